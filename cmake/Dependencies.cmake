@@ -1,0 +1,13 @@
+# Everything here comes from the Debian packages of packages.txt.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Boost 1.74 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(CURL REQUIRED)
+find_package(GIF REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+pkg_check_modules(RapidJSON REQUIRED RapidJSON)
+# Only the libraries are used (headers are <SDL2/...>): its compile flags would void the precompiled header.
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_ttf SDL2_image SDL2_mixer)

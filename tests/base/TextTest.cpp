@@ -1,0 +1,26 @@
+#include "base/Text.h"
+
+#include <gtest/gtest.h>
+
+TEST(Text, FillsPlaceholdersWithoutTrustingThePattern)
+{
+    EXPECT_EQ(text::fill("%s có %lld vàng, 5%%", "Hà", 5'000'000'000), "Hà có 5000000000 vàng, 5%");
+    EXPECT_EQ(text::fill("%n%s%s 100%", "%s"), "%n%s 100%");
+    const std::string values[] = {"1", "2"};
+    EXPECT_EQ(text::fillTemplate("a=%s&b=%20d%%&c=%s&d=%s", values), "a=1&b=%20d%%&c=2&d=");
+}
+
+TEST(Text, NeverSplitsACharacter)
+{
+    EXPECT_EQ(text::cut("Tiến", 4), "Ti");
+    EXPECT_EQ(text::cut("Tiến", 5), "Tiế");
+    EXPECT_EQ(text::encodeUtf8(text::decodeUtf8("Đánh ế 🂡")), "Đánh ế 🂡");
+    EXPECT_EQ(text::decodeUtf8("a\xE1\xBA!\x80\xC0\x80"), U"a\uFFFD!\uFFFD\uFFFD");
+}
+
+TEST(Text, GroupsDigits)
+{
+    EXPECT_EQ(text::groupDigits(999, '.'), "999");
+    EXPECT_EQ(text::groupDigits(-100'000, '.'), "-100.000");
+    EXPECT_EQ(text::groupDigits(text::toInt64(1e30), ','), "9,223,372,036,854,775,807");
+}
