@@ -1,5 +1,6 @@
 #include "engine/services/AudioDevice.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <array>
@@ -135,6 +136,9 @@ void AudioDevice::serve()
         Mix_CloseAudio();
         Mix_Quit();
     }
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();
 }
 
 } // namespace engine
