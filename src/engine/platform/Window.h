@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/graphics/Image.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+class Renderer;
+
+struct WindowOptions {
+    std::string title;
+    /// Its shape decides the design height.
+    Size size{1280, 720};
+    bool hidden = false;
+};
+
+/// The system's window: it shows the stage and feeds it the user's input. A program is
+///
+///     const auto window = Window::open({.title = "Hall"});
+///     stage().show(make<FirstScene>());
+///     window->run();
+class Window {
+public:
+    /// Null, with a log line, when there is no display or nothing to draw with.
+    static std::unique_ptr<Window> open(const WindowOptions& options);
+
+    explicit Window(SDL_Window* window);
+    ~Window();
+
+    /// Runs frames until the window is closed or the stage quits, and then clears the stage.
+    void run();
+
+    void handleEvents();
+    /// Draws and shows the stage if it has changed, and says whether it had.
+    bool drawIfChanged();
+    Image screenshot();
+    void resize(Size size);
+    void setIcon(const Image& icon);
+    Renderer& renderer() { return *renderer_; }
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void handleKeyDown(const SDL_Event& event);
+    void drawStage();
+    void setEditArea(const std::optional<Rect>& area);
+    Transform worldToWindow() const;
+    Vec2 toWorld(int x, int y) const;
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<Renderer> renderer_;
+    Vec2 pointer_;
+};
+
+} // namespace engine
