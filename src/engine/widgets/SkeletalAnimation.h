@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Skeleton.h"
+
+namespace engine {
+
+/// Pictures on keyframed bones, drawn around the node's position. The node itself has no size, so its anchor changes
+/// nothing and its children are placed from that same point. It shows the rest pose until a clip is played.
+///
+///     add<SkeletalAnimation>({.at = seat}, "effect/win.json", "effect/win.atlas")->play("animation");
+class SkeletalAnimation : public Node {
+public:
+    SkeletalAnimation();
+    /// Without an atlas name, the data's name ending in ".atlas" is taken. `scale` applies to the bones alone, not to
+    /// the children.
+    explicit SkeletalAnimation(std::string data, std::string atlas = {}, float scale = 1);
+
+    /// Plays a clip from its start and holds its last pose.
+    void play(std::string_view clip, std::function<void()> onFinished = {});
+    void loop(std::string_view clip);
+    /// Back to the rest pose.
+    void stop();
+    /// 2 plays twice as fast.
+    void setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
+
+    const std::string& dataName() const { return dataName_; }
+    /// The width and height that the file gives.
+    Size dataSize() const { return skeleton_->size; }
+    /// The clip that is playing or held; empty in the rest pose.
+    const std::string& clipName() const { return clipName_; }
+    bool isPlaying() const;
+    /// Of every bone, each in its parent's space.
+    std::vector<Pose> poses() const;
+
+protected:
+    void draw(Canvas& canvas) override;
+
+private:
+    void start(std::string_view clip, bool loop, std::function<void()> onFinished);
+    void advance(float seconds);
+
+    std::string dataName_;
+    std::shared_ptr<const Skeleton> skeleton_;
+    std::vector<Picture> pictures_;
+    float boneScale_ = 1;
+
+    std::string clipName_;
+    const Skeleton::Motion* motion_ = nullptr;
+    float time_ = 0;
+    float timeScale_ = 1;
+    bool loops_ = false;
+    std::function<void()> onFinished_;
+};
+
+} // namespace engine
