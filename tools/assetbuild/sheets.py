@@ -1,6 +1,7 @@
 """Packs pictures into the pages of a sheet."""
 
 import json
+import math
 from dataclasses import dataclass, field
 from pathlib import PurePosixPath
 
@@ -9,6 +10,7 @@ from .pictures import Drawing, embedded, rasterize
 
 PAGE_SIDE = 2048
 PADDING = 2
+OWN_PAGE_AREA = 400 * 400  # a page is decoded whole, so a frame of this many pixels does not share one
 
 
 @dataclass
@@ -45,6 +47,12 @@ def _pack(pictures, page_width):
             pages.append(Page())
             pages[-1].place(picture, page_width)
     return pages
+
+
+def _pages(pictures):
+    large = [picture for picture in pictures if math.prod(picture.pixels) >= OWN_PAGE_AREA]
+    small = [picture for picture in pictures if picture not in large]
+    return [page for batch in [small, *([picture] for picture in large)] if batch for page in _tightest(batch)]
 
 
 def _tightest(pictures):
@@ -88,7 +96,7 @@ def sheet_jobs(name, pictures, keys, cache):
     path, origin = PurePosixPath(name), pictures[0].origin
     index = {"density": pictures[0].density, "pages": [], "frames": {}}
     jobs = []
-    for number, page in enumerate(_tightest(pictures)):
+    for number, page in enumerate(_pages(pictures)):
         page_path = path.with_name(f"{path.stem}.{number}.png")
         page_keys = [keys[picture.name] for picture, _, _ in page.frames]
         index["pages"].append(page_path.name)
