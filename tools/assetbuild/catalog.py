@@ -38,6 +38,8 @@ class Catalog:
     root: Path = PROJECT / "assets"
     pictures: dict = field(default_factory=dict)
     files: dict = field(default_factory=dict)
+    # The content of those files that are animation data.
+    animations: dict = field(default_factory=dict)
     # Gives a picture the shared gradients, filters and shapes that it refers to, by id.
     definitions: dict = field(default_factory=dict)
 

@@ -12,6 +12,7 @@ from .build import build
 from .cache import Cache
 from .catalog import PROJECT, AssetError, catalog
 from .contact import write_contact_sheets
+from .filmstrips import filmstrips
 
 
 def _matching(items, patterns):
@@ -42,6 +43,12 @@ def _contact(options, cache):
     print(*write_contact_sheets(pictures, options.output, cache, options.zoom), sep="\n")
 
 
+def _frames(options, cache):
+    animations = _matching([catalog.files[name] for name in catalog.animations], options.patterns)
+    strips = [strip for item in animations for strip in filmstrips(item.name, cache)]
+    print(*write_contact_sheets(strips, options.output, cache, options.zoom), sep="\n")
+
+
 def _parser():
     parser = argparse.ArgumentParser(prog="tools/assets", description="Builds, finds and shows the game's assets.")
     parser.add_argument("--sources", type=Path, default=PROJECT / "assets")
@@ -57,11 +64,12 @@ def _parser():
     command.add_argument("patterns", nargs="*", help="part of a name or of a source's path")
     command.set_defaults(run=_where)
 
-    command = commands.add_parser("contact", help="draw contact sheets of pictures")
-    command.add_argument("patterns", nargs="*", help="part of a name or of a source's path")
-    command.add_argument("-o", "--output", type=Path, default=PROJECT / "build" / "contact")
-    command.add_argument("--zoom", type=float, default=1)
-    command.set_defaults(run=_contact)
+    for name, subject, run, zoom in (("contact", "pictures", _contact, 1), ("frames", "animations", _frames, 1.5)):
+        command = commands.add_parser(name, help=f"draw contact sheets of {subject}")
+        command.add_argument("patterns", nargs="*", help="part of a name or of a source's path")
+        command.add_argument("-o", "--output", type=Path, default=PROJECT / "build" / "contact")
+        command.add_argument("--zoom", type=float, default=zoom)
+        command.set_defaults(run=run)
     return parser
 
 
