@@ -61,8 +61,9 @@ SoundManager::SoundManager(int sceneId)
 {
     if (sceneId != SceneId::TaiXiu)
         return;
-    for (const char* name : {"nhacnen_benthuonghai", "nhacnen_tinhxuanghiacu1", "nhacnen_tinhxuanghiacu2", "phongcho_benthuonghai"})
-        preloadMusic(name);
+    for (const char* name :
+         {"nhacnen_benthuonghai", "nhacnen_tinhxuanghiacu1", "nhacnen_tinhxuanghiacu2", "phongcho_benthuonghai"})
+        preloadMusic(std::string("taixiu/") + name);
 }
 
 int SoundManager::playEffect(std::string_view name)
