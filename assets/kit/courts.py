@@ -23,7 +23,8 @@ def _robe(suit_name):
 
 def _face(lips="#a8483a"):
     eye = ellipse(2.9, 1.9, p.WHITE, -6.3, 0.5) + circle(1.7, HAIR, -6, 0.5) + stroke("M-10 0Q-6-2.8-3 0", HAIR, 1)
-    return (_inked(mirrored(ellipse(2.6, 4, SKIN, -15, 2)), path("M-15-6Q-15-18 0-18T15-6Q16 16 0 19Q-16 16-15-6Z", SKIN))
+    ears = mirrored(ellipse(2.6, 4, SKIN, -15, 2))
+    return (_inked(ears, path("M-15-6Q-15-18 0-18T15-6Q16 16 0 19Q-16 16-15-6Z", SKIN))
             + mirrored(eye, ellipse(3.2, 2, "#f08a7a", -9, 7, opacity=0.45))
             + stroke("M-1.5 6.5Q0 7.7 1.5 6.5", "#b9794e", 1) + path("M-4 11Q0 10 4 11Q0 15.5-4 11Z", lips))
 
@@ -41,7 +42,8 @@ def _king(suit_name):
     beads = "".join(circle(1.7, trim, x, y) for x in (-25, -20, 20, 25) for y in (-31, -27, -23, -19))
     crowns = {
         "spade": path("M-16-10L-14-35H14L16-10Z", cloth) + rect(-28, -40, 56, 6, p.GO, 2) + beads,
-        "club": mirrored(ellipse(11, 4, p.GO, -23, -21)) + path("M-16-10Q-18-28-10-29Q-11-43 0-43T10-29Q18-28 16-10Z", cloth),
+        "club": mirrored(ellipse(11, 4, p.GO, -23, -21))
+        + path("M-16-10Q-18-28-10-29Q-11-43 0-43T10-29Q18-28 16-10Z", cloth),
         "diamond": mirrored(path("M-8-26Q-24-34-19-47Q-8-44-4-28Z", cloth)) + path("M-16-10Q-18-37 0-37T16-10Z", p.GO),
         "heart": path("M-16-10L-22-37L-10-26L0-44L10-26L22-37L16-10Z", p.GO)
         + circle(3, cloth, 0, -44) + mirrored(circle(2.6, cloth, -22, -37))}
@@ -66,7 +68,8 @@ def _queen(suit_name):
     hair = path("M0-21Q-21-21-19 4Q-21 22-25 30H25Q21 22 19 4Q21-21 0-21Z", HAIR)
     fringe = mirrored(path("M0-20Q-19-20-16 1Q-12-9 0-14Z", HAIR))
     collar = mirrored(path("M-8 21L-15 24L-7 48H0V32Z", trim))
-    pearls = mirrored(circle(2.2, p.GO, -16, 9), *(circle(2, p.TEXT, -24 + 4 * step, 30 + 4.5 * step) for step in range(4)))
+    necklace = (circle(2, p.TEXT, -24 + 4 * step, 30 + 4.5 * step) for step in range(4))
+    pearls = mirrored(circle(2.2, p.GO, -16, 9), *necklace)
     return (_inked(headdresses[suit_name], hair) + _robe(suit_name) + _inked(collar) + _face(p.RED) + _brows(HAIR, 0.9)
             + fringe + _inked(pearls, circle(2.6, p.GO, 0, -19)))
 
@@ -76,7 +79,8 @@ def _jack(suit_name):
     hats = {
         "spade": path("M0-32Q2-48 18-44Q10-40 6-29Z", p.RED) + path("M-19 8Q-23-31 0-33Q23-31 19 8L14-9H-14Z", p.SILVER)
         + path("M0-27L5-15L0-7L-5-15Z", p.GO),
-        "club": path("M0-37L31-9Q0-4-31-9Z", p.IVORY) + path("M0-42L7-30H-7Z", p.GO) + stroke("M-20-18Q0-14 20-18", cloth, 2),
+        "club": path("M0-37L31-9Q0-4-31-9Z", p.IVORY) + path("M0-42L7-30H-7Z", p.GO)
+        + stroke("M-20-18Q0-14 20-18", cloth, 2),
         "diamond": circle(7, HAIR, y=-27) + path("M-16-4Q-18-23 0-23T16-4Q0-14-16-4Z", HAIR)
         + path("M15-13L28-19L25-10L30-2Z", cloth) + path("M-16-8L-15-15Q0-20 15-15L16-8Q0-13-16-8Z", cloth),
         "heart": ellipse(13, 8, HAIR, y=-23) + path("M-17-5L-19-22Q0-28 19-22L17-5L0-12Z", cloth)
@@ -91,7 +95,8 @@ def _sword():
 
 
 def _spear():
-    return rect(-1.5, -50, 3, 90, "#8a5424") + path("M-5-38L0-50L5-38Z", p.RED) + path("M0-70L5-54L0-47L-5-54Z", p.SILVER)
+    tassel = path("M-5-38L0-50L5-38Z", p.RED)
+    return rect(-1.5, -50, 3, 90, "#8a5424") + tassel + path("M0-70L5-54L0-47L-5-54Z", p.SILVER)
 
 
 def _sceptre():

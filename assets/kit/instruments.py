@@ -31,7 +31,7 @@ def repeated(sound, count, every, fading=1.0):
 
 
 def play(instrument, score, step):
-    """A score has one word for each step: a note, a chord ("C4+E4"), "-" to hold on, "." to rest. "|" is for the eye."""
+    """A score has one word for each step: a note, a chord ("C4+E4"), "-" to hold on, "." to rest. "|" is ignored."""
     words = score.replace("|", " ").split()
     sound = Sound()
     for index, word in enumerate(words):

@@ -61,7 +61,7 @@ EMOTICONS = [
     emoticon(f.eyes(f.HEART) + f.SMILE, pulse(1.1, LOOP, 2), *both_sides(SMALL_HEART, 33, -30, 6, -18)),
     emoticon(f.eyes(f.SHUT) + f.BLUSH + f.KISS, TILT, floating(SMALL_HEART, 29, 18, 22, -24)),
     emoticon(f.SUNGLASSES + f.SMIRK, NOD + sway(5, LOOP), Prop(sparkle(11, fill=p.WHITE), 28, -17, pulse(0, LOOP))),
-    emoticon(f.eyes(f.MONEY) + f.tongue(colour=p.GREEN), BOUNCE, *both_sides(coin(9), 35, -28, 6, 50)),
+    emoticon(f.DOLLAR_EYES + f.tongue(colour=p.GREEN), BOUNCE, *both_sides(coin(9), 35, -28, 6, 50)),
     emoticon(f.eyes(f.STAR) + f.LAUGH, pulse(1.12, LOOP, 3), *both_sides(sparkle(9), 35, -30, 10, -10)),
     emoticon(f.eyes(f.HAPPY) + f.SMILE, TILT, Prop(f.THUMB, 28, 26, hop(8, LOOP, 2) + pulse(1.25, LOOP, 2))),
     emoticon(f.eyes(f.HALF_SHUT) + f.GRIN, TILT, Prop(f.CROWN, 0, -32, hop(9, LOOP, 2))),

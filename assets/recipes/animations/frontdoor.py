@@ -22,7 +22,9 @@ def glints(*places, scale=1):
 
 
 animation("login/light_logo1", 440, 300, LOOP, sunburst(250, LOOP, y=-10, opacity=0.55),
-          Part(centred(440, 300, logo()), bob(4, LOOP), glints((-120, -30), (96, -36), (-30, 60), (150, 56), scale=1.4)))
+          Part(centred(440, 300, logo()), bob(4, LOOP),
+               glints((-120, -30), (96, -36), (-30, 60), (150, 56), scale=1.4)))
 # It hangs from the top edge of the screen.
 animation("login/light_logo2", 440, 440, LOOP, spotlight(-190, -22, 8), spotlight(0, 0, 5), spotlight(190, 22, -8))
-animation("home/anim/anim_item_home", 230, 310, LOOP, *glints((-106, -146), (70, -80), (-72, 30), (106, 146), (30, -128)))
+animation("home/anim/anim_item_home", 230, 310, LOOP,
+          *glints((-106, -146), (70, -80), (-72, 30), (106, 146), (30, -128)))

@@ -6,9 +6,9 @@ from kit.shapes import chip, disc, drum, panel, room, sparkle
 from kit.svg import at, box, centred, circle, ellipse, mirrored, path, rect, ring, stroke, text
 
 SHEET = "card.plist"
-GAME_NAMES = {"TLMN": ("TIẾN LÊN", "MIỀN NAM"), "TienLenDemLa": ("TIẾN LÊN", "ĐẾM LÁ"), "SamLoc": ("SÂM LỐC", "Z708"),
-              "XiTo": ("XÌ TỐ", "Z708"), "Poker": ("POKER", "Z708"), "Lieng": ("LIÊNG", "Z708"),
-              "U9La": ("PHỎM", "Ù 9 LÁ"), "MauBinh": ("MẬU BINH", "Z708")}
+GAME_NAMES = {"TLMN": ("TIẾN LÊN", "MIỀN NAM"), "TienLenDemLa": ("TIẾN LÊN", "ĐẾM LÁ"),
+              "SamLoc": ("SÂM LỐC", "Z708"), "XiTo": ("XÌ TỐ", "Z708"), "Poker": ("POKER", "Z708"),
+              "Lieng": ("LIÊNG", "Z708"), "U9La": ("PHỎM", "Ù 9 LÁ"), "MauBinh": ("MẬU BINH", "Z708")}
 CHIP_COLOURS = ["#2f6fd0", p.RED, "#12805a", "#7d35a5", p.INK]  # from the smallest value up
 POT_COLOURS = [p.STOP, p.SKY, p.JADE, p.PLUM, p.FIRE]
 
