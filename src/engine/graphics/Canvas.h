@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <span>
-#include <vector>
 
 namespace engine {
 
@@ -46,6 +45,8 @@ public:
     void clipped(const Rect& rect, const std::function<void()>& content);
     void masked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
 
+    /// False if nothing inside the rectangle can be seen, so that work on it can be spared.
+    bool shows(const Rect& rect) const;
     /// Real pixels per unit of the node being drawn, and per unit of the world.
     float pixelsPerUnit() const;
     float pixelsPerWorldUnit() const { return worldScale_; }
@@ -57,7 +58,7 @@ private:
         Color tintForChildren;
     };
 
-    void drawQuad(Texture* texture, const Rect& region, const Rect& rect, const Paint& paint);
+    void drawQuad(Texture& texture, const Rect& region, const Rect& rect, const Paint& paint);
     Color vertexColor(const Paint& paint) const;
 
     Renderer& renderer_;

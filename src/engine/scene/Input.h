@@ -18,7 +18,7 @@ struct Listener {
     Node* node = nullptr;
     ListenerId id = 0;
     int priority = 0;
-    bool removed = false;
+    bool ended = false;
 };
 
 /// Hands the user's input to listeners. The window and the test driver feed it; positions are world coordinates.

@@ -283,6 +283,7 @@ private:
     friend T* make(Args&&...);
     friend class Canvas;
     friend class Input;
+    friend class MaskNode;
     friend class Scheduler;
     friend class Stage;
     friend Action moveTo(float, Vec2);

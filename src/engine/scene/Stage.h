@@ -93,7 +93,7 @@ private:
     Stage();
     ~Stage();
 
-    void runPosted();
+    std::vector<std::function<void()>> takePosted();
     void changeScene();
     void releaseNodes();
 

@@ -1,0 +1,184 @@
+#include "engine/graphics/Canvas.h"
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float scaleOf(const Transform& transform)
+{
+    return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
+}
+
+/// Where in the texture the point lies that is at `fraction` of the drawn rectangle.
+Vec2 sourceOf(const Texture& texture, const Rect& region, Vec2 fraction, const Paint& paint)
+{
+    const Vec2 fromTopLeft{paint.flipX ? 1 - fraction.x : fraction.x, paint.flipY ? fraction.y : 1 - fraction.y};
+    const Vec2 pixel = region.origin + region.size.at(fromTopLeft);
+    return {std::clamp(pixel.x / texture.size().width, 0.F, 1.F), std::clamp(pixel.y / texture.size().height, 0.F, 1.F)};
+}
+
+/// The four edges of a length that is cut in three. Ends that do not fit shrink in proportion.
+std::array<float, 4> cuts(float length, float first, float last)
+{
+    const float shrink = first + last > length ? length / (first + last) : 1;
+    return {0, first * shrink, length - last * shrink, length};
+}
+
+} // namespace
+
+Canvas::Canvas(Renderer& renderer, const Transform& worldToPixels, const Rect& area)
+    : renderer_(renderer), state_{worldToPixels}, clip_(area), worldScale_(scaleOf(worldToPixels))
+{
+    renderer_.setClip(clip_);
+}
+
+void Canvas::drawNode(Node& node)
+{
+    if (!node.visible_)
+        return;
+    const State outer = state_;
+    state_.toPixels = outer.toPixels * node.transformToParent();
+    state_.tint = outer.tintForChildren * node.tint_;
+    state_.tintForChildren = (node.passesColor_ ? state_.tint : colors::kWhite).withAlpha(node.passesOpacity_ ? state_.tint.a : 255);
+    if (node.clips_)
+        clipped(*node.clipArea(), [&] { node.drawWithChildren(*this); });
+    else
+        node.drawWithChildren(*this);
+    state_ = outer;
+}
+
+bool Canvas::shows(const Rect& rect) const
+{
+    return state_.tint.a > 0 && state_.toPixels.apply(rect).intersects(clip_);
+}
+
+float Canvas::pixelsPerUnit() const
+{
+    return scaleOf(state_.toPixels);
+}
+
+Color Canvas::vertexColor(const Paint& paint) const
+{
+    const Color color = state_.tint * paint.color;
+    // With alpha multiplied in, light that covers nothing is simply a colour with no alpha.
+    return (color * Color{color.a, color.a, color.a}).withAlpha(paint.additive ? 0 : color.a);
+}
+
+void Canvas::drawQuad(Texture& texture, const Rect& region, const Rect& rect, const Paint& paint)
+{
+    if (!shows(rect))
+        return;
+    const Color color = vertexColor(paint);
+    const Vec2 low = sourceOf(texture, region, anchors::kBottomLeft, paint);
+    const Vec2 high = sourceOf(texture, region, anchors::kTopRight, paint);
+    const Vertex corners[] = {
+        {state_.toPixels.apply(rect.origin), color, low},
+        {state_.toPixels.apply(Vec2(rect.right(), rect.bottom())), color, {high.x, low.y}},
+        {state_.toPixels.apply(Vec2(rect.right(), rect.top())), color, high},
+        {state_.toPixels.apply(Vec2(rect.left(), rect.top())), color, {low.x, high.y}},
+    };
+    renderer_.addFan(texture, corners);
+}
+
+void Canvas::fill(const Rect& rect, Color color)
+{
+    drawQuad(renderer_.white(), {0, 0, 1, 1}, rect, {color});
+}
+
+void Canvas::drawPicture(const Picture& picture, const Rect& rect, const Paint& paint)
+{
+    if (!picture.empty())
+        drawQuad(*picture.texture(), picture.region(), rect, paint);
+}
+
+void Canvas::drawNineSlice(const Picture& picture, const Rect& rect, const Insets& insets, const Paint& paint)
+{
+    if (picture.empty() || rect.empty())
+        return;
+    const Rect& region = picture.region();
+    const float density = picture.density();
+    // Everything is counted from the picture's top left. At least a pixel is left to stretch.
+    const auto sourceX = cuts(region.size.width - 1, insets.left * density, insets.right * density);
+    const auto sourceY = cuts(region.size.height - 1, insets.top * density, insets.bottom * density);
+    const auto targetX = cuts(rect.size.width, insets.left, insets.right);
+    const auto targetY = cuts(rect.size.height, insets.top, insets.bottom);
+    const auto cell = [](const auto& xs, const auto& ys, std::size_t column, std::size_t row) {
+        return Rect(xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]);
+    };
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            Rect source = cell(sourceX, sourceY, column, row);
+            source.origin += region.origin + Vec2(column == 2, row == 2);
+            source.size = {source.size.width + (column == 1), source.size.height + (row == 1)};
+            Rect target = cell(targetX, targetY, column, row);
+            target.origin = {paint.flipX ? rect.right() - target.right() : rect.left() + target.left(),
+                             paint.flipY ? rect.bottom() + target.bottom() : rect.top() - target.top()};
+            drawQuad(*picture.texture(), source, target, paint);
+        }
+    }
+}
+
+void Canvas::drawFan(const Picture& picture, const Rect& rect, std::span<const Vec2> points, const Paint& paint)
+{
+    if (picture.empty() || !shows(rect))
+        return;
+    std::vector<Vertex> corners;
+    for (const Vec2 point : points)
+        corners.push_back({state_.toPixels.apply(rect.origin + rect.size.at(point)), vertexColor(paint),
+                           sourceOf(*picture.texture(), picture.region(), point, paint)});
+    renderer_.addFan(*picture.texture(), corners);
+}
+
+void Canvas::drawSharp(const Picture& picture, Vec2 bottomLeft, const Paint& paint)
+{
+    constexpr float kScaleTolerance = 1e-3F;
+    const Transform outer = state_.toPixels;
+    const bool pixelForPixel = std::abs(outer.a - picture.density()) < kScaleTolerance &&
+                               std::abs(outer.d + picture.density()) < kScaleTolerance;
+    if (pixelForPixel) {
+        const Vec2 corner = outer.apply(bottomLeft);
+        state_.toPixels.tx += std::round(corner.x) - corner.x;
+        state_.toPixels.ty += std::round(corner.y) - corner.y;
+    }
+    drawPicture(picture, {bottomLeft, picture.size()}, paint);
+    state_.toPixels = outer;
+}
+
+void Canvas::transformed(const Transform& transform, const std::function<void()>& content)
+{
+    const Transform outer = std::exchange(state_.toPixels, state_.toPixels * transform);
+    content();
+    state_.toPixels = outer;
+}
+
+void Canvas::clipped(const Rect& rect, const std::function<void()>& content)
+{
+    const Rect inner = clip_.intersection(state_.toPixels.apply(rect));
+    if (rect.empty() || !(inner.size.width >= 1 && inner.size.height >= 1))
+        return;
+    const Rect outer = std::exchange(clip_, inner);
+    renderer_.setClip(inner);
+    content();
+    clip_ = outer;
+    renderer_.setClip(outer);
+}
+
+void Canvas::masked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content)
+{
+    const auto untintedMask = [&] {
+        const State outer = std::exchange(state_, {state_.toPixels});
+        mask();
+        state_ = outer;
+    };
+    renderer_.drawMasked(untintedMask, inverted, content);
+}
+
+} // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/platform/Window.h"
+
+#include "base/Log.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Surface.h"
+#include "engine/scene/Stage.h"
+#include "engine/services/Audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+constexpr std::chrono::milliseconds kBackgroundNap{100};
+constexpr int kSmallestSide = 240;
+
+void closeWindow(SDL_Window* window)
+{
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int rounded(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+/// Shows the whole stage as large as fits, centred, on a surface that is counted from its top left.
+Transform fitInto(Size surface)
+{
+    const Size design = screenSize();
+    const float scale = std::min(surface.width / design.width, surface.height / design.height);
+    const Vec2 margin = surface.center() - design.center() * scale;
+    return Transform::of({std::round(margin.x), surface.height - std::round(margin.y)}, 0, {scale, -scale});
+}
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_LEFT: return EditKey::Left;
+    case SDLK_RIGHT: return EditKey::Right;
+    case SDLK_UP: return EditKey::Up;
+    case SDLK_DOWN: return EditKey::Down;
+    case SDLK_HOME: return EditKey::Home;
+    case SDLK_END: return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Enter;
+    case SDLK_TAB: return EditKey::Tab;
+    default: return {};
+    }
+}
+
+bool isPaste(const SDL_Keysym& key)
+{
+    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options)
+{
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logs::error("Cannot open a display: {}", SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          rounded(options.size.width), rounded(options.size.height), flags);
+    if (!handle) {
+        logs::error("Cannot open a window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    auto window = std::make_unique<Window>(handle);
+    if (!window->renderer_)
+        return nullptr;
+    stage().setWindowShape(options.size);
+    return window;
+}
+
+Window::Window(SDL_Window* window) : window_(window, closeWindow), renderer_(Renderer::create(window))
+{
+    SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
+    SDL_StopTextInput();
+    stage().input().setEditAreaHandler([this](const std::optional<Rect>& area) { setEditArea(area); });
+    stage().invalidate();
+}
+
+Window::~Window()
+{
+    stage().input().setEditAreaHandler({});
+}
+
+void Window::run()
+{
+    bool isFirstFrame = true;
+    auto due = std::chrono::steady_clock::now();
+    while (!stage().isQuitting()) {
+        handleEvents();
+        stage().frame();
+        drawIfChanged();
+        if (std::exchange(isFirstFrame, false))
+            Audio::getInstance()->openDevice(); // can be slow, so the user gets a picture first
+        due = std::max(due + (stage().isInBackground() ? kBackgroundNap : kFrameTime), std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    stage().clear();
+    Audio::getInstance()->closeDevice();
+}
+
+void Window::drawStage()
+{
+    renderer_->beginFrame();
+    const Size output = renderer_->outputSize();
+    const Transform toPixels = fitInto(output);
+    Canvas canvas(*renderer_, toPixels, toPixels.apply(Rect({}, screenSize())).intersection({{}, output}));
+    stage().draw(canvas);
+    renderer_->endFrame();
+}
+
+bool Window::drawIfChanged()
+{
+    if (!stage().needsDrawing() || stage().isInBackground())
+        return false;
+    drawStage();
+    renderer_->present();
+    return true;
+}
+
+Image Window::screenshot()
+{
+    drawStage();
+    Image image = renderer_->readPixels();
+    renderer_->present();
+    return image;
+}
+
+void Window::resize(Size size)
+{
+    SDL_SetWindowSize(window_.get(), rounded(size.width), rounded(size.height));
+}
+
+void Window::setIcon(const Image& icon)
+{
+    SDL_SetWindowIcon(window_.get(), surfaceOver(icon).get());
+}
+
+Transform Window::worldToWindow() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return fitInto({width, height});
+}
+
+Vec2 Window::toWorld(int x, int y) const
+{
+    return worldToWindow().inverse().value_or(Transform()).apply(Vec2(x, y));
+}
+
+void Window::setEditArea(const std::optional<Rect>& area)
+{
+    if (!area) {
+        SDL_StopTextInput();
+        return;
+    }
+    const Rect shown = worldToWindow().apply(*area);
+    SDL_Rect rect{rounded(shown.origin.x), rounded(shown.origin.y), rounded(shown.size.width), rounded(shown.size.height)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&rect);
+}
+
+void Window::handleEvents()
+{
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+}
+
+void Window::handle(const SDL_Event& event)
+{
+    Input& input = stage().input();
+    switch (event.type) {
+    case SDL_QUIT: stage().quit(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+    case SDL_APP_DIDENTERBACKGROUND: stage().setInBackground(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: stage().setInBackground(false); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.press(toWorld(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            input.release(toWorld(event.button.x, event.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        pointer_ = toWorld(event.motion.x, event.motion.y);
+        input.move(pointer_);
+        break;
+    case SDL_MOUSEWHEEL: input.turnWheel({pointer_, {event.wheel.preciseX, event.wheel.preciseY}}); break;
+    case SDL_KEYDOWN: handleKeyDown(event); break;
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+            input.pressBack();
+        break;
+    case SDL_TEXTINPUT: input.typeText(event.text.text); break;
+    case SDL_TEXTEDITING: input.compose(event.edit.text); break;
+    default: break;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: stage().setInBackground(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED: stage().setInBackground(false); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: stage().input().cancelTouch(); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: stage().invalidate(); break;
+    default: break;
+    }
+}
+
+void Window::handleKeyDown(const SDL_Event& event)
+{
+    if (isPaste(event.key.keysym)) {
+        const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+        if (text)
+            stage().input().typeText(text.get());
+    } else if (const auto key = editKeyOf(event.key.keysym.sym)) {
+        stage().input().pressKey(*key);
+    }
+}
+
+} // namespace engine
