@@ -85,7 +85,7 @@ def generated(name, make, *arguments, uses=()):
     modules or functions in `uses`.
     """
     code = [Path(inspect.getfile(used)).read_bytes() for used in (make, *uses)]
-    key = digest(make.__qualname__, arguments, *code)
+    key = digest(name, make.__qualname__, arguments, *code)
     catalog.add(catalog.files, Job(name, catalog.caller(), key, lambda: make(*arguments)))
 
 

@@ -4,7 +4,7 @@ from assetbuild import add_picture
 from kit import controls as c
 from kit import palette as p
 from kit.shapes import drum
-from kit.svg import at, box, centred, circle, ellipse, mirrored, path, ring, stroke
+from kit.svg import around, at, box, centred, circle, ellipse, mirrored, path, ring, stroke
 
 SIDE = 110
 FAIR, WARM, TANNED = "#ffdcb8", "#f3c193", "#dba070"
@@ -60,13 +60,13 @@ def beard(colour):
 
 
 def flower():
-    return at(22, -22, *(at(0, 0, circle(4, p.AMOUNT, y=-5), rotate=72 * petal) for petal in range(5)), circle(3, p.RED))
+    return at(22, -22, around(5, circle(4, p.AMOUNT, y=-5)), circle(3, p.RED))
 
 
 def portrait(ground, skin, shirt, hair, *extras):
     behind, fringe = hair
     shoulders = path("M-44 56Q-42 32-12 28H12Q42 32 44 56Z", shirt)
-    neck = path("M-8 16H8V29Q0 38-8 29Z", skin) + path("M-8 16H8V24Q0 30-8 24Z", p.BLACK, opacity=0.14)
+    neck = path("M-8 16H8V26L11 28Q0 44-11 28L-8 26Z", skin) + path("M-8 16H8V24Q0 30-8 24Z", p.BLACK, opacity=0.14)
     collar = stroke("M-11 28Q0 44 11 28", p.GOLD_MID, 2.2)
     head = mirrored(circle(4.5, skin, 23, 1)) + path("M-23-8C-23-38 23-38 23-8C23 32-23 32-23-8Z", skin)
     features = (mirrored(ellipse(2.5, 3.1, p.INK, 9.5, -2), circle(0.9, p.WHITE, 10.2, -3.1),

@@ -30,10 +30,11 @@ def avatar_border():
 
 @picture("icon_chuban.png", sheet=SHEET)
 def owner_crown():
+    """Off centre, because the seat places it half over the level shield."""
     crown = path("M-14 11L-17-8L-8-1L0-13L8-1L17-8L14 11Z", p.GO, stroke="#7a4408", stroke_width=1.2,
                  stroke_linejoin="round")
     pearls = "".join(circle(2.6, p.GOLD_LIGHT, x, y) for x, y in [(-17, -9), (0, -14), (17, -9)])
-    return centred(44, 38, c.raised(crown, pearls, circle(3.2, p.RED, y=4)))
+    return centred(76, 36, at(-18, 0, c.raised(crown, pearls, circle(3.2, p.RED, y=4)), scale=0.88))
 
 
 @picture("level.png", sheet=SHEET)
