@@ -60,7 +60,7 @@ def seal(name, words, fill, width, height=90):
 
 def medal(name, emblem, words, fill, shining):
     """Once: a medal that springs up over its ribbon. One that is not `shining` drops in instead."""
-    parts = Part(emblem, y=-14), Part(ribbon(words, fill, width=190), y=34, scale=0.72)
+    parts = Part(emblem, y=-10), Part(ribbon(words, fill, width=190), y=36, scale=0.72)
     if shining:
         animation(name, 140, 120, 1.5, joint(pop_in(), sunburst(90, 1.5, y=-10), *parts), burst(95, 0.15, 0.6),
                   twinkle(28, -42, 0.7))

@@ -9,6 +9,8 @@ SHEET = "card.plist"
 GAME_NAMES = {"TLMN": ("TIẾN LÊN", "MIỀN NAM"), "TienLenDemLa": ("TIẾN LÊN", "ĐẾM LÁ"),
               "SamLoc": ("SÂM LỐC", "Z708"), "XiTo": ("XÌ TỐ", "Z708"), "Poker": ("POKER", "Z708"),
               "Lieng": ("LIÊNG", "Z708"), "U9La": ("PHỎM", "Ù 9 LÁ"), "MauBinh": ("MẬU BINH", "Z708")}
+# These tables lay every play just above the middle, so their name stands below it.
+NAME_DROPS = {"TLMN": 46, "TienLenDemLa": 46, "SamLoc": 46}
 CHIP_COLOURS = ["#2f6fd0", p.RED, "#12805a", "#7d35a5", p.INK]  # from the smallest value up
 POT_COLOURS = [p.STOP, p.SKY, p.JADE, p.PLUM, p.FIRE]
 
@@ -30,15 +32,16 @@ def table():
                    oval(60, "none", stroke=p.GOLD_MID, stroke_width=2, opacity=0.25), drum(140, 0.09))
 
 
-def game_name(name, variant):
+def game_name(name, variant, drop):
     """Printed on the felt, faint enough for cards to lie on it."""
     flourish = mirrored(stroke("M-135 30H-94", p.GOLD_MID, 2), sparkle(7, -82, 30, p.GOLD_MID))
-    return centred(320, 110, at(0, 0, text(name, 52, p.GOLD_MID, y=-12, weight=900, letter_spacing=3), flourish,
-                                text(variant, 20, p.GOLD_MID, y=30, letter_spacing=3), opacity=0.42))
+    lettering = (text(name, 52, p.GOLD_MID, y=-12, weight=900, letter_spacing=3)
+                 + text(variant, 20, p.GOLD_MID, y=30, letter_spacing=3))
+    return centred(320, 110 + 2 * drop, at(0, drop, lettering, flourish, opacity=0.42))
 
 
 for game, lines in GAME_NAMES.items():
-    add_picture(f"TenGame/txt_{game}.png", game_name(*lines))
+    add_picture(f"TenGame/txt_{game}.png", game_name(*lines, drop=NAME_DROPS.get(game, 0)))
 
 
 @picture("buttonPlay.png", sheet=SHEET)
