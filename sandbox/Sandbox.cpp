@@ -1,0 +1,191 @@
+#include "sandbox/Sandbox.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+
+Millis realTime()
+{
+    return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+fs::path assetsFolder(const Options& options)
+{
+    return options.assets.empty() ? fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets"
+                                  : options.assets;
+}
+
+std::string databasePath(const fs::path& folder)
+{
+    if (folder.empty())
+        return ":memory:";
+    if (fs::create_directories(folder))
+        fs::permissions(folder, fs::perms::owner_all);
+    return folder / "sandbox.db";
+}
+
+template <class T>
+T& require(T* found, const std::string& what)
+{
+    if (!found)
+        throw std::invalid_argument("the sandbox has no " + what);
+    return *found;
+}
+
+template <class T, class Wanted>
+std::vector<T> only(const std::vector<T>& all, Wanted wanted)
+{
+    std::vector<T> some;
+    std::ranges::copy_if(all, std::back_inserter(some), wanted);
+    return some;
+}
+
+} // namespace
+
+Sandbox::Sandbox(const Options& options)
+    : deployment_(assetsFolder(options)),
+      house_(databasePath(options.dataFolder), options.clock ? options.clock : realTime, options.seed),
+      web_(network_, house_, deployment_, options.seed),
+      game_(network_, house_, deployment_)
+{
+    house_.populated = options.populated;
+    if (options.recordRequests) {
+        web_.onCall = [this](const WebCall& call) { webCalls_.push_back(call); };
+        game_.onRequest = [this](const GameRequest& request) { gameRequests_.push_back(request); };
+    }
+    web_.open(options.webPort);
+    game_.open(options.gamePort);
+    if (options.populated) // so that the hall counts their bots as online
+        for (const GameKind& kind : gameKinds())
+            if (kind.create)
+                game_.lobby(kind, groups().front());
+}
+
+void Sandbox::poll()
+{
+    network_.poll();
+    house_.scheduler.runDue();
+    network_.poll();
+}
+
+void Sandbox::runUntilSignalled(const std::function<void()>& onReady)
+{
+    bool signalled = false;
+    network_.onStopSignal([&signalled] { signalled = true; });
+    onReady();
+    while (!signalled) {
+        network_.wait(house_.scheduler.untilNext().value_or(std::chrono::hours(1)));
+        poll();
+    }
+}
+
+const Account& Sandbox::addAccount(const std::string& name, const std::string& password, long long gold)
+{
+    if (const Account* created = house_.accounts.create(name, password, gold))
+        return *created;
+    house_.accounts.setPassword(existing(name), password);
+    return existing(name);
+}
+
+void Sandbox::setGold(const std::string& name, long long gold)
+{
+    Account& account = existing(name);
+    account.gold = gold;
+    house_.accounts.save(account);
+    if (User* user = house_.user(account.id))
+        user->announceGold();
+}
+
+std::vector<WebCall> Sandbox::webCalls(const std::string& api) const
+{
+    return only(webCalls_, [&](const WebCall& call) { return api.empty() || call.api == api; });
+}
+
+std::vector<GameRequest> Sandbox::gameRequests(const std::string& command) const
+{
+    return only(gameRequests_,
+                [&](const GameRequest& request) { return command.empty() || request.command == command; });
+}
+
+std::vector<GameRequest> Sandbox::gameRequests(System id) const
+{
+    return only(gameRequests_, [&](const GameRequest& request) { return request.system == static_cast<int>(id); });
+}
+
+Table& Sandbox::addTable(const TablePlan& plan)
+{
+    const GameKind& kind = require(findGameKind(plan.game), "game " + std::to_string(plan.game));
+    const Group& group = plan.group.empty() ? groups().front() : require(findGroup(plan.group), "group " + plan.group);
+    return game_.lobby(kind, group)
+        .addTable({.bet = plan.bet,
+                   .turnSeconds = plan.turnSeconds,
+                   .rules = plan.rules.empty() ? kind.rules.front() : plan.rules,
+                   .capacity = plan.solo ? 2 : kind.seats,
+                   .solo = plan.solo},
+                  plan.bots);
+}
+
+void Sandbox::fillLobby(int game, int tables)
+{
+    for (int i = 0; i < tables; ++i)
+        addTable({.game = game, .bots = house_.random.between(1, 3), .bet = 1'000LL * house_.random.between(1, 50)});
+}
+
+Table* Sandbox::tableOf(const std::string& name)
+{
+    const User* user = house_.user(existing(name).id);
+    return user ? user->table : nullptr;
+}
+
+void Sandbox::fixNextDeal(FixedDeal deal)
+{
+    Cards::parse(fmt::to_string(fmt::join(deal.hands, " "))); // a wrong or repeated card fails here, not at the deal
+    house_.nextDeal = std::move(deal);
+}
+
+GameView Sandbox::view(const std::string& name)
+{
+    return gameOf(name).view();
+}
+
+std::string Sandbox::handOf(const std::string& name)
+{
+    return cardNames(view(name).hands[online(name).seat]);
+}
+
+bool Sandbox::hasTurn(const std::string& name)
+{
+    return tableOf(name) && view(name).turn == online(name).seat;
+}
+
+std::string Sandbox::suggestedPlay(const std::string& name)
+{
+    std::vector<int> cards;
+    JsonDocument(gameOf(name).suggestMove(online(name).seat).value_or(JsonObject{}).toString()).read("c", cards);
+    return cardNames(cards);
+}
+
+void Sandbox::sendEvent(const std::string& name, std::string_view command, const JsonValue& parameters)
+{
+    sendFrame(name, Frame::event(command, parameters));
+}
+
+Account& Sandbox::existing(const std::string& name)
+{
+    return require(house_.accounts.find(name), "account " + name);
+}
+
+User& Sandbox::online(const std::string& name)
+{
+    return require(house_.user(existing(name).id), "signed-in player " + name);
+}
+
+Game& Sandbox::gameOf(const std::string& name)
+{
+    return *require(tableOf(name), "table for " + name).game();
+}
+
+} // namespace sandbox

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "sandbox/games/Cards.h"
+#include "sandbox/server/GameServer.h"
+#include "sandbox/web/WebServer.h"
+
+#include <filesystem>
+
+namespace sandbox {
+
+struct Options {
+    /// 0 takes any free port.
+    int webPort = 0;
+    int gamePort = 0;
+    /// Where the accounts are kept; empty keeps them in memory.
+    std::filesystem::path dataFolder;
+    /// The built assets or their sources; empty means ../assets from the running program.
+    std::filesystem::path assets;
+    unsigned seed = 1;
+    /// Empty means real time.
+    Clock clock;
+    /// False leaves every lobby empty and lets no bot come unasked, so that a test has only the tables it adds.
+    bool populated = true;
+    /// Keeps every request, passwords included, for a test to read.
+    bool recordRequests = true;
+};
+
+/// A table that a test adds. Its bots sit from seat 2 on, so the first person gets seat 1; a bot owns it and starts
+/// each match by itself. Without bots, the first person owns it.
+struct TablePlan {
+    int game = kTienLen;
+    int bots = 3;
+    long long bet = 1'000;
+    /// Empty means the game's usual rules.
+    std::string rules;
+    int turnSeconds = 20;
+    bool solo = false;
+    /// Empty means the group in which players arrive.
+    std::string group;
+};
+
+/// A web service and a game server on the loopback address. It has no thread: nothing happens but inside `poll`.
+///
+/// The controls name people by their sign-in names, and throw when there is no such person, table or game.
+class Sandbox {
+public:
+    /// Throws when a port is taken or a file cannot be read.
+    explicit Sandbox(const Options& options = {});
+
+    /// Handles the traffic that has arrived and the timers that are due.
+    void poll();
+    /// Polls and sleeps until SIGINT or SIGTERM, calling `onReady` once these can be caught.
+    void runUntilSignalled(const std::function<void()>& onReady);
+
+    int webPort() const { return web_.port(); }
+    int gamePort() const { return house_.gamePort; }
+    /// The client's "configEndpoint" setting.
+    std::string configEndpoint() const { return web_.origin(); }
+
+    // Accounts.
+    /// An account that exists keeps its gold and takes the password.
+    const Account& addAccount(const std::string& name, const std::string& password,
+                              long long gold = AccountCalls::kStartingGold);
+    const Account& account(const std::string& name) { return existing(name); }
+    void setGold(const std::string& name, long long gold);
+    /// Of the captcha drawn last.
+    const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
+
+    // What was received, oldest first.
+    /// All calls, or those of one API or file name.
+    std::vector<WebCall> webCalls(const std::string& api = {}) const;
+    /// All frames, or the extension requests of one command.
+    std::vector<GameRequest> gameRequests(const std::string& command = {}) const;
+    std::vector<GameRequest> gameRequests(System id) const;
+
+    // Tables.
+    Table& addTable(const TablePlan& plan = {});
+    /// Adds that many tables of various bets, with one to three bots each.
+    void fillLobby(int game, int tables);
+    /// Null when it has closed.
+    Table* table(int id) const { return game_.table(id); }
+    /// Null when the person is at none.
+    Table* tableOf(const std::string& name);
+    /// For whichever table deals next.
+    void fixNextDeal(FixedDeal deal);
+    /// The usual time that a bot thinks.
+    void setBotPace(Millis pace) { house_.botPace = pace; }
+
+    // The truth at the person's table. Cards are named as in "3s 10d Ah", weakest first.
+    GameView view(const std::string& name);
+    std::string handOf(const std::string& name);
+    std::string pileAt(const std::string& name) { return cardNames(view(name).pile); }
+    bool hasTurn(const std::string& name);
+    /// The cards that a bot would lay in the person's place; empty for a pass, or when it is not the person's turn.
+    std::string suggestedPlay(const std::string& name);
+
+    // Mishaps.
+    /// The next play of any person is refused, legal or not.
+    void refuseNextMove() { house_.refuseNextMove = true; }
+    void expireToken(const std::string& name) { web_.api().expireToken(existing(name)); }
+    /// `api` is an API name or a file name such as "gameconfig.txt".
+    void disturbReply(const std::string& api, WebFault fault) { web_.setFault(api, std::move(fault)); }
+    void cutConnection(const std::string& name) { game_.cut(existing(name).id); }
+    void kick(const std::string& name) { game_.kick(existing(name).id); }
+    /// The game server keeps its connections but sends nothing.
+    void setSilent(bool silent) { game_.silent = silent; }
+    void sendEvent(const std::string& name, std::string_view command, const JsonValue& parameters);
+    /// The frame's JSON need not be valid.
+    void sendFrame(const std::string& name, const Frame& frame) { online(name).send(frame); }
+    void sendBytes(const std::string& name, std::string_view bytes) { game_.sendBytes(online(name).id(), bytes); }
+    /// A stopped server refuses connections; it starts again on the same port with all that it knew.
+    void stopWebService() { web_.shutDown(); }
+    void startWebService() { web_.open(webPort()); }
+    void stopGameServer() { game_.shutDown(); }
+    void startGameServer() { game_.open(gamePort()); }
+
+private:
+    Account& existing(const std::string& name);
+    User& online(const std::string& name);
+    Game& gameOf(const std::string& name);
+
+    Deployment deployment_;
+    House house_;
+    Network network_;
+    WebServer web_;
+    GameServer game_;
+    std::vector<WebCall> webCalls_;
+    std::vector<GameRequest> gameRequests_;
+};
+
+} // namespace sandbox

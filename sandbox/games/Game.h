@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Json.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sandbox {
+
+class Table;
+class User;
+
+/// A deal chosen by a test.
+struct FixedDeal {
+    /// From seat 1 on, such as "3s 4d 10h". A hand may be short. A missing or empty one is dealt from the rest of the
+    /// pack, and is never an instant win.
+    std::vector<std::string> hands;
+    /// The seat that leads, with no card required; 0 leaves it to the rules.
+    int leader = 0;
+};
+
+/// The truth about a match, whatever the clients believe.
+struct GameView {
+    /// The seat that must move; 0 for nobody in particular.
+    int turn = 0;
+    /// By seat.
+    std::map<int, std::vector<int>> hands;
+    /// What lies on the table to be answered.
+    std::vector<int> pile;
+    /// Every other card: undealt, or played earlier.
+    std::vector<int> elsewhere;
+    /// Since the table opened.
+    int refusedMoves = 0;
+};
+
+/// The rules and messages of one game at one table, from match to match. Players are named by their seats.
+class Game {
+public:
+    virtual ~Game() = default;
+
+    /// Deals to two or more players. The game calls Table::endMatch when it has sent the result.
+    virtual void start(const std::vector<User*>& players, const std::optional<FixedDeal>& fixed) = 0;
+    /// A "g" request of a player of the match; it may hold anything.
+    virtual void act(int seat, const JsonReader& request) = 0;
+    /// A legal request for that seat, if it has to move now. Bots send it through `act` like anybody else.
+    virtual std::optional<JsonObject> suggestMove(int seat) const = 0;
+    /// The player leaves the match.
+    virtual void forfeit(int seat) = 0;
+
+    /// Shows a running match to somebody who has just come.
+    virtual void greet(User& newcomer) = 0;
+    /// Brings a player or watcher up to date after a dropped connection, during a match or between two.
+    virtual void sendSnapshot(User& user) = 0;
+
+    virtual GameView view() const = 0;
+};
+
+} // namespace sandbox

@@ -1,0 +1,70 @@
+#include "sandbox/server/Catalogue.h"
+
+#include "sandbox/games/SamLoc.h"
+#include "sandbox/games/TienLen.h"
+
+namespace sandbox {
+namespace {
+
+template <class T>
+std::unique_ptr<Game> make(Table& table)
+{
+    return std::make_unique<T>(table);
+}
+
+} // namespace
+
+std::span<const GameKind> gameKinds()
+{
+    static const std::vector<GameKind> kinds = {
+        {.id = kTienLen,
+         .seats = 4,
+         .stakeInBets = 15,
+         .rules = {"1,0", "2,0"},
+         .create = make<TienLen>,
+         .pings = true,
+         .hasJackpot = true},
+        {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
+        {.id = 34, .seats = 4, .stakeInBets = 10},  // Mau Binh
+        {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
+        {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
+        {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
+        {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu
+        {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng
+        {.id = 206, .seats = 2, .stakeInBets = 1},  // Co Tuong
+        {.id = 207, .seats = 2, .stakeInBets = 1},  // Co Up
+        {.id = 209, .seats = 9, .stakeInBets = 1},  // Xoc Dia
+        {.id = 250, .seats = 4, .stakeInBets = 20}, // Chan
+    };
+    return kinds;
+}
+
+const GameKind* findGameKind(int id)
+{
+    for (const GameKind& kind : gameKinds())
+        if (kind.id == id)
+            return &kind;
+    return nullptr;
+}
+
+std::span<const Group> groups()
+{
+    // Two share a type, which the client shows as one tab with a drop-down.
+    static constexpr Group kGroups[] = {
+        {.id = 11, .name = "B1", .type = 1, .minGold = 0, .minBet = 1'000},
+        {.id = 12, .name = "B2", .type = 1, .minGold = 0, .minBet = 2'000},
+        {.id = 21, .name = "A", .type = 2, .minGold = 100'000, .minBet = 5'000},
+        {.id = 31, .name = "VIP", .type = 3, .minGold = 500'000, .minBet = 20'000},
+    };
+    return kGroups;
+}
+
+const Group* findGroup(std::string_view nameOrId)
+{
+    for (const Group& group : groups())
+        if (nameOrId == group.name || nameOrId == std::to_string(group.id))
+            return &group;
+    return nullptr;
+}
+
+} // namespace sandbox

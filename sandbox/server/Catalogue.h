@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sandbox/games/Game.h"
+
+#include <memory>
+#include <span>
+
+namespace sandbox {
+
+constexpr int kTienLen = 40;
+constexpr int kSamLoc = 201;
+
+/// One game of the hall.
+struct GameKind {
+    int id;
+    int seats;
+    /// A seat takes this many times the bet in gold.
+    int stakeInBets;
+    /// The rule texts of the house's own tables.
+    std::vector<std::string> rules{""};
+    /// Null while the sandbox cannot deal the game.
+    std::unique_ptr<Game> (*create)(Table&) = nullptr;
+    /// The client's table sends "ping" every second.
+    bool pings = false;
+    /// In the VIP group.
+    bool hasJackpot = false;
+};
+
+/// One tab of every game's lobby. Its id is also that of its lobby room.
+struct Group {
+    int id;
+    std::string_view name;
+    int type;
+    int minGold;
+    int minBet;
+};
+
+std::span<const GameKind> gameKinds();
+const GameKind* findGameKind(int id);
+
+/// Sign-in leads to the first.
+std::span<const Group> groups();
+const Group* findGroup(std::string_view nameOrId);
+
+} // namespace sandbox

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sandbox/accounts/Friends.h"
+#include "sandbox/games/Game.h"
+#include "sandbox/support/Random.h"
+#include "sandbox/support/Timer.h"
+
+namespace sandbox {
+
+class User;
+
+constexpr std::string_view kNoSuchPlayer = "Không tìm thấy người chơi.";
+
+/// What both servers, and every lobby and table, share.
+struct House {
+    House(const std::string& databasePath, Clock clock, unsigned seed)
+        : scheduler(std::move(clock)),
+          random(seed),
+          database(databasePath),
+          accounts(database),
+          friends(database, accounts)
+    {}
+
+    User* user(int id) const
+    {
+        const auto found = users.find(id);
+        return found == users.end() ? nullptr : found->second;
+    }
+
+    /// Around `botPace`, as a person's would vary.
+    Millis thinkingTime() { return botPace * random.between(60, 140) / 100; }
+
+    Scheduler scheduler;
+    Random random;
+    Database database;
+    Accounts accounts;
+    Friends friends;
+    /// Everybody on the game server, by account id. Users enter and remove themselves.
+    std::map<int, User*> users;
+    int gamePort = 0;
+    int lastTableId = 1000;
+
+    Millis botPace{1400};
+    /// Every lobby opens with some tables of bots, and bots come to the tables that people create.
+    bool populated = true;
+    bool refuseNextMove = false;
+    std::optional<FixedDeal> nextDeal;
+};
+
+} // namespace sandbox

@@ -1,0 +1,129 @@
+#include "sandbox/web/AccountCalls.h"
+
+#include "sandbox/support/Crypto.h"
+#include "sandbox/support/Strings.h"
+#include "sandbox/web/Captcha.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::size_t kShortestCredential = 6;
+constexpr std::size_t kLongestName = 50;
+
+bool isValidName(const std::string& name)
+{
+    constexpr auto kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+    return name.size() >= kShortestCredential && name.size() <= kLongestName &&
+           name.find_first_not_of(kAllowed) == std::string::npos;
+}
+
+/// The file of an upload: Base64 between the last blank line and the closing boundary.
+std::string uploadedFile(std::string_view body)
+{
+    const std::size_t blankLine = body.rfind("\r\n\r\n");
+    if (blankLine == std::string_view::npos)
+        return {};
+    body.remove_prefix(blankLine + 4);
+    return fromBase64(body.substr(0, body.find('\r'))).value_or("");
+}
+
+bool isPicture(const std::string& bytes)
+{
+    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8") || bytes.starts_with("GIF8");
+}
+
+} // namespace
+
+AccountCalls::AccountCalls(WebApi& api, House& house, unsigned seed) : api_(api), house_(house), random_(seed)
+{
+    using Access = WebApi::Access;
+    api.add("FncGetCapcha", Access::Anyone, [this](const WebCall& call) { return captcha(call); });
+    api.add("register_v3", Access::Anyone, [this](const WebCall& call) { return signUp(call); },
+            {"apiName", "reserved", "username", "password", "openid", "provider", "campaign", "channel", "subchannel",
+             "captcha", "version", "did", "authen"});
+    api.add("loginNew", Access::Anyone, [this](const WebCall& call) { return signIn(call); });
+    api.add("renewtoken", Access::Renewal, [this](const WebCall& call) {
+        return success(JsonArray{JsonObject{{"token", api_.issueToken(*call.caller, WebStatus::TokenExpired)}}});
+    });
+    api.add("userinfo", Access::SignedIn, [this](const WebCall& call) { return userInfo(call); });
+    api.add("upavatarnew", Access::SignedIn, [this](const WebCall& call) { return uploadAvatar(call); });
+}
+
+JsonObject AccountCalls::captcha(const WebCall& call)
+{
+    captchas_[call["did"]] = lastCaptcha_ = std::to_string(random_.between(10'000, 99'999));
+    JsonArray bytes; // in spite of the key's name
+    for (const unsigned char byte : drawCaptcha(lastCaptcha_, random_))
+        bytes.add(static_cast<int>(byte));
+    return success(JsonArray{JsonObject{{"base64ImageCapcha", bytes}}});
+}
+
+JsonObject AccountCalls::signUp(const WebCall& call)
+{
+    const auto captcha = captchas_.extract(call["did"]);
+    if (!captcha || captcha.mapped() != call["captcha"])
+        return failure("Mã xác nhận không đúng.");
+    const std::string password = call.decoded("password");
+    if (!isValidName(call["username"]) || password.size() < kShortestCredential)
+        return failure("Tên đăng nhập hoặc mật khẩu không hợp lệ.");
+    Account* account = house_.accounts.create(call["username"], password, kStartingGold);
+    return account ? openSession(*account, true) : failure("Tên đăng nhập đã có người dùng.");
+}
+
+JsonObject AccountCalls::signIn(const WebCall& call)
+{
+    if (call["openid"] != "0")
+        return failure("Máy chủ thử nghiệm không hỗ trợ đăng nhập qua mạng xã hội.");
+    Account* account = house_.accounts.find(call.decoded("username"));
+    if (!account || !house_.accounts.hasPassword(*account, call.decoded("password")))
+        return failure("Tên đăng nhập hoặc mật khẩu không đúng.");
+    return openSession(*account, false);
+}
+
+JsonObject AccountCalls::openSession(Account& account, bool isNew)
+{
+    account.gamePass = newSecret();
+    const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
+    return success(JsonArray{JsonObject{{"uid", id},
+                                        {"pub", id},
+                                        {"nick", account.nick},
+                                        {"displayname", account.nick},
+                                        {"pass", account.gamePass},
+                                        {"email", account.name},
+                                        {"avatar", account.avatar},
+                                        {"coin", gold},
+                                        {"goldlogin", gold},
+                                        {"isregister", isNew ? "1" : "0"},
+                                        {"assid", "0"},
+                                        {"token", api_.issueToken(account, WebStatus::SignedOut)}}});
+}
+
+JsonObject AccountCalls::userInfo(const WebCall& call)
+{
+    const Account* account = house_.accounts.find(leadingNumber(call["targetuid"]));
+    if (!account)
+        return failure(kNoSuchPlayer);
+    const std::string id = std::to_string(account->id);
+    return success(JsonArray{JsonObject{{"uid", id},
+                                        {"puid", id},
+                                        {"nick", account->nick},
+                                        {"displayname", account->nick},
+                                        {"gold", std::to_string(account->gold)},
+                                        {"star", account->stars},
+                                        {"avatar", account->avatar},
+                                        {"level", account->level()},
+                                        {"assid", "0"},
+                                        {"isInfoUpdated", "0"},
+                                        {"isFriend", house_.friends.areFriends(*call.caller, *account) ? "1" : "0"}}});
+}
+
+JsonObject AccountCalls::uploadAvatar(const WebCall& call)
+{
+    const std::string picture = uploadedFile(call.upload);
+    if (!isPicture(picture))
+        return failure("Ảnh không hợp lệ.");
+    house_.accounts.setPicture(*call.caller, picture);
+    return success(JsonArray{JsonObject{{"uid", call["uid"]}, {"avatarpath", call.caller->avatar}}});
+}
+
+} // namespace sandbox

@@ -1,0 +1,119 @@
+#include "sandbox/web/WebServer.h"
+
+#include "base/Log.h"
+#include "sandbox/web/HallCalls.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::string_view kApiPath = "/api";
+constexpr int kNotFound = 404;
+
+WebCall callOf(const HttpRequest& request)
+{
+    if (request.path != kApiPath)
+        return {.api = request.path.substr(request.path.rfind('/') + 1)};
+    if (request.query.empty())
+        return WebCall::parse(request.body);
+    WebCall call = WebCall::parse(request.query);
+    call.upload = request.body;
+    return call;
+}
+
+} // namespace
+
+WebServer::WebServer(Network& network, House& house, const Deployment& deployment, unsigned seed)
+    : house_(house),
+      deployment_(deployment),
+      api_(deployment, house.accounts),
+      accountCalls_(api_, house, seed),
+      listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
+                          .lost = [this](LinkId link) { connections_.erase(link); }})
+{
+    addHallCalls(api_, house, deployment);
+}
+
+void WebServer::shutDown()
+{
+    listener_.shutDown();
+    connections_.clear();
+}
+
+std::string WebServer::origin() const
+{
+    return fmt::format("http://{}:{}", kLoopback, port());
+}
+
+void WebServer::receive(LinkId link, std::string_view bytes)
+{
+    Connection& connection = connections_.try_emplace(link, house_.scheduler).first->second;
+    if (connection.delayedReply.pending())
+        return;
+    switch (connection.reader.feed(bytes)) {
+    case HttpReader::State::Incomplete: break;
+    case HttpReader::State::Complete: serve(link, connection); break;
+    case HttpReader::State::Malformed: finish(link, {}); break;
+    }
+}
+
+void WebServer::serve(LinkId link, Connection& connection)
+{
+    const HttpRequest request = connection.reader.request();
+    const WebCall call = callOf(request);
+    logs::debug("web: {}", call.api);
+    if (onCall)
+        onCall(call);
+
+    const WebFault fault = takeFault(call.api);
+    std::string reply;
+    if (fault.httpStatus != 0 || !fault.body.empty())
+        reply = HttpResponse{.status = fault.httpStatus != 0 ? fault.httpStatus : 200, .body = fault.body}.toBytes();
+    else if (!fault.cut)
+        reply = respond(request.path, call).toBytes();
+
+    if (fault.delay > Millis(0))
+        connection.delayedReply.start(fault.delay, [this, link, reply] { finish(link, reply); });
+    else
+        finish(link, reply);
+}
+
+WebFault WebServer::takeFault(const std::string& api)
+{
+    const auto found = faults_.find(api);
+    if (found == faults_.end() || found->second.times <= 0)
+        return {};
+    --found->second.times;
+    return found->second;
+}
+
+HttpResponse WebServer::respond(const std::string& path, const WebCall& call)
+{
+    if (path == kApiPath)
+        return {.body = api_.answer(call).toString()};
+    if (path == "/mirovale.z708/apiconfig.txt")
+        return {.body = deployment_.apiConfig};
+    if (path == "/mirovale.z708/gameconfig.txt")
+        return {.body = deployment_.gameConfigAt(origin())};
+    if (path.starts_with("/avatars/"))
+        return avatar(call.api);
+    return {.status = kNotFound};
+}
+
+HttpResponse WebServer::avatar(const std::string& fileName)
+{
+    std::string picture = house_.accounts.picture(fileName);
+    if (picture.empty())
+        picture = deployment_.stockAvatar(fileName);
+    if (picture.empty())
+        return {.status = kNotFound};
+    return {.contentType = picture.starts_with("\xFF\xD8") ? "image/jpeg" : "image/png", .body = std::move(picture)};
+}
+
+void WebServer::finish(LinkId link, std::string_view bytes)
+{
+    listener_.send(link, bytes);
+    listener_.close(link);
+    connections_.erase(link);
+}
+
+} // namespace sandbox
