@@ -68,7 +68,7 @@ public:
 
     // Events, pages and invitations
     void AddAdWord(Text campaign, Text extra) { send(Api::kAddAdWord, {campaign, extra}); }
-    void getListEvent() { send(Api::kListEvent); }
+    void getListEvent(Text /*unused*/ = {}) { send(Api::kListEvent); }
     void GetListEventPromotion() { send(Api::kListEvent, {}, "GetListEventPromotion %s"); }
     void getLink(Text id, Text linkType) { send(Api::kLink, {id, linkType}); }
     void GetListNews() { send(Api::kNews); }

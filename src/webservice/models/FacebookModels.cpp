@@ -3,6 +3,8 @@
 #include "core/util/CoreUtils.h"
 #include "engine/services/KeyValueStore.h"
 
+#include <algorithm>
+
 namespace Z708::Core {
 
 void FriendFacebookInfo::parse(const JsonReader& in)
