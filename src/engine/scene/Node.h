@@ -61,7 +61,7 @@ public:
     // The tree
 
     template <class T, class... Args>
-    T* add(Args&&... args)
+    T* add(Args&&... args) requires(!(std::same_as<std::decay_t<Args>, Placement> || ...))
     {
         return addChild(make<T>(std::forward<Args>(args)...));
     }

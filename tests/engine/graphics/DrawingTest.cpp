@@ -1,0 +1,190 @@
+#include "engine/graphics/Pixels.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
+
+using namespace engine;
+
+namespace {
+
+struct Drawing : EngineTest {
+    static Node* box(Node* parent, Color color, Rect rect, int z = 0)
+    {
+        return parent->add<ColorLayer>({.at = rect.origin, .z = z}, color, rect.size);
+    }
+    static Placement cornerAt(int x, int y) { return {.at = {x, y}, .anchor = anchors::kBottomLeft}; }
+};
+
+TEST_F(Drawing, OrderIsZThenOrderOfAddingAndNegativeZIsBehindTheParent)
+{
+    Node* parent = box(scene, colors::kWhite, {0, 0, 40, 10});
+    Node* raised = box(parent, colors::kRed, {0, 0, 10, 10}, 1);
+    box(parent, colors::kGreen, {0, 0, 30, 10});
+    box(parent, colors::kBlue, {0, 0, 20, 10});
+    box(parent, colors::kYellow, {0, 0, 50, 10}, -1);
+    EXPECT_EQ(gridAt(screenshot(), {}, 6, 1), "rbgwy.");
+
+    raised->setZ(-2);
+    EXPECT_EQ(gridAt(screenshot(), {}, 6, 1), "bbgwy.");
+}
+
+TEST_F(Drawing, SpritesFlipTurnAndShowPartsButDoNotStretchWithTheirSize)
+{
+    const Picture quarters = pictureOf({"rg", "by"});
+    scene->add<Sprite>(cornerAt(0, 0), quarters)->setSize({40, 40});
+    scene->add<Sprite>(cornerAt(50, 0), quarters)->setFlippedX(true);
+    scene->add<Sprite>(cornerAt(100, 0), quarters)->setFlippedY(true);
+    scene->add<Sprite>({.at = {160, 10}}, quarters)->setRotation(90);
+    scene->add<Sprite>(cornerAt(200, 0), quarters.part({10, 0, 10, 20}));
+
+    const Image shot = screenshot();
+    EXPECT_EQ(gridAt(shot, {0, 0}, 3, 2), "rg. by.");
+    EXPECT_EQ(gridAt(shot, {50, 0}, 2, 2), "gr yb");
+    EXPECT_EQ(gridAt(shot, {100, 0}, 2, 2), "by rg");
+    EXPECT_EQ(gridAt(shot, {150, 0}, 2, 2), "br yg");
+    EXPECT_EQ(gridAt(shot, {200, 0}, 2, 2), "g. y.");
+}
+
+TEST_F(Drawing, ColourMultipliesAndReachesChildrenOnlyWhenAsked)
+{
+    Node* parent = box(scene, colors::kWhite, {0, 0, 10, 10});
+    parent->add<Sprite>(cornerAt(10, 0), pictureOf({"y"}));
+    parent->setColor({255, 0, 255});
+    parent->setOpacity(128);
+    EXPECT_EQ(colorAt(screenshot(), 5, 5), (Color{128, 0, 128}));
+    EXPECT_EQ(colorAt(screenshot(), 15, 5), colors::kYellow);
+
+    parent->setPassesColor(true);
+    EXPECT_EQ(colorAt(screenshot(), 15, 5), colors::kRed);
+    parent->setPassesOpacity(true);
+    EXPECT_EQ(colorAt(screenshot(), 15, 5), (Color{128, 0, 0}));
+}
+
+TEST_F(Drawing, AnAdditiveSpriteAddsLight)
+{
+    box(scene, colors::kRed, {0, 0, 10, 10});
+    scene->add<Sprite>(cornerAt(0, 0), pictureOf({"g"}))->setAdditive(true);
+    EXPECT_EQ(gridAt(screenshot(), {}, 1, 1), "y");
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersAtAnyDensity)
+{
+    const std::vector<std::string> rows{"rwg", "wbw", "ywr"};
+    scene->add<NineSlice>(cornerAt(0, 0), pictureOf(rows), Size(50, 40));
+    scene->add<NineSlice>(cornerAt(100, 0), Picture::fromImage(imageOf(rows, 20), 2), Size(50, 40));
+    scene->add<NineSlice>(cornerAt(200, 0), pictureOf(rows), Size(20, 20));
+    scene->add<NineSlice>(cornerAt(300, 0), pictureOf({"rgb"}), Size(60, 10), Insets{.left = 20});
+
+    const Image shot = screenshot();
+    EXPECT_EQ(gridAt(shot, {0, 0}, 5, 4), "rwwwg wbbbw wbbbw ywwwr");
+    EXPECT_EQ(gridAt(shot, {100, 0}, 5, 4), "rwwwg wbbbw wbbbw ywwwr");
+    EXPECT_EQ(gridAt(shot, {200, 0}, 2, 2), "rg yr");
+    EXPECT_EQ(gridAt(shot, {300, 0}, 6, 1), "rgbbbb");
+}
+
+TEST_F(Drawing, NestedClipsIntersectAndEndWithTheirNode)
+{
+    Node* outer = box(scene, colors::kRed, {10, 0, 30, 30});
+    outer->setClipping(true);
+    Node* inner = outer->add<Node>({.at = {10, 10}, .scale = 2});
+    inner->setClipRect({0, 0, 50, 5});
+    box(inner, colors::kGreen, {-100, -100, 200, 200});
+    Node* outside = outer->add<Node>({.at = {100, 0}});
+    outside->setClipRect({0, 0, 10, 10});
+    box(outside, colors::kWhite, {-200, 0, 400, 400});
+    box(scene, colors::kBlue, {40, 0, 10, 10});
+
+    EXPECT_EQ(gridAt(screenshot(), {}, 5, 3), ".rrr. .rgg. .rrrb");
+}
+
+TEST_F(Drawing, MasksKeepTheInsideOrTheOutsideAndNest)
+{
+    const auto maskAt = [](Node* parent, int x, const std::vector<std::string>& rows, bool inverted) {
+        auto* stencil = make<Sprite>(pictureOf(rows));
+        stencil->setAnchor(anchors::kBottomLeft);
+        return parent->add<MaskNode>({.at = {x, 0}}, stencil, inverted);
+    };
+    box(scene, colors::kBlue, {0, 0, 300, 20});
+    box(maskAt(scene, 0, {"w ", " w"}, false), colors::kRed, {0, 0, 30, 20});
+    box(maskAt(scene, 100, {"w ", " w"}, true), colors::kRed, {0, 0, 30, 20});
+    box(maskAt(maskAt(scene, 200, {"ww", " w"}, false), 0, {"w ", "  "}, true), colors::kGreen, {0, 0, 30, 20});
+    box(maskAt(scene, 0, {"   w"}, false), colors::kYellow, {0, 0, 40, 20});
+
+    const Image shot = screenshot();
+    EXPECT_EQ(gridAt(shot, {0, 0}, 4, 2), "rbbb brby");
+    EXPECT_EQ(gridAt(shot, {100, 0}, 3, 2), "brr rbr");
+    EXPECT_EQ(gridAt(shot, {200, 0}, 3, 2), "bgb bgb");
+}
+
+TEST_F(Drawing, ProgressUncoversItsPicture)
+{
+    const Picture quarters = pictureOf({"rg", "by"});
+    const struct {
+        float percent;
+        bool clockwise;
+        const char* shown;
+    } dials[] = {{0, true, ".. .."},   {25, true, ".g .."},  {50, true, ".g .y"}, {75, true, ".g by"},
+                 {200, true, "rg by"}, {25, false, "r. .."}, {75, false, "r. by"}};
+    auto* dial = scene->add<RadialProgress>(cornerAt(0, 0), quarters);
+    for (const auto& [percent, clockwise, shown] : dials) {
+        dial->setPercent(percent);
+        dial->setClockwise(clockwise);
+        EXPECT_EQ(gridAt(screenshot(), {}, 2, 2), shown) << percent << " " << clockwise;
+    }
+
+    using From = BarProgress::From;
+    for (const auto& [from, shown] :
+         {std::pair(From::Left, "r. b."), {From::Right, ".g .y"}, {From::Bottom, ".. by"}, {From::Top, "rg .."}}) {
+        scene->removeAllChildren();
+        scene->add<BarProgress>(cornerAt(0, 0), quarters, from)->setPercent(50);
+        EXPECT_EQ(gridAt(screenshot(), {}, 2, 2), shown);
+    }
+}
+
+TEST_F(Drawing, SpritesOfOneTextureGoOutAsOneBatch)
+{
+    const Picture sheet = pictureOf({"rg"});
+    for (int i = 0; i < 100; ++i)
+        scene->add<Sprite>({.at = {i, i}}, sheet.part({i % 2 * 10, 0, 10, 10}))->setOpacity(100 + i);
+    screenshot();
+    EXPECT_EQ(window().renderer().batchCount(), 1);
+}
+
+TEST_F(Drawing, OnlyAVisibleChangeIsDrawn)
+{
+    Node* shown = box(scene, colors::kRed, {0, 0, 10, 10});
+    Node* hidden = scene->add<Node>({.visible = false});
+    hidden->add<Sprite>(pictureOf({"g"}))->run(forever(rotateBy(1, 360)));
+    scene->add<Label>("Chờ");
+    scene->everyFrame("idle", [shown](float) { shown->setPosition(0, 0); });
+    EXPECT_TRUE(window().drawIfChanged());
+
+    stepFrames(3);
+    EXPECT_FALSE(window().drawIfChanged());
+
+    const std::function<void()> changes[] = {
+        [&] { shown->setOpacity(9); },          [&] { shown->setZ(3); }, [&] { shown->setVisible(false); },
+        [&] { hidden->setVisible(true); },      [&] { stepFrame(); },    [&] { hidden->removeFromParent(); },
+        [&] { find<Label>()->setText("Chớ"); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(window().drawIfChanged()) << &change - changes;
+        EXPECT_FALSE(window().drawIfChanged());
+    }
+}
+
+TEST_F(Drawing, ParticlesFlyUpToTheirLimitAndDieOut)
+{
+    home().addAsset("sparks.plist", R"({"rate":600,"maxParticles":20,"duration":0.5,"life":1,"direction":90,
+        "speed":[100,100],"startSize":30,"endSize":30,"startColor":"#ff0000","endColor":"#ff0000"})");
+    auto* sparks = scene->add<Particles>({.at = {100, 100}}, "sparks.plist");
+    advance(0.5F);
+    EXPECT_EQ(sparks->particleCount(), 20);
+    EXPECT_EQ(colorAt(screenshot(), 149, 100), colors::kRed);
+    EXPECT_EQ(colorAt(screenshot(), 100, 100), colors::kBlack);
+
+    advance(1);
+    EXPECT_EQ(sparks->particleCount(), 0);
+}
+
+} // namespace
