@@ -24,7 +24,7 @@ public:
     void setPlaceholder(std::string placeholder);
 
     void setTextStyle(TextStyle style);
-    /// Until this is set, the placeholder looks like the text.  It is always drawn faint.
+    /// Until this is set, the placeholder looks like the text. It is always drawn faint.
     void setPlaceholderStyle(TextStyle style);
     /// Text that is aligned to the top wraps; otherwise it stays on one line and scrolls. Left and centre at first.
     void setAlignment(Align align, VerticalAlign verticalAlign = VerticalAlign::Center);

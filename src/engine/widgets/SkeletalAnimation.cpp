@@ -70,8 +70,7 @@ void SkeletalAnimation::advance(float seconds)
     // A clip that is missing ends at once, so that whatever waits for it goes on.
     if (motion_) {
         time_ = motion_->clip.advance(time_, seconds * timeScale_, loops_);
-        if (isShown())
-            invalidate();
+        invalidate();
         if (time_ < motion_->clip.duration)
             return;
     }

@@ -1,5 +1,7 @@
 #include "engine/widgets/Widget.h"
 
+#include "engine/widgets/ScrollView.h"
+
 namespace engine {
 
 void Touchable::onClick(std::function<void()> handler)
@@ -17,8 +19,10 @@ void Touchable::onTouch(std::function<void(TouchPhase)> handler)
 void Touchable::setTouchable(bool touchable)
 {
     touchable_ = touchable;
-    if (touchable && listener_ == 0)
-        listen();
+    if (!touchable || listener_ != 0)
+        return;
+    listen();
+    node_.listenToWheel([this](const Wheel& wheel) { return blocksWheelAt(wheel.position); });
 }
 
 void Touchable::setEnabled(bool enabled)
@@ -59,6 +63,12 @@ void Touchable::listen()
         .cancelled = [this](const Touch& touch) { finish(touch, false); },
         .swallows = swallows_,
     });
+}
+
+bool Touchable::blocksWheelAt(Vec2 world) const
+{
+    // A list that lies behind the widget is covered by it; one that holds it is not.
+    return swallows_ && covers(world) && reacts() && !dynamic_cast<ScrollView*>(&node_) && !node_.ancestor<ScrollView>();
 }
 
 bool Touchable::begin(const Touch& touch)

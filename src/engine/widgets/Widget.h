@@ -63,6 +63,7 @@ protected:
 
 private:
     void listen();
+    bool blocksWheelAt(Vec2 world) const;
     bool begin(const Touch& touch);
     void follow(const Touch& touch);
     void finish(const Touch& touch, bool released);
