@@ -62,7 +62,8 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key)
 
 bool isPaste(const SDL_Keysym& key)
 {
-    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
+    return (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) ||
+           (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT));
 }
 
 } // namespace
@@ -115,14 +116,15 @@ void Window::run()
         drawIfChanged();
         if (std::exchange(isFirstFrame, false))
             Audio::getInstance()->openDevice(); // can be slow, so the user gets a picture first
-        due = std::max(due + (stage().isInBackground() ? kBackgroundNap : kFrameTime), std::chrono::steady_clock::now());
+        due =
+            std::max(due + (stage().isInBackground() ? kBackgroundNap : kFrameTime), std::chrono::steady_clock::now());
         std::this_thread::sleep_until(due);
     }
     stage().clear();
     Audio::getInstance()->closeDevice();
 }
 
-void Window::drawStage()
+void Window::draw()
 {
     renderer_->beginFrame();
     const Size output = renderer_->outputSize();
@@ -136,14 +138,14 @@ bool Window::drawIfChanged()
 {
     if (!stage().needsDrawing() || stage().isInBackground())
         return false;
-    drawStage();
+    draw();
     renderer_->present();
     return true;
 }
 
 Image Window::screenshot()
 {
-    drawStage();
+    draw();
     Image image = renderer_->readPixels();
     renderer_->present();
     return image;
@@ -179,7 +181,8 @@ void Window::setEditArea(const std::optional<Rect>& area)
         return;
     }
     const Rect shown = worldToWindow().apply(*area);
-    SDL_Rect rect{rounded(shown.origin.x), rounded(shown.origin.y), rounded(shown.size.width), rounded(shown.size.height)};
+    SDL_Rect rect{rounded(shown.origin.x), rounded(shown.origin.y), rounded(shown.size.width),
+                  rounded(shown.size.height)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&rect);
 }

@@ -37,6 +37,8 @@ public:
     void run();
 
     void handleEvents();
+    /// Hands the stage to the renderer, without showing it yet.
+    void draw();
     /// Draws and shows the stage if it has changed, and says whether it had.
     bool drawIfChanged();
     Image screenshot();
@@ -48,7 +50,6 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_Event& event);
-    void drawStage();
     void setEditArea(const std::optional<Rect>& area);
     Transform worldToWindow() const;
     Vec2 toWorld(int x, int y) const;

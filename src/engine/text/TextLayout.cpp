@@ -206,7 +206,8 @@ void TextLayout::draw(Canvas& canvas, float pixelsPerUnit)
                 canvas.drawPicture(run.rendered, area);
             if (run.style.underline) {
                 const float thickness = std::max(run.style.size / 16, 1 / pixelsPerUnit);
-                canvas.fill({run.origin - Vec2(0, 2.5F * thickness), {run.width, thickness}}, run.style.color);
+                // At the foot of the line, clear of the dots under letters.
+                canvas.fill({area.origin - Vec2(0, thickness / 2), {run.width, thickness}}, run.style.color);
             }
         }
     }

@@ -1,0 +1,102 @@
+#include "engine/graphics/Pixels.h"
+#include "engine/graphics/Surface.h"
+#include "fixtures/LogCapture.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest-spi.h>
+
+using namespace engine;
+
+namespace {
+
+struct Pictures : EngineTest {
+    void addPicture(const char* file, const Image& image) { home().addAsset(file, pngOf(image, home())); }
+};
+
+TEST_F(Pictures, ANameIsAFrameFirstThenAFileAndItsSizeIgnoresDensity)
+{
+    addPicture("ui/page.png", imageOf({"rg"}, 20));
+    home().addAsset("ui/kit.plist", R"({"density":2,"pages":["page.png"],"frames":{"chip.png":[0,20,0,20,20]}})");
+    addPicture("chip.png", imageOf({"bbb"}, 10));
+    addPicture("card@2x.jpg", imageOf({"yy"}, 20));
+    addPicture("card.jpg", imageOf({"w"}, 10));
+
+    EXPECT_EQ(Picture("chip.png").size(), Size(30, 10));
+    EXPECT_TRUE(pictures().loadSheet("ui/kit.plist"));
+    scene->add<Sprite>({.at = {5, 5}}, "chip.png");
+    scene->add<Sprite>({.at = {20, 5}}, "card.jpg");
+    scene->add<Sprite>({.at = {35, 5}}, "");
+    pictures().unloadSheet("ui/kit.plist");
+
+    EXPECT_EQ(gridAt(screenshot(), {}, 4, 1), "gyy.");
+    EXPECT_EQ(Picture("chip.png").size(), Size(30, 10));
+}
+
+TEST_F(Pictures, AFileIsReadOnceUntilItIsDropped)
+{
+    EXPECT_TRUE(pictures().tryGet("avatar.png").empty());
+    addPicture("avatar.png", imageOf({"r"}));
+    const Picture first("avatar.png");
+    addPicture("avatar.png", imageOf({"gg"}));
+    pictures().dropUnused();
+    EXPECT_EQ(Picture("avatar.png"), first);
+    pictures().drop("avatar.png");
+    EXPECT_EQ(Picture("avatar.png").size(), Size(2, 1));
+}
+
+TEST_F(Pictures, AMissingOneFailsTheTestThatAsked)
+{
+    EXPECT_NONFATAL_FAILURE(scene->add<Sprite>("nowhere.png"), "nowhere.png");
+}
+
+TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
+{
+    const Image image = imageOf({"rrr"}, 8);
+    const std::string file = home().path() / "picture.png";
+    const auto decodedSize = [&] { return Picture::fromBytes(Files::getInstance()->read(file).value()).size(); };
+    ASSERT_EQ(IMG_SaveJPG(surfaceOver(image).get(), file.c_str(), 90), 0);
+    EXPECT_EQ(decodedSize(), Size(24, 8));
+    ASSERT_EQ(SDL_SaveBMP(surfaceOver(image).get(), file.c_str()), 0);
+    EXPECT_EQ(decodedSize(), Size(24, 8));
+}
+
+TEST_F(Pictures, ABadFileIsNamedInTheLogAndDrawnAsNothing)
+{
+    const std::string good = pngOf(imageOf({"rgb", "ywr"}, 10), home());
+    const std::pair<std::string, std::string> files[] = {
+        {"empty.png", ""},
+        {"page.png", "<html>404</html>"},
+        {"cut.png", good.substr(0, good.size() / 2)},
+        {"wide.png", pngOf(imageOf({std::string(Image::kMaxSide + 1, 'r')}), home())},
+        {"endless.jpg", "\xFF\xD8\xFF\xFF\xFF\xE0\xFF\xFF"},
+    };
+    for (const auto& [name, bytes] : files) {
+        const LogCapture log;
+        allowMissing(name);
+        home().addAsset(name, bytes);
+        scene->add<Sprite>({.anchor = anchors::kBottomLeft}, name);
+        EXPECT_EQ(gridAt(screenshot(), {}, 3, 2), "... ...") << name;
+        EXPECT_TRUE(log.contains("Image \"" + name)) << name;
+        EXPECT_TRUE(Picture::fromBytes(bytes).empty()) << name;
+    }
+}
+
+TEST_F(Pictures, ABadSheetLosesOnlyItsBadFrames)
+{
+    const LogCapture log;
+    allowMissing("cut.plist");
+    addPicture("page.png", imageOf({"r"}, 10));
+    home().addAsset("cut.plist", R"({"pages":["page.png"],"fra)");
+    home().addAsset("odd.plist", R"({"pages":["page.png"],"frames":{"good":[0,0,0,5,5],"no page":[3,0,0,5,5],
+        "outside":[0,50,50,5,5],"negative":[0,5,5,-5,-5],"text":"x"}})");
+
+    EXPECT_FALSE(pictures().loadSheet("cut.plist"));
+    EXPECT_TRUE(pictures().loadSheet("odd.plist"));
+    EXPECT_EQ(Picture("good").size(), Size(5, 5));
+    for (const char* frame : {"no page", "outside", "negative", "text"})
+        EXPECT_TRUE(pictures().tryGet(frame).empty()) << frame;
+    EXPECT_TRUE(log.contains("\"cut.plist\" is damaged"));
+    EXPECT_TRUE(log.contains("odd.plist"));
+}
+
+} // namespace
