@@ -1,0 +1,181 @@
+#include "host/desktop/DesktopPlatformHelper.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "core/Settings.h"
+#include "core/Z708Application.h"
+#include "core/Z708LanguageManager.h"
+#include "engine/scene/Stage.h"
+#include "engine/services/Files.h"
+#include "host/desktop/Device.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+using engine::stage;
+using Z708::Core::tr;
+
+namespace {
+
+constexpr double kNetworkCheckInterval = 2;
+constexpr float kBatteryReportInterval = 60;
+constexpr float kChildPollInterval = 0.1F;
+constexpr int kPickerCancelled = 1;
+
+/// In the next frame, for the caller may show the overlay after making its request.
+void tellPlayer(const std::string& text)
+{
+    stage().post([text] {
+        Z708Application::getInstance()->hideLoading();
+        Z708Application::getInstance()->showDialogNotify(text);
+    });
+}
+
+bool mayOpen(const std::string& url)
+{
+    constexpr std::string_view kSchemes[] = {"http://", "https://", "tel:", "mailto:"};
+    const auto isScheme = [&](std::string_view scheme) { return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0; };
+    const auto isControl = [](unsigned char c) { return c < ' '; };
+    return std::ranges::any_of(kSchemes, isScheme) && std::ranges::none_of(url, isControl);
+}
+
+std::string telephoneAddress(std::string number)
+{
+    std::erase_if(number, [](char c) { return c != '+' && (c < '0' || c > '9'); });
+    return "tel:" + number;
+}
+
+} // namespace
+
+void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
+{
+    using namespace PlatformRequest;
+    switch (id) {
+    case OpenFanPage:
+        return viewURL(text);
+    case CallSupport:
+        return viewURL(telephoneAddress(text));
+    case SendEmail:
+        return viewURL("mailto:" + Z708::Core::Settings::getInstance()->getString("supportEmail"));
+    case ListenBattery:
+        return startBatteryReports();
+    case PickAvatarFromGallery:
+        return pickPicture(PlatformCallback::AvatarPicked);
+    case PickGuildPictureFromGallery:
+        return pickPicture(PlatformCallback::GuildPicturePicked);
+    case PickGuildAvatarFromGallery:
+        return pickPicture(PlatformCallback::GuildAvatarPicked);
+    case PickDate:
+        return pick({"zenity", "--calendar", "--date-format=%d/%m/%Y"}, PlatformCallback::DatePicked);
+    case PickAvatarFromCamera:
+    case PickGuildPictureFromCamera:
+    case PickGuildAvatarFromCamera:
+        return tellPlayer(tr("host_no_camera"));
+    case FacebookSignIn:
+    case GoogleSignIn:
+    case LoadFacebookFriends:
+    case InviteFacebookFriends:
+        return tellPlayer(tr("host_no_social"));
+    case StorePurchase:
+        return tellPlayer(tr("host_no_store"));
+    case SendTopUpSms:
+    case SendInvitationSms:
+        return tellPlayer(tr("host_no_sms"));
+    default: // vibration, and news that only a phone acts on; nobody waits for an answer
+        logs::debug("Platform request {} means nothing on a desktop", id);
+    }
+}
+
+std::string DesktopPlatformHelper::callPlatformGetResult(int id, const std::string& /*text*/)
+{
+    switch (id) {
+    case PlatformResult::NetworkReachable:
+        return isNetworkUp() ? "true" : "false";
+    case PlatformResult::StorageRoot:
+        return engine::Files::getInstance()->dataFolder().string();
+    case PlatformResult::DeviceId:
+        return device::id();
+    case PlatformResult::DeviceInfo:
+        return device::description();
+    case PlatformResult::HasSim:
+        return "false";
+    case PlatformResult::Battery:
+        return std::to_string(device::batteryPercent());
+    default:
+        return {};
+    }
+}
+
+void DesktopPlatformHelper::viewURL(const std::string& url)
+{
+    const std::string failure = text::fill(tr("host_cannot_open"), url);
+    if (!mayOpen(url)) {
+        tellPlayer(failure);
+        return;
+    }
+    run({"xdg-open", url}, ChildProcess::Output::Discard, [failure](int status, const std::string&) {
+        if (status != 0)
+            tellPlayer(failure);
+    });
+}
+
+// The connection asks in every frame.
+bool DesktopPlatformHelper::isNetworkUp()
+{
+    const double now = stage().now();
+    if (!networkCheckedAt_ || now - *networkCheckedAt_ >= kNetworkCheckInterval) {
+        isNetworkUp_ = device::hasNetwork();
+        networkCheckedAt_ = now;
+    }
+    return isNetworkUp_;
+}
+
+void DesktopPlatformHelper::startBatteryReports()
+{
+    const auto report = [this] { callbackPlatform(PlatformCallback::Battery, getBatery()); };
+    stage().post(report);
+    batteryTimer_ = stage().every(kBatteryReportInterval, [report](float) { report(); });
+}
+
+void DesktopPlatformHelper::pickPicture(int callback)
+{
+    pick({"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.gif"}, callback);
+}
+
+void DesktopPlatformHelper::pick(std::vector<std::string> command, int callback)
+{
+    if (std::exchange(isPicking_, true))
+        return;
+    run(std::move(command), ChildProcess::Output::Keep, [this, callback](int status, const std::string& output) {
+        isPicking_ = false;
+        const std::string choice = output.substr(0, output.find('\n'));
+        if (status == 0 && !choice.empty())
+            callbackPlatform(callback, choice);
+        else if (status != kPickerCancelled)
+            tellPlayer(tr("host_no_picker"));
+    });
+}
+
+void DesktopPlatformHelper::run(std::vector<std::string> command, ChildProcess::Output output, OnExit onExit)
+{
+    auto process = ChildProcess::start(std::move(command), output);
+    if (!process) {
+        onExit(-1, "");
+        return;
+    }
+    children_.push_back({std::move(process), std::move(onExit)});
+    if (!childTimer_)
+        childTimer_ = stage().every(kChildPollInterval, [this](float) { pollChildren(); });
+}
+
+void DesktopPlatformHelper::pollChildren()
+{
+    // A handler may start another program.
+    for (Child& child : std::exchange(children_, {})) {
+        if (const auto status = child.process->poll())
+            child.onExit(*status, child.process->output());
+        else
+            children_.push_back(std::move(child));
+    }
+}
