@@ -22,7 +22,7 @@ public:
     /// A title that is too wide for the button shrinks to fit.
     void setTitle(std::string title);
     void setTitle(std::string title, TextStyle style);
-    /// For the title's font and colours.
+    /// For the title's font and colours. The next `setTitle` fits it to the button again.
     Label* titleLabel();
     /// Moves the title away from the middle, to clear an icon.
     void setTitleOffset(Vec2 offset);

@@ -14,7 +14,10 @@ protected:
         made->onReturn(note(name + ".return"));
         return made;
     }
-    static Rect caretOf(const EditBox& box) { return box.findIf<ColorLayer>([](Node&) { return true; })->worldBounds(); }
+    static Rect caretOf(const EditBox& box)
+    {
+        return box.findIf<ColorLayer>([](Node&) { return true; })->worldBounds();
+    }
 
     EditBox* box = addBox("a", {300, 300});
 };
@@ -36,7 +39,7 @@ TEST_F(EditBoxTest, EditsByCharacterAtTheCaret)
     pressKey(EditKey::Delete);
     tapAt({161, 300});
     type("T");
-    EXPECT_EQ(takeEvents(), "a.begin Vit Viếếết iếếết Tiếếết");
+    EXPECT_EQ(heard(), "a.begin Vit Viếếết iếếết Tiếếết");
 }
 
 TEST_F(EditBoxTest, FiltersWhatIsPasted)
@@ -89,15 +92,18 @@ TEST_F(EditBoxTest, EveryEditEndsWithEndedAndThenReturn)
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { pressKey(EditKey::Enter); }, "a.end a.return"},
         {[&] { pressBack(); }, "a.end a.return"},
-        {[&] { tapAt({800, 300}); }, "a.end a.return click"},
+        {[&] {
+             tapAt({800, 300});
+         },
+         "a.end a.return click"},
         {[&] { other->beginEditing(); }, "a.end a.return b.begin"},
         {[&] { box->setVisible(false), advance(1); }, "a.end a.return"},
     };
     for (const auto& [leave, expected] : cases) {
         box->beginEditing();
-        takeEvents();
+        heard();
         leave();
-        EXPECT_EQ(takeEvents(), expected);
+        EXPECT_EQ(heard(), expected);
         EXPECT_FALSE(box->isEditing());
     }
 }
@@ -113,7 +119,7 @@ TEST_F(EditBoxTest, ARemovedBoxLetsGoOfTheKeyboard)
     closing->onEnd([closing] { closing->removeFromParent(); });
     tap(closing);
     pressKey(EditKey::Enter);
-    EXPECT_EQ(takeEvents(), "a.begin b.begin b.return");
+    EXPECT_EQ(heard(), "a.begin b.begin b.return");
 }
 
 TEST_F(EditBoxTest, TheCaretStaysInViewInLongText)

@@ -26,7 +26,7 @@ TEST_F(SkeletalAnimationTest, BonesInheritAndAClipHoldsItsLastPose)
 
     arm->play("swing", note("finished"));
     advance(3);
-    EXPECT_EQ(takeEvents(), "finished");
+    EXPECT_EQ(heard(), "finished");
     EXPECT_EQ(pixelAt({300, 100}), colors::kGreen);
 
     arm->play("fade");
@@ -67,7 +67,7 @@ TEST_F(SkeletalAnimationTest, ABadFileIsNamedInTheLogAndItsClipEndsAtOnce)
         scene->add<SkeletalAnimation>(name)->play("c", note("finished"));
         stepFrames(2);
         EXPECT_TRUE(log.contains(name)) << files[i];
-        EXPECT_EQ(takeEvents(), "finished") << files[i];
+        EXPECT_EQ(heard(), "finished") << files[i];
     }
 }
 

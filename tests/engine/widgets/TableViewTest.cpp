@@ -56,17 +56,15 @@ TEST_F(TableViewTest, StartsAtTheTopInEitherFillOrder)
         float offset;
         const char* topRow;
     } cases[] = {
-        {10, FillOrder::TopDown, -300, "tap0"},
-        {10, FillOrder::BottomUp, -300, "tap9"},
-        {2, FillOrder::TopDown, 100, "tap0"},
-        {2, FillOrder::BottomUp, 100, "tap1"},
+        {10, FillOrder::TopDown, -300, "tap0"}, {10, FillOrder::BottomUp, -300, "tap9"},
+        {2, FillOrder::TopDown, 100, "tap0"},   {2, FillOrder::BottomUp, 100, "tap1"},
         {0, FillOrder::TopDown, 200, ""},
     };
     for (const auto& [count, order, offset, topRow] : cases) {
         auto* table = addTable(count, order);
         EXPECT_EQ(table->offset(), Vec2(0, offset)) << count;
         tapAt({50, 290});
-        EXPECT_EQ(takeEvents(), topRow) << count;
+        EXPECT_EQ(heard(), topRow) << count;
         table->removeFromParent();
     }
 }
@@ -99,22 +97,23 @@ TEST_F(TableViewTest, TakesSizesPerRowAndLaysOutGrids)
     table->scrollToEnd();
     tapAt({50, 150});
     tapAt({150, 150});
-    EXPECT_EQ(takeEvents(), "tap6");
+    EXPECT_EQ(heard(), "tap6");
 }
 
 TEST_F(TableViewTest, ADragIsNoTapAndAButtonTakesItsTapAlone)
 {
     auto* table = addTable(20);
-    table->onCellHighlight([&](TableCell& cell, bool on) { events.push_back(fmt::format("{}{}", on ? '+' : '-', cell.index())); });
+    table->onCellHighlight(
+        [&](TableCell& cell, bool on) { events.push_back(fmt::format("{}{}", on ? '+' : '-', cell.index())); });
     tapAt({50, 225});
     tapAt({300, 225});
-    EXPECT_EQ(takeEvents(), "+1 -1 tap1 button1");
+    EXPECT_EQ(heard(), "+1 -1 tap1 button1");
 
     dragSlowly({50, 125}, {50, 145});
-    EXPECT_EQ(takeEvents(), "+3 -3");
+    EXPECT_EQ(heard(), "+3 -3");
     dragSlowly({300, 145}, {300, 545});
     advance(1);
-    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(heard(), "");
     EXPECT_EQ(table->scrolled(), 420);
 }
 
@@ -125,7 +124,7 @@ TEST_F(TableViewTest, WhatIsScrolledOutOfViewIsNeitherSeenNorTouched)
     EXPECT_NE(pixelAt({300, 305}), colors::kRed);
     tapAt({300, 305});
     tapAt({50, 305});
-    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(heard(), "");
 }
 
 TEST_F(TableViewTest, AFlingRunsOnUntilAPressThatIsNoTap)
@@ -138,7 +137,7 @@ TEST_F(TableViewTest, AFlingRunsOnUntilAPressThatIsNoTap)
     tapAt({50, 200});
     advance(1);
     EXPECT_EQ(table->scrolled(), caughtAt);
-    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(heard(), "");
 }
 
 TEST_F(TableViewTest, SpringsBackFromPastTheEndUnlessBouncingIsOff)
@@ -158,10 +157,22 @@ TEST_F(TableViewTest, PagesComeToRestWhole)
     auto* table = addTable(3, FillOrder::TopDown, Direction::Horizontal);
     table->setPageLength(500);
     const std::pair<std::function<void()>, float> steps[] = {
-        {[&] { dragSlowly({390, 200}, {290, 200}); }, 0},
-        {[&] { drag({390, 200}, {290, 200}, 0.1F); }, -500},
-        {[&] { turnWheel({50, 200}, -1); }, -800},
-        {[&] { turnWheel({50, 200}, 1); }, -500},
+        {[&] {
+             dragSlowly({390, 200}, {290, 200});
+         },
+         0},
+        {[&] {
+             drag({390, 200}, {290, 200}, 0.1F);
+         },
+         -500},
+        {[&] {
+             turnWheel({50, 200}, -1);
+         },
+         -800},
+        {[&] {
+             turnWheel({50, 200}, 1);
+         },
+         -500},
     };
     for (const auto& [act, offset] : steps) {
         act();
@@ -198,12 +209,12 @@ TEST_F(TableViewTest, SurvivesItsRowsChangingUnderTheFinger)
     input().press({300, 275});
     table->reloadInPlace();
     input().release({300, 275});
-    EXPECT_EQ(takeEvents(), "button0");
+    EXPECT_EQ(heard(), "button0");
 
     rows.clear();
     tapAt({50, 275});
     dragSlowly({50, 110}, {50, 290});
-    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(heard(), "");
 }
 
 TEST_F(TableViewTest, TheWheelPassesThroughRowsButNotThroughAVeil)

@@ -1,38 +1,22 @@
 #pragma once
 
 #include "engine/Widgets.h"
-#include "support/Driver.h"
-
-#include <gmock/gmock.h>
+#include "engine/graphics/Pixels.h"
 
 /// An empty scene, and the 100 x 40 pictures "red", "green" and "blue".
-class WidgetFixture : public testing::Test, public Driver {
+class WidgetFixture : public EngineTest {
 protected:
     WidgetFixture()
     {
-        addPicture("red", engine::colors::kRed);
-        addPicture("green", engine::colors::kGreen);
-        addPicture("blue", engine::colors::kBlue);
+        for (const std::string name : {"red", "green", "blue"})
+            engine::pictures().put(name, pictureOf({2, std::string(5, name.front())}, 20));
     }
 
-    static void addPicture(std::string name, engine::Color color)
-    {
-        engine::pictures().put(std::move(name), engine::Picture::fromImage({100, 40, std::vector(100 * 40, color)}));
-    }
     static engine::Input& input() { return engine::stage().input(); }
-
     engine::Color pixelAt(engine::Vec2 world)
     {
-        const engine::Image image = screenshot();
-        return image.at(static_cast<int>(world.x), image.height - static_cast<int>(world.y));
-    }
-    std::function<void()> note(std::string event)
-    {
-        return [this, event] { events.push_back(event); };
+        return colorAt(screenshot(), static_cast<int>(world.x), static_cast<int>(world.y));
     }
     /// The events since the last call, joined by blanks.
-    std::string takeEvents() { return fmt::format("{}", fmt::join(std::exchange(events, {}), " ")); }
-
-    engine::Scene* scene = showEmptyScene();
-    std::vector<std::string> events;
+    std::string heard() { return fmt::format("{}", fmt::join(takeEvents(), " ")); }
 };

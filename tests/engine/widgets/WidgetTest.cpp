@@ -13,16 +13,16 @@ TEST_F(WidgetTest, ReportsThePhasesOfATouch)
         events.push_back(std::array{"began", "moved", "ended", "cancelled"}[static_cast<int>(phase)]);
     });
     tapAt(kSpot);
-    EXPECT_EQ(takeEvents(), "began ended");
+    EXPECT_EQ(heard(), "began ended");
 
     input().press(kSpot);
     input().release({400, 200});
-    EXPECT_EQ(takeEvents(), "began moved cancelled");
+    EXPECT_EQ(heard(), "began moved cancelled");
 
     input().press(kSpot);
     input().move({400, 200});
     input().release(kSpot);
-    EXPECT_EQ(takeEvents(), "began moved moved ended");
+    EXPECT_EQ(heard(), "began moved moved ended");
 }
 
 TEST_F(WidgetTest, ReactsOnlyWhileEnabledAndVisibleWithItsAncestors)
@@ -45,7 +45,7 @@ TEST_F(WidgetTest, ReactsOnlyWhileEnabledAndVisibleWithItsAncestors)
         auto* menu = scene->add<Menu>();
         change(*menu, *menu->addItem({.at = kSpot}, "red", note("front")));
         tapAt(kSpot);
-        EXPECT_EQ(takeEvents(), expected) << what;
+        EXPECT_EQ(heard(), expected) << what;
         menu->removeFromParent();
     }
 }
@@ -57,7 +57,7 @@ TEST_F(WidgetTest, AButtonHiddenUnderTheFingerIsNotClicked)
     input().press(kSpot);
     button->setVisible(false);
     input().release(kSpot);
-    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(heard(), "");
     EXPECT_FALSE(button->isPressed());
 }
 
@@ -111,7 +111,7 @@ TEST_F(WidgetTest, CheckBoxesToggleBeforeTheirHandlerAndSilentlyFromCode)
     tap(box);
     EXPECT_EQ(pixelAt(kSpot), colors::kRed);
     tap(box);
-    EXPECT_EQ(takeEvents(), "false=false true=true");
+    EXPECT_EQ(heard(), "false=false true=true");
 }
 
 TEST_F(WidgetTest, ARadioGroupKeepsExactlyOneChoice)
@@ -125,7 +125,7 @@ TEST_F(WidgetTest, ARadioGroupKeepsExactlyOneChoice)
     EXPECT_TRUE(second->isChecked() && !first->isChecked());
     group->select(0);
     EXPECT_TRUE(first->isChecked() && !second->isChecked());
-    EXPECT_EQ(takeEvents(), "1");
+    EXPECT_EQ(heard(), "1");
 }
 
 TEST_F(WidgetTest, ASliderFollowsTheFingerEvenInsideAList)
@@ -140,7 +140,7 @@ TEST_F(WidgetTest, ASliderFollowsTheFingerEvenInsideAList)
     input().press({320, 215}); // on the knob, beside the track
     input().move({150, 300});
     input().release({0, 0});
-    EXPECT_EQ(takeEvents(), "25 0");
+    EXPECT_EQ(heard(), "25 0");
     EXPECT_EQ(list->scrolled(), 0);
 }
 
