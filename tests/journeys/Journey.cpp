@@ -1,0 +1,133 @@
+#include "journeys/Journey.h"
+
+#include "app/AppDelegate.h"
+#include "core/Settings.h"
+#include "core/scenes/ScrollSCreen.h"
+#include "engine/services/HttpClient.h"
+#include "webservice/ConfigManager.h"
+
+#include <stdexcept>
+
+namespace {
+
+sandbox::Options optionsFor(const Driver& driver, bool populated)
+{
+    sandbox::Options options;
+    options.clock = [&driver] { return sandbox::Millis(std::llround(driver.now() * 1000)); };
+    options.populated = populated;
+    return options;
+}
+
+} // namespace
+
+Journey::Journey(Size windowSize, bool populated) : Driver(windowSize), sandbox(optionsFor(*this, populated))
+{
+    sandbox.addAccount(kPlayer, kPassword, kGold);
+    onFrame([this](float) { sandbox.poll(); });
+}
+
+void Journey::launch()
+{
+    if (screen())
+        stop();
+    host = &RecordingHost::install();
+    Settings::getInstance()->set("configEndpoint", sandbox.configEndpoint());
+    start([] { AppDelegate::getInstance()->launch(); });
+}
+
+void Journey::openSignIn()
+{
+    if (!screen())
+        launch();
+    if (sceneId() == SceneId::Loading) {
+        ConfigManager& config = *ConfigManager::getInstance();
+        config.loadconfig();
+        await("the configuration", [&] { return config.getConfigGameModel() && config.getConfigAPIModel(); });
+        app().goToScene(SceneId::SignIn);
+    }
+    awaitScene(SceneId::SignIn);
+}
+
+void Journey::submitSignIn(const std::string& name, const std::string& password)
+{
+    openSignIn();
+    if (!find("signInName"))
+        tapWhenReady("ownAccount");
+    fillIn("signInName", name);
+    fillIn("signInPassword", password);
+    tapWhenReady("confirmSignIn");
+}
+
+void Journey::signIn(const std::string& name, const std::string& password)
+{
+    submitSignIn(name, password);
+    awaitScene(SceneId::Hall);
+    await("the games", [this] { return find<TableView>("games") != nullptr; });
+    awaitWebReplies();
+}
+
+void Journey::tapGame(int gameId)
+{
+    if (sceneId() != SceneId::Hall)
+        signIn();
+    await("the games", [this] { return find<TableView>("games") != nullptr; });
+    const std::string tile = fmt::format("game{}", gameId);
+    constexpr float kAllTheWayBack = 100;
+    constexpr float kScrollSeconds = 0.5F;
+    float notches = kAllTheWayBack;
+    await(tile, [&] {
+        if (tryTap(find(tile)))
+            return true;
+        turnWheel(screenSize().center(), std::exchange(notches, -2));
+        advance(kScrollSeconds);
+        return false;
+    });
+}
+
+void Journey::enterLobby(int gameId)
+{
+    tapGame(gameId);
+    awaitScene(SceneId::Lobby);
+}
+
+Z708BaseScene* Journey::screen() const
+{
+    return stage().scene() ? stage().scene()->child<Z708BaseScene>(IBaseScene::kLayerTag) : nullptr;
+}
+
+void Journey::await(std::string_view what, const std::function<bool()>& condition, float seconds)
+{
+    if (!waitUntil(condition, seconds))
+        throw std::runtime_error(
+            fmt::format("Waited in vain for {}; scene {} shows [{}]", what, sceneId(), fmt::join(shownTexts(), " | ")));
+}
+
+void Journey::awaitText(std::string_view part, float seconds)
+{
+    await(
+        fmt::format("the text \"{}\"", part), [&] { return showsText(part); }, seconds);
+}
+
+void Journey::awaitScene(int id)
+{
+    await(fmt::format("scene {}", id), [&] { return sceneId() == id && !find<ScrollSCreen>(); });
+}
+
+void Journey::awaitWebReplies()
+{
+    await("the web service", [] { return !HttpClient::getInstance()->busy(); });
+}
+
+void Journey::tapWhenReady(std::string_view name)
+{
+    await(name, [&] { return tryTap(find(name)); });
+}
+
+void Journey::fillIn(std::string_view boxName, std::string_view text)
+{
+    tapWhenReady(boxName);
+    pressKey(EditKey::End);
+    for (std::size_t left = find<EditBox>(boxName)->text().size(); left > 0; --left)
+        stage().input().pressKey(EditKey::Backspace);
+    type(text);
+}
