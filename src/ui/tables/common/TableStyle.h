@@ -1,0 +1,88 @@
+#pragma once
+
+// What differs between tables as data. The defaults are Tien Len's.
+
+#include "ui/framework/Money.h"
+#include "ui/framework/Ui.h"
+
+class TopPanelTLMN;
+
+/// What the back key can close. It closes one kind a press, and offers to leave when none is open.
+enum class BackStep { MessageDialog, MessageBox, Dialogs, Emoticons, Chat, DataBox, Menu };
+
+/// The rooms in which the top bar shows the jackpot.
+enum class JackpotPlate { Never, GroupContainsVip, GroupIsVip };
+
+/// The frame of any table.
+struct TableStyle {
+    int gameId = GameId::TLMN;
+
+    /// The scene id that the top bar is made for, and the arrangement that it then takes.
+    int topBarId = SceneId::TLMN;
+    void (TopPanelTLMN::*arrangeTopBar)() = nullptr;
+    JackpotPlate jackpotPlate = JackpotPlate::Never;
+    std::string (*formatBet)(double) = formatGold;
+
+    /// The seconds of silence in a match after which the connection is given up. Without them, no ping is sent.
+    std::optional<int> idleLimit = 40;
+    /// The right end of the tournament clock, as a fraction of the width. Without it, the table has no clock.
+    std::optional<float> clockAt = 0.83F;
+    /// Whether the table returns to the lobby when the server has forgotten the session.
+    bool leavesOnNewConnection = true;
+    /// Whether it then names the group that the room was joined in, rather than the lobby's.
+    bool returnsToJoinedGroup = false;
+    /// Whether a seated player gives up the seat of a tournament before leaving.
+    bool resignsFromTournament = true;
+    /// What the table leaves in `Z708Application::isShowEndMatch`.
+    bool leavesResultsOn = false;
+
+    std::vector<BackStep> backSteps{BackStep::MessageDialog, BackStep::Dialogs, BackStep::Emoticons, BackStep::Chat,
+                                    BackStep::MessageBox,    BackStep::DataBox, BackStep::Menu};
+    /// The tags of the game's own dialogs, which `BackStep::Dialogs` removes too.
+    std::vector<int> gameDialogs;
+    bool backKeySounds = false;
+};
+
+/// A chat bubble that lies on the table instead of in its seat.
+struct ChatBubblePlace {
+    int type;
+    float anchorY;
+    /// From the seat's corner.
+    Vec2 offset;
+};
+
+/// The seats of a table, and how it follows those who come and go.
+struct SeatStyle {
+    int count = 4;
+    /// Where the opponent sits at a table for two, and the screen seats that such a table lacks.
+    int soloSeat = 2;
+    std::vector<int> hiddenWhenSolo{1, 3};
+    std::vector<int> ownerIconOnRight{1};
+    /// Seats show the gold brought to the table, not the account's.
+    bool showsTableGold = false;
+    /// A spectator looks from the lowest taken seat; otherwise from seat 1, unless the table is for two.
+    bool watchesFromLowestSeat = true;
+    /// Everybody whom the server gives a player number counts as playing, whatever the status.
+    bool numberMeansPlaying = false;
+
+    bool sitsDownAtSoloTable = true;
+    bool dropsLostUsersInMatch = false;
+    bool reseatsOnRejoin = false;
+    bool hearsKickNotices = false;
+    /// Standing up and sitting down turn the star and jackpot switches off and on.
+    bool switchesFollowSeat = true;
+    /// The back key asks how to leave only if the own seat takes part in the match.
+    bool backKeyNeedsPlayingSeat = false;
+
+    const char* arrivalTitleKey = "key_title_info_game";
+    /// Played as the own turn runs out, before the warning that all tables share; none if empty.
+    std::string_view hurrySound = "tienlen/HoiThucDanhBai";
+    bool emoticonsClick = true;
+    /// By screen seat.
+    std::vector<ChatBubblePlace> chatBubbles;
+};
+
+struct SeatedTableStyle {
+    TableStyle frame;
+    SeatStyle seats;
+};
