@@ -17,12 +17,21 @@ float scaleOf(const Transform& transform)
     return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
 }
 
+/// Whether a pixel spans so many of the picture's, both ways, that plain filtering would skip some.
+bool isMuchSmaller(const Transform& toPixels, Size drawn, Size source)
+{
+    constexpr float kReduction = 2.3F;
+    return (std::abs(toPixels.a) + std::abs(toPixels.b)) * drawn.width * kReduction < source.width &&
+           (std::abs(toPixels.c) + std::abs(toPixels.d)) * drawn.height * kReduction < source.height;
+}
+
 /// Where in the texture the point lies that is at `fraction` of the drawn rectangle.
 Vec2 sourceOf(const Texture& texture, const Rect& region, Vec2 fraction, const Paint& paint)
 {
     const Vec2 fromTopLeft{paint.flipX ? 1 - fraction.x : fraction.x, paint.flipY ? fraction.y : 1 - fraction.y};
     const Vec2 pixel = region.origin + region.size.at(fromTopLeft);
-    return {std::clamp(pixel.x / texture.size().width, 0.F, 1.F), std::clamp(pixel.y / texture.size().height, 0.F, 1.F)};
+    return {std::clamp(pixel.x / texture.size().width, 0.F, 1.F),
+            std::clamp(pixel.y / texture.size().height, 0.F, 1.F)};
 }
 
 /// The four edges of a length that is cut in three. Ends that do not fit shrink in proportion.
@@ -47,7 +56,8 @@ void Canvas::drawNode(Node& node)
     const State outer = state_;
     state_.toPixels = outer.toPixels * node.transformToParent();
     state_.tint = outer.tintForChildren * node.tint_;
-    state_.tintForChildren = (node.passesColor_ ? state_.tint : colors::kWhite).withAlpha(node.passesOpacity_ ? state_.tint.a : 255);
+    state_.tintForChildren =
+        (node.passesColor_ ? state_.tint : colors::kWhite).withAlpha(node.passesOpacity_ ? state_.tint.a : 255);
     if (node.clips_)
         clipped(*node.clipArea(), [&] { node.drawWithChildren(*this); });
     else
@@ -76,6 +86,8 @@ void Canvas::drawQuad(Texture& texture, const Rect& region, const Rect& rect, co
 {
     if (!shows(rect))
         return;
+    if (isMuchSmaller(state_.toPixels, rect.size, region.size))
+        texture.wantReductions();
     const Color color = vertexColor(paint);
     const Vec2 low = sourceOf(texture, region, anchors::kBottomLeft, paint);
     const Vec2 high = sourceOf(texture, region, anchors::kTopRight, paint);

@@ -2,9 +2,42 @@
 
 #include "base/Log.h"
 
+#include <SDL2/SDL_opengl.h>
 #include <SDL2/SDL_render.h>
 
 namespace engine {
+
+namespace {
+
+template <class Function>
+Function* glFunction(const char* name)
+{
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+/// SDL has no mipmaps, so this goes to desktop OpenGL itself. Other renderers do without.
+void makeReductions(SDL_Renderer* device, SDL_Texture* texture)
+{
+    // Beyond a quarter, the frames of a sheet would run into each other across their padding.
+    constexpr float kLastLevel = 2;
+    // Keeps the full picture down to a little under half size, where it is still the sharper one.
+    constexpr float kLevelBias = -0.7F;
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    const auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    const auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
+    if (std::string_view(info.name) != "opengl" || !setParameter || !generate ||
+        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastLevel);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    SDL_GL_UnbindTexture(texture);
+}
+
+} // namespace
 
 void logUnusableImage(std::string_view name)
 {
@@ -42,7 +75,11 @@ SDL_Texture* Texture::handle(const std::shared_ptr<SDL_Renderer>& device)
         device_ = device;
         upload(device.get(), std::exchange(image_, {}));
     }
-    return device_.expired() ? nullptr : handle_;
+    if (!handle_ || device_.expired())
+        return nullptr;
+    if (wantsReductions_ && !std::exchange(hasReductions_, true))
+        makeReductions(device.get(), handle_);
+    return handle_;
 }
 
 void Texture::upload(SDL_Renderer* device, Image image)

@@ -27,6 +27,8 @@ public:
     Size size() const { return size_; }
     /// Null if the pixels could not be decoded or stored.
     SDL_Texture* handle(const std::shared_ptr<SDL_Renderer>& device);
+    /// Asks for reduced copies, without which a picture that is drawn much smaller than it is looks jagged.
+    void wantReductions() { wantsReductions_ = true; }
 
 private:
     void upload(SDL_Renderer* device, Image image);
@@ -38,6 +40,8 @@ private:
     /// A renderer takes its textures with it when it goes.
     std::weak_ptr<SDL_Renderer> device_;
     SDL_Texture* handle_ = nullptr;
+    bool wantsReductions_ = false;
+    bool hasReductions_ = false;
 };
 
 void logUnusableImage(std::string_view name);

@@ -20,12 +20,21 @@ namespace {
 
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
 constexpr std::chrono::milliseconds kBackgroundNap{100};
+/// A screen that has been still for this many frames is looked after half as often.
+constexpr int kFramesUntilStill = 30;
 constexpr int kSmallestSide = 240;
 
 void closeWindow(SDL_Window* window)
 {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::chrono::microseconds frameTime(int framesUndrawn)
+{
+    if (stage().isInBackground())
+        return kBackgroundNap;
+    return framesUndrawn < kFramesUntilStill ? kFrameTime : 2 * kFrameTime;
 }
 
 int rounded(float value)
@@ -109,15 +118,15 @@ Window::~Window()
 void Window::run()
 {
     bool isFirstFrame = true;
+    int framesUndrawn = 0;
     auto due = std::chrono::steady_clock::now();
     while (!stage().isQuitting()) {
         handleEvents();
         stage().frame();
-        drawIfChanged();
+        framesUndrawn = drawIfChanged() ? 0 : std::min(framesUndrawn + 1, kFramesUntilStill);
         if (std::exchange(isFirstFrame, false))
             Audio::getInstance()->openDevice(); // can be slow, so the user gets a picture first
-        due =
-            std::max(due + (stage().isInBackground() ? kBackgroundNap : kFrameTime), std::chrono::steady_clock::now());
+        due = std::max(due + frameTime(framesUndrawn), std::chrono::steady_clock::now());
         std::this_thread::sleep_until(due);
     }
     stage().clear();

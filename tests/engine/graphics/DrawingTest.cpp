@@ -59,6 +59,15 @@ TEST_F(Drawing, ColourMultipliesAndReachesChildrenOnlyWhenAsked)
     EXPECT_EQ(colorAt(screenshot(), 15, 5), (Color{128, 0, 0}));
 }
 
+TEST_F(Drawing, AMuchReducedPictureAveragesItsPixels)
+{
+    const Picture stripes = pictureOf(std::vector<std::string>(8, "w...w...w...w..."), 1);
+    scene->add<Sprite>({.anchor = anchors::kBottomLeft, .scale = 0.25F}, stripes);
+    const Image shot = screenshot();
+    EXPECT_GT(colorAt(shot, 1, 1).r, 32);
+    EXPECT_LT(colorAt(shot, 1, 1).r, 96);
+}
+
 TEST_F(Drawing, AnAdditiveSpriteAddsLight)
 {
     box(scene, colors::kRed, {0, 0, 10, 10});
