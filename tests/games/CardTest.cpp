@@ -13,8 +13,8 @@ TEST(Card, NamesItsPictureInBothOrders)
         int id;
         const char *aceHigh, *aceLow;
     } cases[] = {
-        {0, "2_bich.png", "1_bich.png"},  {5, "3_chuon.png", "2_chuon.png"}, {46, "13_ro.png", "12_ro.png"},
-        {51, "1_co.png", "13_co.png"},    {52, "matsau.png", "matsau.png"},  {-1, "matsau.png", "matsau.png"},
+        {0, "2_bich.png", "1_bich.png"}, {5, "3_chuon.png", "2_chuon.png"}, {46, "13_ro.png", "12_ro.png"},
+        {51, "1_co.png", "13_co.png"},   {52, "matsau.png", "matsau.png"},  {-1, "matsau.png", "matsau.png"},
     };
     for (const auto& [id, aceHigh, aceLow] : cases) {
         EXPECT_EQ(Card::aceHighFrame(id), aceHigh) << id;

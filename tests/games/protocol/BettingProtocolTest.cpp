@@ -38,7 +38,10 @@ public:
          m.listCard)
     HEAR(onEndMatch, XTEndMatchModel, m.getWinner(), m.getItemMatch())
     HEAR(onReconnect, XTReconnectModel, m.getMyPlayer(), m.getListUser(), m.getListGroupCoin())
-    void onUpdateUserInfo(const std::vector<RefPtr<XTUserInfoModel>>& seats) override { hear("onUpdateUserInfo", seats); }
+    void onUpdateUserInfo(const std::vector<RefPtr<XTUserInfoModel>>& seats) override
+    {
+        hear("onUpdateUserInfo", seats);
+    }
 };
 
 class LiengTable : public BettingTable, public ILiengMessageListener {
@@ -49,7 +52,10 @@ public:
     HEAR(onPassPlay, LiengPassPlayModel, m)
     HEAR(onEndMatch, LiengEndMatchModel, m)
     HEAR(onReconnect, LiengReconnect, m)
-    void onUpdateUserInfo(const std::vector<RefPtr<XTUserInfoModel>>& seats) override { hear("onUpdateUserInfo", seats); }
+    void onUpdateUserInfo(const std::vector<RefPtr<XTUserInfoModel>>& seats) override
+    {
+        hear("onUpdateUserInfo", seats);
+    }
 };
 
 class PokerTable : public BettingTable, public IPokerMessageListener {

@@ -40,14 +40,18 @@ public:
     HEAR(onUpdateUserInfo, UpdateInfoChanModel, m.getGaCoin(), m.getStartMatchTime(), m.getRemainCardsForTaking(),
          m.listUser)
     void onUserChonNoc(int playerNo) override { hear("onUserChonNoc", playerNo); }
-    void onNextPlayer(int playerNo, int action, int timeOut) override { hear("onNextPlayer", playerNo, action, timeOut); }
+    void onNextPlayer(int playerNo, int action, int timeOut) override
+    {
+        hear("onNextPlayer", playerNo, action, timeOut);
+    }
     void onErrorMess(const std::string& text, int playerNo) override { hear("onErrorMess", text, playerNo); }
     void onBAO(int penalty, int playerNo) override { hear("onBAO", penalty, playerNo); }
     void onTotalCoinGa(long long total) override { hear("onTotalCoinGa", total); }
 };
 
 struct Chan : GameTest<ChanMessageManager, ChanTable> {
-    Chan() : GameTest("Chan_Dia_U Chan_Tom Chan_Number_Tam Chan_Type_Vann Xuong_Cuoc Chan_Bao Chan_GaNhai Chan_Thoat") {}
+    Chan() : GameTest("Chan_Dia_U Chan_Tom Chan_Number_Tam Chan_Type_Vann Xuong_Cuoc Chan_Bao Chan_GaNhai Chan_Thoat")
+    {}
 };
 
 TEST(ChanRequests, AreWrittenExactly)
@@ -71,7 +75,8 @@ TEST(ChanRequests, AreWrittenExactly)
 TEST_F(Chan, EventsReachTheTable)
 {
     const Roads roads = {
-        {"pm", R"({"stm":1,"st":"t","dto":2,"cfp":3,"dpn":4,"gc":5.9,"lc":[6],"upi":[{"uid":7,"pn":8,"pos":9}],"pgf":2})",
+        {"pm",
+         R"({"stm":1,"st":"t","dto":2,"cfp":3,"dpn":4,"gc":5.9,"lc":[6],"upi":[{"uid":7,"pn":8,"pos":9}],"pgf":2})",
          "onChiaBai 1 't' 2 3 4 5 [6] [{7 8 9}]; onUserChonNoc 2"},
         {"pm", R"({"cmd":2,"c":5,"pn":2,"np":3,"na":88,"to":20,"rct":12,"gn":true})",
          "onDownCard {5 2 12 true false}; onNextPlayer 3 88 20"},
@@ -119,12 +124,9 @@ TEST_F(Chan, EventsReachTheTable)
 TEST_F(Chan, RemembersTheLastCardPutOnTheTable)
 {
     const Roads steps = {
-        {"pm", R"({"cmd":3,"c":9,"pn":4})", " -1 0"},
-        {"pm", R"({"cmd":2,"c":5,"pn":1})", " 5 1"},
-        {"pm", R"({"cmd":8,"c":9,"pn":4})", " 5 1"},
-        {"pm", R"({"cmd":4,"c":6,"pn":2})", " 6 2"},
-        {"pm", R"({"cmd":6,"c":7,"pn":3})", " 7 3"},
-        {"recodt", "{}", " 7 3"},
+        {"pm", R"({"cmd":3,"c":9,"pn":4})", " -1 0"},        {"pm", R"({"cmd":2,"c":5,"pn":1})", " 5 1"},
+        {"pm", R"({"cmd":8,"c":9,"pn":4})", " 5 1"},         {"pm", R"({"cmd":4,"c":6,"pn":2})", " 6 2"},
+        {"pm", R"({"cmd":6,"c":7,"pn":3})", " 7 3"},         {"recodt", "{}", " 7 3"},
         {"recodt", R"({"mt":{"lcard":8,"prp":4}})", " 8 4"},
     };
     registration.reset();

@@ -122,7 +122,8 @@ TEST_F(Phom, EventsReachTheTable)
         {"gd",
          R"({"nch":1,"rct":2,"ri":3,"upi":[{"pn":2,"uid":4,"pos":5,"ul":true,"csd":[6],
              "pl":[{"eac":10,"pn":9,"lc":[0,11]},{"eac":0,"lc":[1,2]}]},{}]})",
-         "onUpdateUserInfo 1 2 3 [{2 4 5 1} {0 0 0 0}] [{[6]} {[]}] [{10 2 false 0 [] [10 11]} {0 2 false 0 [] [1 2]}]"},
+         "onUpdateUserInfo 1 2 3 [{2 4 5 1} {0 0 0 0}] [{[6]} {[]}] [{10 2 false 0 [] [10 11]} {0 2 false 0 [] [1 "
+         "2]}]"},
         {"recodt",
          R"({"mt":{"prp":1,"na":2,"cp":3,"rct":4,"nch":5,"lcard":6,"ri":7,"hu":true,"lpgn":[{"ph":8,"lc":[9]}],
              "lpcd":[[10]],"upi":[{"pos":1,"ul":true,"pn":2,"Name":"An","uid":3,"cr":[4],"csd":[5],

@@ -160,8 +160,8 @@ TEST_F(TienLen, ResultRowsExplainTheOutcome)
 
 TEST_F(TienLen, ResultIsOrderedByPlaceAndTiesAreSwapped)
 {
-    const auto result = parseModel<EndMatchModel>(
-        R"({"rd":[[1],[2],[3]],"rmi":"1,,,0,,,,,,,,2|2,,,0,,,,,,,,2|3,,,0,,,,,,,,1"})");
+    const auto result =
+        parseModel<EndMatchModel>(R"({"rd":[[1],[2],[3]],"rmi":"1,,,0,,,,,,,,2|2,,,0,,,,,,,,2|3,,,0,,,,,,,,1"})");
     std::vector<int> ids;
     for (const auto& row : result->getItemMatch())
         ids.push_back(row->getID());
@@ -215,9 +215,9 @@ TEST_F(TienLen, ParseErrorsAreLoggedWithTheModelsOwnTexts)
     LogCapture log;
     parseModel<ReconnectModel>("{x}");
     parseModel<AutoWinModel>("{x}");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"parse ReconnectModel json {x}!",
-                                                     "parse error ReconnectModel json {x}!",
-                                                     "parse AutoWinModel json {x}!"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"parse ReconnectModel json {x}!", "parse error ReconnectModel json {x}!",
+                                        "parse AutoWinModel json {x}!"}));
 }
 
 TEST_F(SamLoc, EventsReachTheTable)
@@ -273,8 +273,10 @@ TEST_F(SamLoc, ResultRowsExplainTheOutcome)
         {{}, "7,,,0,0,0,2,3,10", "3 3 0 [] '10endmatch_labai '"},
         {{.isBao = true}, "7,,,0,0,0,2,3,10", "3 0 0 [] '10endmatch_labai '"},
         {{.isBao = true}, "7,,,0,0,0,2,3,0,-1", "3 -1 0 [] 'endmatch_denbao '"},
-        {{}, "7,,,0,-2,-1,2,3,0,0,4,5", "3 0 0 [] 'endmatch_thoiheo-2 , endmatch_chatheo4 , endmatch_thoitu4-1 , "
-                                        "endmatch_chattu45 '"},
+        {{},
+         "7,,,0,-2,-1,2,3,0,0,4,5",
+         "3 0 0 [] 'endmatch_thoiheo-2 , endmatch_chatheo4 , endmatch_thoitu4-1 , "
+         "endmatch_chattu45 '"},
         {{}, "7,,,0,1,0,2,3,0,0,0,0,,,true", "3 0 0 [] 'endmatch_thoat , endmatch_anheo1 '"},
         {{}, "7,,,7,0,0,2,1", "1 9 0 [] 'endmatch_thangtrang '"},
         {{}, "7,,39:41,1,0,0,2,1", "1 1 4 [41 39] ''"},

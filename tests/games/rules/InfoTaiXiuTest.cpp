@@ -1,5 +1,5 @@
-#include "games/GameTexts.h"
 #include "games/rules/InfoTaiXiu.h"
+#include "games/GameTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,21 @@ TEST(TaiXiuBoard, PaysEachBetOnTheKnownNumberOfThrows)
     const struct {
         int betId, wins, paid;
     } cases[] = {
-        {1, 91, 108},     {7, 30, 30 * 5}, {21, 30, 30 * 5}, {22, 3, 3 * 50}, {28, 27, 27 * 6},
-        {35, 3, 3 * 50},  {36, 16, 16 * 8}, {47, 1, 150},    {kSmall, 105, 105}, {kBig, 105, 105},
-        {kAnyTriple, 6, 6 * 24}, {kOdd, 105, 105}, {kEven, 105, 105}, {0, 0, 0}, {53, 0, 0},
+        {1, 91, 108},
+        {7, 30, 30 * 5},
+        {21, 30, 30 * 5},
+        {22, 3, 3 * 50},
+        {28, 27, 27 * 6},
+        {35, 3, 3 * 50},
+        {36, 16, 16 * 8},
+        {47, 1, 150},
+        {kSmall, 105, 105},
+        {kBig, 105, 105},
+        {kAnyTriple, 6, 6 * 24},
+        {kOdd, 105, 105},
+        {kEven, 105, 105},
+        {0, 0, 0},
+        {53, 0, 0},
     };
     for (const auto& [betId, expectedWins, expectedPaid] : cases) {
         int wins = 0;

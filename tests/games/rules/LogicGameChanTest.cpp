@@ -1,5 +1,5 @@
-#include "games/GameTexts.h"
 #include "games/rules/LogicGameChan.h"
+#include "games/GameTexts.h"
 
 #include <gtest/gtest.h>
 

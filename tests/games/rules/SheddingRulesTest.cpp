@@ -103,18 +103,12 @@ TEST(TienLenRules, SmartFinderCompletesStraights)
         const char* top;
         Indexes expected;
     } cases[] = {
-        {"5h", 3, "3s", {6, 4}},
-        {"7s 8h", 4, "3s", {6, 7}},
-        {"5h 7s", 3, "3s", {6}},
-        {"4h 8h", 5, "3s", {4, 6, 7}},
-        {"5h 7s", 4, "3s", {}},
-        {"5h", 3, "8s", {}},
-        {"5h", 7, "3s", {}},
-        {"5h", 10, "3s", {6, 4, 3, 8, 9}}, // as long as it gets, and never down to the two
-        {"8h Ah", 7, "3s", {}},
-        {"7h 7s", 3, "3s", {}},
-        {"Ah 2h", 3, "3s", {}},
-        {"--", 3, "3s", {}},
+        {"5h", 3, "3s", {6, 4}}, {"7s 8h", 4, "3s", {6, 7}},
+        {"5h 7s", 3, "3s", {6}}, {"4h 8h", 5, "3s", {4, 6, 7}},
+        {"5h 7s", 4, "3s", {}},  {"5h", 3, "8s", {}},
+        {"5h", 7, "3s", {}},     {"5h", 10, "3s", {6, 4, 3, 8, 9}}, // as long as it gets, and never down to the two
+        {"8h Ah", 7, "3s", {}},  {"7h 7s", 3, "3s", {}},
+        {"Ah 2h", 3, "3s", {}},  {"--", 3, "3s", {}},
     };
     for (const auto& [selected, length, top, expected] : cases)
         EXPECT_EQ(getSanhSmart(hand, cards(selected), length, cards(top).front()), expected) << selected << length;
