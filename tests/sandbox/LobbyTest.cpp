@@ -1,0 +1,190 @@
+#include "SandboxFixture.h"
+
+namespace sandbox {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using Lobbies = SandboxFixture;
+
+JsonObject settings(long long bet, bool solo = false)
+{
+    return TableSettings{.bet = bet, .rules = "1,0", .solo = solo}.toJson();
+}
+
+TEST_F(Lobbies, EveryGameListsTablesAndANewcomerPlaysWithinSecondsOrIsToldWhyNot)
+{
+    restart({});
+    Person& an = person("an");
+    for (const GameKind& kind : gameKinds()) {
+        SCOPED_TRACE(kind.id);
+        an.connect();
+        an.signIn(kind.id);
+        const JsonDocument listing = an.await("sys15");
+        EXPECT_GT(listing["rl"].size(), 0U);
+        for (const JsonReader& room : listing["rl"].elements())
+            EXPECT_LT(variableOf(room.at(8), "ttp").asInt(), room.at(7).asInt()) << "a seat is free";
+
+        const Millis asked = now;
+        an.send("qp");
+        EXPECT_EQ(an.await("sys4").has("ep"), !kind.create);
+        an.await(kind.create ? "resg" : "msg");
+        EXPECT_LT(now - asked, 6s);
+        an.request(System::JoinLobby, {{"gr", "B1"}});
+    }
+}
+
+TEST_F(Lobbies, GroupsAreNamedByNameOrIdAndNeedGold)
+{
+    Person& an = player("an");
+    const auto enter = [&](const char* group) {
+        an.request(System::JoinLobby, {{"gr", group}});
+        const std::string name = an.await("sys4")["r"].at(1).asString();
+        an.await("sys15");
+        return name;
+    };
+    EXPECT_EQ(enter("VIP"), "VIP");
+    sandbox->setGold("an", 5);
+    EXPECT_EQ(enter("31"), "VIP") << "the way back from a table is always open";
+    EXPECT_EQ(enter("12"), "B2");
+    EXPECT_EQ(enter("A"), "B2");
+    EXPECT_EQ(enter("nowhere"), "B2");
+}
+
+TEST_F(Lobbies, ListsAThousandTables)
+{
+    sandbox->fillLobby(kTienLen, 1000);
+    Person& an = person("an");
+    an.connect();
+    an.signIn(kTienLen);
+    EXPECT_EQ(an.await("sys15")["rl"].size(), 1000U);
+}
+
+TEST_F(Lobbies, ATableIsCreatedSharedAndClosed)
+{
+    Person &an = player("an"), &binh = player("binh"), &chi = player("chi");
+    for (const long long bet : {500LL, 70'000LL, 1LL << 62}) {
+        an.send("cr", settings(bet));
+        EXPECT_TRUE(an.await("sys4").has("ep")) << bet;
+    }
+    an.send("cr", settings(2'000, true));
+    EXPECT_EQ(an.await("du")["uid"].asInt(), an.id);
+    const int id = binh.await("sys6")["r"].at(0).asInt();
+    const Table& table = *sandbox->table(id);
+    binh.join(table);
+    chi.join(table);
+    EXPECT_EQ(table.seated().size(), 2U) << "the third watches";
+    EXPECT_FALSE(variableOf(an.await("sys11")["vl"], "arn").exists());
+
+    chi.send("ch", {{"uid", an.id}, {"nn", "an"}, {"mess", "Chào"}});
+    EXPECT_EQ(an.await("sc")["ns"].asString(), "chi");
+    binh.send("ple", {{"uid", an.id}, {"emn", "3.swf"}});
+    EXPECT_EQ(an.await("ple")["uid"].asInt(), binh.id);
+
+    an.request(System::Stand, {{"uid", binh.id}});
+    const JsonDocument stood = chi.await("sys18");
+    EXPECT_EQ(stood["u"].asInt(), an.id);
+    EXPECT_EQ(stood["ron"].asInt(), binh.id);
+    chi.send("jr", {{"rid", id}, {"pos", 4}});
+    EXPECT_EQ(an.await("sys17")["p"].asInt(), 4);
+
+    for (Person* leaver : {&an, &binh, &chi})
+        leaver->request(System::JoinLobby, {{"gr", "B1"}});
+    EXPECT_EQ(an.await("sys44")["r"].asInt(), id);
+    EXPECT_FALSE(sandbox->table(id));
+}
+
+TEST_F(Lobbies, OnlyTheOwnerSetsAndStartsAndWhoDoesNotAgreeStands)
+{
+    Table& table = sandbox->addTable({.bots = 0});
+    Person &an = player("an"), &binh = player("binh"), &chi = player("chi"), &dung = player("dung");
+    for (Person* person : {&an, &binh, &chi, &dung})
+        person->join(table);
+    binh.send("rsg", settings(9'000));
+    binh.await("msg");
+    an.send("rsg", settings(3'000));
+    EXPECT_EQ(binh.await("resg")["bc"].asInt(), 3'000);
+    binh.send("resg", {{"casm", true}});
+    chi.send("resg", {{"casm", false}});
+    EXPECT_EQ(an.await("pm0")["upi"].size(), 2U);
+    EXPECT_EQ(dung.await("pm0")["lc"].size(), 0U) << "said nothing, and now watches";
+
+    an.send("asfnm", settings(5'000));
+    EXPECT_EQ(table.settings().bet, 3'000);
+    binh.send("lrbu");
+    an.await("em");
+    EXPECT_EQ(table.settings().bet, 5'000);
+}
+
+TEST_F(Lobbies, AnInvitationFromTheLobbyMakesATableOnlyWhenAccepted)
+{
+    Person &an = player("an"), &binh = player("binh");
+    binh.send("cfi", {{"uid", an.id}, {"cft", true}});
+    EXPECT_FALSE(sandbox->tableOf("binh")) << "never invited";
+    for (const bool accept : {false, true}) {
+        an.send("iv", settings(4'000).add("uid", binh.id));
+        EXPECT_EQ(binh.await("iv")["nn"].asString(), "an");
+        binh.send("cfi", settings(1'000).append({{"uid", an.id}, {"cft", accept}}));
+        EXPECT_EQ(an.await("cfi")["cft"].asBool(), accept);
+        EXPECT_EQ(sandbox->tableOf("an") != nullptr, accept);
+    }
+    ASSERT_EQ(sandbox->tableOf("an"), sandbox->tableOf("binh"));
+    EXPECT_EQ(sandbox->tableOf("an")->settings().bet, 4'000);
+}
+
+TEST_F(Lobbies, BotsAcceptInvitationsComeToANewTableAndGoWhenItsPersonDoes)
+{
+    restart({});
+    Person& an = player("an");
+    an.send("gauil");
+    const int bot = an.await("gauil")["uifl"].at(1).at(0).asInt();
+    an.send("af", {{"rec", bot}});
+    EXPECT_EQ(an.await("caf")["ms"].asInt(), 1);
+    an.send("iv", settings(1'000).add("uid", bot));
+    EXPECT_EQ(an.await("sys41")["u"].at(0).asInt(), bot);
+    elapse(20s);
+    const int id = sandbox->tableOf("an")->id();
+    EXPECT_EQ(sandbox->table(id)->seated().size(), 3U);
+
+    sandbox->fixNextDeal({.leader = 1});
+    an.send("rsg", settings(1'000));
+    an.await("pm0");
+    an.request(System::JoinLobby, {{"gr", "B1"}});
+    EXPECT_EQ(an.await("sys44")["r"].asInt(), id);
+    EXPECT_LT(sandbox->account("an").gold, AccountCalls::kStartingGold) << "leaving does not dodge the loss";
+}
+
+TEST_F(Lobbies, AnInstantWinTakesTheJackpotAndEarnsStars)
+{
+    Table& table = sandbox->addTable({.bots = 1, .bet = 20'000, .group = "VIP"});
+    Person& an = player("an");
+    an.request(System::JoinLobby, {{"gr", "VIP"}});
+    an.await("sys15");
+    an.join(table);
+    const long long jackpot = an.await("jpi")["c"].asInt64();
+    an.send("jpat", {{"iat", true}});
+    an.send("shlr", {{"sm", 1}, {"iat", true}});
+    sandbox->fixNextDeal({{"2s 2c 2d 2h 3s 5s 7s 9s Js Ks 4h 6h 6d"}});
+    an.await("resg");
+    an.send("resg", {{"casm", true}});
+    an.await("pm1");
+    EXPECT_EQ(an.await("jpi")["arn"]["c"].asInt64(), jackpot + 4'000);
+    an.await("em");
+    EXPECT_EQ(sandbox->account("an").gold, AccountCalls::kStartingGold + jackpot + 2'000 + 4 * 20'000);
+    EXPECT_EQ(sandbox->account("an").stars, 20);
+}
+
+TEST_F(Lobbies, WhoCannotAffordTheBetWatches)
+{
+    Person& an = player("an");
+    sandbox->setGold("an", 14'999);
+    const Table& table = sandbox->addTable();
+    an.join(table);
+    an.send("jr", {{"rid", table.id()}, {"pos", 1}});
+    EXPECT_THAT(an.unread(), Contains("msg"));
+    EXPECT_THAT(an.unread(), Not(Contains("sys17")));
+    EXPECT_FALSE(table.userAt(1));
+}
+
+} // namespace
+} // namespace sandbox

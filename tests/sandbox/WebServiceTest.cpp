@@ -1,0 +1,165 @@
+#include "SandboxFixture.h"
+
+#include "fixtures/TemporaryHome.h"
+#include "sandbox/support/Crypto.h"
+#include "sandbox/support/Strings.h"
+
+namespace sandbox {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class WebService : public SandboxFixture {
+protected:
+    JsonDocument captcha() { return post(sign("apiName=FncGetCapcha&version=1.0&did=d")); }
+
+    /// The device id is sent early but signed late.
+    JsonDocument signUp(const std::string& name, const std::string& password, const std::string& digits)
+    {
+        const std::string encoded = toBase64(password);
+        return post(
+            fmt::format("apiName=register_v3&reserved=&username={}&password={}&did=d&openid=0&provider=&campaign=1"
+                        "&channel=2&subchannel=3&captcha={}&version=1.0&authen=&sign={}",
+                        name, encoded, digits, md5Hex("register_v3" + name + encoded + "0123" + digits + "1.0d")));
+    }
+};
+
+TEST_F(WebService, PointsTheClientAtItsRealPorts)
+{
+    const std::string config = http("/mirovale.z708/gameconfig.txt?v=1");
+    EXPECT_THAT(config, HasSubstr(R"("API":")" + sandbox->configEndpoint() + "/api?"));
+    EXPECT_THAT(config, Not(HasSubstr(":8708")));
+    EXPECT_THAT(http("/mirovale.z708/apiconfig.txt?v=1"), HasSubstr("loginNew"));
+
+    const JsonDocument games = person("an").call("listgame");
+    EXPECT_EQ(games["data"].size(), gameKinds().size());
+    for (const JsonReader& game : games["data"].elements()) {
+        EXPECT_TRUE(findGameKind(game["gameid"].asInt()));
+        EXPECT_EQ(game["port"].asString(), std::to_string(sandbox->gamePort()));
+    }
+}
+
+TEST_F(WebService, RegistersOncePerCaptchaAndName)
+{
+    const JsonDocument picture = captcha();
+    const JsonReader bytes = picture["data"].at(0)["base64ImageCapcha"];
+    EXPECT_EQ(bytes.at(1).asInt(), 'P');
+    EXPECT_LE(bytes.size(), 4096U);
+    EXPECT_EQ(signUp("newcomer", "secret1", "0")["status"].asInt(), 0);
+    EXPECT_EQ(signUp("newcomer", "secret1", sandbox->captchaAnswer())["status"].asInt(), 0)
+        << "spent by the wrong guess";
+
+    const std::string password = "ab>cd?>>>"; // "+" and "/" in Base64
+    const struct {
+        const char* name;
+        int status;
+    } cases[] = {{"newcomer", 1}, {"NewComer", 0}, {"short", 0}, {"x');DROP", 0}};
+    for (const auto& [name, status] : cases) {
+        captcha();
+        EXPECT_EQ(signUp(name, password, sandbox->captchaAnswer())["status"].asInt(), status) << name;
+    }
+    Person newcomer(*this, "newcomer");
+    EXPECT_EQ(newcomer.signInOnWeb("wrong")["status"].asInt(), 0);
+    EXPECT_EQ(newcomer.signInOnWeb(password)["data"].at(0)["coin"].asString(), "1000000");
+}
+
+TEST_F(WebService, ChecksSignaturesAndTokens)
+{
+    Person& an = person("an");
+    const auto with = [&](int id, const std::string& token) {
+        Person caller(*this, "");
+        caller.id = id;
+        caller.token = token;
+        return caller.call("gettoponline")["status"].asInt();
+    };
+    const auto renew = [&](const std::string& token) {
+        return post(sign(fmt::format("apiName=renewtoken&uid={}&token={}&version=1.0&did=d", an.id, token)));
+    };
+    EXPECT_EQ(with(an.id, an.token), 1);
+    EXPECT_EQ(with(an.id, ""), 2);
+    EXPECT_EQ(with(person("binh").id, an.token), 2);
+    EXPECT_EQ(post("apiName=FncGetCapcha&version=1.0&did=d&sign=0")["status"].asInt(), 2);
+    EXPECT_EQ(an.call("noSuchCall")["status"].asInt(-1), 0);
+
+    sandbox->expireToken("an");
+    EXPECT_EQ(with(an.id, an.token), 1002);
+    EXPECT_EQ(renew("guess")["status"].asInt(), 1006);
+    const std::string renewed = renew(an.token)["data"].at(0)["token"].asString();
+    EXPECT_EQ(with(an.id, renewed), 1);
+
+    an.signInOnWeb();
+    EXPECT_EQ(with(an.id, renewed), 1006) << "signed in elsewhere";
+}
+
+TEST_F(WebService, KeepsAccountsAcrossARestartWithoutTheirPasswords)
+{
+    const TemporaryHome home;
+    restart({.dataFolder = home.path(), .populated = false});
+    run(deal({}, {{"3s", "4s"}, 1}), {"1 3s"});
+    const long long gold = sandbox->account("p1").gold;
+    ASSERT_GT(gold, AccountCalls::kStartingGold);
+
+    restart({.dataFolder = home.path()});
+    EXPECT_EQ(Person(*this, "p1").signInOnWeb()["data"].at(0)["coin"].asString(), std::to_string(gold));
+    EXPECT_THAT(readFile(home.path() / "sandbox.db"), Not(HasSubstr("secret1")));
+}
+
+TEST_F(WebService, ServesStockAndUploadedAvatars)
+{
+    Person& an = person("an");
+    EXPECT_THAT(http("/avatars/" + sandbox->account("an").avatar), HasSubstr("\x89PNG"));
+    EXPECT_THAT(http("/avatars/../settings.json"), HasSubstr("404"));
+
+    const auto upload = [&](const std::string& file) {
+        const std::string query =
+            fmt::format("apiName=upavatarnew&uid={0}&originalname={0}.png&version=1.0&did=d", an.id);
+        return http("/api?" + sign(query, an.token),
+                    "\r\n--1\r\nA: b\r\n\r\nContent-Transfer-Encoding: base64\r\n\r\n" + toBase64(file) +
+                        "\r\n--1--\r\n");
+    };
+    EXPECT_THAT(upload("<html>"), HasSubstr(R"("status":0)"));
+    EXPECT_THAT(upload("GIF89a mine"), HasSubstr(R"("status":1)"));
+    const JsonDocument info = an.call("userinfo", fmt::format("targetuid={}&", an.id));
+    EXPECT_TRUE(http("/avatars/" + info["data"].at(0)["avatar"].asString()).ends_with("GIF89a mine"));
+}
+
+TEST_F(WebService, CarriesFriendRequestsAndMail)
+{
+    Person &an = person("an"), &binh = person("binh");
+    const std::string toAn = fmt::format("targetuid={}&", an.id), toBinh = fmt::format("targetuid={}&", binh.id);
+    an.call("sendaddfriend", toBinh + "message=Kết bạn nhé&");
+    EXPECT_EQ(an.call("answeraddfriendmessage", toBinh + "accept=1&")["status"].asInt(), 0)
+        << "only the one asked answers";
+    EXPECT_EQ(binh.call("getlistaddfriendmessage")["data"].at(0)["nickname"].asString(), "an");
+    binh.call("answeraddfriendmessage", toAn + "accept=1&");
+    EXPECT_EQ(an.call("getListFriend")["data"].at(0)["nickname"].asString(), "binh");
+
+    an.call("sendofflinemessagetouser", toBinh + "message=" + toBase64("Chào bạn") + "&");
+    EXPECT_EQ(binh.call("messages")["data"].at(0)["t"].asString(), "Chào bạn");
+    EXPECT_EQ(an.call("messages")["data"].size(), 0U);
+}
+
+TEST_F(WebService, FailsAndDelaysOnRequest)
+{
+    const std::string file = "/mirovale.z708/gameconfig.txt";
+    sandbox->disturbReply("gameconfig.txt", {.httpStatus = 500, .times = 2});
+    for (const char* status : {"500", "500", "200"})
+        EXPECT_EQ(http(file).substr(9, 3), status);
+    sandbox->disturbReply("gameconfig.txt", {.cut = true});
+    EXPECT_EQ(http(file), "");
+
+    sandbox->disturbReply("gameconfig.txt", {.delay = 3s, .body = "{oops"});
+    const Millis asked = now;
+    EXPECT_TRUE(http(file).ends_with("{oops"));
+    EXPECT_GE(now - asked, 3s);
+    EXPECT_EQ(sandbox->webCalls("gameconfig.txt").size(), 5U);
+
+    sandbox->stopWebService();
+    EXPECT_TRUE(Socket(sandbox->webPort()).closed());
+    sandbox->startWebService();
+    EXPECT_THAT(http(file), HasSubstr("200 OK"));
+}
+
+} // namespace
+} // namespace sandbox
