@@ -7,6 +7,7 @@
 #include "engine/services/KeyValueStore.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 

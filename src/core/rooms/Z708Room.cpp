@@ -6,6 +6,7 @@
 #include "core/rooms/Z708RoomManager.h"
 #include "core/util/CoreUtils.h"
 
+#include <algorithm>
 #include <climits>
 #include <tuple>
 
@@ -13,7 +14,20 @@ namespace Z708::Core {
 namespace {
 
 /// Of a room array. Those after `Variables` are a table's.
-enum Position : std::size_t { Id, Name, Group, IsGame, Flag4, Flag5, UserCount, MaxUsers, Variables, SpectatorCount, MaxSpectators, Host };
+enum Position : std::size_t {
+    Id,
+    Name,
+    Group,
+    IsGame,
+    Flag4,
+    Flag5,
+    UserCount,
+    MaxUsers,
+    Variables,
+    SpectatorCount,
+    MaxSpectators,
+    Host
+};
 
 constexpr std::size_t kLongestEmptyOccupantList = 10;
 constexpr std::size_t kPhomRuleCount = 6;
@@ -48,7 +62,9 @@ bool isWholeRoomArray(const JsonReader& array)
 
 } // namespace
 
-Z708Room::Z708Room(int id, std::string name, std::string groupId) : id(id), name(std::move(name)), groupId(std::move(groupId)) {}
+Z708Room::Z708Room(int id, std::string name, std::string groupId)
+    : id(id), name(std::move(name)), groupId(std::move(groupId))
+{}
 
 RefPtr<Z708Room> Z708Room::createWithoutUsers(const JsonReader& array)
 {
