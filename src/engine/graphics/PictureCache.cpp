@@ -100,14 +100,20 @@ Picture PictureCache::frameOf(std::string_view sheet, std::string_view name)
     return found == frames.end() ? Picture() : pictureOf(found->second, name);
 }
 
+Picture PictureCache::cached(std::string_view name) const
+{
+    const auto file = files_.find(name);
+    return file == files_.end() ? Picture() : file->second;
+}
+
 Picture PictureCache::tryGet(std::string_view name)
 {
     if (name.empty())
         return {};
     if (const auto frame = frames_.find(name); frame != frames_.end())
         return pictureOf(frame->second, name);
-    if (const auto file = files_.find(name); file != files_.end())
-        return file->second;
+    if (Picture known = cached(name); !known.empty())
+        return known;
     Picture picture = readPicture(name);
     if (!picture.empty()) // a file that is absent now may be downloaded later
         put(std::string(name), picture);

@@ -26,6 +26,8 @@ public:
     Picture get(std::string_view name);
     /// The same without a report, for a picture that may well be absent.
     Picture tryGet(std::string_view name);
+    /// A file that has been read or `put` already; empty for any other.
+    Picture cached(std::string_view name) const;
     /// Makes a picture known under a name, as if it were a file.
     void put(std::string name, Picture picture);
     /// Forgets a file, so that the next use reads it again.

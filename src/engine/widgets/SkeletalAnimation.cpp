@@ -37,6 +37,13 @@ void SkeletalAnimation::loop(std::string_view clip)
     start(clip, true, {});
 }
 
+void SkeletalAnimation::seek(float seconds)
+{
+    if (motion_)
+        time_ = motion_->clip.advance(time_, seconds, loops_);
+    invalidate();
+}
+
 void SkeletalAnimation::stop()
 {
     stopTimer(kTimer);

@@ -19,6 +19,8 @@ public:
     /// Plays a clip from its start and holds its last pose.
     void play(std::string_view clip, std::function<void()> onFinished = {});
     void loop(std::string_view clip);
+    /// Skips that many seconds of the clip that is playing.
+    void seek(float seconds);
     /// Back to the rest pose.
     void stop();
     /// 2 plays twice as fast.
