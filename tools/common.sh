@@ -1,5 +1,7 @@
 # Shared by ./play and ./check, which source it from the root of the repository.
 
+jobs=${JOBS:-$(nproc)}
+
 fail() {
     echo "$(basename "$0"): $*" >&2
     exit 1
@@ -33,7 +35,7 @@ build() {
     local preset=$1
     shift
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
-    cmake --build --preset "$preset" -j "${JOBS:-$(nproc)}" ${1:+--target "$@"}
+    cmake --build --preset "$preset" -j "$jobs" ${1:+--target "$@"}
 }
 
 # start_sandbox OPTION...: returns once it listens, with its first line in $sandbox_greeting. stop_sandbox ends it.
