@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/rooms/CreateRoom.h"
+#include "ui/framework/rooms/RoomListeners.h"
 #include "ui/tables/common/TableScene.h"
 #include "ui/tables/common/TableSeats.h"
 
@@ -119,6 +119,8 @@ protected:
     void showBtnDealCard();
     void removeJackpotWin();
 
+    /// Somebody leaves or stands up. The seats do not show it until this has run.
+    virtual void onNewUserExitRoom(const Z708User& user);
     void onLeaveWanted(bool byBackKey) override;
     bool closeOnBack(BackStep step) override;
 
@@ -128,14 +130,12 @@ private:
     void onBtnChiaBaiClicked();
     void sendResponseConfirmStartNewGame(bool accept);
     void updateShowInfo();
-    void openSettings();
 
     bool isThisRoom(const RoomUserDataModel& event) const { return room() && room()->id == event.roomId; }
     void handleSeatEvent(RoomUserDataModel& event);
     void handleEventPlayer2Spec(const RoomUserDataModel& event);
     void handleEventSpecToPlayer(const RoomUserDataModel& event);
     void onNewUserEnterRoom(const Z708User& user);
-    void onNewUserExitRoom(const Z708User& user);
     void admitRoomUsers();
     void showGoldOf(const Z708User& user);
     void onKickNotice(const std::string& json);
@@ -144,6 +144,7 @@ private:
     void requestSeat(int position);
     void inviteTo(int position);
     void openEmoticons(const Z708Player& seat);
+    void chatPL(const std::string& line, const Z708Player& seat);
 
     SeatStyle seatStyle_;
     TableSeats seats_;

@@ -60,7 +60,6 @@ public:
 private:
     int viewpointOf(const Z708Room& room, const Z708User* viewer) const;
     void seat(Z708Player& widget, Z708User* user, bool viewerSits);
-    void moveTurnTimer();
 
     SeatStyle style_;
     std::vector<Z708Player*> seats_;

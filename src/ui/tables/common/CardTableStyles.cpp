@@ -1,0 +1,108 @@
+#include "ui/tables/common/CardTableStyles.h"
+
+#include "ui/framework/Tags.h"
+#include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/common/TopPanelTLMN.h"
+
+namespace CardTableStyles {
+namespace {
+
+std::vector<BackStep> messageBoxFirst()
+{
+    return {BackStep::MessageDialog, BackStep::MessageBox, BackStep::Dialogs, BackStep::Emoticons,
+            BackStep::Chat,          BackStep::DataBox,    BackStep::Menu};
+}
+
+/// What Xi To, Lieng and Poker share.
+SeatedTableStyle betting(int gameId, int seatCount, void (TopPanelTLMN::*arrangeTopBar)())
+{
+    SeatedTableStyle style{.frame = {.gameId = gameId,
+                                     .topBarId = SceneId::XiTo,
+                                     .arrangeTopBar = arrangeTopBar,
+                                     .leavesOnNewConnection = false,
+                                     .leavesResultsOn = true,
+                                     .backSteps = messageBoxFirst(),
+                                     .gameDialogs = {DialogTag::BuyIn},
+                                     .backKeySounds = true},
+                           .seats = {.count = seatCount,
+                                     .soloSeat = 3,
+                                     .hiddenWhenSolo = {1, 2, 4, 5},
+                                     .ownerIconOnRight = {1, 2},
+                                     .showsTableGold = true,
+                                     .sitsDownAtSoloTable = false,
+                                     .dropsLostUsersInMatch = true,
+                                     .hearsKickNotices = true,
+                                     .arrivalTitleKey = "key_title_change_setting",
+                                     .hurrySound = {},
+                                     .emoticonsClick = false}};
+    std::erase(style.frame.backSteps, BackStep::DataBox);
+    return style;
+}
+
+} // namespace
+
+SeatedTableStyle tienLen()
+{
+    return {.frame = {.jackpotPlate = JackpotPlate::GroupContainsVip}};
+}
+
+SeatedTableStyle samLoc()
+{
+    return {.frame = {.gameId = GameId::SamLoc,
+                      .topBarId = SceneId::SamLoc,
+                      .clockAt = 0.85F,
+                      .backSteps = messageBoxFirst(),
+                      .gameDialogs = {kSamBoxTag}}};
+}
+
+SeatedTableStyle phom()
+{
+    return {.frame = {.gameId = GameId::Phom,
+                      .topBarId = SceneId::Phom,
+                      .arrangeTopBar = &TopPanelTLMN::setPosForU9La,
+                      .jackpotPlate = JackpotPlate::GroupIsVip,
+                      .idleLimit = 50,
+                      .backSteps = messageBoxFirst()},
+            .seats = {.watchesFromLowestSeat = false,
+                      .numberMeansPlaying = true,
+                      .sitsDownAtSoloTable = false,
+                      .hearsKickNotices = true,
+                      .backKeyNeedsPlayingSeat = true,
+                      .hurrySound = {},
+                      .chatBubbles = {{ChatNotify::Right, 0, {50, 50}},
+                                      {ChatNotify::Right, 0, {100, 100}},
+                                      {ChatNotify::Top, 1, {60, 80}},
+                                      {ChatNotify::Left, 0, {50, 100}}}}};
+}
+
+SeatedTableStyle xiTo()
+{
+    SeatedTableStyle style = betting(GameId::XiTo, 5, &TopPanelTLMN::rePosition);
+    style.frame.jackpotPlate = JackpotPlate::GroupIsVip;
+    return style;
+}
+
+SeatedTableStyle lieng()
+{
+    SeatedTableStyle style = betting(GameId::Lieng, 6, &TopPanelTLMN::setPosForLieng);
+    style.frame.idleLimit.reset();
+    style.seats.reseatsOnRejoin = true;
+    style.seats.switchesFollowSeat = false;
+    return style;
+}
+
+SeatedTableStyle poker()
+{
+    SeatedTableStyle style = betting(GameId::Poker, 9, &TopPanelTLMN::setPosForPoker);
+    style.frame.idleLimit.reset();
+    style.frame.clockAt.reset();
+    style.frame.leavesOnNewConnection = true;
+    style.frame.returnsToJoinedGroup = true;
+    style.frame.resignsFromTournament = false;
+    style.seats.ownerIconOnRight.clear();
+    style.seats.reseatsOnRejoin = true;
+    style.seats.switchesFollowSeat = false;
+    return style;
+}
+
+} // namespace CardTableStyles
