@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace sandbox {
@@ -77,7 +79,7 @@ void Sandbox::runUntilSignalled(const std::function<void()>& onReady)
     network_.onStopSignal([&signalled] { signalled = true; });
     onReady();
     while (!signalled) {
-        network_.wait(house_.scheduler.untilNext().value_or(std::chrono::hours(1)));
+        network_.wait(house_.scheduler.untilNext());
         poll();
     }
 }

@@ -2,6 +2,8 @@
 
 #include "sandbox/games/SheddingBot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace sandbox {

@@ -1,6 +1,7 @@
 #include "sandbox/games/SheddingBot.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace sandbox::bot {
 namespace {

@@ -1,5 +1,7 @@
 #include "sandbox/games/TienLen.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace sandbox {

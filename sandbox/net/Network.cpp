@@ -31,10 +31,10 @@ void Network::poll()
     loop_->io.poll();
 }
 
-void Network::wait(Millis limit)
+void Network::wait(std::optional<Millis> limit)
 {
     loop_->io.restart();
-    loop_->io.run_one_for(limit);
+    limit ? loop_->io.run_one_for(*limit) : loop_->io.run_one();
 }
 
 void Network::onStopSignal(std::function<void()> handler)

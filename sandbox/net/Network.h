@@ -18,8 +18,8 @@ public:
 
     /// Handles whatever is ready.
     void poll();
-    /// Sleeps until something happens, or for `limit`.
-    void wait(Millis limit);
+    /// Sleeps until something happens, or for `limit` if there is one.
+    void wait(std::optional<Millis> limit);
     /// Calls `handler` from the loop on SIGINT or SIGTERM.
     void onStopSignal(std::function<void()> handler);
 

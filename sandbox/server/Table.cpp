@@ -3,6 +3,8 @@
 #include "sandbox/server/Lobby.h"
 #include "sandbox/server/Variables.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace sandbox {

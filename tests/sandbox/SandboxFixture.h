@@ -2,6 +2,7 @@
 
 #include "sandbox/Sandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <deque>
