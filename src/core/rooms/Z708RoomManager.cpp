@@ -3,15 +3,21 @@
 #include "base/Log.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace Z708::Core {
 
 void Z708RoomManager::initRoomList(const JsonReader& document)
 {
     clearRoom();
-    for (const JsonReader& array : document["rl"].elements())
-        if (const auto room = Z708Room::createWithDataArray(array))
+    std::unordered_set<int> listed; // spares a search of all rooms for each one
+    for (const JsonReader& array : document["rl"].elements()) {
+        const auto room = Z708Room::createWithDataArray(array);
+        if (room && listed.insert(room->id).second)
+            rooms_.push_back(room);
+        else if (room)
             addZ708Room(room);
+    }
 }
 
 void Z708RoomManager::initMenuRoomList(std::string_view json)
@@ -67,7 +73,8 @@ void Z708RoomManager::clearRoom()
 
 Z708Room* Z708RoomManager::getRoomByName(std::string_view name) const
 {
-    const auto found = std::find_if(rooms_.rbegin(), rooms_.rend(), [name](const auto& room) { return room->name == name; });
+    const auto found =
+        std::find_if(rooms_.rbegin(), rooms_.rend(), [name](const auto& room) { return room->name == name; });
     return found == rooms_.rend() ? nullptr : found->get();
 }
 
@@ -110,8 +117,8 @@ std::vector<RefPtr<Z708GroupRoom>> Z708RoomManager::getListRoomByGroupType(int t
 bool Z708RoomManager::checkRoomExist(const std::vector<RefPtr<Z708GroupRoom>>& list, const Z708GroupRoom* group)
 {
     return group && std::ranges::any_of(list, [group](const auto& other) {
-        return other->getGroupName() == group->getGroupName() && other->getGroupType() == group->getGroupType();
-    });
+               return other->getGroupName() == group->getGroupName() && other->getGroupType() == group->getGroupType();
+           });
 }
 
 void Z708RoomManager::removeUser(const Z708User* user)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/framework/Listeners.h"
+#include "ui/framework/Ui.h"
+
+class ButtonChatNotify;
+class CustomMenu;
+
+/// The lobby's top bar: back, the game's name, chat, and a menu that slides in from the right. It has no background,
+/// for the group tabs lie behind it.
+class TopLobbyPanel : public Layer, public ISubMenuCloseListener {
+public:
+    /// What the item-click listener hears.
+    static constexpr int kChatButton = 1;
+    /// What the menu's listener hears. The menu flips the sound by itself.
+    enum MenuItem { Support, Events, Sound };
+
+    void setTitleName(const std::string& name);
+    void notifyChat(int unread);
+    void setItemClickListener(IItemClick* listener) { itemListener_ = listener; }
+    void setSubMenuClickListener(ISubMenuClickListener* listener);
+
+    bool isMenuShown() const;
+    void onCloseMenu() override;
+
+protected:
+    void setUp() override;
+
+private:
+    void addChatButton();
+    void addMenu();
+    void toggleMenu();
+    Action slideTo(float x) const;
+
+    Label* title_ = nullptr;
+    Node* menuPanel_ = nullptr;
+    float menuHomeX_ = 0;
+    CustomMenu* menu_ = nullptr;
+    ButtonChatNotify* chatButton_ = nullptr;
+    IItemClick* itemListener_ = nullptr;
+};
