@@ -23,7 +23,8 @@ public:
     static CreateRoom* openForSettings(Node& table, Z708Room& room, bool matchRunning,
                                        IMenuCloseCreateRoomListener* closeListener);
 
-    CreateRoom() : Z708BaseDialog(DialogTag::RoomSettings) {}
+    CreateRoom();
+    ~CreateRoom() override;
 
     void show() override { setVisible(true); }
     /// Slides away and removes itself.
@@ -42,14 +43,18 @@ private:
     void setTitles(const char* titleKey, const char* okKey);
     void addTimeouts(const std::vector<Z708::Core::TimeOutModel>& choices);
     void addRules(const std::vector<RuleModel>& rules);
+    void makeReadOnly();
+    void slideIn();
 
+    RoomTerms chosenTerms();
     void btnCreateClick();
     void sendInvitation(const RoomTerms& terms);
     void sendCreation(const RoomTerms& terms);
     void sendSettings(const RoomTerms& terms);
 
     Layout* layout_ = nullptr;
-    BetEditor* bet_ = nullptr;
+    Node* panel_ = nullptr;
+    std::unique_ptr<BetEditor> bet_;
     RuleGrid* rules_ = nullptr;
     std::vector<ItemTimeOut*> timeOutRows_;
     int turnTime_ = 0;

@@ -1,0 +1,267 @@
+#include "ui/framework/rooms/CreateRoom.h"
+
+#include "core/net/SystemMessageFactory.h"
+#include "games/protocol/TLMNProtocol.h"
+#include "ui/framework/rooms/BetEditor.h"
+#include "ui/framework/rooms/RuleGrid.h"
+#include "ui/framework/widgets/CustomMenu.h"
+#include "webservice/ConfigManager.h"
+
+namespace {
+
+constexpr float kSlideSeconds = 0.2F;
+constexpr float kGap = 10;
+constexpr long long kLowestTableBet = 10;
+constexpr int kSoloSeats = 2;
+/// Chan's pooled pot cannot be chosen here.
+constexpr bool kGopGa = false;
+
+std::vector<TimeOutModel> turnTimesOf(int gameId)
+{
+    const ConfigGameModel* config = ConfigManager::getInstance()->getConfigGameModel();
+    if (!config || gameId == GameId::TaiXiu || gameId == GameId::XocDia)
+        return {};
+    if (gameId == GameId::MauBinh)
+        return config->listTimeOutBinh;
+    return gameId == GameId::CoUp ? config->listTimeOutCoUp : config->listTimeOutTienLen;
+}
+
+std::string currentGroupName()
+{
+    const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
+    return group ? group->getGroupName() : std::string();
+}
+
+int ownLevel()
+{
+    return app().ownUser ? app().ownUser->getLevel() : 0;
+}
+
+void sendAsCreation(MessagePtr request)
+{
+    logs::debug("[Z708 - INFO] Send create Room: {}", request->jsonData);
+    sendToServer(std::move(request));
+}
+
+} // namespace
+
+CreateRoom::CreateRoom() : Z708BaseDialog(DialogTag::RoomSettings) {}
+
+CreateRoom::~CreateRoom() = default;
+
+CreateRoom* CreateRoom::openForNewTable()
+{
+    auto* dialog = app().getCurrentScene()->add<CreateRoom>({.z = ZOrder::Dialog});
+    dialog->addRules(RoomRules::getRulesByGame(rooms().getCurrentGameID(), currentGroupName()));
+    return dialog;
+}
+
+CreateRoom* CreateRoom::openForInvitation(long long userId)
+{
+    CreateRoom* dialog = openForNewTable();
+    dialog->setInvite(userId);
+    return dialog;
+}
+
+CreateRoom* CreateRoom::openForSettings(Node& table, Z708Room& room, bool matchRunning,
+                                        IMenuCloseCreateRoomListener* closeListener)
+{
+    auto* dialog = table.add<CreateRoom>({.z = ZOrder::Dialog});
+    dialog->roomCloseListener_ = closeListener;
+    dialog->matchRunning_ = matchRunning;
+    dialog->addRules(RoomRules::getRulesByGame(rooms().getCurrentGameID(), currentGroupName(), room));
+    dialog->setSetting(room);
+    return dialog;
+}
+
+void CreateRoom::setUp()
+{
+    Z708BaseDialog::setUp();
+    toogleFadeBlackLayer(false);
+    addTouchEventListener();
+    layout_ = content().add<Layout>("CreateRoomDialog.csb");
+    panel_ = layout_->get("Panel_Main");
+    catchTouchesAround(*layout_, *panel_, [this] { hide(); });
+    onTap(layout_->get<Button>("close"), [this] { hide(); });
+    layout_->get<Button>("Button_Ok")->onClick([this] { btnCreateClick(); });
+
+    const int gameId = rooms().getCurrentGameID();
+    bet_ = std::make_unique<BetEditor>(*layout_, *this);
+    if (const Z708GroupRoom* group = rooms().getCurrentGroupRoom()) {
+        const long long gold = app().ownUser ? app().ownUser->getGold() : 0;
+        bet_->setLimits(group->getMinBet(), group->getMaxBet(gold, 0, gameId, ownLevel()));
+    }
+    bet_->setBet(bet_->minimum());
+    addTimeouts(turnTimesOf(gameId));
+}
+
+void CreateRoom::setTitles(const char* titleKey, const char* okKey)
+{
+    layout_->get<Label>("Text_Title")->setText(tr(titleKey));
+    layout_->get<Button>("Button_Ok")->setTitle(tr(okKey));
+}
+
+void CreateRoom::setInvite(long long userId)
+{
+    setTitles("title_setuproominvite", "invite_btn");
+    invitedUser_ = userId;
+}
+
+void CreateRoom::setSetting(Z708Room& room)
+{
+    setTitles("title_setuproom", "btn_setting");
+    room_ = RefPtr<Z708Room>(&room);
+    if (!isOwnUser(room.getOwnerID()))
+        makeReadOnly();
+
+    if (readOnly_ || RoomRules::isDefaultRoom(room))
+        bet_->setLimits(room.getGoldBet(), room.getGoldBet());
+    bet_->setLimits(std::max(bet_->minimum(), kLowestTableBet), bet_->maximum());
+    bet_->setBet(room.getGoldBet());
+    bet_->units().select(MenuRateBet::kBillion);
+    // A turn time that is not on offer checks no row, and stays until another is chosen.
+    onSelectTimeOut(static_cast<int>(room.getTimeout()));
+    slideIn();
+}
+
+void CreateRoom::makeReadOnly()
+{
+    readOnly_ = true;
+    layout_->get("Text_OwnerOnly")->setVisible(true);
+    bet_->disable();
+    rules_->disable();
+    for (ItemTimeOut* row : timeOutRows_)
+        row->disable();
+}
+
+void CreateRoom::slideIn()
+{
+    layout_->get("close")->setVisible(false);
+    layout_->get("Panel_Veil")->setVisible(false);
+    // Along the top, where the top bar's room plate moves with it as its tab.
+    panel_->place({.at = {kDesignWidth, height()}, .anchor = anchors::kTopLeft});
+    panel_->run(moveTo(kSlideSeconds, {kDesignWidth - panel_->width(), height()}));
+}
+
+void CreateRoom::addTimeouts(const std::vector<TimeOutModel>& choices)
+{
+    if (choices.empty())
+        return;
+    constexpr float kSpread = 30;
+    Node& line = *layout_->get("Image_Background_Time");
+    const Size size((line.width() - 2 * kGap) / static_cast<float>(choices.size()), line.height());
+    float x = kGap;
+    for (const TimeOutModel& choice : choices) {
+        timeOutRows_.push_back(
+            line.add<ItemTimeOut>({.at = {x, 0}}, choice.getTimeOut(), choice.getName(), size, *this));
+        x += size.width + kSpread;
+    }
+    onSelectTimeOut(choices.back().getTimeOut());
+}
+
+void CreateRoom::addRules(const std::vector<RuleModel>& rules)
+{
+    Node& page = *layout_->get("Panel_Content");
+    const Vec2 top(page.center().x, layout_->get("Image_Background_Time")->y() - kGap);
+    rules_ = page.add<RuleGrid>({.at = top}, page.width() - kGap, rules, *this);
+
+    // The layout has no room for rules: all that lies above them moves up by their height.
+    const float room = rules.empty() ? 0 : rules_->height() + kGap;
+    for (Node* node : {layout_->get("Text_Title"), layout_->get("close"), layout_->get("Panel_Time"),
+                       layout_->get("Image_Background_Time"), static_cast<Node*>(rules_)})
+        node->setY(node->y() + room);
+    panel_->setSize({panel_->width(), panel_->height() + room});
+}
+
+void CreateRoom::onSelectRateBet(long long index)
+{
+    if (index != MenuRateBet::kNoUnit)
+        bet_->setStep(MenuRateBet::kUnits.at(index).amount);
+}
+
+void CreateRoom::onSelectTimeOut(int seconds)
+{
+    turnTime_ = seconds;
+    for (ItemTimeOut* row : timeOutRows_)
+        row->setCheckbox(row->getvalue() == seconds);
+}
+
+void CreateRoom::onSelectRules(int id, int group)
+{
+    rules_->follow(id, group);
+}
+
+RoomTerms CreateRoom::chosenTerms()
+{
+    const int gameId = rooms().getCurrentGameID();
+    const bool solo = rules_->isSolo();
+    return {.bet = bet_->settle(),
+            .turnTime = turnTime_,
+            .rules = RoomRules::rulesText(gameId, rules_->chosenRules()),
+            .seats = solo ? kSoloSeats : rules_->seatCount().value_or(RoomRules::usualSeats(gameId)),
+            .solo = solo};
+}
+
+void CreateRoom::btnCreateClick()
+{
+    if (closing_ || bet_->units().isExpand() || (!readOnly_ && app().checkSystemMaintenance()))
+        return;
+    playClick();
+    if (readOnly_)
+        hide();
+    else if (invitedUser_)
+        sendInvitation(chosenTerms());
+    else if (room_)
+        sendSettings(chosenTerms());
+    else
+        sendCreation(chosenTerms());
+}
+
+void CreateRoom::sendInvitation(const RoomTerms& terms)
+{
+    InvitePlayModel invite;
+    invite.setUID(*invitedUser_);
+    invite.setLVN(ownLevel());
+    invite.setBetCoin(terms.bet);
+    invite.setTimeOut(terms.turnTime);
+    invite.setRules(terms.rules);
+    invite.setMaxPlayer(terms.seats);
+    invite.setIsSolo(terms.solo);
+    MessagePtr request = SystemMessageFactory::getMessageRequestInvite(invite);
+    logs::debug("[Z708 - INFO] Send Invite: {}", request->jsonData);
+    sendToServer(std::move(request));
+    hide();
+}
+
+void CreateRoom::sendCreation(const RoomTerms& terms)
+{
+    sendAsCreation(SystemMessageFactory::getMessageRequestCreateRoom(terms.bet, terms.turnTime, terms.rules,
+                                                                     terms.seats, terms.solo, kGopGa));
+    app().showLoading();
+}
+
+void CreateRoom::sendSettings(const RoomTerms& terms)
+{
+    room_->numberVariables["bc"] = static_cast<double>(terms.bet);
+    room_->numberVariables["to"] = terms.turnTime;
+    room_->stringVariables["rules"] = terms.rules;
+    room_->intVariables["cmp"] = terms.seats;
+    room_->boolVariables["isolo"] = terms.solo;
+    if (matchRunning_)
+        sendToServer(SystemMessageFactory::getMessageRequestApplySettingForNextMatch(
+            terms.bet, terms.turnTime, terms.rules, terms.seats, terms.solo, kGopGa));
+    else
+        sendAsCreation(TLMNMessageFactory::getMessageStartNewGame(terms.bet, terms.turnTime, terms.rules, terms.seats,
+                                                                  terms.solo, kGopGa));
+    hide();
+}
+
+void CreateRoom::hide()
+{
+    if (std::exchange(closing_, true))
+        return;
+    if (IMenuCloseCreateRoomListener* listener = roomCloseListener_.take())
+        listener->onCreateRoomClose();
+    layout_->get("Panel_Veil")->setVisible(false);
+    run(sequence(moveTo(kSlideSeconds, {kDesignWidth, 0}), removeSelf()));
+}
