@@ -53,6 +53,11 @@ void PokerItemEndMatchModel::readHand(const PackedText&, const PackedText& secti
     readPots(sections);
 }
 
+void PokerListCoinGroupModel::read(const JsonReader& in)
+{
+    in.read("gdt", listGroupCoin);
+}
+
 void PokerUpdateUserInfoModel::read(const JsonReader& in)
 {
     in.read("dp", Dealer_);

@@ -8,6 +8,7 @@ using PokerListCard = CardListModel;
 using PokerPassPlayModel = LiengPassPlayModel;
 using PokerUserLeave = XTUserLeave;
 using PokerReturnGoldModel = XTReturnGoldModel;
+using PokerListCoinGroupInfoModel = GroupCoinModel;
 
 class PokerUserInfoModel : public XTUserInfoModel {
 public:
@@ -80,6 +81,15 @@ private:
 
 /// The result, largest gain first.
 class PokerEndMatchModel : public WinnerResultModel<PokerItemEndMatchModel> {};
+
+/// The pots as they stand.
+class PokerListCoinGroupModel : public GameModel {
+public:
+    std::vector<RefPtr<PokerListCoinGroupInfoModel>> listGroupCoin;
+
+private:
+    void read(const JsonReader& in) override;
+};
 
 /// The table as a newcomer finds it.
 class PokerUpdateUserInfoModel : public GameModel {

@@ -8,6 +8,15 @@ namespace {
 
 constexpr std::size_t kDice = 3;
 
+RefPtr<SetBetModel> readPastBet(const PackedText& fields)
+{
+    const auto bet = makeRef<SetBetModel>();
+    bet->setBetID(fields.asInt(0));
+    bet->setBetName(InfoTaiXiu::getName(bet->getBetID()));
+    bet->setCoin(fields.asGold(1));
+    return bet;
+}
+
 /// "id|die|die|die|label:result|bet:coin|bet:coin..."
 RefPtr<HistoryBetItemModel> readPlayedMatch(const PackedText& fields)
 {
@@ -20,20 +29,7 @@ RefPtr<HistoryBetItemModel> readPlayedMatch(const PackedText& fields)
     match->setCoinResult(PackedText(fields.text(kResultField), ":").asGold(1));
     for (std::size_t i = kResultField + 1; i < fields.size(); ++i)
         if (const PackedText bet(fields.text(i), ":"); bet.size() > 1)
-            match->addBet(bet.asInt(0), bet.asGold(1));
-    return match;
-}
-
-/// "label|die,die,die|id"
-RefPtr<HistoryBetItemModel> readWatchedMatch(const PackedText& fields)
-{
-    constexpr std::size_t kIdField = 2;
-    const auto match = makeRef<HistoryBetItemModel>();
-    if (fields.size() <= kIdField)
-        return match;
-    match->setID(fields.asInt(kIdField));
-    if (const PackedText dice(fields.text(1), ","); dice.size() >= kDice)
-        match->setDice(dice.asInt(0), dice.asInt(1), dice.asInt(2));
+            match->listBet.push_back(readPastBet(bet));
     return match;
 }
 
@@ -71,6 +67,18 @@ void TaiXiuListUserBetsModel::read(const JsonReader& in)
     in.read("cif", listUser);
 }
 
+void HistoryBetItemModel::parse(std::string_view text)
+{
+    constexpr std::size_t kDiceField = 1;
+    constexpr std::size_t kIdField = 2;
+    const PackedText fields(std::string(text), "|");
+    if (fields.size() <= kIdField)
+        return;
+    ID_ = fields.asInt(kIdField);
+    if (const PackedText dice(fields.text(kDiceField), ","); dice.size() >= kDice)
+        setDice(dice.asInt(0), dice.asInt(1), dice.asInt(2));
+}
+
 void HistoryBetItemModel::setDice(int first, int second, int third)
 {
     listDice = {first, second, third};
@@ -86,7 +94,7 @@ void UserBetInfo::read(const JsonReader& in)
     for (const JsonReader& match : in["l5brr"].elements())
         listHistory.push_back(readPlayedMatch(PackedText(match.asString(), "|")));
     for (const JsonReader& match : in["l5rr"].elements())
-        listHistory.push_back(readWatchedMatch(PackedText(match.asString(), "|")));
+        listHistory.push_back(parseModel<HistoryBetItemModel>(match.asString()));
 }
 
 void TaiXiuItemHistoryModel::parse(const std::string& text)

@@ -63,6 +63,8 @@ public:
     /// The names of the spots that won.
     std::vector<std::string> listResultName;
 
+    /// A match without own bets, from "label|die,die,die|id".
+    void parse(std::string_view text);
     /// Stores the faces and names the winners.
     void setDice(int first, int second, int third);
 };

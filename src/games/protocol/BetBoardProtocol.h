@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "games/models/BetBoardModels.h"
 #include "games/protocol/GameMessageManager.h"
 #include "games/protocol/GameRequests.h"
@@ -39,7 +40,7 @@ protected:
     static std::optional<int> currentMatchId();
 };
 
-template <class Listener, class Record>
+template <class Listener, class Start, class Record>
 class BetBoardMessageManager : public GameMessageManager<Listener>, public BetTable {
 public:
     /// Opened by the first own bet or by the result, and dropped by the next start.
@@ -59,11 +60,20 @@ protected:
     {
         switch (command) {
         case BetBoardCommand::Start:
-            this->deliver(&Listener::onStart, json); // the table still reads the last match
+            announce(&Listener::onStart, parseModel<Start>(json)); // the table still reads the last match
             return currentMatch.reset();
         case BetBoardCommand::Time:
             return this->notify(&Listener::onUpdateTime, in["wbt"].asDouble(), in["MID"].asInt64());
         }
+    }
+
+    /// `notify` for the steps of a match, which a table should always be there to hear.
+    template <class Model>
+    void announce(void (Listener::*operation)(const RefPtr<Model>&), const RefPtr<Model>& model)
+    {
+        if (!this->getListener())
+            logs::error("[Z708 - ERROR] A bet board event arrived with no table listening");
+        this->notify(operation, model);
     }
 
     /// The record of the running match, opened if need be; null outside a room.
@@ -92,7 +102,7 @@ protected:
         for (const auto& player : board->listUser)
             for (const auto& bet : player->listBet)
                 updateHistoryMatch(player->getUserID(), *bet);
-        this->notify(&Listener::onGetListBet, board);
+        announce(&Listener::onGetListBet, board);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Log.h"
 #include "games/models/BettingModels.h"
 #include "games/protocol/SheddingProtocol.h"
 
@@ -33,7 +34,9 @@ protected:
     void handleCommand(int command, const JsonReader& in, const std::string& json) override
     {
         switch (command) {
-        case BettingCommand::Pots: return this->notify(&Listener::onGroupCoin, readModels<GroupCoinModel>(in["gdt"]));
+        case BettingCommand::Pots:
+            logs::debug(fmt::runtime(kConfirmStartLog), json);
+            return this->notify(&Listener::onGroupCoin, readModels<GroupCoinModel>(in["gdt"]));
         case BettingCommand::ReturnGold: return this->deliver(&Listener::onReturnGold, json);
         case BettingCommand::ChangeGold: return this->deliver(&Listener::onChangeGold, json);
         case BettingCommand::UserLeave: return this->deliver(&Listener::onUserLeave, json);

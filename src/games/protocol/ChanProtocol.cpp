@@ -8,14 +8,14 @@ template <class Move>
 void ChanMessageManager::handleMove(void (Listener::*operation)(const RefPtr<Move>&), const std::string& json)
 {
     const auto move = parseModel<Move>(json);
+    if (!move->getMessError().empty())
+        return notify(&Listener::onErrorMess, move->getMessError(), move->getPlayerNo());
     int timeOut = Listener::kNoTimeOut;
     if constexpr (std::derived_from<Move, ChanCardMoveModel>) {
         lastCard = move->getCard();
         lastPlayerNo = move->getPlayerNo();
         timeOut = move->getTimeOut();
     }
-    if (!move->getMessError().empty())
-        return notify(&Listener::onErrorMess, move->getMessError(), move->getPlayerNo());
     notify(operation, move);
     notify(&Listener::onNextPlayer, move->getNextPlayer(), move->getNextAction(), timeOut);
 }
@@ -28,7 +28,10 @@ void ChanMessageManager::handleEvent(int eventId, const std::string& json)
     switch (eventId) {
     case ExtensionEvent::EndMatch: return deliver(&Listener::onEndMath, json);
     case ExtensionEvent::Reconnect: return handleReconnect(json);
-    case ExtensionEvent::UserInfo: return deliver(&Listener::onUpdateUserInfo, json);
+    case ExtensionEvent::UserInfo:
+        logs::debug("aaaaaaaaaaaaa json={}", json);
+        return deliver(&Listener::onUpdateUserInfo, json);
+    case ExtensionEvent::Dealer: logs::debug("handleDealerUser {}", json); [[fallthrough]];
     default: return GameEventRouter::handleEvent(eventId, json);
     }
 }

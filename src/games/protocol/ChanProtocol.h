@@ -64,7 +64,8 @@ public:
 
 class ChanMessageManager final : public GameMessageManager<IChanMessageListener>, public Singleton<ChanMessageManager> {
 public:
-    /// The last card discarded, drawn or given back, and who put it there. Requests send them back.
+    /// The last card discarded, drawn or given back, and who put it there; a refused move puts none.
+    /// Requests send them back.
     int lastCard = -1;
     int lastPlayerNo = 0;
 

@@ -1,9 +1,12 @@
 #include "games/protocol/PokerProtocol.h"
 
+#include "base/Log.h"
+
 namespace Z708::Core {
 
 void PokerMessageManager::handleEvent(int eventId, const std::string& json)
 {
+    logs::debug("PokerMessageManager::onDispatchExtensionEvent {} {}!", eventId, json);
     switch (eventId) {
     case ExtensionEvent::EndMatch: return handlerEndMatch(json);
     case ExtensionEvent::Reconnect: return deliver(&Listener::onReconnect, json);

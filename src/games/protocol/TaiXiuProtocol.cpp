@@ -32,7 +32,7 @@ void TaiXiuMessageManager::handBet(const std::string& json)
     const auto bet = parseModel<TaiXiuSetBetModel>(json);
     if (SetBetModel* own = updateBet(bet->getUserID(), *bet))
         own->setBetName(InfoTaiXiu::getName(bet->getBetID()));
-    notify(&Listener::onBet, bet);
+    announce(&Listener::onBet, bet);
 }
 
 void TaiXiuMessageManager::handResult(const std::string& json)
@@ -44,7 +44,7 @@ void TaiXiuMessageManager::handResult(const std::string& json)
         match->setDice(result->getNum1(), result->getNum2(), result->getNum3());
         history.push_back(currentMatch);
     }
-    notify(&Listener::onResult, result);
+    announce(&Listener::onResult, result);
 }
 
 void TaiXiuMessageManager::handHistoryBetOfRoom(const std::string& json)

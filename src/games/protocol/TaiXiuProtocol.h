@@ -18,8 +18,9 @@ public:
     virtual void onGetListBet(const RefPtr<TaiXiuListUserBetsModel>& board) = 0;
 };
 
-class TaiXiuMessageManager final : public BetBoardMessageManager<ITaiXiuMessageListener, HistoryBetItemModel>,
-                                   public Singleton<TaiXiuMessageManager> {
+class TaiXiuMessageManager final
+    : public BetBoardMessageManager<ITaiXiuMessageListener, TaiXiuStartModel, HistoryBetItemModel>,
+      public Singleton<TaiXiuMessageManager> {
 private:
     using Listener = ITaiXiuMessageListener;
 

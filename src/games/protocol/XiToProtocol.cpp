@@ -1,9 +1,12 @@
 #include "games/protocol/XiToProtocol.h"
 
+#include "base/Log.h"
+
 namespace Z708::Core {
 
 void XiToMessageManager::handleEvent(int eventId, const std::string& json)
 {
+    logs::debug("XiToMessageManager::onDispatchExtensionEvent {} {}!", eventId, json);
     switch (eventId) {
     case ExtensionEvent::EndMatch: return deliver(&Listener::onEndMatch, json);
     case ExtensionEvent::Reconnect: return handlerReconnect(json);

@@ -38,7 +38,7 @@ void XocDiaMessageManager::handBet(const std::string& json)
     const auto bets = parseModel<XocDiaSetBetModel>(json);
     for (const auto& bet : bets->listBet)
         updateBet(bets->getUserID(), *bet);
-    notify(&Listener::onBet, bets);
+    announce(&Listener::onBet, bets);
 }
 
 void XocDiaMessageManager::handCleanBets(const std::string& json)
@@ -57,7 +57,7 @@ void XocDiaMessageManager::handResult(const std::string& json)
     tableBets.clear();
     const auto result = parseModel<XocDiaResultModel>(json);
     updateResult(*result);
-    notify(&Listener::onResult, result);
+    announce(&Listener::onResult, result);
 }
 
 void XocDiaMessageManager::handEndMatch(const std::string& json)

@@ -31,8 +31,9 @@ public:
     virtual void onError(const std::string& text) = 0;
 };
 
-class XocDiaMessageManager final : public BetBoardMessageManager<IXocDiaMessageListener, XocDiaHistoryBetItemModel>,
-                                   public Singleton<XocDiaMessageManager> {
+class XocDiaMessageManager final
+    : public BetBoardMessageManager<IXocDiaMessageListener, XocDiaStartModel, XocDiaHistoryBetItemModel>,
+      public Singleton<XocDiaMessageManager> {
 public:
     /// The last match, if the player bet in it and has not cancelled a bet since.
     RefPtr<XocDiaHistoryBetItemModel> lastBetMatch;

@@ -154,9 +154,10 @@ TEST_F(TaiXiu, RecordsNothingOutsideARoom)
 
 TEST_F(TaiXiu, TheRoomsHistoryReplacesTheOwn)
 {
-    play(R"({"cmd":99,"l5brr":["77|1|4|6|x:1500|48:1000|odd|22:500"],"l5rr":["x|2,2,5|78","x|2|79"]})");
+    play(R"({"cmd":99,"l5brr":["77|1|4|6|x:1500|48:1000|odd|22:500|48:7"],"l5rr":["x|2,2,5|78","x|2|79"]})");
     EXPECT_EQ(show(manager.history),
-              "[{77 1500 '' [1 4 6] [{48 1000} {22 500}]} {78 0 '' [2 2 5] []} {79 0 '' [] []}]");
+              "[{77 1500 '' [1 4 6] [{48 1000} {22 500} {48 7}]} {78 0 '' [2 2 5] []} {79 0 '' [] []}]");
+    EXPECT_EQ(manager.history.at(0)->listBet.at(0)->getBetName(), "small");
     EXPECT_EQ(manager.history.at(1)->listResultName.size(), 7U);
 
     JsonArray matches;

@@ -237,6 +237,12 @@ TEST_F(Poker, EventsReachTheTable)
     expectProtocol({.star = false}, withSharedRoads(roads));
 }
 
+TEST_F(Poker, ItsOwnPotListReadsThePotsEvent)
+{
+    const auto pots = parseModel<PokerListCoinGroupModel>(R"({"gdt":[{"c":1.5,"gci":2,"lpn":[3]}]})");
+    EXPECT_EQ(show(pots->listGroupCoin), "[{1.5 2 [3]}]");
+}
+
 /// The stored kind and the name of a hand that the server sent as `kind`.
 template <class Row>
 std::string handOf(int kind, int points = 0)

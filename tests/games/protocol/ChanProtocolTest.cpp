@@ -127,7 +127,7 @@ TEST_F(Chan, RemembersTheLastCardPutOnTheTable)
         {"pm", R"({"cmd":3,"c":9,"pn":4})", " -1 0"},        {"pm", R"({"cmd":2,"c":5,"pn":1})", " 5 1"},
         {"pm", R"({"cmd":8,"c":9,"pn":4})", " 5 1"},         {"pm", R"({"cmd":4,"c":6,"pn":2})", " 6 2"},
         {"pm", R"({"cmd":6,"c":7,"pn":3})", " 7 3"},         {"recodt", "{}", " 7 3"},
-        {"recodt", R"({"mt":{"lcard":8,"prp":4}})", " 8 4"},
+        {"recodt", R"({"mt":{"lcard":8,"prp":4}})", " 8 4"}, {"pm", R"({"cmd":4,"em":"not your turn","pn":1})", " 8 4"},
     };
     registration.reset();
     for (const auto& [command, json, expected] : steps) {

@@ -1,0 +1,87 @@
+"""Chắn. Its calls are played on a monochord: a note for each syllable, bent the way that the syllable's tone is."""
+
+import unicodedata
+
+from assetbuild.sounds import Sound, effect
+from kit.instruments import card_slap, card_slide, coins, drum, frequency, gong, repeated, tone, woodblock
+
+SYLLABLE = 0.17  # a win's declarations follow each other after one second
+STRING = ((1, 1, 3), (2, 0.45, 1.5), (3, 0.2, 0.8))
+
+
+def bend(note, length, glide=0):
+    return tone(frequency(note), length, STRING, attack=0.012, glide=glide)
+
+
+LEVEL_TONE = bend("A4", 0.26)
+MARKED_TONES = {
+    "\N{COMBINING GRAVE ACCENT}": bend("E4", 0.28, -2),
+    "\N{COMBINING ACUTE ACCENT}": bend("C5", 0.22, 4),
+    "\N{COMBINING DOT BELOW}": bend("D4", 0.13, -3),
+    "\N{COMBINING HOOK ABOVE}": bend("E4", 0.13, -2) + bend("D4", 0.17, 5).after(0.1),
+    "\N{COMBINING TILDE}": bend("A4", 0.1, -2) + bend("C5", 0.17, 4).after(0.1),
+}
+
+
+def call(phrase):
+    sound = Sound()
+    for index, syllable in enumerate(unicodedata.normalize("NFD", phrase).split()):
+        note = next((note for mark, note in MARKED_TONES.items() if mark in syllable), LEVEL_TONE)
+        sound += note.after(index * SYLLABLE)
+    return sound
+
+
+def calls(phrases, opening, level=0):
+    for name, phrase in phrases.items():
+        effect(f"chan/{name}", opening + call(phrase).after(0.08), level)
+
+
+effect("chan/Danh", card_slide() * 0.4 + card_slap().after(0.05), level=-2)
+effect("chan/Boc", card_slide() + woodblock(700).after(0.1) * 0.4, level=-4)
+effect("chan/An", repeated(card_slap(), 2, 0.09) + call("ăn").after(0.12) * 0.4, level=-2)
+effect("chan/Chiabai", repeated(card_slide(), 12, 0.08), level=-5)
+effect("chan/Xoe", repeated(card_slide(), 7, 0.03, 1.1), level=-5)
+
+# The end of a match.
+calls({"U": "ù", "URoi": "ù rồi", "HetGioAn": "hết giờ ăn", "HoaCaLang": "hòa cả làng"}, gong("A3", 1.0) * 0.6)
+
+# The winner's declarations.
+calls({
+    "Xuong": "xuông", "ThieuMoiThu": "thiếu mọi thứ", "LangChoGiAnNay": "làng cho gì ăn nấy",
+    "LangSuongHoCai": "làng xuông hộ cái", "ChaCoVeoGi": "chả có vẹo gì",
+    "Thong": "thông", "ThienU": "thiên ù", "PhaThien": "phá thiên",
+    "Chi": "chì", "GiuaCua": "giữa cửa", "ChinCua": "chính cửa", "SanNha": "sân nhà", "CuaNhaMinh": "cửa nhà mình",
+    "Leo": "lèo", "CoLeo": "có lèo", "DoiLeo": "đôi lèo", "BaLeo": "ba lèo", "BonLeo": "bốn lèo",
+    "Tom": "tôm", "CoTiTom": "có tí tôm", "CoTiHaiSan": "có tí hải sản",
+    "DoiTom": "đôi tôm", "HaiTom": "hai tôm", "TomHaiDia": "tôm hai đĩa", "HaiDiaHaiSan": "hai đĩa hải sản",
+    "BaTom": "ba tôm", "TomBaDia": "tôm ba đĩa", "BaDiaHaiSan": "ba đĩa hải sản",
+    "BonTom": "bốn tôm", "TomBonDia": "tôm bốn đĩa", "BonDiaHaiSan": "bốn đĩa hải sản",
+    "CoThienKhai": "có thiên khai", "CoBonConGiongNhau": "có bốn con giống nhau",
+    "HaiThienKhai": "hai thiên khai", "BaThienKhai": "ba thiên khai", "BonThienKhai": "bốn thiên khai",
+    "CoChiu": "có chíu", "HaiChiu": "hai chíu", "BaChiu": "ba chíu", "BonChiu": "bốn chíu",
+    "ChiuU": "chíu ù", "DiaChiuU": "địa chíu ù",
+    "CoBon": "có bòn", "HaiBon": "hai bòn", "BaBon": "ba bòn", "BonBon": "bốn bòn", "UBon": "ù bòn",
+    "BachThu": "bạch thủ", "BachThuChi": "bạch thủ chi", "ChiBachThu": "chì bạch thủ",
+    "BachThuGiuaCuaNha": "bạch thủ giữa cửa nhà", "BachDinh": "bạch định",
+    "ThapThanh": "thập thành", "MuoiChan": "mười chắn", "TamDo": "tám đỏ", "KinhTuChi": "kính tứ chi",
+    "HoaRoiCuaPhat": "hoa rơi cửa Phật", "NhaLauXeHoiHoaRoiCuaPhat": "nhà lầu xe hơi hoa rơi cửa Phật",
+    "CaLoiSanDinh": "cá lội sân đình", "NguOngBatCa": "ngư ông bắt cá",
+}, drum(170) * 0.7)
+
+# The chicken pot.
+calls({"ChiuVaoGaDi": "chíu vào gà đi", "Nhai-vaoGaDi": "nhái vào gà đi", "BatGa": "bắt gà", "MatGa": "mất gà"},
+      coins(4) * 0.35)
+
+calls({"Chiu": "chíu"}, repeated(card_slap(), 3, 0.04))
+
+# Table talk, which goes with ordinary moves.
+calls({
+    "Duoi": "dưới", "DuoiAn": "dưới ăn", "DuoiDung": "dưới dùng",
+    "AnGiDanhNayChangMayMaU": "ăn gì đánh nấy chẳng mấy mà ù", "AnGiDiNay": "ăn gì đi nấy", "AnChoSo": "ăn cho sợ",
+    "TamVanGoiThatSach": "tam vạn gọi thất sách", "BoTomOmLeo": "bỏ tôm ôm lèo", "BoLeoDeoTom": "bỏ lèo đeo tôm",
+    "DanhChiNgoiMoiChiDung": "đánh chi ngồi mời chi đứng", "NhatChiChi": "nhất chi chi",
+    "NhiTien": "nhị tiến", "TamDoi": "tam đối", "TuTut": "tứ tụt", "NhatNgu": "nhất ngũ",
+    "LucTien": "lục tiến", "ThatDoi": "thất đối", "BatTut": "bát tụt", "NhatCuu": "nhất cửu",
+    "NhoXaCon": "nhờ xa con", "TayDo": "tay đỏ", "ThuMotConXemSao": "thử một con xem sao",
+    "CauThuXemSao": "câu thử xem sao",
+}, woodblock(800) * 0.5, level=-4)
