@@ -35,6 +35,8 @@ private:
 /// Whether a call without a real answer is kept, to be sent again after the next token renewal.
 enum class Keep {
     Always,
+    /// As `Always`, but not once a later call of the same API has been answered: it would put old data back.
+    UntilReplaced,
     /// When its token had expired, but not when it failed on the way: it spends something, and the server may have
     /// carried it out.
     UnlessFailed,

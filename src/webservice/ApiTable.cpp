@@ -123,14 +123,16 @@ Calls account()
             .logSigned("sign %s")
             .log("forget pass %s"),
         describe(Api::kUserInfo).values({arg(0)}).log("getuserinfo %s"),
-        describe(Api::kChangePassword).values({"", base64(0), base64(1)}),
+        describe(Api::kChangePassword).values({"", base64(0), base64(1)}).keep(Keep::UntilReplaced),
         describe(Api::kUpdateProfile)
             .values({codes(0), arg(1), arg(2), email, arg(3), arg(4), arg(5)})
+            .keep(Keep::UntilReplaced)
             .log("updateprofile %s"),
         describe(Api::kUploadAvatar, adoptAvatar)
             .query("apiName=%s&uid=%s&originalname=%s&version=%s&did=%s&sign=%s")
             .values({pictureName})
             .uploads(0)
+            .keep(Keep::UntilReplaced)
             .log("urlAvatar=%s"),
         describe(Api::kAchievement).logStamped("achievement %s"),
         describe(Api::kFeedback).anonymous().values({base64(0), base64(1)}).log("sendFeedback %s"),
@@ -254,6 +256,7 @@ Calls guildMembership()
         describe(Api::kUploadGuildAvatar)
             .query("apiName=%s&uid=%s&version=%s&did=%s&sign=%s")
             .uploads(0)
+            .keep(Keep::UntilReplaced)
             .log("urlAvatar=%s"),
         describe(Api::kJoinGuild).values({arg(0)}).log("SendJoinAssociation %s"),
         describe(Api::kInviteToGuild).values({arg(0), arg(1)}).log("SendMessageInviteJoinAssociation %s"),

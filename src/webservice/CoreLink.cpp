@@ -20,7 +20,7 @@ class SignInSource final : public ISignInSource {
         return SignInDetails{.userId = profile->getUID(),
                              .password = profile->getPass(),
                              .email = profile->getEmail(),
-                             .zoneName = game ? game->getZoneName() : ConfigGameModel().getZoneName(),
+                             .zoneName = game ? game->getZoneName() : "",
                              .deviceId = config->getDid()};
     }
 };

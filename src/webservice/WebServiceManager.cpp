@@ -25,6 +25,11 @@ unsigned currentSession()
     return ProfileManager::getInstance()->session();
 }
 
+bool waitsAfterFailure(const ApiCall& call)
+{
+    return call.kept == Keep::Always || call.kept == Keep::UntilReplaced;
+}
+
 } // namespace
 
 void WebServiceManager::callbackListeners(const std::string& tag, WebReply* reply)
@@ -145,7 +150,7 @@ void WebServiceManager::onFailure(const RecallTimeOut& request, const engine::Ht
     const bool isCopy = std::ranges::any_of(pendingRequests_, [&](const RecallTimeOut& pending) {
         return pending.call == request.call && pending.args == request.args;
     });
-    if (request.call->kept == Keep::Always && response.failure != engine::HttpFailure::BadRequest && !isCopy)
+    if (waitsAfterFailure(*request.call) && response.failure != engine::HttpFailure::BadRequest && !isCopy)
         keepPending(request);
 
     Z708Application::getInstance()->hideLoading();
@@ -164,6 +169,15 @@ void WebServiceManager::onReply(const RecallTimeOut& request, const std::string&
         call.effect(*reply);
 
     const bool expired = reply->getStatus() == WebStatus::kTokenExpired;
+    // The player has made again what had failed, so the earlier attempt must not follow it at the next renewal.
+    // During a renewal, an expired call's twin may be a second expired call, which keeps its place.
+    if (waitsAfterFailure(call) && !(expired && isRenewing_)) {
+        std::erase_if(pendingRequests_, [&](const RecallTimeOut& pending) {
+            return pending.call == &call && pending.order < request.order &&
+                   (pending.args == request.args || call.kept == Keep::UntilReplaced);
+        });
+    }
+
     if (!expired || call.tag != Api::kMailbox)
         callbackListeners(std::string(call.tag), reply.get());
     if (expired)
@@ -183,12 +197,15 @@ void WebServiceManager::onTokenExpired(const RecallTimeOut& request)
     if (renewedMeanwhile && !isRenewing_) {
         if (mayReplay)
             replay(request);
-        return;
+    } else {
+        if (mayReplay)
+            keepPending(request);
+        if (profile && !isRenewing_)
+            getRenewToken();
     }
-    if (mayReplay)
-        keepPending(request);
-    if (profile && !isRenewing_)
-        getRenewToken();
+    // Screens wait for the replay of an expired call, so they must hear that a transfer will have none.
+    if (!mayReplay && request.call->kept == Keep::UnlessFailed)
+        callbackErrorListeners(std::string(request.call->tag));
 }
 
 void WebServiceManager::keepPending(const RecallTimeOut& request)

@@ -141,6 +141,26 @@ TEST_F(Events, UsersComeChangeSidesAndGo)
     EXPECT_EQ(app.ownUser->room(), nullptr);
 }
 
+TEST_F(Events, ACreatedTableIsStoredOnceAndFollowsItsVariables)
+{
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THAT(receive(6, R"({"r":)" + kTable + "}"), ElementsAre(6));
+    ASSERT_EQ(rooms.getNumRoom(), 1);
+    const RefPtr<Z708Room> table = last->as<CreateRoomDataModel>()->room;
+    EXPECT_EQ(table, rooms.getRoomByID(7));
+
+    EXPECT_THAT(receive(11, R"({"r":7,"vl":[["numView",2,9],["to",3,20]]})"), ElementsAre(11));
+    EXPECT_EQ(std::tuple(table->userCount, table->getTimeout()), std::tuple(9, 20));
+}
+
+TEST_F(Events, AUserLostFromNoTableLeavesRoomOneSilently)
+{
+    receive(4, R"({"r":[1,"t","g",true,false,false,2,4,[],0,10,1],"ul":)" + kUsers + "}");
+    EXPECT_THAT(receive(43, R"({"u":[2],"ljr":[],"lro":[]})"), IsEmpty());
+    EXPECT_FALSE(rooms.getRoomByID(1)->users.isContainUserID(2));
+    EXPECT_TRUE(rooms.getRoomByID(1)->users.isContainUserID(1));
+}
+
 TEST_F(Events, AKickUnseatsAtATableAndSilencesTheConnectionElsewhere)
 {
     const Z708Room& table = joinTable();
@@ -157,7 +177,8 @@ TEST_F(Events, TheOccupantListReseatsRenamesAndCarriesOver)
     const Z708Room& table = joinTable();
     receiveOccupants(R"([{"uid":2,"nn":"twin","pos":4},{"uid":8}])");
     EXPECT_EQ(table.getZ708UserByUserID(1)->seat, -1);
-    EXPECT_EQ(std::tuple(table.getZ708UserByUserID(8)->seat, table.getZ708UserByUserID(8)->name), std::tuple(4, "twin"));
+    EXPECT_EQ(std::tuple(table.getZ708UserByUserID(8)->seat, table.getZ708UserByUserID(8)->name),
+              std::tuple(4, "twin"));
     EXPECT_EQ(table.getZ708UserByName("you"), nullptr);
     EXPECT_EQ(table.getZ708UserByName("twin")->id, 2);
     EXPECT_EQ(table.users.getNumZ708UserAndSpectator(), 3);
@@ -184,7 +205,8 @@ TEST_F(Events, ExtensionEventsReachListenersAfterTheCoreHasAppliedThem)
 {
     ExtensionLog listener;
     ExtensionMessageManager::getInstance()->getEventDispatcher()->addEventListener(&listener);
-    for (const char* json : {R"({"c":"pm","p":{ "cmd": 2 }})", R"({"c":"PM","p":{}})", R"({"p":1})", R"({"c":"em"})", "{"})
+    for (const char* json :
+         {R"({"c":"pm","p":{ "cmd": 2 }})", R"({"c":"PM","p":{}})", R"({"p":1})", R"({"c":"em"})", "{"})
         receiveExtension(json);
     EXPECT_THAT(listener.heard, ElementsAre(R"(pm 3 {"cmd":2})", "PM -1 {}", " -1 1", "em 4 null"));
 

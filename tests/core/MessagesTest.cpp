@@ -50,13 +50,17 @@ TEST_F(Messages, RequestsKeepTheOrderAndCrossingOfTheirKeys)
 
     const std::pair<MessagePtr, const char*> cases[] = {
         {Factory::getMessageRequestConfirmMakeFriend(request, true), R"({"c":"caf","p":{"uid":9,"rec":7,"agr":"1"}})"},
-        {Factory::getMessageRequestCreateRoom(100, 20, "1", 4, true, false), R"({"c":"cr","p":{"to":20,"bc":100,"rules":"1","cmp":4,"isGopGa":false,"isolo":true}})"},
-        {Factory::getMessageRequestInvite(invite), R"({"c":"iv","p":{"uid":3,"pos":-1,"ln":2,"to":20,"bc":5000000000,"rules":"1,0,,3",)"
+        {Factory::getMessageRequestCreateRoom(100, 20, "1", 4, true, false),
+         R"({"c":"cr","p":{"to":20,"bc":100,"rules":"1","cmp":4,"isGopGa":false,"isolo":true}})"},
+        {Factory::getMessageRequestInvite(invite),
+         R"({"c":"iv","p":{"uid":3,"pos":-1,"ln":2,"to":20,"bc":5000000000,"rules":"1,0,,3",)"
          R"("isGopGa":true,"isolo":false,"cmp":4,"emn":"noimage.gif"}})"},
-        {Factory::getMessageRequestConfirmInvite(invite, false), R"({"c":"cfi","p":{"uid":3,"pos":-1,"to":20,"bc":5000000000,"rules":"1,0,,3",)"
+        {Factory::getMessageRequestConfirmInvite(invite, false),
+         R"({"c":"cfi","p":{"uid":3,"pos":-1,"to":20,"bc":5000000000,"rules":"1,0,,3",)"
          R"("isGopGa":true,"isolo":false,"cft":false}})"},
         {Factory::getMessageRequestChat("\"hi\"", 5, "an"), R"({"c":"ch","p":{"nn":"an","uid":5,"mess":"\"hi\""}})"},
         {Factory::getMessageRequestAutoJoin(), R"({"c":"qp","p":{}})"},
+        {Factory::getMessageRequestActiveStar(false), R"({"c":"shlr","p":{"sm":1,"iat":false}})"},
     };
     for (const auto& [message, json] : cases)
         EXPECT_EQ(message->jsonData, json);
@@ -65,7 +69,10 @@ TEST_F(Messages, RequestsKeepTheOrderAndCrossingOfTheirKeys)
 TEST_F(Messages, SigningInNeedsAProfileAndIsNeverLogged)
 {
     struct Source : ISignInSource {
-        std::optional<SignInDetails> signInDetails() const override { return SignInDetails{12, "s3cret", "a@b", "zone", "dev"}; }
+        std::optional<SignInDetails> signInDetails() const override
+        {
+            return SignInDetails{12, "s3cret", "a@b", "zone", "dev"};
+        }
     };
     EXPECT_EQ(Factory::getMessageRequestLogin(40), nullptr);
 
@@ -84,7 +91,8 @@ TEST_F(Messages, AChatLineHasCrossedKeysAndSurvivesBadJson)
     ChatModel chat;
     chat.parse(R"({"uid":5,"uisr":9,"ns":"an","cc":"hi"})");
     chat.parse("{");
-    EXPECT_EQ(std::tuple(chat.getUID(), chat.getTargetID(), chat.getUsername(), chat.getMess()), std::tuple(9, 0, "an", "hi"));
+    EXPECT_EQ(std::tuple(chat.getUID(), chat.getTargetID(), chat.getUsername(), chat.getMess()),
+              std::tuple(9, 0, "an", "hi"));
     chat.parse(R"({"uid":5,"targetuid":7})");
     EXPECT_EQ(std::tuple(chat.getUID(), chat.getTargetID()), std::tuple(0, 5));
 }

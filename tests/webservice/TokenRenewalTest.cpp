@@ -160,6 +160,63 @@ TEST_F(TokenRenewal, TheOnlineCountNeitherPilesUpNorShowsTheOverlay)
     EXPECT_TRUE(quiet());
 }
 
+TEST_F(TokenRenewal, AFailedCallThatThePlayerRepeatsIsNotSentAgain)
+{
+    for (const int status : {1, 1002}) {
+        SCOPED_TRACE(status);
+        web().sendMessageToUser("7", "hi");
+        dropConnection(next());
+        web().sendMessageToUser("7", "hi");
+        answer(next(), status);
+
+        grantToken(status == 1002 ? next("renewtoken") : startRenewal(), fmt::format("NEW{}", status));
+        if (status == 1002)
+            answer(next("sendofflinemessagetouser"), 1);
+        ASSERT_TRUE(quiet());
+    }
+}
+
+TEST_F(TokenRenewal, ALaterProfileReplacesAFailedOneButALaterPurchaseDoesNot)
+{
+    web().updateUserInfor("Old", "", "", "", "", "");
+    dropConnection(next());
+    web().depositInAppGoogle("first", "q", "r");
+    dropConnection(next());
+    web().updateUserInfor("New", "", "", "", "", "");
+    answer(next(), 1);
+    web().depositInAppGoogle("second", "q", "r");
+    answer(next(), 1);
+
+    grantToken(startRenewal(), "NEW");
+    const auto replay = next("depositInAppGoogle");
+    EXPECT_THAT(request(replay).body, testing::HasSubstr("=first&"));
+    answer(replay, 1);
+    EXPECT_TRUE(quiet());
+}
+
+TEST_F(TokenRenewal, PollingThroughRefusedRenewalsLeavesOneCallWaiting)
+{
+    for (int i = 0; i < 3; ++i) {
+        web().GetTopOnline();
+        answer(next(), 1002);
+        answer(next("renewtoken"), 5);
+    }
+    grantToken(startRenewal(), "NEW");
+    answer(next("gettoponline"), 1);
+    EXPECT_TRUE(quiet());
+}
+
+TEST_F(TokenRenewal, ATransferWhoseReplayExpiresTooIsReportedAsFailed)
+{
+    answer(transfer(), 1002);
+    grantToken(next("renewtoken"), "NEW");
+    heard.clear();
+    answer(next("transfergold"), 1002);
+    grantToken(next("renewtoken"), "NEWER");
+    EXPECT_THAT(heard, ElementsAre("transfergold:1002", "transfergold:error", "renewtoken:1"));
+    EXPECT_TRUE(quiet());
+}
+
 TEST_F(TokenRenewal, NothingOfOnePlayerReachesTheNext)
 {
     const auto late = listGames();

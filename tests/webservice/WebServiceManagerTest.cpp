@@ -169,6 +169,8 @@ TEST_F(WebClient, ServesTheCoreAndTheHostsCallbacks)
     EXPECT_THAT(request(next("loginNew")).body, HasSubstr("username=YQ==&password=Yg==&openid=1&provider=google"));
     EXPECT_EQ(ConfigManager::getInstance()->getDomainOpenId(), "google");
 
+    ConfigManager::getInstance()->loadconfig();
+    EXPECT_EQ(source->signInDetails()->zoneName, "") << "while no configuration is loaded";
     ProfileManager::getInstance()->setProfile(nullptr);
     EXPECT_FALSE(source->signInDetails());
 }

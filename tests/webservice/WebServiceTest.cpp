@@ -1,45 +1,14 @@
 #include "webservice/WebServiceTest.h"
 
 #include "core/Z708Application.h"
-#include "engine/Engine.h"
 #include "engine/services/Files.h"
 #include "engine/services/HttpClient.h"
 #include "recording/RecordingHost.h"
+#include "recording/RecordingScreen.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/ProfileManager.h"
 
 namespace Z708::Core {
-namespace {
-
-/// A screen that only knows whether its loading overlay is up.
-class OverlayScreen : public engine::Layer, public IBaseScene {
-    void showLoading(const std::string&) override { loading_ = true; }
-    void hideLoading() override { loading_ = false; }
-    bool isHideLoading() override { return loading_; }
-
-    void releaseAllListener() override {}
-    void showDialogNotify(const std::string&, bool, IDialogActionListener*) override {}
-    void showDialogNotify(const std::string&, bool, IDialogActionListener*, int) override {}
-    void showDialogNotifyData(const std::string&, const std::string&, long long, const std::vector<int>&, bool, int,
-                              int, bool, IDialogActionListener*) override
-    {}
-    void showDialogTextNotify(const std::string&, IDialogCloseListener*) override {}
-    void onResume() override {}
-    void onConnectSuccess() override {}
-    void onDisConnectSuccess() override {}
-
-    bool loading_ = false;
-};
-
-void showOverlayScreen()
-{
-    auto* scene = engine::make<engine::Scene>();
-    scene->add<OverlayScreen>({.tag = IBaseScene::kLayerTag});
-    engine::stage().show(scene);
-    engine::stage().step(0);
-}
-
-} // namespace
 
 DeploymentTest::DeploymentTest()
 {
@@ -65,7 +34,7 @@ void DeploymentTest::restart()
 
 WebServiceTest::WebServiceTest() : listening_(web().subscribe(this))
 {
-    showOverlayScreen();
+    RecordingScreen::show();
     loadConfiguration(shipped("apiconfig.txt"));
     signIn(42, "TOK");
 }

@@ -35,7 +35,9 @@ void tellPlayer(const std::string& text)
 bool mayOpen(const std::string& url)
 {
     constexpr std::string_view kSchemes[] = {"http://", "https://", "tel:", "mailto:"};
-    const auto isScheme = [&](std::string_view scheme) { return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0; };
+    const auto isScheme = [&](std::string_view scheme) {
+        return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+    };
     const auto isControl = [](unsigned char c) { return c < ' '; };
     return std::ranges::any_of(kSchemes, isScheme) && std::ranges::none_of(url, isControl);
 }
@@ -52,36 +54,24 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
 {
     using namespace PlatformRequest;
     switch (id) {
-    case OpenFanPage:
-        return viewURL(text);
-    case CallSupport:
-        return viewURL(telephoneAddress(text));
-    case SendEmail:
-        return viewURL("mailto:" + Z708::Core::Settings::getInstance()->getString("supportEmail"));
-    case ListenBattery:
-        return startBatteryReports();
-    case PickAvatarFromGallery:
-        return pickPicture(PlatformCallback::AvatarPicked);
-    case PickGuildPictureFromGallery:
-        return pickPicture(PlatformCallback::GuildPicturePicked);
-    case PickGuildAvatarFromGallery:
-        return pickPicture(PlatformCallback::GuildAvatarPicked);
-    case PickDate:
-        return pick({"zenity", "--calendar", "--date-format=%d/%m/%Y"}, PlatformCallback::DatePicked);
+    case OpenFanPage: return viewURL(text);
+    case CallSupport: return viewURL(telephoneAddress(text));
+    case SendEmail: return viewURL("mailto:" + Z708::Core::Settings::getInstance()->getString("supportEmail"));
+    case ListenBattery: return startBatteryReports();
+    case PickAvatarFromGallery: return pickPicture(PlatformCallback::AvatarPicked);
+    case PickGuildPictureFromGallery: return pickPicture(PlatformCallback::GuildPicturePicked);
+    case PickGuildAvatarFromGallery: return pickPicture(PlatformCallback::GuildAvatarPicked);
+    case PickDate: return pick({"zenity", "--calendar", "--date-format=%d/%m/%Y"}, PlatformCallback::DatePicked);
     case PickAvatarFromCamera:
     case PickGuildPictureFromCamera:
-    case PickGuildAvatarFromCamera:
-        return tellPlayer(tr("host_no_camera"));
+    case PickGuildAvatarFromCamera: return tellPlayer(tr("host_no_camera"));
     case FacebookSignIn:
     case GoogleSignIn:
     case LoadFacebookFriends:
-    case InviteFacebookFriends:
-        return tellPlayer(tr("host_no_social"));
-    case StorePurchase:
-        return tellPlayer(tr("host_no_store"));
+    case InviteFacebookFriends: return tellPlayer(tr("host_no_social"));
+    case StorePurchase: return tellPlayer(tr("host_no_store"));
     case SendTopUpSms:
-    case SendInvitationSms:
-        return tellPlayer(tr("host_no_sms"));
+    case SendInvitationSms: return tellPlayer(tr("host_no_sms"));
     default: // vibration, and news that only a phone acts on; nobody waits for an answer
         logs::debug("Platform request {} means nothing on a desktop", id);
     }
@@ -90,20 +80,13 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
 std::string DesktopPlatformHelper::callPlatformGetResult(int id, const std::string& /*text*/)
 {
     switch (id) {
-    case PlatformResult::NetworkReachable:
-        return isNetworkUp() ? "true" : "false";
-    case PlatformResult::StorageRoot:
-        return engine::Files::getInstance()->dataFolder().string();
-    case PlatformResult::DeviceId:
-        return device::id();
-    case PlatformResult::DeviceInfo:
-        return device::description();
-    case PlatformResult::HasSim:
-        return "false";
-    case PlatformResult::Battery:
-        return std::to_string(device::batteryPercent());
-    default:
-        return {};
+    case PlatformResult::NetworkReachable: return isNetworkUp() ? "true" : "false";
+    case PlatformResult::StorageRoot: return engine::Files::getInstance()->dataFolder().string();
+    case PlatformResult::DeviceId: return device::id();
+    case PlatformResult::DeviceInfo: return device::description();
+    case PlatformResult::HasSim: return "false";
+    case PlatformResult::Battery: return std::to_string(device::batteryPercent());
+    default: return {};
     }
 }
 
@@ -178,4 +161,6 @@ void DesktopPlatformHelper::pollChildren()
         else
             children_.push_back(std::move(child));
     }
+    if (children_.empty())
+        childTimer_.reset();
 }

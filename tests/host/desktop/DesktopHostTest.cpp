@@ -19,7 +19,8 @@ protected:
     DesktopHost()
     {
         setenv("PATH", home.path().c_str(), 1);
-        home.addAsset("lang/language_vi.json", R"({"host_no_social":"social","host_no_store":"store","host_no_sms":"sms",
+        home.addAsset("lang/language_vi.json",
+                      R"({"host_no_social":"social","host_no_store":"store","host_no_sms":"sms",
             "host_no_camera":"camera","host_no_picker":"picker","host_cannot_open":"open %s"})");
         PlatformHelper::install(std::make_unique<DesktopPlatformHelper>());
     }
@@ -96,9 +97,12 @@ TEST_F(DesktopHost, APickedPictureAndTheBatteryComeBackAsCallbacks)
 
     host().callPlatform(PlatformRequest::PickGuildPictureFromGallery, "");
     ASSERT_TRUE(runUntil([&] { return !listener.heard.empty(); }));
+    installProgram("zenity", "echo again.png");
+    host().callPlatform(PlatformRequest::PickGuildPictureFromGallery, "");
+    ASSERT_TRUE(runUntil([&] { return listener.heard.size() == 2; }));
     host().listenBatery();
     engine::stage().step(0);
-    EXPECT_THAT(listener.heard, ElementsAre("/ảnh/bang hội.png", "battery"));
+    EXPECT_THAT(listener.heard, ElementsAre("/ảnh/bang hội.png", "again.png", "battery"));
 }
 
 TEST_F(DesktopHost, DescribesTheMachine)
