@@ -1,8 +1,14 @@
 #include "app/Screens.h"
 
-#include "core/Z708Application.h"
+#include "ui/frontdoor/LoadingScene.h"
+#include "ui/frontdoor/hall/MainGameScene.h"
+#include "ui/frontdoor/lobby/TLMNLobbyScene.h"
+#include "ui/frontdoor/signin/MainMenuScene.h"
 
-// One line per screen: application.registerScene(SceneId::Loading, LoadingScene::createScene);
-void registerScreens([[maybe_unused]] Z708Application& application)
+void registerScreens(Z708Application& application)
 {
+    application.registerScene(SceneId::Loading, Z708BaseScene::createScene<LoadingScene>);
+    application.registerScene(SceneId::SignIn, Z708BaseScene::createScene<MainMenuScene>);
+    application.registerScene(SceneId::Hall, Z708BaseScene::createScene<MainGameScene>);
+    application.registerScene(SceneId::Lobby, Z708BaseScene::createScene<TLMNLobbyScene>);
 }

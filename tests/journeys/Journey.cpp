@@ -78,7 +78,7 @@ void Journey::tapGame(int gameId)
     await(tile, [&] {
         if (tryTap(find(tile)))
             return true;
-        turnWheel(screenSize().center(), std::exchange(notches, -2));
+        turnWheel(screenSize().center(), std::exchange(notches, -1));
         advance(kScrollSeconds);
         return false;
     });

@@ -34,6 +34,7 @@ constexpr int BuyIn = 3000;
 /// The questions of the message box, as its listener hears them.
 namespace Question {
 constexpr int None = 0;
+constexpr int NewCaptcha = 1;
 constexpr int CallSupport = 3;
 constexpr int FriendRequest = 14;
 constexpr int Kicked = 16;

@@ -53,7 +53,7 @@ public:
     void hideDialogNotifyData();
     void showDialogTextNotify(const std::string& text, IDialogCloseListener* listener) override;
     void showDlgDisconnectNetwork(int retryTag);
-    void hideDigDisconnect();
+    virtual void hideDigDisconnect();
 
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;

@@ -1,0 +1,348 @@
+#include "ui/frontdoor/hall/MainGameScene.h"
+
+#include "core/net/Z708ConnectionManager.h"
+#include "core/platform/PlatformHelper.h"
+#include "core/util/CoreUtils.h"
+#include "engine/services/Files.h"
+#include "ui/frontdoor/FrontDoor.h"
+#include "ui/frontdoor/hall/BottomMainGamePanel.h"
+#include "ui/frontdoor/hall/GameShelf.h"
+#include "ui/frontdoor/hall/HallDialogs.h"
+#include "ui/frontdoor/hall/HallItem.h"
+#include "ui/frontdoor/hall/TopMainGamePanel.h"
+#include "webservice/ListHolders.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/models/AccountModels.h"
+#include "webservice/models/EventModels.h"
+#include "webservice/models/MailModels.h"
+
+namespace {
+
+/// The time that the screen before takes to close.
+constexpr float kBuildDelay = 0.5F;
+constexpr float kOnlineCountInterval = 5;
+
+ProfileModel* profile()
+{
+    return ProfileManager::getInstance()->getProfile();
+}
+
+std::vector<GameInfo> defaultGames()
+{
+    ListGame list;
+    list.parse(Files::getInstance()->read("listgame_default.json").value_or(""));
+    return list.getListGame();
+}
+
+void requestUserInfo()
+{
+    if (profile())
+        webService().getUserInfo(std::to_string(profile()->getUID()));
+}
+
+void updateProfile(ProfileModel& profile, const UserInfo& info)
+{
+    profile.setIsInFoUpdate(info.getIsInFoUpdate());
+    profile.setCoin(info.getGold());
+    profile.setStar(info.getStar());
+    profile.setAssID(CoreUtils::StringToInt(info.getAssID()));
+    profile.setAssNameID(info.getAssName());
+    if (info.getBirth().empty())
+        return;
+
+    std::vector<std::string> date = CoreUtils::split(info.getBirth(), "-", true);
+    date.resize(3);
+    profile.setNgaySinh(date[0]);
+    profile.setThangSinh(date[1]);
+    profile.setNamSinh(date[2]);
+    profile.setPhone(info.getPhone());
+    profile.setFullName(info.getFullName());
+    profile.setLevel(info.getLevel());
+    profile.setEvt_dangnhap_lientuc_awardtime(info.getTime());
+}
+
+void signOut()
+{
+    forgetSignIn();
+    app().goToScene(SceneId::SignIn);
+    PlatformHelper::getInstance()->callPlatform(PlatformRequest::SignOut, "");
+}
+
+} // namespace
+
+void MainGameScene::setUp()
+{
+    Z708BaseScene::setUp();
+    initConnect();
+    auto* layout = add<Layout>("MainGameScene.csb");
+    once("build", kBuildDelay, [this, layout] { finishBuilding(*layout); });
+}
+
+void MainGameScene::finishBuilding(Layout& layout)
+{
+    Z708ConnectionManager::getInstance()->disconnect();
+    if (!profile())
+        return app().goToScene(SceneId::SignIn);
+
+    listenToWebService();
+    addShelf(*layout.get("Panel_Main"));
+    addBars(layout);
+
+    webService().getMail();
+    webService().getListAddFriend();
+    requestUserInfo();
+    webService().GetTopOnline();
+    every("getUserOnline", kOnlineCountInterval, [](float) { webService().GetTopOnline(); });
+}
+
+void MainGameScene::addShelf(Node& parent)
+{
+    shelf_ = parent.add<GameShelf>([this](const GameInfo& game) {
+        playClick();
+        showLoading();
+        connectTo(game);
+    });
+    if (std::vector<GameInfo> known = ListGameManager::getInstance()->getListGame(); !known.empty()) {
+        hideLoading();
+        shelf_->setGames(std::move(known));
+    } else {
+        shelf_->setGames(defaultGames());
+        webService().getListGame();
+    }
+}
+
+void MainGameScene::addBars(Layout& layout)
+{
+    const ProfileModel& player = *profile();
+    bottomBar_ = layout.get("Panel_Main/Node_BotPanel")->add<BottomMainGamePanel>({.z = 100});
+    bottomBar_->setPlayerClickListener(this);
+    bottomBar_->setSubMenuClickListener(this);
+    bottomBar_->setlevel("");
+    bottomBar_->setNameAndGold(player.getNick(), player.getIsregister() ? player.getGoldLogin() : player.getCoin());
+    bottomBar_->updateAtavar(player.getAvatar());
+
+    topBar_ = layout.get("Panel_Main/Node_TopPanel")->add<TopMainGamePanel>({.z = 100});
+    topBar_->setSubMenuClickListener(this);
+}
+
+void MainGameScene::releaseAllListener()
+{
+    Z708BaseScene::releaseAllListener();
+    stopAllTimers();
+}
+
+// The road to a game
+
+void MainGameScene::onGoToGame(int gameId)
+{
+    if (const GameInfo* game = shelf_ ? shelf_->findGame(gameId) : nullptr) {
+        Z708ConnectionManager::getInstance()->disconnect();
+        connectTo(*game);
+    }
+}
+
+void MainGameScene::connectTo(const GameInfo& game)
+{
+    isWaiting_ = true;
+    selectedGameId_ = game.getGameID();
+    selectedGameName_ = game.getGameName();
+    rooms().setCurrentGameID(selectedGameId_);
+    Z708ConnectionManager::getInstance()->connectToServer(game.getServerIP(), CoreUtils::StringToInt(game.getPort()));
+    shelf_->refreshSelection();
+}
+
+void MainGameScene::stopWaiting()
+{
+    isWaiting_ = false;
+    Z708ConnectionManager::getInstance()->disconnect();
+}
+
+void MainGameScene::onConnectSuccess()
+{
+    rooms().setCurrentGameID(selectedGameId_);
+    Z708BaseScene::onConnectSuccess();
+}
+
+void MainGameScene::onDisConnectSuccess()
+{
+    // The connection of the screen before lives on for a moment, and losing that is no news.
+    if (isWaiting_ || app().isKicked)
+        Z708BaseScene::onDisConnectSuccess();
+    hideLoading();
+}
+
+void MainGameScene::onDispatchSystemEvent(ISystemDataModel* event)
+{
+    Z708BaseScene::onDispatchSystemEvent(event);
+    if (!event || !isWaiting_)
+        return;
+    if (const auto* answer = event->as<LoginDataModel>()) {
+        onServerSignIn(*answer);
+    } else if (event->typeId == SystemEvent::LobbyListing) {
+        app().hideLoading();
+        app().goToScene(SceneId::Lobby);
+    }
+}
+
+void MainGameScene::onServerSignIn(const LoginDataModel& answer)
+{
+    if (answer.errorCode == LoginDataModel::kSignedIn) {
+        rooms().setCurrentGameID(selectedGameId_);
+        rooms().setCurrentGameName(selectedGameName_);
+        logs::info("Login Success ! Zone : {}", answer.zoneName);
+    } else if (answer.errorCode == LoginDataModel::kRefused) {
+        logs::info("Login fail ! {}", answer.errorMessage);
+        stopWaiting();
+        hideLoading(); // it would cover the message
+        showRefusal(answer.errorMessage);
+    }
+}
+
+void MainGameScene::onDispatchExtensionEvent(ExtensionEventModel* event)
+{
+    logs::debug("onDispatchExtensionEvent");
+    Z708BaseScene::onDispatchExtensionEvent(event);
+}
+
+// The lost-connection box. A player who closes it has given the game up, and is not taken there later.
+
+void MainGameScene::onWebserviceError(const std::string& /*api*/)
+{
+    showDlgDisconnectNetwork(Retry::WebService);
+}
+
+void MainGameScene::onRetry(int tag)
+{
+    if (tag == Retry::WebService) {
+        playClick();
+        webService().getListGame();
+    } else if (isWaiting_) {
+        Z708BaseScene::onRetry(tag);
+    }
+}
+
+void MainGameScene::onClose()
+{
+    Z708BaseScene::onClose();
+    stopWaiting();
+}
+
+void MainGameScene::hideDigDisconnect()
+{
+    Z708BaseScene::hideDigDisconnect();
+    stopWaiting();
+}
+
+// Replies
+
+void MainGameScene::onWebserviceSuccess(const std::string& api, WebReply* reply)
+{
+    if (!reply || reply->getStatus() == WebStatus::kTokenExpired)
+        return; // the call is made again with a new token
+
+    if (const auto* games = Api::kListGame.match(api, reply)) {
+        onGameList(*games);
+    } else if (const auto* avatar = Api::kUploadAvatar.match(api, reply)) {
+        hideLoading();
+        if (!avatar->getAvatarPath().empty())
+            bottomBar_->updateAtavar(avatar->getAvatarPath());
+    } else if (const auto* mailbox = Api::kMailbox.match(api, reply)) {
+        onMailbox(*mailbox);
+    } else if (const auto* requests = Api::kFriendRequests.match(api, reply)) {
+        onFriendRequests(static_cast<int>(requests->listData.size()));
+    } else if (const auto* info = Api::kUserInfo.match(api, reply)) {
+        onUserInfo(*info);
+    } else if (const auto* events = Api::kListEvent.match(api, reply)) {
+        onEventList(!events->listData.empty());
+    } else if (const auto* online = Api::kTopOnline.match(api, reply); online && online->succeeded()) {
+        bottomBar_->setUserOnline(std::to_string(online->getNumber()));
+    }
+}
+
+void MainGameScene::onGameList(const ListGame& list)
+{
+    hideLoading();
+    onConnectSuccess();
+    if (!list.listData.empty())
+        shelf_->setGames(list.listData);
+}
+
+void MainGameScene::onMailbox(const ListMail& mailbox)
+{
+    unreadMails_ =
+        static_cast<int>(std::ranges::count_if(mailbox.listData, [](const auto& mail) { return !mail->getIsRead(); }));
+    if (unreadMails_ < 1 && friendRequests_ < 1)
+        topBar_->setIsNote(false);
+    topBar_->setCountMail(unreadMails_);
+}
+
+void MainGameScene::onFriendRequests(int count)
+{
+    friendRequests_ = count;
+    if (unreadMails_ < 1 && friendRequests_ < 1)
+        topBar_->setIsNote(false);
+    topBar_->setCountFriendInvite(count);
+}
+
+void MainGameScene::onUserInfo(const UserInfo& info)
+{
+    hasUserInfo_ = true;
+    if (!info.succeeded() || !profile() || info.getUID() != std::to_string(profile()->getUID()))
+        return;
+    hideLoading();
+    updateProfile(*profile(), info);
+    bottomBar_->setNameAndGold(profile()->getNick(), info.getGold());
+}
+
+void MainGameScene::onEventList(bool hasEvents)
+{
+    hideLoading();
+    if (hasEvents && !openedDialog(DialogTag::HallEvents))
+        openDialog(dialogs::Events{.fromMenu = false});
+}
+
+// The bars and the back key
+
+void MainGameScene::onItemClicked(int id)
+{
+    switch (id) {
+    case HallItem::Support: return showDialogNotify(tr("mess_call_support"), true, this, Question::CallSupport);
+    case HallItem::SignOut: return showDialogNotify(tr("confirm_logout"), true, this, Question::SignOut);
+    case HallItem::FanPage:
+        return PlatformHelper::getInstance()->callPlatform(PlatformRequest::OpenFanPage, gameConfig().getFanPage());
+    case HallItem::OwnProfile:
+        playClick();
+        if (hasUserInfo_)
+            openHallDialog(id, this);
+        return;
+    default: return openHallDialog(id, this);
+    }
+}
+
+void MainGameScene::onPlayerClicked(Z708Player* /*seat*/)
+{
+    onItemClicked(HallItem::OwnProfile);
+}
+
+void MainGameScene::onDialogOK(int tag, int value, void* data)
+{
+    Z708BaseScene::onDialogOK(tag, value, data);
+    if (tag == Question::SignOut)
+        signOut();
+    else if (tag == Question::CallSupport)
+        callSupport();
+}
+
+void MainGameScene::onBack()
+{
+    if (isHideLoading()) {
+        stopWaiting();
+        return hideLoading();
+    }
+    if (closeMessageBox() || closeHallDialog(*stage().scene()))
+        return;
+    if (topBar_ && topBar_->isMenuShown())
+        topBar_->onCloseMenu();
+    else
+        showDialogNotify(tr("txt_exitgame"), true, this, Question::Quit);
+}

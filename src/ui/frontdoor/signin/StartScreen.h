@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/frontdoor/signin/SubScreen.h"
+
+/// The logo and the four ways in.
+class StartScreen : public SubScreen {
+public:
+    struct Handlers {
+        std::function<void()> facebook;
+        std::function<void()> google;
+        std::function<void()> ownAccount;
+        std::function<void()> newAccount;
+    };
+
+    explicit StartScreen(Handlers handlers) : handlers_(std::move(handlers)) {}
+
+    void appear() override;
+    void disappear() override;
+
+protected:
+    void setUp() override;
+
+private:
+    void addLogo();
+    void addMenu();
+    void setMenuEnabled(bool enabled);
+
+    Handlers handlers_;
+    std::vector<Button*> menu_;
+};

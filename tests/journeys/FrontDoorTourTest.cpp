@@ -1,0 +1,70 @@
+#include "journeys/Journey.h"
+
+namespace {
+
+/// Every screen and state of the front door, in both shapes of the window.
+class FrontDoorTour : public Journey, public testing::WithParamInterface<Size> {
+protected:
+    FrontDoorTour() : Journey(GetParam(), true) {}
+
+    void look(std::string_view name, float afterSeconds = 1.2F)
+    {
+        advance(afterSeconds);
+        screenshot(fmt::format("frontdoor/{}-{}", name, GetParam().height));
+    }
+};
+
+TEST_P(FrontDoorTour, ANewcomerRegistersAndLooksAroundTheHall)
+{
+    launch();
+    look("loading");
+    awaitScene(SceneId::SignIn);
+    look("start");
+    tap("help");
+    look("help");
+    pressBack();
+    advance(0.3F);
+
+    tap("ownAccount");
+    look("sign-in");
+    submitSignIn(kPlayer, "wrong");
+    awaitWebReplies();
+    look("refused");
+    pressBack();
+    tapWhenReady("back");
+
+    tapWhenReady("newAccount");
+    advance(1);
+    tap("confirmRegistration");
+    look("registration-empty");
+    fillIn("newName", "thu_ha_2024");
+    fillIn("newPassword", "matkhau1");
+    fillIn("repeatedPassword", "matkhau1");
+    fillIn("captchaAnswer", sandbox.captchaAnswer());
+    look("registration");
+    tap("confirmRegistration");
+    awaitScene(SceneId::Hall);
+    look("hall", 2.5F);
+    EXPECT_TRUE(findText("thu_ha_..."));
+
+    for (const char* page : {"hall-page-2", "hall-page-3"}) {
+        turnWheel(screenSize().center(), -1);
+        look(page);
+    }
+    tap("Panel_Menu");
+    look("hall-menu");
+    tapText(tr("title_logout"));
+    look("sign-out");
+    pressBack();
+    advance(0.3F);
+
+    sandbox.stopGameServer();
+    tapGame(GameId::XocDia);
+    look("hall-no-server", 3.5F);
+    EXPECT_TRUE(showsText(tr("btn_retry")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FrontDoorTour, testing::Values(Driver::kWide, Driver::kSquarish),
+                         [](const auto& shape) { return shape.index == 0 ? "Wide" : "Squarish"; });
+
+} // namespace
