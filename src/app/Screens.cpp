@@ -4,6 +4,8 @@
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
+#include "ui/tables/tienlen/SamLocScene.h"
+#include "ui/tables/tienlen/TLMNScene.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -11,4 +13,6 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::SignIn, Z708BaseScene::createScene<MainMenuScene>);
     application.registerScene(SceneId::Hall, Z708BaseScene::createScene<MainGameScene>);
     application.registerScene(SceneId::Lobby, Z708BaseScene::createScene<TLMNLobbyScene>);
+    application.registerScene(SceneId::TLMN, Z708BaseScene::createScene<TLMNScene>);
+    application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
 }

@@ -17,11 +17,11 @@ void DialogBaoSam::setUp()
     countdown_ = content().add<Label>({.at = center()}, std::to_string(seconds_), kBoldFont, 45, colors::kYellow);
 
     const auto declare = [this] {
-        reportOK(tag(), kAnswer);
+        reportOK(DialogTag::DeclareSam, kAnswer);
         removeFromParent();
     };
     const auto pass = [this] {
-        reportCancel(tag(), kAnswer);
+        reportCancel(DialogTag::DeclareSam, kAnswer);
         removeFromParent();
     };
     addCloseButtonOn(*frame, pass);

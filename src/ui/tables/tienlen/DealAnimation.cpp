@@ -1,0 +1,67 @@
+#include "ui/tables/tienlen/DealAnimation.h"
+
+namespace {
+
+constexpr float kFrame = 1.F / 60;
+constexpr float kFlightSeconds = 7 * kFrame;
+constexpr float kTurnSeconds = 8 * kFrame;
+
+} // namespace
+
+void DealAnimation::start(Vec2 pack, std::function<void()> onFinished)
+{
+    stop();
+    chiabai2(createCardHide(pack));
+    after(kSeconds, [this, onFinished = std::move(onFinished)] {
+        removeAllChildren();
+        onFinished();
+    });
+}
+
+void DealAnimation::stop()
+{
+    stopAllActions();
+    removeAllChildren();
+}
+
+std::vector<CardSprite*> DealAnimation::createCardHide(Vec2 pack)
+{
+    std::vector<CardSprite*> cards;
+    for (int i = 0; i < kDeckSize; ++i) {
+        cards.push_back(add<CardSprite>({.at = pack, .scale = 0.7F, .z = kDeckSize - i}));
+        cards.back()->setRotation(90);
+    }
+    return cards;
+}
+
+void DealAnimation::chiabai2(const std::vector<CardSprite*>& pack)
+{
+    for (int i = 0; i < style_.slots * seats_.size(); ++i) {
+        CardSprite& card = *pack.at(i);
+        const int round = i / seats_.size();
+        const Z708Player& seat = seats_[i % seats_.size()];
+        const Z708User* user = seat.getUserInfo();
+        const bool own = user && isOwnUser(user->id);
+        if (!user || (own && round >= hand_.count())) {
+            card.setVisible(false);
+            continue;
+        }
+        card.run(sequence(delay(static_cast<float>(i + 2) * kFrame), call([] { playSound("chung/Chia1LaBai"); }),
+                          own ? flightToHand(round) : flightToSeat(seat, round)));
+    }
+}
+
+Action DealAnimation::flightToHand(int slot)
+{
+    const Vec2 corner(style_.xOf(slot, hand_.count()), HandStyle::kBaseLine);
+    return sequence(parallel(moveTo(kFlightSeconds, corner + CardSprite::cardSize().center()),
+                             rotateBy(kTurnSeconds, 90), scaleTo(kTurnSeconds, 1), fadeOut(kTurnSeconds)),
+                    call([this, slot] { hand_.turnUp(slot); }));
+}
+
+Action DealAnimation::flightToSeat(const Z708Player& seat, int round) const
+{
+    return parallel(moveTo(kFlightSeconds, opponents_.placeOf(seat, std::min(round, OpponentCards::kBacks - 1))),
+                    rotateTo(kTurnSeconds, OpponentCards::rotationAt(seat)),
+                    scaleTo(kTurnSeconds, OpponentCards::kScale));
+}

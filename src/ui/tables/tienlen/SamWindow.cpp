@@ -1,0 +1,44 @@
+#include "ui/tables/tienlen/SamWindow.h"
+
+#include "ui/framework/Tags.h"
+#include "ui/framework/dialogs/DialogBaoSam.h"
+#include "ui/tables/common/CardTableStyles.h"
+
+namespace {
+
+constexpr int kWindowSeconds = 12;
+constexpr int kPromptSeconds = 10;
+constexpr const char* kTick = "tick";
+
+} // namespace
+
+SamWindow::SamWindow()
+    : Label("", {.font = kBoldFont, .size = 70, .color = colors::kRed, .outline = 3, .outlineColor = colors::kWhite})
+{
+    setVisible(false);
+}
+
+void SamWindow::open(IDialogActionListener* listener)
+{
+    close();
+    seconds_ = kWindowSeconds;
+    every(kTick, 1, [this](float) { updateTimeNotifySam(); });
+    prompt_ = parent()->add<DialogBaoSam>({.z = ZOrder::Dialog, .tag = CardTableStyles::kSamBoxTag}, kPromptSeconds);
+    prompt_->showDialog(listener);
+}
+
+void SamWindow::close()
+{
+    stopTimer(kTick);
+    setVisible(false);
+    if (prompt_)
+        prompt_->removeFromParent();
+}
+
+void SamWindow::updateTimeNotifySam()
+{
+    if (seconds_ < 1)
+        close();
+    else
+        setText(std::to_string(--seconds_));
+}

@@ -1,0 +1,177 @@
+#include "ui/tables/tienlen/TableEffects.h"
+
+#include "core/SoundManager.h"
+#include "games/rules/TLMNRules.h"
+#include "ui/tables/tienlen/NumCard.h"
+
+namespace {
+
+constexpr const char* kPassMark = "boqua";
+constexpr const char* kInheritMark = "huongsai";
+constexpr const char* kBadge = "effectdemla";
+constexpr const char* kClip = "animation";
+constexpr int kExpiryAction = 1;
+constexpr float kPassMarkSeconds = 2;
+constexpr int kLastPlace = 4;
+
+SkeletalAnimation* makeAnimation(std::string_view name)
+{
+    return make<SkeletalAnimation>(fmt::format("chung/effect/{}.json", name),
+                                   fmt::format("chung/effect/{}.atlas", name));
+}
+
+void playForOwnUser(const Z708Player& seat, std::string_view sound)
+{
+    if (seat.getUserInfo() && isOwnUser(seat.getUserInfo()->id))
+        playSound(sound);
+}
+
+Vec2 getPositionAddEffectPassPlay(const Z708Player& seat, float markWidth, const SheddingStyle& style)
+{
+    const auto [width, height] = seat.size();
+    if (holdsOwnHand(seat))
+        return seat.position() + Vec2(2 * width, height + style.ownMarkLift);
+    switch (seat.seatIndex) {
+    case kRightSeat: return seat.position() + Vec2(-markWidth / 2, height / 2 + style.sideMarkLift);
+    case kTopSeat: return seat.position() + Vec2(width / 2, -30);
+    case kLeftSeat: return seat.position() + Vec2(width + markWidth / 2, height / 2 + style.sideMarkLift);
+    default: return seat.position() + Vec2(width / 2, height + 30);
+    }
+}
+
+Placement getPositionAddEffectSam(const Z708Player& seat, Size effect)
+{
+    const auto [width, height] = seat.size();
+    if (holdsOwnHand(seat))
+        return {.at = {kDesignWidth / 2 - 50, effect.height / 2 + 5}, .scale = 1.1F};
+    const float above = height + effect.height / 2;
+    switch (seat.seatIndex) {
+    case kRightSeat: return {.at = seat.position() + Vec2(150 - effect.width / 2, above - 10)};
+    case kTopSeat: return {.at = seat.position() + Vec2(width + effect.width / 2, effect.height / 2 - 5)};
+    case kLeftSeat: return {.at = seat.position() + Vec2(width + effect.width / 2 - 140, above - 10)};
+    default: return {.at = seat.position() + Vec2(width / 2, above + 30)};
+    }
+}
+
+Vec2 getPositionAddRank(const Z708Player& seat)
+{
+    const auto [width, height] = seat.size();
+    if (holdsOwnHand(seat))
+        return {seat.x() + width + 70, 60};
+    return seat.position() +
+           (seat.seatIndex == kTopSeat ? Vec2(width + 70, height / 2 + 10) : Vec2(width / 2, height + 70));
+}
+
+Placement getPositionAddEffect(const Z708Player& seat, Size effect, bool isPenalty)
+{
+    const auto [width, height] = seat.size();
+    const auto [halfWidth, halfHeight] = effect.center();
+    if (holdsOwnHand(seat))
+        return {.at = {seat.x() + width + halfWidth + 40, halfHeight + 5}};
+
+    const auto beside = [&seat](float x, float y) {
+        return Placement{.at = seat.position() + Vec2(x, y), .scale = 0.6F};
+    };
+    switch (seat.seatIndex) {
+    case kRightSeat: return beside((isPenalty ? 190.F : 200.F) - halfWidth, height + halfHeight - 10);
+    case kTopSeat: return beside(width + halfWidth - 35, halfHeight - 20);
+    case kLeftSeat: return beside(width + halfWidth - (isPenalty ? 180.F : 200.F), height + halfHeight - 10);
+    default: return beside(width / 2, height + 30);
+    }
+}
+
+} // namespace
+
+template <class T>
+T* TableEffects::put(T* effect, const Z708Player& seat, const char* name)
+{
+    removeIf([&](const Node& other) { return other.tag() == seat.seatIndex && other.name() == name; });
+    return addChild(effect, {.tag = seat.seatIndex, .name = name});
+}
+
+void TableEffects::removeIf(const std::function<bool(const Node&)>& matches)
+{
+    for (const RefPtr<Node>& effect : std::vector(children()))
+        if (matches(*effect))
+            effect->removeFromParent();
+}
+
+// During a match
+
+void TableEffects::showMark(const Z708Player& seat, const char* picture, const char* name)
+{
+    Sprite* mark = put(make<Sprite>(picture), seat, name);
+    mark->place({.at = getPositionAddEffectPassPlay(seat, mark->width(), style_), .scale = 0.8F});
+}
+
+void TableEffects::showEffectBoQua(const Z708Player& seat)
+{
+    showMark(seat, "eff_boqua.png", kPassMark);
+}
+
+void TableEffects::showInheritMark(const Z708Player& seat)
+{
+    removeIf([&](const Node& effect) { return effect.tag() == seat.seatIndex && effect.name() == kPassMark; });
+    showMark(seat, "eff_huongsai.png", kInheritMark);
+}
+
+void TableEffects::expirePassMarks()
+{
+    for (const RefPtr<Node>& effect : children())
+        if (effect->name() == kPassMark)
+            effect->run(sequence(delay(kPassMarkSeconds), removeSelf()), kExpiryAction);
+}
+
+void TableEffects::clearForPlay()
+{
+    removeIf([](const Node& effect) { return effect.hasAction(kExpiryAction) || effect.name() == kInheritMark; });
+}
+
+void TableEffects::showAnnouncement(const Z708Player& seat, std::string_view animation)
+{
+    SkeletalAnimation* effect = put(makeAnimation(animation), seat, "announcement");
+    effect->place(getPositionAddEffectSam(seat, effect->dataSize()));
+    effect->loop(kClip);
+}
+
+// At its end
+
+void TableEffects::showPlace(const Z708Player& seat, int rank, bool announced)
+{
+    if (rank < 1 || rank > kLastPlace)
+        return;
+    SkeletalAnimation* medal = put(makeAnimation(fmt::format("toi{}", rank)), seat, "place");
+    medal->setPosition(getPositionAddRank(seat));
+    medal->play(kClip);
+    if (announced && rank == 1)
+        playForOwnUser(seat, Outcomes::kFirstPlaceSound);
+}
+
+void TableEffects::showOutcome(const Z708Player& seat, const Outcome& outcome, bool announced)
+{
+    if (!outcome.animation.empty()) {
+        SkeletalAnimation* banner = put(makeAnimation(outcome.animation), seat, "outcome");
+        banner->place(getPositionAddEffect(seat, banner->dataSize(), outcome.isPenalty));
+        outcome.isPenalty ? banner->play(kClip) : banner->loop(kClip);
+    }
+    if (announced)
+        playForOwnUser(seat, outcome.ownSound);
+    if (announced && outcome.vibrates)
+        SoundManager::getInstance()->Shake();
+}
+
+void TableEffects::showDemLa(const Z708Player& seat, int count)
+{
+    const Z708Room* room = currentRoom();
+    if (count < 1 || count > TLMNRules::kHandSize || !room ||
+        !std::ranges::all_of(room->getRules(), [](int rule) { return rule == kCountCardsRule; }))
+        return;
+    NumCard* badge = put(make<NumCard>(count), seat, kBadge);
+    badge->setAnchor(anchors::kCenter);
+    badge->place(style_.placeBadge(seat, badge->size()));
+}
+
+void TableEffects::removeBadges()
+{
+    removeIf([](const Node& effect) { return effect.name() == kBadge; });
+}
