@@ -234,7 +234,7 @@ void TableScene::checkTimeToPlay()
         ++playSeconds_;
     const int minutes = playSeconds_ / 60;
     const ConfigGameModel* config = ConfigManager::getInstance()->getConfigGameModel();
-    if (isReleased() || minutes < (config ? config->getTimeToUpdateTimePlay() : 0))
+    if (isReleased() || !config || minutes < config->getTimeToUpdateTimePlay())
         return;
     sendToServer(SystemMessageFactory::getMessageRequestSendTimePlay(minutes));
     playSeconds_ = 0;
