@@ -6,6 +6,8 @@ namespace {
 
 constexpr Size kRow{800, 65};
 constexpr float kMaxListHeight = 400;
+/// Pure red cannot be read on the lacquer.
+constexpr Color kLoss{255, 105, 97};
 
 std::string goldText(double change)
 {
@@ -46,7 +48,7 @@ void GameResultItemCell::loadData(const ResultEndGameItemModel& row)
     const bool anonymous = room && room->isRtiFive && !isOwnUser(row.userId);
     name_->setText(anonymous ? "Z708" : row.userName);
     gold_->setText(goldText(row.goldChange));
-    gold_->setTextColor(row.goldChange < 0 ? colors::kRed : row.goldChange > 0 ? colors::kGreen : colors::kWhite);
+    gold_->setTextColor(row.goldChange < 0 ? kLoss : row.goldChange > 0 ? colors::kGreen : colors::kWhite);
     result_->setText(row.resultText);
     result_->setX(isPlayer ? 480 : (kRow.width - result_->width()) / 2);
 }

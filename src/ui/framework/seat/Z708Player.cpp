@@ -71,8 +71,8 @@ void Z708Player::setUp()
     avatar_ = add<Z708BaseAvatar>({.at = {center().x, height() - Z708BaseAvatar::kOuterSide / 1.75F}, .scale = 0.73F});
     addPlate();
     inviteIcon_ = add<Sprite>({.z = 3}, "spr_global_icon_invite.png");
-    inviteIcon_->setPosition(width() + inviteIcon_->width() / 4, height());
-    levelBadge_ = add<Sprite>({.at = {center().x - 40, height() - 15}, .z = 3, .visible = false}, "level.png");
+    inviteIcon_->setPosition(avatar_->position() + Vec2(36, 38));
+    levelBadge_ = add<Sprite>({.at = {center().x - 40, height() - 28}, .z = 3, .visible = false}, "level.png");
     levelLabel_ = levelBadge_->add<Label>({.at = levelBadge_->center()}, "", kBoldFont, 17);
     statusLabel_ = add<Label>({.at = {center().x, height()}, .visible = false}, "", kRegularFont, 18);
     ownerIcon_ = add<Sprite>({.at = {plateEdge(-1) - 20, height() - 25}, .z = 6, .visible = false}, "icon_chuban.png");
@@ -348,7 +348,7 @@ void Z708Player::playerIngame()
 {
     if (!std::exchange(inGame_, true))
         avatar_->setY(avatar_->y() + 6);
-    levelBadge_->setX(0);
+    levelBadge_->setX(18);
     placeTimer(!avatarShown_);
     if (seatIndex < 0 || seatIndex > kLastSeatIndex)
         return;

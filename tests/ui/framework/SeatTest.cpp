@@ -1,0 +1,114 @@
+#include "ui/framework/FrameworkTest.h"
+#include "ui/framework/pictures/Z708BaseAvatar.h"
+#include "ui/framework/seat/BottomPanelLayer.h"
+#include "ui/framework/seat/MyProgressTimer.h"
+#include "ui/framework/seat/SeatEffects.h"
+
+namespace {
+
+struct Seat : FrameworkTest, ITimerTurnComplete {
+    Z708Player* addSeat(const RefPtr<Z708User>& sitter, Vec2 at = {500, 250}, int index = 1, bool tableGold = false)
+    {
+        auto* seat = screen->add<Z708Player>({.at = at}, Z708PlayerType::Seat, Z708PlayerUIType::Sit, tableGold);
+        seat->seatIndex = index;
+        seat->playerIngame();
+        seat->setUser(sitter.get());
+        seat->setTimerTurnCompleteListener(this);
+        return seat;
+    }
+    void onTimerTurnCompleted() override { ++completed; }
+    void onTimerTurn5s() override { ++warned; }
+
+    int completed = 0;
+    int warned = 0;
+};
+
+TEST_F(Seat, ShowsItsUserAndOnlyThatUsersEffects)
+{
+    const auto vip = user(8, "Nguyễn Bảo Ngọc", 2'450'000);
+    vip->intVariables["cu"] = 7;
+    Z708Player* left = addSeat(vip, {60, 260}, 3);
+    Z708Player* top = addSeat(user(9, "Huy"), {500, 490}, 2);
+    Z708Player* right = addSeat(user(10, "Minh Anh"), {980, 260});
+    Z708Player* own = addSeat(app().ownUser, {110, 110}, 0);
+    addSeat(nullptr, {400, 250});
+    addSeat(nullptr, {620, 250})->updateWithUIType(Z708PlayerUIType::Invite);
+    screen->add<BottomPanelLayer>()->reloadData();
+
+    for (Z708Player* seat : {left, top, right, own}) {
+        seat->updateCB(9);
+        seat->chat("Chúc cả bàn may mắn nhé các bạn!", 8, 3);
+        seat->chat("Hi", 9, 3);
+        seat->chatEmotion("12.swf", 10);
+        seat->chatEmotion("31.swf", 9);
+        seat->updateGold(1500, kOwnId);
+    }
+    own->startTurnTimer(10);
+    top->startTurnTimer(10);
+    right->showStatus(true);
+    advance(2);
+    screenshot("framework/seats");
+
+    EXPECT_EQ(left->find<Label>("name")->text(), "Nguyễn ...");
+    EXPECT_EQ(left->find<Label>("gold")->text(), "2,45 " + tr("donvi_trieu"));
+    EXPECT_EQ(findAll<ChatNotify>().size(), 2U);
+    EXPECT_EQ(findAll<EmotionNotify>().size(), 1U);
+    EXPECT_TRUE(findText("+1.500"));
+    EXPECT_EQ(own->find<Label>("gold")->text(), "975,500") << "the account's gold comes from the server";
+
+    const std::size_t avatars = findAll<Z708BaseAvatar>().size();
+    advance(3.5F);
+    EXPECT_EQ(findAll<Z708BaseAvatar>().size(), avatars + 1);
+    EXPECT_FALSE(find<ChatNotify>() || find<GoldFly>() || find<EmotionNotify>());
+}
+
+TEST_F(Seat, ABettingSeatKeepsTheTableGold)
+{
+    const auto sitter = user(8, "Huy");
+    Z708Player* seat = addSeat(sitter, {}, 1, true);
+    seat->setGold(5'000'000'000, sitter->seat);
+    seat->updateGold(-1000, 8);
+    seat->updateGoldNoFly(-10, sitter->seat);
+    seat->updateGoldJackpot(1, sitter->seat + 1, true);
+    EXPECT_EQ(sitter->tableGold, 4'999'998'990);
+    EXPECT_EQ(sitter->getGold(), 975'500);
+}
+
+TEST_F(Seat, OnlyTheOwnTurnIsWarnedAtItsEleventhTick)
+{
+    Z708Player* own = addSeat(app().ownUser);
+    own->startTurnTimer(20);
+    advance(10.5F);
+    EXPECT_EQ(find<MyProgressTimer>()->color(), (Color{241, 241, 44}));
+    EXPECT_EQ(warned, 0);
+    advance(10);
+    EXPECT_EQ(warned, 1);
+    EXPECT_EQ(completed, 1);
+
+    // The turn moves to a seat that is then emptied, and to one that is then destroyed.
+    for (const bool destroyed : {false, true}) {
+        own->startTurnTimer(20);
+        Z708Player* other = addSeat(user(8, "Huy"));
+        other->startTurnTimer(20);
+        destroyed ? other->removeFromParent() : other->updateWithUIType(Z708PlayerUIType::Invite);
+        advance(12);
+        EXPECT_EQ(warned, 1);
+    }
+}
+
+TEST_F(Seat, ABubbleNeverLosesACharacter)
+{
+    EXPECT_EQ(ChatNotify::shorten("abcdefghijklmnopqrstuvwxyz0123456789"), "abcdefghijklmno\npqrstuvwxyz0123\n...");
+    EXPECT_EQ(ChatNotify::shorten("abcdefghijklmnế 0123456789aế"), "abcdefghijklmn\nế 0123456789a...");
+}
+
+TEST_F(Seat, CoinsGoOnceTheyHaveArrived)
+{
+    screen->add<FlyCoin>(Vec2(100, 100), Vec2(600, 400), 1000);
+    advance(0.9F);
+    EXPECT_TRUE(find<FlyCoin>());
+    advance(0.5F);
+    EXPECT_FALSE(find<FlyCoin>());
+}
+
+} // namespace
