@@ -7,9 +7,9 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/framework/widgets/TournamentClock.h"
 #include "ui/tables/common/BatteryIndicator.h"
 #include "ui/tables/common/TopPanelTLMN.h"
-#include "ui/tables/common/TournamentClock.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/models/PaymentModels.h"
 
@@ -59,10 +59,11 @@ void TableScene::setUp()
     addTopBar();
     chatList_ = add<ListChat>({.at = {0, height() / 2}, .z = ZOrder::Dialog, .visible = false});
     setUpTable();
-    if (style_.clockAt)
-        clock_ = add<TournamentClock>({.at = {kDesignWidth * *style_.clockAt, height() * 0.9F},
-                                       .anchor = anchors::kRight,
-                                       .z = ZOrder::Dialog + 1});
+    if (style_.clockAt) {
+        const Vec2 at(kDesignWidth * *style_.clockAt, height() * 0.9F);
+        clock_ = add<TournamentClock>({.at = at, .anchor = anchors::kRight, .z = ZOrder::Dialog + 1}, 0);
+        clock_->blankAtZero();
+    }
     battery_ = add<BatteryIndicator>({.at = {kDesignWidth - 250, height()}, .anchor = anchors::kTop, .visible = false});
 
     playSound("chung/VaoBanChoi");
@@ -203,9 +204,18 @@ void TableScene::onDispatchExtensionEvent(ExtensionEventModel* event)
         return;
     resetWatchdog();
     if (event->eventId == ExtensionEvent::TournamentInfo && clock_)
-        clock_->apply(event->params);
+        onTournamentInfo(JsonDocument(event->params));
     else if (game_)
         game_->onDispatchExtensionEvent(event);
+}
+
+void TableScene::onTournamentInfo(const JsonReader& in)
+{
+    if (clock_->readRemaining(in)) {
+        app().remainingSeconds = static_cast<int>(clock_->remaining());
+        clock_->restart();
+    }
+    in.read("tid", app().tid);
 }
 
 void TableScene::onWebserviceSuccess(const std::string& api, WebReply* reply)

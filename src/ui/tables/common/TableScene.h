@@ -86,6 +86,7 @@ protected:
 private:
     void addTopBar();
     bool hasJackpot() const;
+    void onTournamentInfo(const JsonReader& in);
     void checkTimeToPlay();
     void sendRequestExitRoomToLobby(const std::string& group);
     void leaveFor(const std::string& group);

@@ -1,8 +1,8 @@
 #include "engine/services/Audio.h"
 #include "ui/framework/seat/SeatEffects.h"
+#include "ui/framework/widgets/TournamentClock.h"
 #include "ui/tables/common/BatteryIndicator.h"
 #include "ui/tables/common/TableTest.h"
-#include "ui/tables/common/TournamentClock.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -178,14 +178,9 @@ TEST_F(SeatedTable, ALowBatteryTurnsTheHiddenBarRed)
 
 TEST(TournamentClock, ShowsAsManyFieldsAsTheTimeNeeds)
 {
-    const std::pair<long long, const char*> cases[] = {{0, ""},
-                                                       {59, "00:59"},
-                                                       {3599, "59:59"},
-                                                       {3605, "1:00:05"},
-                                                       {86399, "23:59:59"},
-                                                       {86400, "1:0:00:00"},
-                                                       {86465, "1:0:01:05"},
-                                                       {90061, "1:1:01:01"}};
+    const std::pair<long long, const char*> cases[] = {{0, "00:00"},         {59, "00:59"},       {3599, "59:59"},
+                                                       {3605, "1:00:05"},    {86399, "23:59:59"}, {86400, "1:0:00:00"},
+                                                       {86465, "1:0:01:05"}, {90061, "1:1:01:01"}};
     for (const auto& [seconds, shown] : cases)
         EXPECT_EQ(TournamentClock::format(seconds), shown) << seconds;
 }

@@ -12,6 +12,9 @@ public:
 
     /// Takes the server's "rm", and says whether it was there.
     bool readRemaining(const JsonReader& in);
+    long long remaining() const { return seconds_; }
+    /// Shows nothing in place of "00:00".
+    void blankAtZero() { blankAtZero_ = true; }
     /// A clock that runs already keeps its beat.
     void start();
     void restart();
@@ -22,4 +25,5 @@ private:
     void updateCountDown();
 
     long long seconds_;
+    bool blankAtZero_ = false;
 };

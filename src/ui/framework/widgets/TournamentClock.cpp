@@ -1,4 +1,4 @@
-#include "ui/frontdoor/lobby/TournamentClock.h"
+#include "ui/framework/widgets/TournamentClock.h"
 
 namespace {
 
@@ -44,6 +44,6 @@ void TournamentClock::clear()
 
 void TournamentClock::updateCountDown()
 {
-    setText(format(seconds_));
+    setText(blankAtZero_ && seconds_ <= 0 ? "" : format(seconds_));
     seconds_ = seconds_ > 0 ? seconds_ - 1 : kMinute;
 }
