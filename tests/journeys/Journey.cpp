@@ -71,6 +71,7 @@ void Journey::tapGame(int gameId)
     if (sceneId() != SceneId::Hall)
         signIn();
     await("the games", [this] { return find<TableView>("games") != nullptr; });
+    awaitWebReplies(); // only the server's list has the sandbox's port
     const std::string tile = fmt::format("game{}", gameId);
     constexpr float kAllTheWayBack = 100;
     constexpr float kScrollSeconds = 0.5F;

@@ -9,8 +9,6 @@ namespace {
 constexpr Size kCellSize{280, 440};
 constexpr int kTilesPerPage = 4;
 constexpr float kPageWidth = kTilesPerPage * kCellSize.width;
-/// The marked page is that of the view's right edge, so a turn stops just short of the page after.
-constexpr float kTurnLength = 2 * kPageWidth - kDesignWidth - 1;
 
 class GameCell : public TableCell {
 public:
@@ -28,7 +26,7 @@ void GameShelf::setUp()
                             Size(kDesignWidth, kCellSize.height), Direction::Horizontal, FillOrder::TopDown);
     pageBar_ = add<PageBar>({.at = {0, 100}});
 
-    table_->setPageLength(kTurnLength);
+    table_->setPageLength(kPageWidth);
     table_->setRows<GameCell>(games_, kCellSize, [](GameCell& cell, const GameInfo& game) {
         cell.tile->setItem(game);
         cell.tile->select(game.getGameID() == rooms().getCurrentGameID());
@@ -55,8 +53,8 @@ const GameInfo* GameShelf::findGame(int gameId) const
 
 void GameShelf::onScrolled()
 {
-    const float x = table_->offset().x;
-    const int page = x >= 0 ? 0 : static_cast<int>((kDesignWidth - x) / kPageWidth);
+    // The page that is coming in from the right. The view is a little wider than a page, and that rim does not count.
+    const int page = std::max(0, static_cast<int>(std::ceil(table_->scrolled() / kPageWidth)));
     pageBar_->updateSelectPage(page);
     GCLog::writeLog("end scroll {}", page);
 }

@@ -35,6 +35,7 @@ void FormField::addBox(float left, const char* skin, float right)
     box_->setPlaceholder(tr(description_.placeholderKey));
     box_->setPassword(description_.isPassword);
     box_->setMaxLength(kMaxLength);
+    box_->onChange([this](const std::string&) { tip_->hide(); });
 }
 
 void FormField::addClearButton()

@@ -1,0 +1,220 @@
+#include "core/net/Z708ConnectionManager.h"
+#include "journeys/Journey.h"
+#include "ui/frontdoor/hall/GameItem.h"
+#include "ui/frontdoor/hall/MainGameScene.h"
+#include "ui/frontdoor/hall/PageBar.h"
+#include "webservice/ConfigManager.h"
+#include "webservice/ProfileManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class OpenMail : public Node, public IMailbox {
+public:
+    bool isMailDetailVisible() const override { return showsDetail_; }
+    void hideMailDetail() override { showsDetail_ = false; }
+
+private:
+    bool showsDetail_ = true;
+};
+
+class Hall : public Journey {
+protected:
+    /// As "o*o" for the second of three pages; empty without a page bar.
+    std::string dots() const
+    {
+        std::string shown;
+        if (const auto* bar = find<PageBar>())
+            for (const auto& dot : bar->children())
+                shown += static_cast<Sprite&>(*dot).picture().name() == "home/select_page.png" ? '*' : 'o';
+        return shown;
+    }
+
+    void chooseFromMenu(std::string_view key)
+    {
+        tapWhenReady("Panel_Menu");
+        advance(0.3F);
+        tapText(tr(std::string(key)));
+        advance(0.3F);
+    }
+
+    void replyWith(const std::string& api, const JsonArray& rows)
+    {
+        sandbox.disturbReply(api, {.body = JsonObject{{"status", 1}, {"data", rows}}.toString()});
+    }
+
+    static bool isConnected() { return Z708ConnectionManager::getInstance()->isConnect(); }
+};
+
+TEST_F(Hall, TheWheelAndADragTurnWholePages)
+{
+    signIn();
+    EXPECT_EQ(dots(), "*oo");
+    turnWheel(screenSize().center(), -1);
+    advance(1);
+    EXPECT_EQ(dots(), "o*o");
+    drag({1000, 320}, {200, 320});
+    advance(2);
+    EXPECT_EQ(dots(), "oo*");
+    EXPECT_TRUE(findText("Cờ Úp"));
+    EXPECT_FALSE(isLoading()) << "a drag chose a game";
+    turnWheel(screenSize().center(), 2);
+    advance(1);
+    EXPECT_EQ(dots(), "*oo");
+}
+
+TEST_F(Hall, TheServersListReplacesTheBuiltInOneUnlessItIsEmpty)
+{
+    replyWith("listgame", {});
+    signIn();
+    EXPECT_EQ(find<TableView>("games")->count(), 12);
+
+    replyWith("listgame", JsonArray{JsonObject{{"gameid", 999}, {"gamename", "Trò mới"}}});
+    launch();
+    awaitText("Trò mới");
+    EXPECT_EQ(find("game999")->find<Sprite>("Sprite_Icon")->picture().name(), "home/game_default.png");
+    EXPECT_EQ(dots(), "");
+}
+
+TEST_F(Hall, ShowsThePlayersNewsAndCountsWhoIsOnline)
+{
+    replyWith("messages",
+              JsonArray{JsonObject{{"isread", "0"}}, JsonObject{{"isread", "1"}}, JsonObject{{"isread", "0"}}});
+    replyWith("userinfo",
+              JsonArray{JsonObject{
+                  {"uid", std::to_string(sandbox.account(kPlayer).id)}, {"gold", "975.500"}, {"birth", "30-04"}}});
+    signIn();
+    EXPECT_TRUE(findText("975,500"));
+    EXPECT_TRUE(find("Sprite_Status"));
+    tap("Panel_Menu");
+    ASSERT_TRUE(find("number_notif"));
+    EXPECT_EQ(find("number_notif")->find<Label>("label")->text(), "2");
+
+    sandbox.disturbReply("gettoponline", {.body = R"({"status": 1, "data": 4321})"});
+    awaitText("4321", 6);
+}
+
+TEST_F(Hall, TheConfigurationSwitchesEventsAndRewardsOff)
+{
+    openSignIn();
+    ConfigManager::getInstance()->getConfigGameModel()->setTatEvent(1);
+    ConfigManager::getInstance()->getConfigGameModel()->setTatDoiThuong(1);
+    signIn();
+    EXPECT_FALSE(find("Panel_Fanpage") || find("Panel_Award"));
+    tap("Panel_Menu");
+    EXPECT_TRUE(findText(tr("title_mess")));
+    EXPECT_FALSE(findText(tr("title_events")) || findText(tr("title_sendgold")) || findText(tr("title_notify")));
+}
+
+TEST_F(Hall, ItsButtonsReachTheHostAndTheDialogsAndTheBackKeyClosesTheInnermost)
+{
+    signIn();
+    tap("Panel_Fanpage");
+    EXPECT_THAT(host->textsOf(PlatformRequest::OpenFanPage), ElementsAre(testing::EndsWith("/pages/fanpage")));
+    tap("Panel_Purchase");
+    EXPECT_TRUE(showsText(tr("feature_not_available")));
+    pressBack();
+
+    DialogRegistry::getInstance()->add<dialogs::Mailbox>([](const auto&) { return make<OpenMail>(); });
+    DialogRegistry::getInstance()->add<dialogs::Guild>([](const auto&) { return make<Node>(); });
+    chooseFromMenu("title_mess");
+    stage().scene()->add<Node>({.tag = DialogTag::PlayerProfile});
+    pressBack();
+    EXPECT_TRUE(openedDialog<OpenMail>(DialogTag::Mailbox)->isMailDetailVisible());
+    pressBack();
+    EXPECT_FALSE(openedDialog<OpenMail>(DialogTag::Mailbox)->isMailDetailVisible());
+    pressBack();
+    EXPECT_FALSE(openedDialog(DialogTag::Mailbox));
+
+    chooseFromMenu("title_group");
+    openedDialog(DialogTag::Guild)->add<Node>({.name = "QuanLyBangScroll"});
+    pressBack();
+    EXPECT_TRUE(find("BangHoiDialog") && !find("QuanLyBangScroll"));
+    pressBack();
+    EXPECT_FALSE(find("BangHoiDialog") || showsText(tr("txt_exitgame")));
+    pressBack();
+    EXPECT_TRUE(showsText(tr("txt_exitgame")));
+}
+
+TEST_F(Hall, AGameFromAnEventPageOpensItsLobbyAndIsSelectedOnReturning)
+{
+    signIn();
+    dynamic_cast<IGoToGameListener&>(*screen()).onGoToGame(GameId::SamLoc);
+    awaitScene(SceneId::Lobby);
+    EXPECT_EQ(rooms().getCurrentGameID(), GameId::SamLoc);
+
+    app().goToScene(SceneId::Hall);
+    await("the tiles", [this] { return find<GameItem>("game201") != nullptr; });
+    EXPECT_TRUE(find<GameItem>("game201")->getSelect());
+    EXPECT_FALSE(find<GameItem>("game40")->getSelect());
+    EXPECT_FALSE(isConnected());
+    EXPECT_EQ(sandbox.webCalls("listgame").size(), 1U);
+}
+
+TEST_F(Hall, WithoutAProfileItOpensTheSignInScreen)
+{
+    enterLobby();
+    forgetSignIn();
+    app().goToScene(SceneId::Hall);
+    awaitScene(SceneId::SignIn);
+    EXPECT_FALSE(isConnected());
+}
+
+TEST_F(Hall, AnExpiredTokenIsRenewedUnnoticed)
+{
+    submitSignIn();
+    awaitScene(SceneId::Hall);
+    awaitText(tr("title_players_online"));
+    sandbox.expireToken(kPlayer);
+    await("the renewal", [this] { return !sandbox.webCalls("renewtoken").empty(); });
+    awaitWebReplies();
+    EXPECT_FALSE(isLoading());
+    enterLobby();
+}
+
+TEST_F(Hall, AWebServiceThatGoesAwayIsWaitedFor)
+{
+    signIn();
+    sandbox.stopWebService();
+    awaitText(tr("btn_retry"));
+    sandbox.startWebService();
+    await("the box to go", [this] { return !showsText(tr("btn_retry")); });
+    enterLobby();
+}
+
+TEST_F(Hall, AGameServerThatIsDownIsWaitedForUntilThePlayerGivesUp)
+{
+    signIn();
+    sandbox.stopGameServer();
+    for (const bool byBackKey : {false, true}) {
+        tapGame(GameId::TLMN);
+        awaitText(tr("btn_retry"));
+        EXPECT_FALSE(isLoading());
+        byBackKey ? pressBack() : tap("close");
+        EXPECT_FALSE(waitForText(tr("btn_retry"), 6)) << byBackKey;
+    }
+
+    tapGame(GameId::TLMN);
+    awaitText(tr("btn_retry"));
+    sandbox.startGameServer();
+    awaitScene(SceneId::Lobby);
+}
+
+TEST_F(Hall, ARefusalOfTheGameServerCanBeReadAndASilentOneCanBeLeft)
+{
+    signIn();
+    sandbox.setSilent(true);
+    tapGame(GameId::TLMN);
+    await("the connection", isConnected);
+    pressBack();
+    EXPECT_FALSE(isLoading() || isConnected());
+
+    sandbox.setSilent(false);
+    ProfileManager::getInstance()->getProfile()->setPass("stale");
+    tapGame(GameId::TLMN);
+    awaitText("Phiên đăng nhập không còn hiệu lực");
+    EXPECT_FALSE(isLoading());
+}
+
+} // namespace
