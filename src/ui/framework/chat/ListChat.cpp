@@ -67,8 +67,8 @@ void ListChat::setUp()
 {
     constexpr float kEditHeight = 60;
     setSize({kDesignWidth, screenSize().height / 2});
-    add<ColorLayer>({.z = -1}, colors::kBlack.withAlpha(210), size());
-    lines_ = add<ChatLines>({.at = {10, kEditHeight}}, Size(width() - 20, height() - kEditHeight), 25);
+    add<ColorLayer>({.z = -1}, colors::kBlack.withAlpha(245), size());
+    lines_ = add<ChatLines>({.at = {10, kEditHeight}}, Size(width() - 90, height() - kEditHeight - 12), 25);
 
     editBox_ = add<EditBox>({.at = {center().x, 5}, .anchor = anchors::kBottom, .name = "chatInput"},
                             Size(width() - 20, 48), "createroom/gamble_box.png");

@@ -388,7 +388,7 @@ void TLMNLobbyScene::onInvitation(const std::string& json)
     showDialogNotifyData(invitation.getUsername(), tr("invite_text"), invitation.getBetCoin(), invitation.getRulesID(),
                          invitation.getIsSolo(), rooms().getCurrentGameID(), invitation.getTimeOut(), true, this);
     if (!hasTimer(kInvitationTimer))
-        once(kInvitationTimer, kInvitationSeconds, [this] { hideDialogNotifyData(); });
+        once(kInvitationTimer, kInvitationSeconds, [this] { updateCancelDialog(); });
 }
 
 void TLMNLobbyScene::answerInvitation(bool accept)

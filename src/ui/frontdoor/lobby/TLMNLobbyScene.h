@@ -58,6 +58,8 @@ private:
 
     void onInvitation(const std::string& json);
     void answerInvitation(bool accept);
+    /// The invitation's time is up; the server hears nothing of it.
+    void updateCancelDialog() { hideDialogNotifyData(); }
     void onChat(const std::string& json);
     void onTournamentInfo(const JsonReader& in);
     void onServerMessage(const JsonReader& in);
