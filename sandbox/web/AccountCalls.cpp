@@ -1,6 +1,7 @@
 #include "sandbox/web/AccountCalls.h"
 
 #include "sandbox/support/Crypto.h"
+#include "sandbox/support/PictureType.h"
 #include "sandbox/support/Strings.h"
 #include "sandbox/web/Captcha.h"
 
@@ -25,11 +26,6 @@ std::string uploadedFile(std::string_view body)
         return {};
     body.remove_prefix(blankLine + 4);
     return fromBase64(body.substr(0, body.find('\r'))).value_or("");
-}
-
-bool isPicture(const std::string& bytes)
-{
-    return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8") || bytes.starts_with("GIF8");
 }
 
 } // namespace
@@ -120,7 +116,7 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
 JsonObject AccountCalls::uploadAvatar(const WebCall& call)
 {
     const std::string picture = uploadedFile(call.upload);
-    if (!isPicture(picture))
+    if (pictureType(picture).empty())
         return failure("Ảnh không hợp lệ.");
     house_.accounts.setPicture(*call.caller, picture);
     return success(JsonArray{JsonObject{{"uid", call["uid"]}, {"avatarpath", call.caller->avatar}}});

@@ -20,13 +20,23 @@ std::vector<std::string> parametersOf(const std::string& queryTemplate)
     return names;
 }
 
+std::map<std::string, std::filesystem::path> servedPictures(const std::filesystem::path& assets)
+{
+    std::map<std::string, std::filesystem::path> pictures;
+    std::error_code noFolder;
+    for (const std::string folder : {"avatars", "images"})
+        for (const auto& file : std::filesystem::directory_iterator(assets / folder, noFolder))
+            pictures.emplace('/' + folder + '/' + file.path().filename().string(), file.path());
+    return pictures;
+}
+
 } // namespace
 
 Deployment::Deployment(const std::filesystem::path& assets)
     : apiConfig(readAsset(assets, "apiconfig.txt")),
       gameList(readAsset(assets, "listgame_default.json")),
       frameKey(JsonDocument(readAsset(assets, "settings.json"))["frameKey"].asString()),
-      avatars_(assets / "avatars"),
+      pictures_(servedPictures(assets)),
       gameConfig_(readAsset(assets, "gameconfig.txt"))
 {
     if (frameKey.empty())
@@ -40,14 +50,10 @@ Deployment::Deployment(const std::filesystem::path& assets)
     parameters["upavatarnew"] = {"apiName", "uid", "originalname", "version", "did", "sign"};
 }
 
-std::string Deployment::stockAvatar(const std::string& fileName) const
+std::string Deployment::pictureAt(const std::string& path) const
 {
-    // The name comes from outside, so it is compared and never made part of a path.
-    std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(avatars_, noFolder))
-        if (entry.path().filename() == fileName)
-            return readFile(entry.path());
-    return {};
+    const auto found = pictures_.find(path);
+    return found == pictures_.end() ? "" : readFile(found->second);
 }
 
 std::string Deployment::gameConfigAt(const std::string& origin) const

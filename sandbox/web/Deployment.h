@@ -9,7 +9,7 @@ namespace sandbox {
 
 /// The deployment's own files, shared with the client: request templates, game configuration, game list and keys.
 struct Deployment {
-    /// Takes the built assets, or their source folder, which lacks only the avatars. Throws when a file is missing.
+    /// Takes the built assets, or their source folder, which lacks only the pictures. Throws when a file is missing.
     explicit Deployment(const std::filesystem::path& assets);
 
     std::string apiConfig;
@@ -21,11 +21,12 @@ struct Deployment {
 
     /// With every address of the web service moved to `origin`.
     std::string gameConfigAt(const std::string& origin) const;
-    /// One of the pictures in the assets' "avatars" folder; empty when it has none of that name.
-    std::string stockAvatar(const std::string& fileName) const;
+    /// A picture of the assets' "avatars" or "images" folder, such as "/avatars/1.png"; empty for any other path.
+    std::string pictureAt(const std::string& path) const;
 
 private:
-    std::filesystem::path avatars_;
+    /// By the path of their address. That comes from outside, so it is looked up and never made a file name.
+    std::map<std::string, std::filesystem::path> pictures_;
     std::string gameConfig_;
 };
 

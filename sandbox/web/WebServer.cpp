@@ -1,12 +1,15 @@
 #include "sandbox/web/WebServer.h"
 
 #include "base/Log.h"
+#include "sandbox/support/PictureType.h"
 #include "sandbox/web/HallCalls.h"
+#include "sandbox/web/Pages.h"
 
 namespace sandbox {
 namespace {
 
 constexpr std::string_view kApiPath = "/api";
+constexpr std::string_view kAvatarsPath = "/avatars/";
 constexpr int kNotFound = 404;
 
 WebCall callOf(const HttpRequest& request)
@@ -94,19 +97,19 @@ HttpResponse WebServer::respond(const std::string& path, const WebCall& call)
         return {.body = deployment_.apiConfig};
     if (path == "/mirovale.z708/gameconfig.txt")
         return {.body = deployment_.gameConfigAt(origin())};
-    if (path.starts_with("/avatars/"))
-        return avatar(call.api);
+    if (const std::string page = pageAt(path); !page.empty())
+        return {.contentType = "text/html; charset=utf-8", .body = page};
+    if (const std::string picture = pictureAt(path); !picture.empty())
+        return {.contentType = pictureType(picture), .body = picture};
     return {.status = kNotFound};
 }
 
-HttpResponse WebServer::avatar(const std::string& fileName)
+std::string WebServer::pictureAt(const std::string& path)
 {
-    std::string picture = house_.accounts.picture(fileName);
-    if (picture.empty())
-        picture = deployment_.stockAvatar(fileName);
-    if (picture.empty())
-        return {.status = kNotFound};
-    return {.contentType = picture.starts_with("\xFF\xD8") ? "image/jpeg" : "image/png", .body = std::move(picture)};
+    const std::string stock = deployment_.pictureAt(path);
+    if (stock.empty() && path.starts_with(kAvatarsPath))
+        return house_.accounts.picture(path.substr(kAvatarsPath.size()));
+    return stock;
 }
 
 void WebServer::finish(LinkId link, std::string_view bytes)

@@ -19,7 +19,7 @@ struct WebFault {
     int times = 1;
 };
 
-/// The web service over HTTP: configuration files, avatar pictures and the API.
+/// The web service over HTTP: configuration files, pages, pictures and the API.
 class WebServer {
 public:
     WebServer(Network& network, House& house, const Deployment& deployment, unsigned seed);
@@ -47,7 +47,7 @@ private:
     void serve(LinkId link, Connection& connection);
     WebFault takeFault(const std::string& api);
     HttpResponse respond(const std::string& path, const WebCall& call);
-    HttpResponse avatar(const std::string& fileName);
+    std::string pictureAt(const std::string& path);
     void finish(LinkId link, std::string_view bytes);
 
     House& house_;

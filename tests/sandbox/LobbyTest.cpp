@@ -186,5 +186,57 @@ TEST_F(Lobbies, WhoCannotAffordTheBetWatches)
     EXPECT_FALSE(table.userAt(1));
 }
 
+/// Whatever the order of requests, everybody is in one place and every table has its owner and its seats in order.
+TEST_F(Lobbies, RequestsInAnyOrderLeaveTheTablesSound)
+{
+    restart({});
+    Person* people[] = {&player("an"), &player("binh"), &player("chi"), &player("dung")};
+    const char* const commands[] = {"jr",  "jr",  "qp",   "cr",   "lrbu",  "iv", "iv",   "cfi", "cfi",
+                                    "rsg", "rsg", "resg", "resg", "asfnm", "g",  "jpat", "af",  "caf"};
+    Random random(5);
+    const auto anybody = [&]() -> Person& { return *people[random.between(0, 3)]; };
+    const auto coin = [&] { return random.between(0, 3) > 0; };
+
+    int seenPlaying = 0;
+    for (int i = 0; i < 2000; ++i) {
+        Person& person = anybody();
+        const Table* seen = sandbox->tableOf(anybody().name);
+        const int whim = random.between(0, 39);
+        if (whim == 0 && !person.connect())
+            person.signIn(coin() ? kTienLen : kSamLoc);
+        else if (whim == 1)
+            person.signIn(coin() ? kTienLen : kSamLoc);
+        else if (whim == 2)
+            person.request(System::Stand, {});
+        else if (whim < 5)
+            person.request(System::JoinLobby, {{"gr", coin() ? "B1" : "VIP"}});
+        else
+            person.send(commands[random.between(0, std::ssize(commands) - 1)],
+                        settings(random.between(0, 30) * 1'000, !coin())
+                            .append({{"rid", seen ? seen->id() : 1001},
+                                     {"pos", random.between(-1, 5)},
+                                     {"uid", coin() ? anybody().id : 1'000'000 + random.between(0, 40)},
+                                     {"rec", anybody().id},
+                                     {"cft", coin()},
+                                     {"casm", coin()},
+                                     {"iat", coin()},
+                                     {"cmd", 3}}));
+        person.send("ping");
+        person.socket->read();
+        step(700ms);
+
+        const Table* table = sandbox->tableOf(person.name);
+        if (!table)
+            continue;
+        seenPlaying += table->isPlaying();
+        ASSERT_EQ(std::ranges::count(table->members(), person.id, &User::id), 1) << i;
+        const std::vector<User*> seated = table->seated();
+        ASSERT_LE(std::ssize(seated), table->settings().capacity) << i;
+        ASSERT_EQ(std::ranges::adjacent_find(seated, {}, &User::seat), seated.end()) << i;
+        ASSERT_EQ(std::ranges::count(seated, table->ownerId(), &User::id), seated.empty() ? 0 : 1) << i;
+    }
+    EXPECT_GT(seenPlaying, 100);
+}
+
 } // namespace
 } // namespace sandbox

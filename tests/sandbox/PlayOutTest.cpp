@@ -50,12 +50,18 @@ TEST_P(PlayOut, BotsFinishMatchesWithCardsAndGoldConserved)
     sandbox->setGold("watcher", 0);
     watcher.join(table);
 
+    std::vector<int> firstPack;
     for (int match = 1; match <= kMatches; ++match) {
         SCOPED_TRACE(match);
-        while (table.matchesDealt() < match)
+        for (int steps = 0; table.matchesDealt() < match; ++steps) {
+            ASSERT_LT(steps, 20) << "the match does not start";
             step(3s);
+        }
         const std::vector<int> pack = allCards(table.game()->view());
         ASSERT_EQ(std::ranges::adjacent_find(pack), pack.end());
+        if (match == 1)
+            firstPack = pack;
+        ASSERT_EQ(pack, firstPack) << "every deal is of the same pack";
         for (int steps = 0; table.isPlaying(); ++steps) {
             ASSERT_LT(steps, 500) << "the match does not end";
             step(3s);

@@ -40,6 +40,26 @@ TEST_F(WebService, PointsTheClientAtItsRealPorts)
     }
 }
 
+TEST_F(WebService, AnswersEveryLinkOfItsConfiguration)
+{
+    const std::string response = http("/mirovale.z708/gameconfig.txt");
+    const JsonDocument config(response.substr(response.find('{')));
+    const struct {
+        const char *key, *file, *type;
+    } links[] = {
+        {"FanPage", "", "text/html"},           {"PlayStore", "", "text/html"},
+        {"AppLinkFacebook", "", "text/html"},   {"ImageUrlAppFacebook", "", "image/png"},
+        {"AvatarPath", "12.png", "image/png"},  {"AvatarPath", "matna.jpg", "image/"},
+        {"AvatarPath", "matna5.jpg", "image/"},
+    };
+    for (const auto& [key, file, type] : links) {
+        const std::string path = config[key].asString().substr(sandbox->configEndpoint().size()) + file;
+        EXPECT_TRUE(http(path).starts_with(fmt::format("HTTP/1.1 200 OK\r\nContent-Type: {}", type))) << path;
+    }
+    for (const char* path : {"/pages/nowhere", "/avatars/", "/avatars/../settings.json", "/images/../settings.json"})
+        EXPECT_TRUE(http(path).starts_with("HTTP/1.1 404")) << path;
+}
+
 TEST_F(WebService, RegistersOncePerCaptchaAndName)
 {
     const JsonDocument picture = captcha();
@@ -109,7 +129,6 @@ TEST_F(WebService, ServesStockAndUploadedAvatars)
 {
     Person& an = person("an");
     EXPECT_THAT(http("/avatars/" + sandbox->account("an").avatar), HasSubstr("\x89PNG"));
-    EXPECT_THAT(http("/avatars/../settings.json"), HasSubstr("404"));
 
     const auto upload = [&](const std::string& file) {
         const std::string query =
@@ -121,7 +140,9 @@ TEST_F(WebService, ServesStockAndUploadedAvatars)
     EXPECT_THAT(upload("<html>"), HasSubstr(R"("status":0)"));
     EXPECT_THAT(upload("GIF89a mine"), HasSubstr(R"("status":1)"));
     const JsonDocument info = an.call("userinfo", fmt::format("targetuid={}&", an.id));
-    EXPECT_TRUE(http("/avatars/" + info["data"].at(0)["avatar"].asString()).ends_with("GIF89a mine"));
+    const std::string served = http("/avatars/" + info["data"].at(0)["avatar"].asString());
+    EXPECT_THAT(served, HasSubstr("image/gif"));
+    EXPECT_TRUE(served.ends_with("GIF89a mine"));
 }
 
 TEST_F(WebService, CarriesFriendRequestsAndMail)

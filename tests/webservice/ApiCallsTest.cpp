@@ -78,8 +78,9 @@ std::vector<Expected> accountCalls()
         usual(CALL(getUserInfo("7")), "userinfo", "UserInfo", "targetuid=7"),
         usual(CALL(updatePassWord("pw!", "b")), "changepass", "UpdatePass",
               "reserved=&oldpassword=cHch&newpassword=Yg==", kUnlogged),
-        usual(CALL(updateUserInfor("Hà", "2", "3", "4", "5", "6")), "updateprofile", "ProfileModel",
-              "fullname=72,195,160&birth=2&gender=3&email=an@example.org&phone=4&cmnd=5&address=6"),
+        usual(CALL(updateUserInfor("Hà", "2", "05031990000000", "0901", "5", "6")), "updateprofile", "ProfileModel",
+              "fullname=72,195,160&reserved1=2&birth=05031990000000&email=an@example.org&phone=0901"
+              "&reserved2=5&reserved3=6"),
         usual(CALL(upAvatar("photo.jpg")), "upavatarnew", "Avatar", "originalname=42.png", kUpload),
         usual(CALL(GetRoomGame("40")), "roomgame", "RoomGame", "gameid=40"),
         usual(CALL(achievement()), "achievement", "Achievement"),

@@ -97,6 +97,18 @@ TEST_F(Configuration, ATextThatIsNotJsonGivesWayToTheShippedCopy)
     EXPECT_EQ(config().getConfigGameModel()->getZoneName(), "Kovra");
 }
 
+TEST_F(Configuration, TheShippedCopySwitchesEveryFeatureOn)
+{
+    ConfigGameModel game;
+    game.parse(shipped("gameconfig.txt"));
+    EXPECT_GE(game.getVersion(), 2) << "the top-up dialog's card, rate and history tabs";
+    EXPECT_LT(game.getVerDisableIAP(), 3) << "its store tab";
+    EXPECT_GE(game.getTatDoiThuong(), 2) << "the reward exchange";
+    EXPECT_GE(game.getTatEvent(), 2) << "events, the fan page and gold transfers";
+    EXPECT_LT(game.getVersionUpdate(), 3) << "no update notice";
+    EXPECT_GT(game.getTimeToUpdateTimePlay(), 0) << "or a table reports its play time every second";
+}
+
 TEST_F(Configuration, ReadsSwitchesTemplatesAndTurnTimes)
 {
     load(0, 0, R"({"api":[{"key":"k","apiname":"first","url":"u"},7,{"key":"k","apiname":"second","url":"u"}],
