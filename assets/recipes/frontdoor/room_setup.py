@@ -22,4 +22,3 @@ add("checkbox_time_off", c.radio_button(False))
 add("checkbox_time_on", c.radio_button(True))
 add("line_hoz", Drawing(30, 3, rect(0, 1, 30, 1, p.MUTED)))
 add("line_ver", Drawing(3, 30, rect(1, 0, 1, 30, p.MUTED)))
-add("div_short", c.blank(12, 12), transparent=True)  # the touch area over a label

@@ -145,10 +145,12 @@ void CreateRoom::slideIn()
 
 void CreateRoom::addTimeouts(const std::vector<TimeOutModel>& choices)
 {
-    if (choices.empty())
-        return;
-    constexpr float kSpread = 30;
     Node& line = *layout_->get("Image_Background_Time");
+    if (choices.empty()) {
+        layout_->get("Panel_Time")->setVisible(false);
+        return growPanel(-line.height());
+    }
+    constexpr float kSpread = 30;
     const Size size((line.width() - 2 * kGap) / static_cast<float>(choices.size()), line.height());
     float x = kGap;
     for (const TimeOutModel& choice : choices) {
@@ -164,13 +166,22 @@ void CreateRoom::addRules(const std::vector<RuleModel>& rules)
     Node& page = *layout_->get("Panel_Content");
     const Vec2 top(page.center().x, layout_->get("Image_Background_Time")->y() - kGap);
     rules_ = page.add<RuleGrid>({.at = top}, page.width() - kGap, rules, *this);
+    if (rules.empty())
+        return;
 
-    // The layout has no room for rules: all that lies above them moves up by their height.
-    const float room = rules.empty() ? 0 : rules_->height() + kGap;
-    for (Node* node : {layout_->get("Text_Title"), layout_->get("close"), layout_->get("Panel_Time"),
-                       layout_->get("Image_Background_Time"), static_cast<Node*>(rules_)})
-        node->setY(node->y() + room);
-    panel_->setSize({panel_->width(), panel_->height() + room});
+    // The layout leaves no room for rules: all that lies above them moves up by their height.
+    const float room = rules_->height() + kGap;
+    rules_->setY(rules_->y() + room);
+    growPanel(room);
+}
+
+void CreateRoom::growPanel(float extraHeight)
+{
+    for (const char* name : {"Text_Title", "close", "Panel_Time", "Image_Background_Time"}) {
+        Node* node = layout_->get(name);
+        node->setY(node->y() + extraHeight);
+    }
+    panel_->setSize({panel_->width(), panel_->height() + extraHeight});
 }
 
 void CreateRoom::onSelectRateBet(long long index)
@@ -235,9 +246,9 @@ void CreateRoom::sendInvitation(const RoomTerms& terms)
 
 void CreateRoom::sendCreation(const RoomTerms& terms)
 {
+    app().showLoading(); // first, so that a send that fails takes it away again
     sendAsCreation(SystemMessageFactory::getMessageRequestCreateRoom(terms.bet, terms.turnTime, terms.rules,
                                                                      terms.seats, terms.solo, kGopGa));
-    app().showLoading();
 }
 
 void CreateRoom::sendSettings(const RoomTerms& terms)

@@ -43,6 +43,7 @@ private:
     void setTitles(const char* titleKey, const char* okKey);
     void addTimeouts(const std::vector<Z708::Core::TimeOutModel>& choices);
     void addRules(const std::vector<RuleModel>& rules);
+    void growPanel(float extraHeight);
     void makeReadOnly();
     void slideIn();
 

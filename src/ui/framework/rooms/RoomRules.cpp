@@ -52,7 +52,7 @@ std::vector<RuleModel> chanRules(std::string_view groupName)
         return {rule("Chan_LuatBao", 1, contains(groupName, "A") ? RuleGroup::FixedCall : -3),
                 rule("Chan_LuatChoiNuoiGa", 6, 6), soloRule()};
 
-    // The nameless row keeps the three ways to win in the right column. The server expects its id a second time.
+    // The nameless row keeps the three ways to win in the right column. Its id is sent like any other.
     return {rule("Chan_LuatBao", 1, RuleGroup::FixedCall, kOn),
             rule("Chan_LuatBoU", 2, RuleGroup::FixedChoice, kOn),
             rule("Chan_LuatChoiNuoiGa", 6, 6),

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kSmallFont = "fonts/roboto_normal_small.fnt";
+constexpr float kFigureScale = 0.9F;
 constexpr float kSlideSeconds = 0.2F;
 constexpr float kMenuHomeX = -2;
 /// As wide as the settings that come in behind the plate.
@@ -73,8 +74,8 @@ public:
     SwitchPlate(Picture off, Picture on)
         : NineSlice("bg_star.png"),
           box(add<CheckBox>({.at = {0, center().y}, .anchor = anchors::kLeft}, std::move(off), std::move(on))),
-          counter(add<Label>({.at = {box->width() + 3, center().y}, .anchor = anchors::kLeft, .scale = 0.9F}, "0",
-                             kSmallFont))
+          counter(add<Label>({.at = {box->width() + 3, center().y}, .anchor = anchors::kLeft, .scale = kFigureScale},
+                             "0", kSmallFont))
     {
         setAnchor(anchors::kBottomLeft);
         counter->setColor(colors::kGreen);
@@ -139,7 +140,7 @@ void TopPanelTLMN::addRoomPlate()
     roomPlate_->setFixedSize({140, kRoomPlateHeight});
     roomPlate_->onClick([this] { onRoomPlateTapped(); });
 
-    bet_ = roomPlate_->add<Label>({.anchor = anchors::kRight, .scale = 0.9F, .z = 1}, "", kSmallFont);
+    bet_ = roomPlate_->add<Label>({.anchor = anchors::kRight, .scale = kFigureScale, .z = 1}, "", kSmallFont);
     betIcon_ = roomPlate_->add<Sprite>({.anchor = anchors::kRight, .z = 1}, "icon_dollar.png");
     roomTitle_ = roomPlate_->add<Label>({.anchor = anchors::kRight, .scale = 0.7F, .z = 1, .visible = !atTournament()},
                                         "", kSmallFont);
@@ -223,7 +224,9 @@ void TopPanelTLMN::updateStar()
 
 void TopPanelTLMN::updateJackpot(long long amount)
 {
-    jackpot_->counter->setText(formatGold(static_cast<double>(amount)));
+    Label& counter = *jackpot_->counter;
+    counter.setText(formatGold(static_cast<double>(amount)));
+    counter.setScale(std::min(kFigureScale, (jackpot_->width() - counter.x() - 10) / counter.width()));
 }
 
 void TopPanelTLMN::setVisibleJactpot(bool visible)
