@@ -50,7 +50,8 @@ def bubble_pointer():
                    + path("M1 1.5L11 18L21 1.5", "none", stroke=p.GOLD_MID, stroke_width=1.5, stroke_linejoin="round"))
 
 
-add_picture("ava_sit.png", empty_seat("chair", "Ngồi"), sheet=SHEET)
+# The seat writes its own caption under this one.
+add_picture("ava_sit.png", centred(AVATAR, AVATAR, box(AVATAR, AVATAR, c.WINE), icon("chair", 66, p.GOLD)), sheet=SHEET)
 add_picture("ava_invite.png", empty_seat("person_add", "Mời"), sheet=SHEET)
 add_picture("timer/contentshape.png", centred(120, 46, panel(120, 46, 11, p.PANEL, 1.3, p.GOLD_DARK)))
 # The timer is tinted, and drawn at 0.6 around the avatar or at 0.9 around the plate.

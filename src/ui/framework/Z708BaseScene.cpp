@@ -328,7 +328,8 @@ void Z708BaseScene::onDispatchExtensionEvent(ExtensionEventModel* event)
     case ExtensionEvent::Other:
         if (std::string message; JsonDocument(event->params).read("msg", message)) {
             app().hideLoading();
-            app().showDialogNotify(replaceHtmlToText(message), false, this);
+            // On this screen, which may not be running yet: a message can come together with the join answer.
+            showDialogNotify(replaceHtmlToText(message), false, this);
         }
         break;
     default: break;

@@ -75,6 +75,7 @@ void Z708Player::setUp()
     levelBadge_ = add<Sprite>({.at = {center().x - 40, height() - 28}, .z = 3, .visible = false}, "level.png");
     levelLabel_ = levelBadge_->add<Label>({.at = levelBadge_->center()}, "", kBoldFont, 17);
     statusLabel_ = add<Label>({.at = {center().x, height()}, .visible = false}, "", kRegularFont, 18);
+    statusLabel_->setOutline(colors::kBlack, 2);
     ownerIcon_ = add<Sprite>({.at = {plateEdge(-1) - 20, height() - 25}, .z = 6, .visible = false}, "icon_chuban.png");
 
     turnTimer_ = add<MyProgressTimer>({.name = "turnTimer", .visible = false});
@@ -109,6 +110,7 @@ void Z708Player::addPlate()
                             colors::kYellow);
     letSitLabel_ = add<Label>({.at = {center().x, infoPlate_->height() / 2.5F}, .z = 4, .visible = false},
                               tr("key_title_let_sit"), kRegularFont, 20);
+    letSitLabel_->setOutline(colors::kBlack, 2);
 }
 
 void Z708Player::listenToTaps()

@@ -57,7 +57,8 @@ struct SeatStyle {
     /// Where the opponent sits at a table for two, and the screen seats that such a table lacks.
     int soloSeat = 2;
     std::vector<int> hiddenWhenSolo{1, 3};
-    std::vector<int> ownerIconOnRight{1};
+    /// On the left of the left seat, the owner's crown would be off the screen.
+    std::vector<int> ownerIconOnRight{1, 3};
     /// Seats show the gold brought to the table, not the account's.
     bool showsTableGold = false;
     /// A spectator looks from the lowest taken seat; otherwise from seat 1, unless the table is for two.

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "games/protocol/GameRequests.h"
+#include "journeys/Journey.h"
+#include "ui/tables/common/SeatedTableScene.h"
+
+/// Journeys through what every table has, taken at a Tien Len table.
+class TableFrameJourney : public Journey {
+protected:
+    using Journey::Journey;
+    using System = sandbox::System;
+
+    /// Takes the first free seat of a new table, or watches if it is full.
+    void join(const sandbox::TablePlan& plan = {})
+    {
+        if (sceneId() != SceneId::Lobby)
+            enterLobby(plan.game);
+        served = &sandbox.addTable(plan);
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(plan.game == GameId::SamLoc ? SceneId::SamLoc : SceneId::TLMN);
+    }
+    /// Joins a table of bots, and waits for the first deal.
+    void joinMatch(const sandbox::TablePlan& plan = {})
+    {
+        sandbox.fixNextDeal({.leader = 2});
+        join(plan);
+        await("the deal", [this] { return served->isPlaying(); });
+        advance(2);
+    }
+    /// Everybody else leaves the match, which ends it.
+    void endMatch()
+    {
+        for (sandbox::User* user : served->seated())
+            if (user->isBot())
+                served->leave(*user);
+        await("the end of the match", [this] { return !served->isPlaying(); });
+    }
+
+    const TableSeats& seats() const { return dynamic_cast<const SeatedTableScene&>(*screen()).seats(); }
+    sandbox::User& me() const { return **std::ranges::find(served->members(), false, &sandbox::User::isBot); }
+    int ownId() { return sandbox.account(kPlayer).id; }
+
+    /// Lets the traffic arrive and a dialog pop open or shut.
+    void settle() { advance(0.5F); }
+    void back()
+    {
+        pressBack();
+        settle();
+    }
+    void chooseInMenu(const char* key)
+    {
+        tapWhenReady("menu");
+        settle();
+        tapText(tr(key));
+        settle();
+    }
+    void tapSeat(int screenSeat)
+    {
+        tapAt(seats()[screenSeat].toWorld(seats()[screenSeat].avatarPosition()));
+        settle();
+    }
+    void setRoomVariable(const JsonArray& variable)
+    {
+        sandbox.sendFrame(kPlayer, sandbox::Frame::system(System::RoomVariables,
+                                                          {{"r", served->id()}, {"vl", JsonArray().add(variable)}}));
+        settle();
+    }
+
+    /// The parameters of each request with that command.
+    std::vector<std::string> sent(const std::string& command) const
+    {
+        std::vector<std::string> all;
+        for (const sandbox::GameRequest& request : sandbox.gameRequests(command))
+            all.push_back(request.json);
+        return all;
+    }
+
+    sandbox::Table* served = nullptr;
+};
