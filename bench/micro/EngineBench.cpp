@@ -39,7 +39,7 @@ public:
             return state.SkipWithError("no window");
         for ([[maybe_unused]] auto iteration : state) {
             stage().step(kFrameSeconds);
-            window_->draw();
+            window_->draw(LatePictures::Await);
             if (!withDriver)
                 state.PauseTiming();
             window_->renderer().present();

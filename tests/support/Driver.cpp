@@ -5,7 +5,6 @@
 #include "engine/services/HttpClient.h"
 #include "engine/services/MissingAssets.h"
 #include "engine/widgets/Widget.h"
-#include "support/MesaLeaks.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +290,6 @@ Window& Driver::window()
     window_ = Window::open({.size = windowSize_, .hidden = true});
     if (!window_)
         throw std::runtime_error("cannot open an offscreen window");
-    keepMesaLoaded();
     return *window_;
 }
 

@@ -9,6 +9,7 @@ from .catalog import AssetError, Job, digest
 from .pictures import Drawing, embedded, rasterize
 
 PAGE_SIDE = 2048
+PAGE_AREA = 1024 * 1024  # the client makes room for a page within one frame, and frees memory page by page
 PADDING = 2
 OWN_PAGE_AREA = 400 * 400  # a page is decoded whole, so a frame of this many pixels does not share one
 
@@ -30,7 +31,7 @@ class Page:
         width, height = (side + 2 * PADDING for side in picture.pixels)
         shelf = next((shelf for shelf in self.shelves if shelf[1] + width <= page_width), None)
         if shelf is None:
-            if self.height + height > PAGE_SIDE:
+            if self.shelves and self.height + height > min(PAGE_SIDE, PAGE_AREA // page_width):
                 return False
             shelf = [self.height, 0]
             self.shelves.append(shelf)

@@ -35,8 +35,10 @@ ROOSTER = centred(WIDTH, HEIGHT, legs(18), TAIL,
                         path("M23-19L32-15L23-12Z", BEAK), ellipse(3, 5, p.RED, 23, -8),
                         path("M-18 0Q-4 3 4-6H22Q26 22 0 22Q-16 21-18 0Z", p.FIRE),
                         path("M7-17Q9-24 16-24T24-15L23 4L17-1L13 6L9-1L2 2Z", p.GO)), circle(1.8, LINE, 18, -17))
-CLOUD = centred(90, 80, *(circle(radius, p.TEXT, x, y) for radius, x, y in
-                          [(22, -20, 6), (24, 0, -12), (22, 21, 4), (20, 2, 16)]))
+PUFF = p.radial("puff", (0, p.WHITE), (0.6, p.TEXT), (1, "#d8c39a"), cy=0.35, radius=0.7)
+CLOUD = centred(90, 80, *(circle(radius, PUFF, x, y) for radius, x, y in
+                          [(16, -14, -18), (18, 10, -19), (16, 27, -3), (17, -26, 1), (16, 17, 18), (18, -9, 19),
+                           (19, 1, -1), (5, -36, 25), (4, 36, -26), (3, 37, 24)]))
 
 animation("chan/eff/gacon", WIDTH, HEIGHT, LOOP,
           Part(CHICK, hop(4, LOOP / 2, 2) + sway(12, LOOP / 2).after(LOOP / 2), (wing(p.YELLOW, 2, 8, scale=0.7),)))

@@ -11,7 +11,7 @@ FOLDER = "chung/effect"
 SPECIAL_HANDS = {
     "tuquy2": ("TỨ QUÝ HEO", "2s 2c 2d 2h", p.BACK),
     "tuquy3": ("TỨ QUÝ 3", "3s 3c 3d 3h", p.BACK),
-    "sanhrong": ("SẢNH RỒNG", "3s 4h 5c 6d 7s 8h 9c 10d Js Qh Kc Ah", p.FIRE),
+    "sanhrong": ("SẢNH RỒNG", "3s 4h 5c 6d 7s 8h 9c 10d Js Qh Kc Ah", p.BACK),
     "6doi": ("SÁU ĐÔI", "3s 3h 5c 5d 7s 7h 9c 9d Js Jh Kc Kd", p.SKY),
     "5doithong": ("NĂM ĐÔI THÔNG", "5s 5h 6c 6d 7s 7h 8c 8d 9s 9h", p.PLUM),
     "3doithongco3bich": ("3 ĐÔI THÔNG 3 BÍCH", "3s 3h 4c 4d 5s 5h", p.PLUM),
@@ -21,7 +21,7 @@ SPECIAL_HANDS = {
     "xamco": ("BA SÁM CÔ", "5s 5c 5h 8c 8d 8h Ks Kc Kh", p.PLUM),
     "10do": ("MƯỜI LÁ ĐỎ", "3h 4d 6h 7d 8h 9d Jh Qd Kh Ad", p.BACK),
     "10den": ("MƯỜI LÁ ĐEN", "3s 4c 6s 7c 8s 9c Js Qc Ks Ac", p.SKY),
-    "samgiau": ("SÂM GIÀU", "Js Jh Qc Qd Ks Kh Ac Ad", p.FIRE),
+    "samgiau": ("SÂM GIÀU", "Js Jh Qc Qd Ks Kh Ac Ad", p.BACK),
     "samngheo": ("SÂM NGHÈO", "3s 3h 4c 5d 6s 7h 8c 9d", p.JADE),
 }
 PLACES = [("NHẤT", p.GOLD, p.BACK), ("NHÌ", p.SILVER, p.SKY), ("BA", p.BRONZE, p.JADE), ("BÉT", p.ASH, p.ASH)]

@@ -17,12 +17,18 @@ float scaleOf(const Transform& transform)
     return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
 }
 
-/// Whether a pixel spans so many of the picture's, both ways, that plain filtering would skip some.
-bool isMuchSmaller(const Transform& toPixels, Size drawn, Size source)
+/// The level of a texture for a part that is drawn at that size. Where a pixel spans many of the picture's, both ways,
+/// plain filtering would skip some.
+int levelFor(const Transform& toPixels, Size drawn, Size source)
 {
+    // Down to a little under half its size, a level is still sharper than the next.
     constexpr float kReduction = 2.3F;
-    return (std::abs(toPixels.a) + std::abs(toPixels.b)) * drawn.width * kReduction < source.width &&
-           (std::abs(toPixels.c) + std::abs(toPixels.d)) * drawn.height * kReduction < source.height;
+    Size spanned((std::abs(toPixels.a) + std::abs(toPixels.b)) * drawn.width * kReduction,
+                 (std::abs(toPixels.c) + std::abs(toPixels.d)) * drawn.height * kReduction);
+    int level = 0;
+    for (; level + 1 < Texture::kLevels && spanned.width < source.width && spanned.height < source.height; ++level)
+        spanned = spanned * 2;
+    return level;
 }
 
 /// Where in the texture the point lies that is at `fraction` of the drawn rectangle.
@@ -86,8 +92,6 @@ void Canvas::drawQuad(Texture& texture, const Rect& region, const Rect& rect, co
 {
     if (!shows(rect))
         return;
-    if (isMuchSmaller(state_.toPixels, rect.size, region.size))
-        texture.wantReductions();
     const Color color = vertexColor(paint);
     const Vec2 low = sourceOf(texture, region, anchors::kBottomLeft, paint);
     const Vec2 high = sourceOf(texture, region, anchors::kTopRight, paint);
@@ -97,7 +101,7 @@ void Canvas::drawQuad(Texture& texture, const Rect& region, const Rect& rect, co
         {state_.toPixels.apply(Vec2(rect.right(), rect.top())), color, high},
         {state_.toPixels.apply(Vec2(rect.left(), rect.top())), color, {low.x, high.y}},
     };
-    renderer_.addFan(texture, corners);
+    renderer_.addFan(texture, levelFor(state_.toPixels, rect.size, region.size), corners);
 }
 
 void Canvas::fill(const Rect& rect, Color color)
@@ -146,7 +150,7 @@ void Canvas::drawFan(const Picture& picture, const Rect& rect, std::span<const V
     for (const Vec2 point : points)
         corners.push_back({state_.toPixels.apply(rect.origin + rect.size.at(point)), vertexColor(paint),
                            sourceOf(*picture.texture(), picture.region(), point, paint)});
-    renderer_.addFan(*picture.texture(), corners);
+    renderer_.addFan(*picture.texture(), levelFor(state_.toPixels, rect.size, picture.region().size), corners);
 }
 
 void Canvas::drawSharp(const Picture& picture, Vec2 bottomLeft, const Paint& paint)

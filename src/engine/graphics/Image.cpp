@@ -1,5 +1,6 @@
 #include "engine/graphics/Image.h"
 
+#include "engine/Bytes.h"
 #include "engine/graphics/Surface.h"
 
 #include <SDL2/SDL_image.h>
@@ -11,22 +12,6 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr int kBytesPerPixel = sizeof(Color);
-
-/// Bytes past the end read as 0.
-std::uint32_t byteAt(std::string_view bytes, std::size_t offset)
-{
-    return offset < bytes.size() ? static_cast<std::uint8_t>(bytes[offset]) : 0;
-}
-
-std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t count)
-{
-    return count == 0 ? 0 : bigEndian(bytes, offset, count - 1) << 8 | byteAt(bytes, offset + count - 1);
-}
-
-std::uint32_t littleEndian(std::string_view bytes, std::size_t offset, std::size_t count)
-{
-    return count == 0 ? 0 : littleEndian(bytes, offset + 1, count - 1) << 8 | byteAt(bytes, offset);
-}
 
 Size jpegSize(std::string_view bytes)
 {
@@ -41,6 +26,23 @@ Size jpegSize(std::string_view bytes)
     return {};
 }
 
+/// That of the first picture, which is what gets decoded, whatever size the file's header claims.
+Size gifSize(std::string_view bytes)
+{
+    constexpr std::uint32_t kExtension = 0x21, kPicture = 0x2C, kHasPalette = 0x80, kPaletteBits = 0x07;
+    constexpr std::size_t kFlagsAt = 10, kHeaderLength = 13;
+    const std::uint32_t flags = byteAt(bytes, kFlagsAt);
+    std::size_t at = kHeaderLength + (flags & kHasPalette ? 3U << ((flags & kPaletteBits) + 1) : 0);
+    while (byteAt(bytes, at) == kExtension) {
+        at += 2;
+        while (const std::uint32_t blockLength = byteAt(bytes, at++))
+            at += blockLength;
+    }
+    if (byteAt(bytes, at) != kPicture)
+        return {};
+    return {littleEndian(bytes, at + 5, 2), littleEndian(bytes, at + 7, 2)};
+}
+
 Size declaredSize(std::string_view bytes)
 {
     if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv))
@@ -48,7 +50,7 @@ Size declaredSize(std::string_view bytes)
     if (bytes.starts_with("\xFF\xD8"sv))
         return jpegSize(bytes);
     if (bytes.starts_with("GIF8"))
-        return {littleEndian(bytes, 6, 2), littleEndian(bytes, 8, 2)};
+        return gifSize(bytes);
     if (bytes.starts_with("BM")) // a negative height means that the rows run from the top
         return {littleEndian(bytes, 18, 4), std::llabs(static_cast<std::int32_t>(littleEndian(bytes, 22, 4)))};
     return {};
@@ -97,8 +99,8 @@ bool Image::savePng(const std::filesystem::path& file) const
 
 Surface surfaceOver(const Image& image)
 {
-    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width, image.height,
-                                                      8 * kBytesPerPixel, image.width * kBytesPerPixel,
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels.data()), image.width,
+                                                      image.height, 8 * kBytesPerPixel, image.width * kBytesPerPixel,
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureStore.h"
 #include "engine/services/Files.h"
 #include "engine/services/MissingAssets.h"
 
@@ -14,6 +14,14 @@ std::shared_ptr<Texture> readTexture(const std::string& file)
 {
     auto bytes = Files::getInstance()->read(file);
     return bytes ? Texture::fromFile(file, std::move(*bytes)) : nullptr;
+}
+
+/// A picture that is asked for will soon be drawn.
+Picture prefetched(Picture picture)
+{
+    if (!picture.empty())
+        TextureStore::getInstance()->prefetch(*picture.texture());
+    return picture;
 }
 
 Picture readPicture(std::string_view name)
@@ -68,6 +76,11 @@ bool PictureCache::loadSheet(std::string_view sheet)
 {
     const auto& frames = sheetNamed(sheet);
     frames_.insert(frames.begin(), frames.end());
+    // A page with a single frame is a large picture that may never be shown, so it waits until it is asked for.
+    std::map<const Page*, int> framesOnPage;
+    for (const auto& [name, frame] : frames)
+        if (++framesOnPage[frame.page.get()] == 2)
+            pictureOf(frame, name);
     return !frames.empty();
 }
 
@@ -90,7 +103,7 @@ Picture PictureCache::pictureOf(const Frame& frame, std::string_view name)
         if (!page.texture)
             reportMissing(AssetKind::Picture, page.file);
     }
-    return {page.texture, frame.region, frame.density, std::string(name)};
+    return prefetched({page.texture, frame.region, frame.density, std::string(name)});
 }
 
 Picture PictureCache::frameOf(std::string_view sheet, std::string_view name)
@@ -113,11 +126,11 @@ Picture PictureCache::tryGet(std::string_view name)
     if (const auto frame = frames_.find(name); frame != frames_.end())
         return pictureOf(frame->second, name);
     if (Picture known = cached(name); !known.empty())
-        return known;
+        return prefetched(known);
     Picture picture = readPicture(name);
     if (!picture.empty()) // a file that is absent now may be downloaded later
         put(std::string(name), picture);
-    return picture;
+    return prefetched(picture);
 }
 
 Picture PictureCache::get(std::string_view name)

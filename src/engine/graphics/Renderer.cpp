@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "engine/graphics/Surface.h"
-#include "engine/graphics/Texture.h"
 
 #include <SDL2/SDL_hints.h>
 #include <SDL2/SDL_render.h>
@@ -54,10 +53,15 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
 }
 
 Renderer::Renderer(SDL_Renderer* device)
-    : device_(device, SDL_DestroyRenderer), white_(std::make_unique<Texture>(Image{1, 1, {colors::kWhite}}))
-{}
+    : device_(device, SDL_DestroyRenderer), white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}}))
+{
+    textures().open(device);
+}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer()
+{
+    textures().close();
+}
 
 Size Renderer::outputSize() const
 {
@@ -67,8 +71,9 @@ Size Renderer::outputSize() const
     return {width, height};
 }
 
-void Renderer::beginFrame()
+void Renderer::beginFrame(LatePictures late)
 {
+    textures().beginFrame(late);
     if (std::exchange(overlaySize_, outputSize()) != outputSize())
         for (const Overlay& overlay : std::exchange(overlays_, {}))
             SDL_DestroyTexture(overlay.texture);
@@ -77,17 +82,23 @@ void Renderer::beginFrame()
     SDL_RenderClear(device_.get());
 }
 
-void Renderer::addFan(Texture& texture, std::span<const Vertex> corners)
+void Renderer::addFan(const Texture& texture, int level, std::span<const Vertex> corners)
 {
-    SDL_Texture* handle = texture.handle(device_);
-    if (!handle || corners.size() < 3)
+    const TextureStore::Stored stored = textures().find(texture, level);
+    if (!stored.handle || corners.size() < 3)
         return;
-    if (handle != batchTexture_) {
+    if (stored.handle != batchTexture_) {
         flush();
-        batchTexture_ = handle;
+        batchTexture_ = stored.handle;
     }
     const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    if (stored.level > 0) {
+        const Size covered = texture.coveredBy(stored.level);
+        const Size share(texture.size().width / covered.width, texture.size().height / covered.height);
+        for (Vertex& vertex : std::span(vertices_).last(corners.size()))
+            vertex.source = share.at(vertex.source);
+    }
     for (int corner = first + 2; corner < static_cast<int>(vertices_.size()); ++corner)
         indices_.insert(indices_.end(), {first, corner - 1, corner});
 }
@@ -167,7 +178,8 @@ void Renderer::blendAndWipe(const Overlay& overlay, const Rect& area, Blend blen
 {
     const SDL_Rect pixels = wholePixels(area);
     const auto kept = blend == Blend::KeepInside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    SDL_SetTextureBlendMode(overlay.texture, blendMode(blend == Blend::Over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept));
+    SDL_SetTextureBlendMode(overlay.texture,
+                            blendMode(blend == Blend::Over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept));
     SDL_RenderCopy(device_.get(), overlay.texture, &pixels, &pixels);
     if (overlaysInUse_ > 0)
         noteDrawn(area);

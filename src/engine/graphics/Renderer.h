@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
-#include "engine/graphics/Image.h"
+#include "engine/graphics/TextureStore.h"
 
 #include <functional>
 #include <memory>
@@ -13,8 +13,6 @@ struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
-
-class Texture;
 
 struct Vertex {
     /// Pixels from the top left.
@@ -35,12 +33,14 @@ public:
     ~Renderer();
 
     Size outputSize() const;
+    TextureStore& textures() const { return *TextureStore::getInstance(); }
     /// What a plain fill is drawn with.
     Texture& white() const { return *white_; }
 
-    void beginFrame();
-    /// A convex shape, or any other whose first corner sees all the rest.
-    void addFan(Texture& texture, std::span<const Vertex> corners);
+    void beginFrame(LatePictures late);
+    /// A convex shape, or any other whose first corner sees all the rest. `level` is the one of the texture
+    /// that suits the drawn size.
+    void addFan(const Texture& texture, int level, std::span<const Vertex> corners);
     void setClip(const Rect& pixels);
     void drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
     /// Hands over what is left of the frame.
@@ -68,8 +68,8 @@ private:
     void blendAndWipe(const Overlay& overlay, const Rect& area, Blend blend);
     void noteDrawn(const Rect& area);
 
-    std::shared_ptr<SDL_Renderer> device_;
-    std::unique_ptr<Texture> white_;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
+    std::shared_ptr<Texture> white_;
 
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<Vertex> vertices_;

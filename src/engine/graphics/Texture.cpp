@@ -2,39 +2,47 @@
 
 #include "base/Log.h"
 
-#include <SDL2/SDL_opengl.h>
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_endian.h>
+#include <SDL2/SDL_surface.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 
-template <class Function>
-Function* glFunction(const char* name)
+/// Keeps the colour of transparent pixels from seeping into edges when a picture is scaled.
+void multiplyAlphaIn(Image& image)
 {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+    // SDL does it only for ARGB, but all that matters is that alpha is the same byte.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    const int pitch = image.width * static_cast<int>(sizeof(Color));
+    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
+                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
 }
 
-/// SDL has no mipmaps, so this goes to desktop OpenGL itself. Other renderers do without.
-void makeReductions(SDL_Renderer* device, SDL_Texture* texture)
+Color average(Color a, Color b, Color c, Color d)
 {
-    // Beyond a quarter, the frames of a sheet would run into each other across their padding.
-    constexpr float kLastLevel = 2;
-    // Keeps the full picture down to a little under half size, where it is still the sharper one.
-    constexpr float kLevelBias = -0.7F;
+    const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+    return {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
+            mean(a.a + b.a + c.a + d.a)};
+}
 
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(device, &info);
-    const auto setParameter = glFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    const auto generate = glFunction<void(GLenum)>("glGenerateMipmap");
-    if (std::string_view(info.name) != "opengl" || !setParameter || !generate ||
-        SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
-        return;
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastLevel);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kLevelBias);
-    generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    SDL_GL_UnbindTexture(texture);
+Image halved(const Image& image)
+{
+    Image half{(image.width + 1) / 2, (image.height + 1) / 2};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+    Color* out = half.pixels.data();
+    for (int y = 0; y < image.height; y += 2) {
+        const Color* upper = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width;
+        const Color* lower = y + 1 < image.height ? upper + image.width : upper;
+        for (int left = 0; left < image.width; left += 2) {
+            const int right = std::min(left + 1, image.width - 1);
+            *out++ = average(upper[left], upper[right], lower[left], lower[right]);
+        }
+    }
+    return half;
 }
 
 } // namespace
@@ -58,44 +66,21 @@ Texture::Texture(std::string name, std::string bytes, Size size)
 
 Texture::Texture(Image image) : image_(std::move(image)), size_(image_.width, image_.height) {}
 
-Texture::~Texture()
+Size Texture::coveredBy(int level) const
 {
-    if (handle_ && !device_.expired())
-        SDL_DestroyTexture(handle_);
+    const auto step = static_cast<float>(1 << level);
+    return {std::ceil(size_.width / step) * step, std::ceil(size_.height / step) * step};
 }
 
-SDL_Texture* Texture::handle(const std::shared_ptr<SDL_Renderer>& device)
+Image Texture::pixels(int level) const
 {
-    if (!bytes_.empty()) {
-        image_ = Image::decode(std::exchange(bytes_, {})).value_or(Image());
-        if (image_.pixels.empty())
-            logUnusableImage(name_);
-    }
-    if (!image_.pixels.empty()) {
-        device_ = device;
-        upload(device.get(), std::exchange(image_, {}));
-    }
-    if (!handle_ || device_.expired())
-        return nullptr;
-    if (wantsReductions_ && !std::exchange(hasReductions_, true))
-        makeReductions(device.get(), handle_);
-    return handle_;
-}
-
-void Texture::upload(SDL_Renderer* device, Image image)
-{
-    // Multiplied-in alpha keeps the colour of transparent pixels from seeping into edges when a picture is scaled.
-    // SDL does it only for ARGB, but all that matters is that alpha is the same byte.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    const int pitch = image.width * static_cast<int>(sizeof(Color));
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
-
-    handle_ = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (handle_)
-        SDL_UpdateTexture(handle_, nullptr, image.pixels.data(), pitch);
-    else
-        logs::error("No texture for image \"{}\": {}", name_, SDL_GetError());
+    Image image = isFile() ? Image::decode(bytes_).value_or(Image()) : image_;
+    if (image.pixels.empty())
+        return {};
+    multiplyAlphaIn(image);
+    for (; level > 0; --level)
+        image = halved(image);
+    return image;
 }
 
 } // namespace engine

@@ -5,43 +5,36 @@
 #include <memory>
 #include <string>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
-/// Pixels for drawing. A file is decoded when it is first drawn, and from then on the pixels live on the graphics
-/// card alone, with their alpha multiplied in.
-class Texture {
+/// What pictures are cut from: an image file that is still encoded, or pixels that the program made. It never changes,
+/// so any thread may read it. TextureStore brings it to the graphics card.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// Level 0 is the full size, and each further one has half the sides of the one before. Beyond a quarter, the
+    /// frames of a sheet would run into each other across their padding.
+    static constexpr int kLevels = 3;
+
     /// Null, with a log line that names the file, unless its header is that of a usable image.
     static std::shared_ptr<Texture> fromFile(std::string name, std::string bytes);
 
     Texture(std::string name, std::string bytes, Size size);
     explicit Texture(Image image);
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    ~Texture();
 
+    const std::string& name() const { return name_; }
+    bool isFile() const { return !bytes_.empty(); }
     /// In pixels.
     Size size() const { return size_; }
-    /// Null if the pixels could not be decoded or stored.
-    SDL_Texture* handle(const std::shared_ptr<SDL_Renderer>& device);
-    /// Asks for reduced copies, without which a picture that is drawn much smaller than it is looks jagged.
-    void wantReductions() { wantsReductions_ = true; }
+    /// The part of the texture's own pixels that a level covers. A little more than all, where a side is odd.
+    Size coveredBy(int level) const;
+    /// With their alpha multiplied in. None if the file turns out to be damaged.
+    Image pixels(int level) const;
 
 private:
-    void upload(SDL_Renderer* device, Image image);
-
     std::string name_;
     std::string bytes_;
     Image image_;
     Size size_;
-    /// A renderer takes its textures with it when it goes.
-    std::weak_ptr<SDL_Renderer> device_;
-    SDL_Texture* handle_ = nullptr;
-    bool wantsReductions_ = false;
-    bool hasReductions_ = false;
 };
 
 void logUnusableImage(std::string_view name);

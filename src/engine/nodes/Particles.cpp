@@ -8,6 +8,7 @@
 #include "engine/services/MissingAssets.h"
 
 #include <algorithm>
+#include <map>
 
 namespace engine {
 
@@ -45,9 +46,7 @@ Picture softSpot()
     return Picture::fromImage(std::move(image));
 }
 
-} // namespace
-
-ParticleEffect ParticleEffect::load(std::string_view file)
+ParticleEffect readEffect(std::string_view file)
 {
     ParticleEffect effect;
     const auto text = Files::getInstance()->read(file);
@@ -75,6 +74,21 @@ ParticleEffect ParticleEffect::load(std::string_view file)
     return effect;
 }
 
+struct ParticleEffects : Singleton<ParticleEffects> {
+    std::map<std::string, ParticleEffect, std::less<>> byFile;
+};
+
+} // namespace
+
+ParticleEffect ParticleEffect::load(std::string_view file)
+{
+    auto& known = ParticleEffects::getInstance()->byFile;
+    auto found = known.find(file);
+    if (found == known.end())
+        found = known.emplace(file, readEffect(file)).first;
+    return found->second;
+}
+
 void Particles::onEnter()
 {
     if (effect_.picture.empty())
@@ -97,7 +111,8 @@ void Particles::advance(float seconds)
     age_ += seconds;
     const bool emitting = effect_.rate > 0 && (effect_.duration < 0 || age_ <= effect_.duration);
     if (emitting)
-        birthsDue_ = std::min(birthsDue_ + effect_.rate * seconds, static_cast<float>(effect_.maxParticles - particleCount()));
+        birthsDue_ =
+            std::min(birthsDue_ + effect_.rate * seconds, static_cast<float>(effect_.maxParticles - particleCount()));
     for (; birthsDue_ >= 1; --birthsDue_)
         particles_.push_back(newParticle());
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Surface.h"
+#include "engine/platform/MesaLeaks.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Audio.h"
 
@@ -96,6 +97,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
         return nullptr;
     }
     auto window = std::make_unique<Window>(handle);
+    keepMesaLoaded();
     if (!window->renderer_)
         return nullptr;
     stage().setWindowShape(options.size);
@@ -133,28 +135,33 @@ void Window::run()
     Audio::getInstance()->closeDevice();
 }
 
-void Window::draw()
+void Window::draw(LatePictures late)
 {
-    renderer_->beginFrame();
+    renderer_->beginFrame(late);
     const Size output = renderer_->outputSize();
     const Transform toPixels = fitInto(output);
     Canvas canvas(*renderer_, toPixels, toPixels.apply(Rect({}, screenSize())).intersection({{}, output}));
     stage().draw(canvas);
     renderer_->endFrame();
+    hasDrawn_ = true;
+    if (!renderer_->textures().isFrameComplete())
+        stage().invalidate();
 }
 
 bool Window::drawIfChanged()
 {
-    if (!stage().needsDrawing() || stage().isInBackground())
-        return false;
-    draw();
-    renderer_->present();
-    return true;
+    const bool changed = stage().needsDrawing() && !stage().isInBackground();
+    if (changed) {
+        draw(hasDrawn_ ? LatePictures::Skip : LatePictures::Await);
+        renderer_->present();
+    }
+    renderer_->textures().upkeep();
+    return changed;
 }
 
 Image Window::screenshot()
 {
-    draw();
+    draw(LatePictures::Await);
     Image image = renderer_->readPixels();
     renderer_->present();
     return image;

@@ -12,6 +12,7 @@ struct SDL_Window;
 namespace engine {
 
 class Renderer;
+enum class LatePictures;
 
 struct WindowOptions {
     std::string title;
@@ -38,9 +39,11 @@ public:
 
     void handleEvents();
     /// Hands the stage to the renderer, without showing it yet.
-    void draw();
-    /// Draws and shows the stage if it has changed, and says whether it had.
+    void draw(LatePictures late);
+    /// Draws and shows the stage if it has changed, and says whether it had. A picture that is still being decoded
+    /// appears in a later frame; only the very first frame waits for all.
     bool drawIfChanged();
+    /// Always complete.
     Image screenshot();
     void resize(Size size);
     void setIcon(const Image& icon);
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Renderer> renderer_;
     Vec2 pointer_;
+    bool hasDrawn_ = false;
 };
 
 } // namespace engine

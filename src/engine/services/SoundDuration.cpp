@@ -1,21 +1,10 @@
 #include "engine/services/SoundDuration.h"
 
-#include <cstdint>
+#include "engine/Bytes.h"
 
 namespace engine {
 
 namespace {
-
-unsigned byteAt(std::string_view bytes, std::size_t offset)
-{
-    return offset < bytes.size() ? static_cast<unsigned char>(bytes[offset]) : 0;
-}
-
-std::uint32_t littleEndian32(std::string_view bytes, std::size_t offset)
-{
-    return byteAt(bytes, offset) | byteAt(bytes, offset + 1) << 8 | byteAt(bytes, offset + 2) << 16 |
-           byteAt(bytes, offset + 3) << 24;
-}
 
 /// The last page holds the number of samples, and the identification packet their rate.
 std::optional<float> vorbisDuration(std::string_view bytes)
@@ -26,10 +15,10 @@ std::optional<float> vorbisDuration(std::string_view bytes)
     const std::size_t lastPage = bytes.rfind(std::string_view("OggS\0", 5));
     if (identification == bytes.npos || lastPage == bytes.npos)
         return std::nullopt;
-    const std::uint32_t rate = littleEndian32(bytes, identification + kRateOffset);
+    const std::uint32_t rate = littleEndian(bytes, identification + kRateOffset, 4);
     if (rate == 0)
         return std::nullopt;
-    return static_cast<float>(littleEndian32(bytes, lastPage + kSampleCountOffset)) / static_cast<float>(rate);
+    return static_cast<float>(littleEndian(bytes, lastPage + kSampleCountOffset, 4)) / static_cast<float>(rate);
 }
 
 std::size_t id3TagLength(std::string_view bytes)

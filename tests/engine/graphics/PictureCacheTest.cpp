@@ -60,6 +60,17 @@ TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
     EXPECT_EQ(decodedSize(), Size(24, 8));
 }
 
+TEST_F(Pictures, AGifIsMeasuredByItsFirstPictureNotByWhatItsHeaderClaims)
+{
+    using namespace std::string_literals;
+    const auto gifOfSize = [](const std::string& size) {
+        return "GIF89a\1\0\1\0\x80\0\0rgbRGB!\xF9\4\0\0\0\0\0,\0\0\0\0"s + size + "\0\2\2\x04\x0A\0;"s;
+    };
+    EXPECT_EQ(Image::measure(gifOfSize("\2\0\1\0"s)), Size(2, 1));
+    EXPECT_EQ(Picture::fromBytes(gifOfSize("\2\0\1\0"s)).size(), Size(2, 1));
+    EXPECT_FALSE(Image::measure(gifOfSize("\xFF\x7F\xFF\x7F"s)));
+}
+
 TEST_F(Pictures, ABadFileIsNamedInTheLogAndDrawnAsNothing)
 {
     const std::string good = pngOf(imageOf({"rgb", "ywr"}, 10), home());

@@ -1,10 +1,12 @@
-#include "support/MesaLeaks.h"
+#include "engine/platform/MesaLeaks.h"
 
 #include <dlfcn.h>
 #include <link.h>
 
 #include <string>
 #include <vector>
+
+namespace engine {
 
 void keepMesaLoaded()
 {
@@ -19,3 +21,5 @@ void keepMesaLoaded()
             if (library.find(mark) != std::string::npos)
                 dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
+
+} // namespace engine

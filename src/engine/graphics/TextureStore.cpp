@@ -1,0 +1,199 @@
+#include "engine/graphics/TextureStore.h"
+
+#include "base/Log.h"
+
+#include <SDL2/SDL_render.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kFramePatience{8};
+constexpr std::chrono::milliseconds kUpkeepTime{3};
+constexpr std::chrono::hours kForEver{1};
+constexpr int kPixelsPerSlice = 256 * 256;
+/// Room for the longest line of text on the largest screen.
+constexpr int kMostPixelsAtOnce = 1024 * 1024;
+
+bool hasAtMost(const Texture& texture, int pixels)
+{
+    return texture.size().width * texture.size().height <= static_cast<float>(pixels);
+}
+
+} // namespace
+
+void TextureStore::Destroy::operator()(SDL_Texture* handle) const
+{
+    SDL_DestroyTexture(handle);
+}
+
+void TextureStore::open(SDL_Renderer* device)
+{
+    close();
+    device_ = device;
+    decoder_ = std::make_unique<Decoder>();
+}
+
+void TextureStore::close()
+{
+    decoder_.reset();
+    entries_.clear();
+    device_ = nullptr;
+}
+
+void TextureStore::prefetch(const Texture& texture)
+{
+    if (device_ && texture.isFile())
+        startDecoding(texture, 0, want(texture, 0));
+}
+
+TextureStore::Level& TextureStore::want(const Texture& texture, int level)
+{
+    Entry& entry = entries_[&texture];
+    if (entry.texture.expired())
+        entry = {texture.weak_from_this()};
+    Level& wanted = entry.levels.at(static_cast<std::size_t>(level));
+    wanted.lastWanted = frame_;
+    return wanted;
+}
+
+void TextureStore::startDecoding(const Texture& texture, int index, Level& level)
+{
+    if (level.state != Level::State::Absent)
+        return;
+    level.ticket = decoder_->start(texture, index);
+    level.state = Level::State::Decoding;
+}
+
+void TextureStore::beginFrame(LatePictures late)
+{
+    freeMemory();
+    ++frame_;
+    late_ = late;
+    frameDeadline_ = Clock::now() + (late == LatePictures::Await ? kForEver : kFramePatience);
+    frameComplete_ = true;
+}
+
+TextureStore::Stored TextureStore::find(const Texture& texture, int level)
+{
+    Level& wanted = want(texture, level);
+    if (wanted.state == Level::State::Done || finishForFrame(texture, level, wanted))
+        return {wanted.handle.get(), level};
+    frameComplete_ = false;
+    return level > 0 ? find(texture, 0) : Stored();
+}
+
+bool TextureStore::finishForFrame(const Texture& texture, int index, Level& level)
+{
+    // Text must not flicker when it changes, so pixels that are at hand go over at once.
+    const bool atOnce = !texture.isFile() && hasAtMost(texture, kMostPixelsAtOnce);
+    // A reduced level is not worth waiting for, since the full size stands in.
+    const bool worthWaiting = index == 0 || late_ == LatePictures::Await;
+    const Deadline deadline = atOnce ? Clock::now() + kForEver : worthWaiting ? frameDeadline_ : Deadline();
+
+    // Decoding a small file here is quicker than waiting for a thread that is busy with a large one.
+    if (level.state != Level::State::Copying && (atOnce || hasAtMost(texture, kPixelsPerSlice)) &&
+        Clock::now() < deadline) {
+        collect(texture, level, Deadline());
+        if (level.state != Level::State::Copying)
+            accept(texture, level, texture.pixels(index));
+    }
+    startDecoding(texture, index, level);
+    if (level.ticket && worthWaiting)
+        decoder_->hurry(level.ticket);
+    collect(texture, level, deadline);
+    copyUntil(texture, level, deadline);
+    return level.state == Level::State::Done;
+}
+
+void TextureStore::accept(const Texture& texture, Level& level, Image pixels)
+{
+    if (pixels.pixels.empty())
+        logUnusableImage(texture.name());
+    level.ticket.reset();
+    level.bytes = pixels.pixels.size() * sizeof(Color);
+    level.pixels = std::move(pixels);
+    level.state = Level::State::Copying;
+}
+
+void TextureStore::collect(const Texture& texture, Level& level, Deadline deadline)
+{
+    if (auto pixels = level.ticket ? decoder_->take(level.ticket, deadline) : std::nullopt)
+        accept(texture, level, std::move(*pixels));
+}
+
+void TextureStore::copyUntil(const Texture& texture, Level& level, Deadline deadline)
+{
+    while (level.state == Level::State::Copying && Clock::now() < deadline)
+        copySlice(texture, level);
+}
+
+void TextureStore::copySlice(const Texture& texture, Level& level)
+{
+    const Image& image = level.pixels;
+    if (!level.handle && !image.pixels.empty()) {
+        level.handle.reset(
+            SDL_CreateTexture(device_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+        if (!level.handle)
+            logs::error("No texture for image \"{}\": {}", texture.name(), SDL_GetError());
+    }
+    if (level.handle) {
+        const SDL_Rect slice{0, level.rowsCopied, image.width,
+                             std::clamp(kPixelsPerSlice / image.width, 1, image.height - level.rowsCopied)};
+        SDL_UpdateTexture(level.handle.get(), &slice,
+                          image.pixels.data() + static_cast<std::ptrdiff_t>(slice.y) * slice.w,
+                          slice.w * static_cast<int>(sizeof(Color)));
+        level.rowsCopied += slice.h;
+    }
+    if (!level.handle || level.rowsCopied == image.height) {
+        level.pixels = {};
+        level.state = Level::State::Done;
+    }
+}
+
+void TextureStore::upkeep()
+{
+    const Deadline deadline = Clock::now() + kUpkeepTime;
+    for (auto& [address, entry] : entries_) {
+        for (Level& level : entry.levels) {
+            if (level.state == Level::State::Absent || level.state == Level::State::Done)
+                continue;
+            if (const auto texture = entry.texture.lock()) {
+                collect(*texture, level, Deadline());
+                copyUntil(*texture, level, deadline);
+            }
+        }
+    }
+    freeMemory();
+}
+
+std::size_t TextureStore::bytesHeld() const
+{
+    std::size_t bytes = 0;
+    for (const auto& [address, entry] : entries_)
+        for (const Level& level : entry.levels)
+            bytes += level.bytes;
+    return bytes;
+}
+
+void TextureStore::freeMemory()
+{
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.texture.expired(); });
+    std::size_t held = bytesHeld();
+    if (held <= budget_)
+        return;
+    std::vector<Level*> undrawn;
+    for (auto& [address, entry] : entries_)
+        for (Level& level : entry.levels)
+            if (level.bytes > 0 && level.lastWanted < frame_)
+                undrawn.push_back(&level);
+    std::ranges::sort(undrawn, {}, &Level::lastWanted);
+    for (auto level = undrawn.begin(); level != undrawn.end() && held > budget_; ++level)
+        held -= std::exchange(**level, {}).bytes;
+}
+
+} // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "base/Singleton.h"
+#include "engine/graphics/Decoder.h"
+#include "engine/graphics/Texture.h"
+
+#include <array>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// What a frame does about pictures that are not on the graphics card yet.
+enum class LatePictures {
+    /// It waits a few milliseconds and then goes on without them.
+    Skip,
+    Await,
+};
+
+/// Brings textures to the graphics card without holding up a frame. They are decoded on other threads and copied over
+/// in slices; when the card's share of memory is full, those that have not been drawn for longest are given up.
+class TextureStore : public Singleton<TextureStore> {
+public:
+    static constexpr std::size_t kDefaultBudget = std::size_t{56} << 20;
+
+    /// One level of a texture on the card.
+    struct Stored {
+        SDL_Texture* handle = nullptr;
+        int level = 0;
+    };
+
+    /// While no device is open, nothing is decoded.
+    void open(SDL_Renderer* device);
+    void close();
+
+    /// Starts on a texture that is likely to be drawn soon.
+    void prefetch(const Texture& texture);
+
+    void beginFrame(LatePictures late);
+    /// That level, or the full size while that level is late. No handle if that is late too, or damaged.
+    Stored find(const Texture& texture, int level);
+    /// Whether `find` has had all that was asked of it in this frame.
+    bool isFrameComplete() const { return frameComplete_; }
+    /// Between frames: copies over a little of what has been decoded, and frees memory.
+    void upkeep();
+
+    /// What the latest frame has drawn stays even beyond the budget.
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    std::size_t bytesHeld() const;
+
+private:
+    using Deadline = Decoder::Deadline;
+
+    struct Destroy {
+        void operator()(SDL_Texture* handle) const;
+    };
+    struct Level {
+        enum class State { Absent, Decoding, Copying, Done };
+
+        State state = State::Absent;
+        Decoder::Ticket ticket;
+        Image pixels;
+        int rowsCopied = 0;
+        std::size_t bytes = 0;
+        /// Null in a level that is done if it has failed.
+        std::unique_ptr<SDL_Texture, Destroy> handle;
+        std::uint64_t lastWanted = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const Texture> texture;
+        std::array<Level, Texture::kLevels> levels;
+    };
+
+    Level& want(const Texture& texture, int level);
+    void startDecoding(const Texture& texture, int index, Level& level);
+    bool finishForFrame(const Texture& texture, int index, Level& level);
+    static void accept(const Texture& texture, Level& level, Image pixels);
+    void collect(const Texture& texture, Level& level, Deadline deadline);
+    void copyUntil(const Texture& texture, Level& level, Deadline deadline);
+    void copySlice(const Texture& texture, Level& level);
+    void freeMemory();
+
+    SDL_Renderer* device_ = nullptr;
+    std::unique_ptr<Decoder> decoder_;
+    std::unordered_map<const Texture*, Entry> entries_;
+    std::size_t budget_ = kDefaultBudget;
+    std::uint64_t frame_ = 0;
+    LatePictures late_ = LatePictures::Skip;
+    Deadline frameDeadline_;
+    bool frameComplete_ = true;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/graphics/TextureStore.h"
+#include "engine/graphics/Pixels.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
+
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+struct Textures : EngineTest {
+    /// Long enough to be copied in several slices.
+    static constexpr int kSide = 600;
+    static constexpr std::size_t kBytes = sizeof(Color) * kSide * kSide;
+
+    Textures()
+    {
+        home().addAsset("first.png", pngOf(imageOf({"rg", "by"}, kSide / 2), home()));
+        home().addAsset("second.png", pngOf(imageOf({"w"}, kSide), home()));
+        window().drawIfChanged();
+    }
+
+    static TextureStore& store() { return *TextureStore::getInstance(); }
+    Sprite* show(const char* name) { return scene->add<Sprite>({.anchor = anchors::kBottomLeft}, name); }
+    static std::string middleOf(const Image& shot) { return gridAt(shot, {kSide / 2 - 10, kSide / 2 - 10}, 2, 2); }
+
+    /// Runs the window's frames, in real time, until the condition holds.
+    bool drawUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (; !condition() && std::chrono::steady_clock::now() < deadline; window().drawIfChanged())
+            std::this_thread::yield();
+        return condition();
+    }
+};
+
+TEST_F(Textures, FramesGoOnUntilALatePictureIsInAndThenRest)
+{
+    home().addAsset("huge.png", pngOf(imageOf({"g"}, 2500), home()));
+    show("huge.png");
+    ASSERT_TRUE(drawUntil([] { return !stage().needsDrawing(); }));
+
+    window().draw(LatePictures::Skip);
+    const Image shot = window().renderer().readPixels();
+    EXPECT_EQ(gridAt(shot, {}, 1, 1), "g");
+}
+
+TEST_F(Textures, WhatIsAskedForIsDecodedBeforeItIsDrawnButNotALoneFrameOfALoadedSheet)
+{
+    home().addAsset("kit.plist", R"({"pages":["first.png","second.png"],
+        "frames":{"a":[0,0,0,5,5],"b":[0,5,5,5,5],"lone":[1,0,0,600,600]}})");
+    pictures().loadSheet("kit.plist");
+    ASSERT_TRUE(drawUntil([] { return store().bytesHeld() > 0; }));
+    screenshot();
+    EXPECT_EQ(store().bytesHeld(), kBytes);
+
+    pictures().get("lone");
+    EXPECT_TRUE(drawUntil([] { return store().bytesHeld() == 2 * kBytes; }));
+}
+
+TEST_F(Textures, OverBudgetWhatIsNotDrawnIsGivenUpAndComesBackWithoutTheFile)
+{
+    store().setBudget(0);
+    Sprite* first = show("first.png");
+    EXPECT_EQ(middleOf(screenshot()), "rg by");
+    home().addAsset("first.png", "");
+
+    first->setVisible(false);
+    Sprite* second = show("second.png");
+    EXPECT_EQ(middleOf(screenshot()), "ww ww");
+    EXPECT_EQ(store().bytesHeld(), kBytes);
+
+    second->removeFromParent();
+    first->setVisible(true);
+    EXPECT_EQ(middleOf(screenshot()), "rg by");
+}
+
+TEST_F(Textures, OneThatNothingHoldsLeavesTheCard)
+{
+    Sprite* sprite = show("first.png");
+    screenshot();
+    sprite->removeFromParent();
+    pictures().drop("first.png");
+    stepFrame();
+    EXPECT_TRUE(drawUntil([] { return store().bytesHeld() == 0; }));
+}
+
+} // namespace
