@@ -135,6 +135,7 @@ void EditBox::beginEditing()
         return;
     stage().input().focus(*this, worldBounds());
     editing_ = true;
+    endingKey_.reset();
     moveCaret(text_.size());
     fire(onBegin_);
 }
@@ -207,7 +208,7 @@ void EditBox::onEditKey(EditKey key)
     case EditKey::Home: return moveCaret(0);
     case EditKey::End: return moveCaret(text_.size());
     case EditKey::Enter:
-    case EditKey::Tab: return endEditing();
+    case EditKey::Tab: endingKey_ = key; return endEditing();
     }
 }
 

@@ -37,6 +37,8 @@ public:
     void beginEditing();
     void endEditing();
     bool isEditing() const { return editing_; }
+    /// Enter or Tab, if one of them ended the last edit.
+    std::optional<EditKey> endingKey() const { return endingKey_; }
 
     void onBegin(std::function<void()> handler) { onBegin_ = std::move(handler); }
     void onChange(std::function<void(const std::string& text)> handler) { onChange_ = std::move(handler); }
@@ -93,6 +95,7 @@ private:
     Accepts accepts_ = Accepts::Anything;
     bool password_ = false;
     bool editing_ = false;
+    std::optional<EditKey> endingKey_;
 
     std::string placeholder_;
     TextStyle style_;

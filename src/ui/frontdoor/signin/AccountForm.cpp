@@ -33,7 +33,7 @@ FormField* AccountForm::addField(float distance, FormField::Description descript
 void AccountForm::onFieldLeft(std::size_t index, FieldProblem problem)
 {
     FormField& field = *fields_[index];
-    const std::optional<EditKey> key;
+    const std::optional<EditKey> key = field.box().endingKey();
     if (!key && field.text().empty())
         return; // the player only clicked elsewhere, and is not scolded for that
     const bool passed = field.report(problem);

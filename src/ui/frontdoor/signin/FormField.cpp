@@ -43,14 +43,17 @@ void FormField::addClearButton()
     auto* clear = add<Button>(
         {.at = {width() - 28, center().y}, .tag = description_.clearTag, .name = description_.name + "Clear"},
         "login/btn_remove.png");
-    clear->onTouch([this](TouchPhase phase) {
-        if (phase == TouchPhase::Moved)
-            return;
-        playClick();
-        box_->setText("");
-        if (phase == TouchPhase::Ended)
-            box_->beginEditing();
-    });
+    clear->onTouch([this](TouchPhase phase) { touchBtnRemoveEvent(phase); });
+}
+
+void FormField::touchBtnRemoveEvent(TouchPhase phase)
+{
+    if (phase == TouchPhase::Moved)
+        return;
+    playClick();
+    box_->setText("");
+    if (phase == TouchPhase::Ended)
+        box_->beginEditing();
 }
 
 bool FormField::report(FieldProblem problem)

@@ -35,6 +35,7 @@ protected:
 private:
     void addBox(float left, const char* skin, float right);
     void addClearButton();
+    void touchBtnRemoveEvent(TouchPhase phase);
 
     Description description_;
     EditBox* box_ = nullptr;

@@ -64,17 +64,24 @@ void MainMenuScene::addSubScreens()
 {
     StartScreen::Handlers waysIn;
     waysIn.facebook = [] { askHost(PlatformRequest::FacebookSignIn); };
-    waysIn.google = [this] {
-        showLoading();
-        askHost(PlatformRequest::GoogleSignIn);
-    };
+    waysIn.google = [this] { onBtnLoginGoogleClicked(); };
     waysIn.ownAccount = [this] { changeTo(signInForm_); };
     waysIn.newAccount = [this] { changeTo(registrationForm_); };
 
     startScreen_ = add<StartScreen>({.z = 1}, std::move(waysIn));
-    signInForm_ = add<SignInForm>(
-        {.z = 2}, [this] { showDialogNotify(tr("mess_call_support"), true, this, Question::CallSupport); });
+    signInForm_ = add<SignInForm>({.z = 2}, [this] { onBtnForgotClicked(); });
     registrationForm_ = add<RegistrationForm>({.z = 2});
+}
+
+void MainMenuScene::onBtnLoginGoogleClicked()
+{
+    showLoading();
+    askHost(PlatformRequest::GoogleSignIn);
+}
+
+void MainMenuScene::onBtnForgotClicked()
+{
+    showDialogNotify(tr("mess_call_support"), true, this, Question::CallSupport);
 }
 
 void MainMenuScene::releaseAllListener()

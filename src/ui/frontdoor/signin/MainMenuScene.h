@@ -30,6 +30,8 @@ protected:
 private:
     void addSubScreens();
     void changeTo(SubScreen* next);
+    void onBtnLoginGoogleClicked();
+    void onBtnForgotClicked();
 
     void autologin();
     /// False when no sign-in is saved.
