@@ -2,7 +2,6 @@
 #include "sandbox/server/Lobby.h"
 #include "sandbox/server/Variables.h"
 #include "ui/framework/DialogRegistry.h"
-#include "ui/framework/chat/ListChat.h"
 #include "ui/framework/chat/ListEmotion.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/rooms/CreateRoom.h"

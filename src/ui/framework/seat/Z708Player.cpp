@@ -137,8 +137,7 @@ void Z708Player::setUser(Z708User* user)
         playerNumber = user->playerNumber;
         showVipFrame();
         if (!user->isMe || !inGame_ || gameIsOneOf(GameId::Poker) || isChess()) {
-            avatarShown_ = true;
-            avatar_->setVisible(true);
+            showAvatarAgain();
             avatarToggle_->setVisible(false);
             placeTimer(false);
         } else if (!avatarToggle_->isVisible()) {
@@ -191,8 +190,7 @@ void Z708Player::updateWithUIType(Z708PlayerUIType uiType)
 void Z708Player::showEmpty(bool invites)
 {
     user_ = nullptr;
-    avatarShown_ = true;
-    avatar_->setVisible(true);
+    showAvatarAgain();
     avatar_->updateWithState(invites ? StateBaseAvatar::Invite : StateBaseAvatar::Sit);
     avatar_->removeChildByTag(Tag::VipFrame);
     letSitLabel_->setVisible(!invites);
@@ -312,6 +310,13 @@ void Z708Player::collapse(bool collapsed)
     placeTimer(collapsed);
     ownerIcon_->setPosition(collapsed ? Vec2(plateEdge(-1) - 60, infoPlate_->height() / 2)
                                       : Vec2(plateEdge(-1) - 20, 130));
+}
+
+void Z708Player::showAvatarAgain()
+{
+    if (!avatarShown_)
+        collapse(false); // the crown and the timer come back with it
+    avatar_->setVisible(true);
 }
 
 void Z708Player::placeTimer(bool onPlate)

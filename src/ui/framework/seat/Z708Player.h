@@ -98,6 +98,7 @@ private:
     void showVipFrame();
     /// The own seat can shrink to its plate, to make room for the hand.
     void collapse(bool collapsed);
+    void showAvatarAgain();
     void placeTimer(bool onPlate);
     void setGrey(bool grey);
     float plateEdge(float side) const { return infoPlate_->x() + side * infoPlate_->width() / 2; }

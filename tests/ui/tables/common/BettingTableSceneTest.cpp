@@ -203,6 +203,16 @@ TEST_F(BettingTable, LiengShowsThreeBacksAPlayerHoweverTheTableTurns)
     EXPECT_FALSE(find("phinh"));
 }
 
+TEST_F(BettingTable, OnlyLiengSeatsTheRoomAgainAfterARejoin)
+{
+    for (const auto& [gameId, expected] : {std::pair(GameId::XiTo, "72+++"), std::pair(GameId::Lieng, "723+++")}) {
+        table = open<BettingSeats>(gameId, 1, {2});
+        admit(3, 3);
+        table->onDispatchSystemEvent(makeRef<JoinRoomModel>(SystemEvent::RejoinRoom).get());
+        EXPECT_EQ(seating(), expected);
+    }
+}
+
 TEST_F(BettingTable, TheDealerNamedRightAfterAMatchIsOnlyRemembered)
 {
     table = open<BettingSeats>(GameId::XiTo, 1, {2});

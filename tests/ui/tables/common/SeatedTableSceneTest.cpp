@@ -67,6 +67,8 @@ TEST_F(SeatedTable, TurnsTheTableToTheViewer)
         EXPECT_EQ(seating(), c.seating);
         EXPECT_EQ(seats.posClientToPosServer(0), c.bottomPosition) << c.seating;
         EXPECT_EQ(seats.posServerToPosClient(seats.posClientToPosServer(3)), 3) << c.seating;
+        for (const int position : c.taken)
+            EXPECT_EQ(seats.byServerPosition(position), seats.byUserId(position)) << c.seating;
         EXPECT_EQ(seats.posClientToPosServer(4), TableSeats::kNone);
     }
 }
