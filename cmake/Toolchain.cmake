@@ -21,6 +21,11 @@ if(Z708_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(Z708_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link -fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let checkouts share one cache; the sloppiness is what precompiled headers need.

@@ -5,6 +5,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -13,14 +14,22 @@ namespace {
 using Value = rapidjson::Value;
 
 constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxExponentDigits = 8;
 
 const Value& valueOf(const void* value)
 {
     return *static_cast<const Value*>(value);
 }
 
-/// Parsing and writing both recurse, so the depth is bounded before either runs.
-bool nestsTooDeep(std::string_view text)
+bool startsWithHugeExponent(std::string_view text)
+{
+    return (text.starts_with("e-") || text.starts_with("E-")) &&
+           std::min(text.find_first_not_of("0123456789", 2), text.size()) - 2 > kMaxExponentDigits;
+}
+
+/// Why RapidJSON must not be given the text, or null. Its parsing and writing both recurse, and a negative exponent
+/// near the limit of an int wraps round and indexes its table of powers far out of bounds.
+const char* findHazard(std::string_view text)
 {
     int depth = 0;
     bool inString = false;
@@ -33,9 +42,11 @@ bool nestsTooDeep(std::string_view text)
         else if (c == ']' || c == '}')
             --depth;
         else if ((c == '[' || c == '{') && ++depth > kMaxDepth)
-            return true;
+            return "nested too deeply";
+        else if (startsWithHugeExponent(text.substr(i)))
+            return "exponent too long";
     }
-    return false;
+    return text.empty() ? "empty text" : nullptr;
 }
 
 /// Adapts a string to the stream that RapidJSON writes to.
@@ -92,7 +103,8 @@ bool JsonReader::isInt64() const
 
 bool JsonReader::isNumber() const
 {
-    return value_ && valueOf(value_).IsNumber();
+    // RapidJSON refuses 1e309, but reads 9e308 as infinity.
+    return value_ && valueOf(value_).IsNumber() && std::isfinite(valueOf(value_).GetDouble());
 }
 
 bool JsonReader::isString() const
@@ -226,8 +238,8 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::members() const
 
 JsonDocument::JsonDocument(std::string_view text)
 {
-    if (text.empty() || nestsTooDeep(text)) {
-        error_ = text.empty() ? "empty text" : "nested too deeply";
+    if (const char* hazard = findHazard(text)) {
+        error_ = hazard;
         return;
     }
     const auto tree = std::make_shared<rapidjson::Document>();

@@ -41,6 +41,15 @@ TEST(Json, AnythingUnexpectedLeavesTheDefault)
     EXPECT_EQ(JsonDocument("[[1]]").at(0).at(1)["key"].asString("none"), "none");
 }
 
+TEST(Json, NumbersBeyondADoubleLeaveTheDefault)
+{
+    for (const char* text : {"0.00000000001e-2147483639", "[0.00000000001E-2147483639]", "1e309", "9e308", "-9e308"})
+        EXPECT_EQ(JsonDocument(text).asDouble(7), 7) << text;
+    EXPECT_EQ(JsonDocument("25e-1").asDouble(7), 2.5);
+    EXPECT_EQ(JsonDocument("1e-9999").asDouble(7), 0);
+    EXPECT_EQ(JsonDocument(R"("e-2147483639")").asString(), "e-2147483639");
+}
+
 TEST(Json, WritesCompactlyInTheOrderGiven)
 {
     const JsonObject object{{"z", "a\"\n"},

@@ -1,0 +1,118 @@
+"""The fuzzers' first inputs, and the keys that their mutator knows, made from the sources and their tests."""
+import json
+import re
+import struct
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parents[1]
+
+AT_A_TABLE = """1 {"id":1,"un":"me"}
+4 {"r":[7,"t","g",true,false,false,2,4,[],0,10,1],"ul":[[1,"me",0,1,[["nn",5,"An"]]],[2,"you",0,2,[]]]}
+"""
+ROAD = re.compile(r'\{"(\w+)",\s*R"\((.*?)\)"', re.S)
+RESULT_ROWS = re.compile(r'\{"(\d+,[-\w,:;|]+)"')
+
+
+def sources(*patterns):
+    return [file.read_text() for pattern in patterns for file in sorted(ROOT.glob(pattern))]
+
+
+def written(name):
+    """The scripts of a file, between which are empty lines."""
+    return (HERE / "seeds" / name).read_text().split("\n\n")
+
+
+def compact(value):
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False)
+
+
+def keys_in(code):
+    return list(dict.fromkeys(re.findall(r'"([A-Za-z_]\w*)"', code)))
+
+
+def key_groups(*patterns):
+    """The keys of each function."""
+    return [keys for source in sources(*patterns) for function in source.split("\n}\n") if (keys := keys_in(function))]
+
+
+def events():
+    """Each event of the games' tests, alone and with its neighbours, for each game that its file tests."""
+    yield from written("rooms.txt")
+    shared = ROAD.findall(sources("tests/games/protocol/RecordingTable.cpp")[0])
+    for test in sources("tests/games/protocol/*Test.cpp"):
+        steps = [f"{command} {' '.join(body.split())}\n" for command, body in ROAD.findall(test) + shared]
+        steps += [f'em {{"rd":[[7,1,2,3,4,"An"]],"rmi":"{rows}"}}\n' for rows in RESULT_ROWS.findall(test)]
+        for game in sorted(set(re.findall(r"Test<(\w+)MessageManager", test))):
+            yield from (f"table {game}\n{step}" for step in steps)
+            yield from (f"{AT_A_TABLE}table {game}\n{''.join(steps[i:i + 6])}" for i in range(0, len(steps), 3))
+
+
+def frames():
+    yield from (script for script in events() if script.count("\n") > 2)
+    yield "frame \1\15e30=\nframe \0\61====\nframe \2\0A\nraw \0\0\0\3\0\1A\nraw \0\0\0\2\0\1\n"
+    yield "raw \0\1\0\0\1\15never ends\n"
+    yield "raw \177\0\0\0\n"
+
+
+def tags():
+    """Each tag of the web service, with the name of its model."""
+    return [(tag, model) for model, tag in re.findall(r'ApiTag<(\w+)>\s+\w+\{\s*"([^"]+)"', sources("src/webservice/ApiTags.h")[0])]
+
+
+def replies():
+    """For each tag, replies with every key of its model's file: with each type of value, alone and in lists."""
+    families = [header.read_text() + "".join(sources(f"src/webservice/models/{header.stem}.cpp"))
+                for header in sorted(ROOT.glob("src/webservice/models/*.h"))]
+    for tag, model in tags():
+        keys = keys_in("".join(code for code in families if re.search(rf"(class|using) {model}\b[^;]", code)))
+        yield f'{tag} {{"status":0,"message":"no"}}'
+        for value in (1, "1", "", [1, {}]):
+            row = dict.fromkeys(keys, value)
+            lists = [{key: [row]} for key in keys if re.search("data|list", key, re.I)]
+            for data in (value, row, [row, {}], [[row]], *lists):
+                yield f"{tag} {compact({'status': 1, 'data': data})}"
+
+
+def config():
+    templates = json.loads((ROOT / "assets/config/apiconfig.txt").read_text())["api"]
+    game = compact(json.loads((ROOT / "assets/config/gameconfig.txt").read_text()))
+    for tag, _ in tags():
+        own = [template for template in templates if template["key"] == tag]
+        yield f"apiconfig {compact({'api': own})}\ngameconfig {game}\n{tag} "
+    yield f"apiconfig {compact({'api': templates})}\ngameconfig {game}\n" + "".join(f"{tag} \n" for tag, _ in tags())
+
+
+def session():
+    return written("session.txt")
+
+
+def gif_frame(left, top, width, height, disposal, transparent=False, flags=0):
+    # With a clear code before every pixel, all codes stay one byte long, so that a changed byte is one changed pixel.
+    codes = b"".join(bytes([128, pixel % 4]) for pixel in range(width * height)) + bytes([129])
+    return (struct.pack("<BBBBHBB", 0x21, 0xF9, 4, disposal << 2 | transparent, 10, 1, 0)
+            + struct.pack("<BHHHHB", 0x2C, left, top, width, height, flags)
+            + (bytes(range(12)) if flags & 0x80 else b"") + bytes([7, len(codes)]) + codes + b"\0")
+
+
+def gif():
+    own_palette, interlaced = 0x81, 0x40
+    screen = b"GIF89a" + struct.pack("<HHBBB", 4, 9, own_palette, 1, 0) + bytes(range(12))
+    comment = b"\x21\xfe\2hi\0"
+    for disposal in range(4):
+        yield (screen + gif_frame(0, 0, 2, 9, disposal, flags=interlaced) + comment + gif_frame(1, 1, 4, 2, disposal, True)
+               + gif_frame(0, 0, 4, 3, 3 - disposal, flags=own_palette) + gif_frame(3, 8, 1, 1, 3) + b";")
+    yield b"GIF87a" + struct.pack("<HHBBB", 1, 1, 0, 0, 0) + gif_frame(0, 0, 1, 1, 0) + b";"
+
+
+GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.cpp", "src/games/models/*", "src/games/protocol/*")
+
+# Each fuzzer's seeds, and the sources that read its input.
+FUZZERS = {
+    "events": (events, GAME_SERVER),
+    "frames": (frames, GAME_SERVER),
+    "replies": (replies, ("src/webservice/models/*",)),
+    "config": (config, ("src/webservice/ConfigModels.cpp",)),
+    "session": (session, ("src/webservice/models/ProfileModel.cpp", "src/webservice/models/WebReply.cpp")),
+    "gif": (gif, ()),
+}
