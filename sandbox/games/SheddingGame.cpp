@@ -327,15 +327,6 @@ void SheddingGame::greet(User& newcomer)
 void SheddingGame::sendSnapshot(User& user)
 {
     user.send(Frame::event("recodt", snapshot(user)));
-    if (!user.inMatch || !turn_)
-        return;
-    // A snapshot restores neither what the client must beat nor its buttons; these two events do.
-    if (!pile_.empty() && pileOwner_->user != &user)
-        user.send(playEvent(*pileOwner_, pile_));
-    if (turn_->user == &user) {
-        giveTurn(*turn_);
-        user.send(turnEvent(pile_.empty()));
-    }
 }
 
 std::vector<Cards> SheddingGame::legalPlays(const Player& player) const

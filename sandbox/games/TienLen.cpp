@@ -201,7 +201,9 @@ TienLen::Finish TienLen::finishOf(const Player& player) const
         return Finish::Frozen;
     if (player.place == 1 && wonWithSpade_)
         return Finish::ThreeOfSpades;
-    return player.place == 1 && frozen_.size() + 1 == players_.size() ? Finish::FrozeAll : Finish::Plain;
+    if (player.place == 1 && frozen_.size() + 1 == players_.size())
+        return Finish::FrozeAll;
+    return countsCards() ? Finish::Counted : Finish::Plain;
 }
 
 JsonObject TienLen::finishEntry(const Player& player) const

@@ -14,7 +14,8 @@ public:
 
 private:
     /// The client's effect types.
-    enum class Finish { Frozen = -2, Plain = -1, FrozeAll = 13, ThreeOfSpades = 14 };
+    /// `Counted` is a plain place at which the client shows the number of cards, and flies all coins to the winner.
+    enum class Finish { Frozen = -2, Plain = -1, Counted = 10, FrozeAll = 13, ThreeOfSpades = 14 };
 
     int instantWinOf(Cards hand) const override;
     int strengthOf(int instantWin) const override;

@@ -1,6 +1,6 @@
 #include "sandbox/games/SheddingRules.h"
 
-#include "games/rules/SLRules.h"
+#include "games/rules/SheddingPlays.h"
 #include "sandbox/support/Random.h"
 
 #include <gtest/gtest.h>
@@ -47,15 +47,38 @@ TEST(SheddingRules, WhatBeatsWhat)
     }
 }
 
+TEST(SheddingRules, AnswersAreThoseThatTheClientAccepts)
+{
+    const struct {
+        PlayCheck judge;
+        bool (*check)(const client::CardIds&, const client::CardIds&);
+    } games[] = {{tienlen::mayPlay, client::TLMNRules::checkConditionFight},
+                 {samloc::mayPlay, client::SLRules::checkConditionFight}};
+    for (const auto& [judge, check] : games) {
+        // The black cards and the red ones never collide, and between them hold every shape but triples and fours.
+        std::vector<Cards> plays = playsOf(Cards::reds(), {}, judge);
+        for (const Cards cards : playsOf(Cards::pack() - Cards::reds(), {}, judge))
+            plays.push_back(cards);
+        for (int rank = 0; rank < kRanks; ++rank) {
+            const Cards four = Cards::pack().ofRank(rank);
+            for (const Cards cards : {four.first(3), four, four | Cards::pack().ofRank((rank + 2) % kRanks)})
+                if (judge(cards, {}))
+                    plays.push_back(cards);
+        }
+        ASSERT_GT(plays.size(), 300U);
+        for (const Cards pile : plays)
+            for (const Cards cards : plays)
+                if ((cards & pile).empty() && judge(cards, pile) != check(cards.ids(), pile.ids()))
+                    FAIL() << cards.names() << " on " << pile.names();
+    }
+}
+
 TEST(SheddingRules, LeadsAreThoseThatTheClientRecognises)
 {
     const auto check = [](Cards cards) {
-        const auto type = client::TLMNRules::getTypeCards(cards.ids());
-        const bool leads = type != client::typeCard::None && type != client::typeCard::FivePairRun &&
-                           type != client::typeCard::SixPairs;
-        EXPECT_EQ(tienlen::mayPlay(cards, {}), leads) << cards.names();
-        EXPECT_EQ(samloc::mayPlay(cards, {}), client::SLRules::getTypeCards(cards.ids()) != client::SLtypeCard::None)
+        EXPECT_EQ(tienlen::mayPlay(cards, {}), client::TLMNRules::checkConditionFight(cards.ids(), {}))
             << cards.names();
+        EXPECT_EQ(samloc::mayPlay(cards, {}), client::SLRules::checkConditionFight(cards.ids(), {})) << cards.names();
     };
     // Every choice of ranks, as singles, pairs, triples and fours.
     for (unsigned ranks = 1; ranks < 1U << kRanks; ++ranks)

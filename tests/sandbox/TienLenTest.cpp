@@ -126,7 +126,7 @@ TEST_F(TienLenTable, TheClientReadsTheInstantWinnerFirst)
     EXPECT_GT(winner->getAutoWin(), 0);
 }
 
-TEST_F(TienLenTable, ASnapshotShowsOnlyTheOwnHandAndGivesTheTurnBack)
+TEST_F(TienLenTable, ASnapshotShowsOnlyTheOwnHandAndNamesTheTurn)
 {
     const auto players = deal({}, {{"3c 9s", "4s 10s"}, 1});
     Person& away = *players[1];
@@ -139,7 +139,7 @@ TEST_F(TienLenTable, ASnapshotShowsOnlyTheOwnHandAndGivesTheTurnBack)
     EXPECT_NEAR(snapshot["mt"]["tor"].asInt(), 15'000, 200);
     EXPECT_FALSE(snapshot["mt"]["upi"].at(0).has("c"));
     EXPECT_EQ(namesIn(snapshot["mt"]["upi"].at(1)["c"]), "4s 10s");
-    EXPECT_EQ(away.await("pm10")["pn"].asInt(), 2);
+    EXPECT_EQ(snapshot["mt"]["cp"].asInt(), 2);
 
     run(players, {"2 4s", "1 9s"});
     elapse(3s);

@@ -18,5 +18,5 @@ add_picture("eff_huongsai.png", mark("HƯỞNG SÁI", 200, p.FIRE), sheet=SHEET)
 
 # The badge sets these side by side on one base line, so they share a height.
 for digit in "0123456789":
-    add_picture(f"tlmn/{digit}.png", centred(46, 76, title(digit, 64, y=4)), sheet=SHEET)
+    add_picture(f"tlmn/{digit}.png", centred(40, 76, title(digit, 64, y=4)), sheet=SHEET)
 add_picture("chung/txt_la.png", centred(76, 76, title("LÁ", 52, y=8)), sheet=SHEET)

@@ -146,7 +146,8 @@ void SLEndMatchModel::read(const JsonReader& in)
     const bool wonInstantly = std::ranges::any_of(
         ItemMatch_, [](const auto& row) { return row->gettypeAutoWin() > 0 && row->gettypeAutoWin() <= Row::kSamWin; });
     for (const auto& row : ItemMatch_)
-        if (wonInstantly && row->getTypeWin() == Row::kNeverPlayed)
+        // The winner's own type is the kind of win, and three triples share their number with `kNeverPlayed`.
+        if (wonInstantly && row->getAutoWin() <= 0 && row->getTypeWin() == Row::kNeverPlayed)
             row->setTypeWin(Row::kNeverPlayedAgainstInstantWin);
     sortByGain();
 }

@@ -48,7 +48,7 @@ ChatNotify::Type bubbleTypeAt(Vec2 world)
 Vec2 goldFlyPlace(int seatIndex)
 {
     static constexpr Vec2 kXiTo[] = {{20, 0}, {-30, 70}, {40, 50}, {20, 70}, {0, 50}};
-    static constexpr Vec2 kOthers[] = {{20, 0}, {-30, 70}, {-100, 0}, {20, 70}};
+    static constexpr Vec2 kOthers[] = {{20, 55}, {-30, 70}, {-100, 0}, {20, 70}};
     const auto places = gameIsOneOf(GameId::XiTo) ? std::span<const Vec2>(kXiTo) : kOthers;
     return static_cast<std::size_t>(seatIndex) < places.size() ? places[seatIndex] : Vec2();
 }

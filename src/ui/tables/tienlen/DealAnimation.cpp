@@ -1,5 +1,7 @@
 #include "ui/tables/tienlen/DealAnimation.h"
 
+#include "ui/tables/tienlen/OpponentCards.h"
+
 namespace {
 
 constexpr float kFrame = 1.F / 60;
@@ -59,9 +61,10 @@ Action DealAnimation::flightToHand(int slot)
                     call([this, slot] { hand_.turnUp(slot); }));
 }
 
-Action DealAnimation::flightToSeat(const Z708Player& seat, int round) const
+Action DealAnimation::flightToSeat(const Z708Player& seat, int round)
 {
-    return parallel(moveTo(kFlightSeconds, opponents_.placeOf(seat, std::min(round, OpponentCards::kBacks - 1))),
-                    rotateTo(kTurnSeconds, OpponentCards::rotationAt(seat)),
+    const int back = std::min(round, OpponentCards::kBacks - 1);
+    return parallel(moveTo(kFlightSeconds, OpponentCards::placeOf(seat, back)),
+                    rotateTo(kTurnSeconds, OpponentCards::rotationOf(back)),
                     scaleTo(kTurnSeconds, OpponentCards::kScale));
 }

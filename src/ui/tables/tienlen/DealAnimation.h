@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tables/tienlen/OpponentCards.h"
+#include "ui/tables/common/TableSeats.h"
 #include "ui/tables/tienlen/OwnHand.h"
 
 /// The pack in the middle of the table, from which the cards fly to the seats one a frame.
@@ -8,8 +8,8 @@ class DealAnimation : public Node {
 public:
     static constexpr float kSeconds = 1;
 
-    DealAnimation(const TableSeats& seats, const HandStyle& style, OwnHand& hand, const OpponentCards& opponents)
-        : seats_(seats), style_(style), hand_(hand), opponents_(opponents)
+    DealAnimation(const TableSeats& seats, const HandStyle& style, OwnHand& hand)
+        : seats_(seats), style_(style), hand_(hand)
     {}
 
     /// The hand holds the new cards already, and turns each up as it arrives.
@@ -22,10 +22,9 @@ private:
     std::vector<CardSprite*> createCardHide(Vec2 pack);
     void chiabai2(const std::vector<CardSprite*>& pack);
     Action flightToHand(int slot);
-    Action flightToSeat(const Z708Player& seat, int round) const;
+    static Action flightToSeat(const Z708Player& seat, int round);
 
     const TableSeats& seats_;
     HandStyle style_;
     OwnHand& hand_;
-    const OpponentCards& opponents_;
 };

@@ -3,28 +3,15 @@
 #include "ui/tables/tienlen/CardSprite.h"
 #include "ui/tables/tienlen/SheddingStyle.h"
 
-namespace {
-
-bool isAtSide(const Z708Player& seat)
+Vec2 OpponentCards::placeOf(const Z708Player& seat, int back)
 {
-    return seat.seatIndex == kRightSeat || seat.seatIndex == kLeftSeat;
+    const float x = seat.seatIndex == kRightSeat ? -58 : seat.width() + 36;
+    return seat.position() + Vec2(x + offsetInRow(back, kBacks) * 10, 90);
 }
 
-} // namespace
-
-Vec2 OpponentCards::placeOf(const Z708Player& seat, int back) const
+float OpponentCards::rotationOf(int back)
 {
-    const Size card = CardSprite::cardSize() * kScale;
-    const float spread = (seat.seatIndex == kBottomSeat ? 0.3F : 0.2F) * static_cast<float>(back);
-    if (!isAtSide(seat))
-        return seat.position() + seat.center() + Vec2((fanReach_ + spread) * card.width - 20, 0);
-    const float x = seat.seatIndex == kRightSeat ? 25 : seat.width() / 2 + 40;
-    return seat.position() + Vec2(x, seat.height() + 50 + (spread - fanReach_) * card.height);
-}
-
-float OpponentCards::rotationAt(const Z708Player& seat)
-{
-    return isAtSide(seat) ? 90 : 0;
+    return offsetInRow(back, kBacks) * 9;
 }
 
 void OpponentCards::resetCardAfterPlay()
@@ -41,8 +28,8 @@ void OpponentCards::followSeats()
         if (!shown_ || !user || isOwnUser(user->id) || !seat->getIsPlaying() || dropped_.contains(seat->playerNumber))
             continue;
         for (int back = 0; back < kBacks; ++back)
-            add<CardSprite>({.at = placeOf(*seat, back), .scale = kScale, .z = kBacks - back, .tag = seat->seatIndex})
-                ->setRotation(rotationAt(*seat));
+            add<CardSprite>({.at = placeOf(*seat, back), .scale = kScale, .tag = seat->seatIndex})
+                ->setRotation(rotationOf(back));
     }
 }
 

@@ -8,12 +8,12 @@
 class OpponentCards : public Node {
 public:
     static constexpr int kBacks = 3;
-    static constexpr float kScale = 0.3F;
+    static constexpr float kScale = 0.38F;
 
-    OpponentCards(const TableSeats& seats, float fanReach) : seats_(seats), fanReach_(fanReach) {}
+    explicit OpponentCards(const TableSeats& seats) : seats_(seats) {}
 
-    Vec2 placeOf(const Z708Player& seat, int back) const;
-    static float rotationAt(const Z708Player& seat);
+    static Vec2 placeOf(const Z708Player& seat, int back);
+    static float rotationOf(int back);
 
     /// Shows the fans from now on.
     void resetCardAfterPlay();
@@ -26,7 +26,6 @@ public:
 
 private:
     const TableSeats& seats_;
-    float fanReach_;
     bool shown_ = false;
     std::set<int> dropped_;
 };

@@ -13,5 +13,7 @@ public:
     void highlight(const Z708Player& seat, const CardIds& ids);
 
 private:
+    Placement setPosShowCardRemain(const Z708Player& seat, int index, int count) const;
+
     const SheddingStyle& style_;
 };

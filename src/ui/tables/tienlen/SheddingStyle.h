@@ -11,6 +11,9 @@ enum ScreenSeat { kBottomSeat, kRightSeat, kTopSeat, kLeftSeat };
 /// Whether the seat is that of the signed-in user, with a hand above it.
 bool holdsOwnHand(const Z708Player& seat);
 
+/// How many steps a card lies to the right of its row's middle.
+float offsetInRow(int index, int count);
+
 /// The row of the own cards.
 struct HandStyle {
     /// The height of a card that is not raised.
@@ -40,20 +43,15 @@ struct SheddingStyle {
 
     HandStyle hand;
     int startButtonZ;
-    /// How far the backs of another player's cards lie from that seat, in their own lengths.
-    float fanReach;
-    /// The pass mark above the own seat, and above the middle of a seat at the side.
+    /// How far the own pass mark lies above the seat.
     float ownMarkLift;
-    float sideMarkLift;
     /// Whether the server's word of the own pass marks the seat too, and not only the button.
     bool marksOwnPass;
 
     bool (*isTopPlay)(const CardIds& cards);
     PlaySound (*soundOf)(const CardIds& played, const CardIds& beaten);
-    /// Card `index` of the `count` that a seat is left with.
-    Placement (*setPosShowCardRemain)(const Z708Player& seat, int index, int count);
-    /// The badge with their number.
-    Placement (*placeBadge)(const Z708Player& seat, Size badge);
+    /// From one to the next of the cards that the bottom seat is left with.
+    float ownRemainsStep;
     /// Whether the brighter glow of an instant win goes to its first card rather than its last.
     bool glowsFirstCard;
 };

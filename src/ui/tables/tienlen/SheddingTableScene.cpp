@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/DealAnimation.h"
+#include "ui/tables/tienlen/OpponentCards.h"
 #include "ui/tables/tienlen/RemainingCards.h"
 #include "ui/tables/tienlen/TablePile.h"
 
@@ -21,6 +22,8 @@ constexpr int Coins = 2000;
 constexpr int kShowRemainsAction = 99999;
 constexpr float kCoinFlightSeconds = 1.1F;
 constexpr float kBeforeStartButton = 2.5F;
+/// Small enough to show between the last play and the hand.
+constexpr float kTitleScale = 0.85F;
 /// Narrow enough for all three to lie beside the own seat.
 constexpr Size kButtonSize{210, 80};
 
@@ -40,7 +43,7 @@ SheddingTableScene::SheddingTableScene(int sceneId, SeatedTableStyle frame, cons
 void SheddingTableScene::addTable(const char* titlePicture)
 {
     addTablePicture();
-    title_ = add<Sprite>({.at = tableCenter(), .name = "title"}, titlePicture);
+    title_ = add<Sprite>({.at = tableCenter(), .scale = kTitleScale, .name = "title"}, titlePicture);
 }
 
 void SheddingTableScene::setTitle(const char* picture)
@@ -53,8 +56,8 @@ void SheddingTableScene::addControls()
     hand_ = add<OwnHand>({.z = Z::Hand, .name = "hand"}, style_.hand);
     hand_->onGestureEnded = [this] { showHideBTN(); };
     pile_ = add<TablePile>({.z = Z::Pile, .name = "pile"}, tableCenter());
-    opponents_ = add<OpponentCards>({.z = Z::Opponents, .name = "opponents"}, seats(), style_.fanReach);
-    deal_ = add<DealAnimation>({.z = Z::Deal, .name = "pack"}, seats(), style_.hand, *hand_, *opponents_);
+    opponents_ = add<OpponentCards>({.z = Z::Opponents, .name = "opponents"}, seats());
+    deal_ = add<DealAnimation>({.z = Z::Deal, .name = "pack"}, seats(), style_.hand, *hand_);
     remains_ = add<RemainingCards>({.z = Z::Remains, .name = "remains"}, style_);
     effects_ = effectLayer().add<TableEffects>(style_);
     initUIButtonController();
@@ -226,7 +229,7 @@ void SheddingTableScene::onPlayerDownCard(int playerNo, const CardIds& ids)
 
 void SheddingTableScene::playDownCards(int playerNo, const CardIds& ids)
 {
-    // The play of somebody who has left since is still the one to beat: it drops from above.
+    // The play of somebody who has left since is still the one to beat.
     const Z708Player* seat = seatOf(playerNo);
     const Vec2 origin = seat ? seat->position() + CardSprite::cardSize().center() : tableCenter();
     const bool own = isOwnPlayerNo(playerNo);

@@ -7,6 +7,7 @@ namespace {
 constexpr float kLaidScale = 0.75F;
 constexpr float kOldScale = 0.5F;
 constexpr float kStep = 40;
+constexpr float kBelowTopHand = 22;
 constexpr float kFlightSeconds = 0.22F;
 constexpr float kAsideSeconds = 0.2F;
 constexpr Color kOldTint{180, 180, 180};
@@ -25,7 +26,7 @@ CardIds TablePile::lastPlay() const
 
 Vec2 TablePile::placeOf(std::size_t index, std::size_t count, float step) const
 {
-    return middle_ + Vec2((static_cast<float>(index) - static_cast<float>(count - 1) / 2) * step, 0);
+    return middle_ + Vec2(offsetInRow(static_cast<int>(index), static_cast<int>(count)) * step, 0);
 }
 
 void TablePile::processOldCard()
@@ -65,7 +66,7 @@ void TablePile::takeBack()
     for (CardSprite* card : last_.cards)
         card->removeFromParent();
     last_ = std::exchange(previous_, {});
-    arrangeLastPlay(kLaidScale, kStep);
+    arrangeLastPlay(kLaidScale, 0);
 }
 
 void TablePile::makeRoom()
@@ -74,16 +75,16 @@ void TablePile::makeRoom()
     for (const RefPtr<Node>& card : std::vector(children()))
         if (card->z() == kOldZ)
             card->removeFromParent();
-    arrangeLastPlay(kOldScale, kStep * kOldScale / kLaidScale);
+    arrangeLastPlay(kOldScale, kBelowTopHand);
 }
 
-void TablePile::arrangeLastPlay(float scale, float step)
+void TablePile::arrangeLastPlay(float scale, float drop)
 {
     for (std::size_t i = 0; i < last_.cards.size(); ++i) {
         CardSprite& card = *last_.cards[i];
+        const Vec2 place = placeOf(i, last_.cards.size(), kStep * scale / kLaidScale) - Vec2(0, drop);
         card.stopAllActions();
-        card.run(parallel(moveTo(kAsideSeconds, placeOf(i, last_.cards.size(), step)), rotateTo(kAsideSeconds, 0),
-                          scaleTo(kAsideSeconds, scale)));
+        card.run(parallel(moveTo(kAsideSeconds, place), rotateTo(kAsideSeconds, 0), scaleTo(kAsideSeconds, scale)));
         card.setColor(colors::kWhite);
         card.setZ(kLaidZ);
     }

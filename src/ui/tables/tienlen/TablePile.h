@@ -33,7 +33,7 @@ private:
     };
 
     Vec2 placeOf(std::size_t index, std::size_t count, float step) const;
-    void arrangeLastPlay(float scale, float step);
+    void arrangeLastPlay(float scale, float drop);
 
     Vec2 middle_;
     Play last_;

@@ -1,0 +1,111 @@
+#include "journeys/PlayThroughJourney.h"
+
+#include <random>
+
+namespace {
+
+constexpr float kStepSeconds = 0.05F;
+constexpr float kDeliverySeconds = 0.1F;
+constexpr float kDealSeconds = 1.2F;
+constexpr float kLongestSilence = 30;
+constexpr int kStepsPerCut = 150;
+constexpr int kMovesPerCut = 12;
+
+} // namespace
+
+int PlayThroughJourney::shownTurn() const
+{
+    const auto running = std::ranges::find_if(seats(), &Z708Player::isTurnTimerRunning);
+    return running == seats().end() ? 0 : (*running)->secondId;
+}
+
+/// Once a match is decided, the server has moved the gold and shows the hands at its own pace.
+bool PlayThroughJourney::isUnderWay()
+{
+    return served->isPlaying() && sandbox.view(kPlayer).turn != 0;
+}
+
+std::string PlayThroughJourney::describeScreen()
+{
+    std::map<int, std::string> gold;
+    for (const Z708Player* seat : seats())
+        if (seat->getUserInfo())
+            gold[seat->secondId] = seat->child<Label>("gold")->text();
+    std::string text = isUnderWay()
+                           ? fmt::format("hand [{}] table [{}] turn {}", shownHand(), shownTable(), shownTurn())
+                           : fmt::format("turn {}", shownTurn());
+    for (const auto& [seat, amount] : gold)
+        text += fmt::format("; {} has {}", seat, amount);
+    return text;
+}
+
+std::string PlayThroughJourney::describeTruth()
+{
+    std::string text = isUnderWay()
+                           ? fmt::format("hand [{}] table [{}] turn {}", me().inMatch ? sandbox.handOf(kPlayer) : "",
+                                         sandbox.pileAt(kPlayer), sandbox.view(kPlayer).turn)
+                           : "turn 0";
+    for (const sandbox::User* user : served->seated())
+        text += fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
+    return text;
+}
+
+void PlayThroughJourney::awaitAgreement(float seconds)
+{
+    const auto agree = [this] { return (served->isPlaying() && !isUnderWay()) || describeScreen() == describeTruth(); };
+    if (waitUntil(agree, seconds))
+        return;
+    screenshot("playthrough/difference");
+    throw std::runtime_error(fmt::format("In match {} the screen shows\n{}\nbut the server has\n{}",
+                                         served->matchesDealt(), describeScreen(), describeTruth()));
+}
+
+void PlayThroughJourney::loseConnection()
+{
+    sandbox.cutConnection(kPlayer);
+    await("a new connection", [this] { return !me().isAway(); });
+    advance(kDeliverySeconds);
+}
+
+/// Who is away when a match is to be confirmed loses the seat.
+void PlayThroughJourney::sitDownAgain()
+{
+    const auto free = std::ranges::find(seats(), Z708PlayerUIType::Sit, &Z708Player::uiType);
+    if (free != seats().end() && tryTap(*free))
+        settle();
+}
+
+PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Tally tally;
+    const int lastMatch = served->matchesDealt() + matches;
+    int match = served->matchesDealt();
+    std::string truth;
+    double lastEvent = now();
+    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+        if (!me().isSeated())
+            sitDownAgain();
+        const bool moved = makeMove();
+        tally.moves += moved;
+        // A cut straight after a move loses the request.
+        if (random() % (moved ? kMovesPerCut : kStepsPerCut) == 0) {
+            ++tally.cuts;
+            loseConnection();
+            truth.clear();
+        }
+        stepFrame(kStepSeconds);
+
+        if (const std::string latest = describeTruth(); latest != std::exchange(truth, latest)) {
+            ++tally.events;
+            lastEvent = now();
+            awaitAgreement(match == served->matchesDealt() ? kDeliverySeconds : kDealSeconds);
+            match = served->matchesDealt();
+        } else if (now() - lastEvent > kLongestSilence) {
+            throw std::runtime_error("The table has come to a halt at " + truth);
+        }
+    }
+    awaitAgreement(kDeliverySeconds);
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+    return tally;
+}

@@ -1,0 +1,141 @@
+#include "journeys/SheddingJourney.h"
+#include "ui/framework/dialogs/DialogBaoSam.h"
+#include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/tienlen/CardSprite.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SamLocJourney : public SheddingJourney {
+protected:
+    void deal(const sandbox::FixedDeal& hands) { sitAtTable({.game = GameId::SamLoc, .rules = "0,0"}, hands); }
+    void answerPrompt(bool declare)
+    {
+        await("the prompt", [this] { return find<DialogBaoSam>() != nullptr; });
+        settle();
+        tapText(tr(declare ? "baosam_btn_upper" : "pass_btn_upper"));
+        settle();
+    }
+    void botAnswers(int seat, bool declare)
+    {
+        served->act(*served->userAt(seat), JsonDocument(JsonObject{{"cmd", 11}, {"is", declare}}.toString()));
+        settle();
+    }
+    void dealWithoutSam(const sandbox::FixedDeal& hands)
+    {
+        deal(hands);
+        answerPrompt(false);
+        for (int seat = 2; seat <= std::ssize(hands.hands); ++seat)
+            botAnswers(seat, false);
+    }
+};
+
+TEST_F(SamLocJourney, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
+{
+    deal({{"3s 4d", "5s 6d"}, 1});
+    EXPECT_FALSE(find<DialogBaoSam>()) << "the player first gets a look at the cards";
+    answerPrompt(false);
+    screenshot("samloc/countdown");
+    EXPECT_FALSE(JsonDocument(sent("g").at(0))["is"].asBool());
+    EXPECT_EQ(find<Label>("samCountdown")->text(), "9");
+    botAnswers(2, false);
+    EXPECT_FALSE(find("samCountdown"));
+    EXPECT_FALSE(heard("samloc/BaoSam"));
+    EXPECT_EQ(shownTurn(), 1);
+}
+
+TEST_F(SamLocJourney, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
+{
+    deal({{"3s 4d 5h 2h", "6s 9d", "7s 10d"}, 2});
+    answerPrompt(true);
+    screenshot("samloc/declared");
+    EXPECT_THAT(shownEffects(), ElementsAre("0 sam"));
+    EXPECT_TRUE(heard("samloc/BaoSam"));
+    EXPECT_THAT(shownButtons(), IsEmpty());
+    play("3s 4d 5h");
+    EXPECT_THAT(shownEffects(), ElementsAre("0 sam")) << "a declarer gives no warning of the last card";
+    botPlays(2, "");
+    botPlays(3, "");
+    play("2h");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 samthanhcong", "1 2 cards", "2 2 cards"));
+    EXPECT_TRUE(heard("samloc/sam_thanh_cong"));
+    EXPECT_EQ(findAll<FlyCoin>().size(), 2U);
+    awaitText("+40.000");
+    screenshot("samloc/sam-made");
+}
+
+TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
+{
+    deal({{"3s Kd", "6s 9d"}, 1});
+    await("the prompt", [this] { return find<DialogBaoSam>() != nullptr; });
+    botAnswers(2, true);
+    EXPECT_FALSE(find<DialogBaoSam>());
+    EXPECT_THAT(shownEffects(), ElementsAre("1 sam"));
+    botPlays(2, "6s");
+    play("Kd");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("1 samthatbai"));
+    EXPECT_FALSE(heard("samloc/sam_that_bai"));
+}
+
+TEST_F(SamLocJourney, ThePlayButtonShowsOnlyForAPlayThatBeatsTheTable)
+{
+    dealWithoutSam({{"3s 7h 9d Qs", "7s Ks"}, 2});
+    botPlays(2, "7s");
+    EXPECT_THAT(shownEffects(), ElementsAre("1 bao"));
+    EXPECT_TRUE(heard("samloc/baonha"));
+    select("7h");
+    EXPECT_THAT(shownButtons(), ElementsAre("skip"));
+    select("9d");
+    EXPECT_THAT(shownButtons(), ElementsAre("play", "skip"));
+
+    sandbox.refuseNextMove();
+    play("9d");
+    EXPECT_EQ(shownHand(), "3s 7h 9d Qs");
+    back();
+    play("Qs");
+    botPlays(2, "Ks");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 3 cards", "1 toi1"));
+
+    await("the next deal", [this] { return served->isPlaying(); });
+    settle();
+    EXPECT_FALSE(find<SkeletalAnimation>("place"));
+}
+
+TEST_F(SamLocJourney, AnInstantWinOpensNoWindowAndGlows)
+{
+    deal({{"3s 3d 3h 8s 8c 8d Js Jd Jh Ks", ""}, 1});
+    advance(1.5F);
+    EXPECT_FALSE(find<DialogBaoSam>());
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 xamco", "1 10 cards"));
+    EXPECT_EQ(namesOf("remains", [](const CardSprite& card) { return card.child("frame") != nullptr; }),
+              "3s 3d 3h 8s 8c 8d Js Jd Jh");
+}
+
+TEST_F(SamLocJourney, ASnapshotOfAMissedDealBringsItsStartTime)
+{
+    dealWithoutSam({{"3s 7h", "4s Ks"}, 1});
+    sandbox.sendEvent(kPlayer, "recodt",
+                      JsonObject{{"iem", false},
+                                 {"c", std::vector{4, 30}},
+                                 {"ldc", std::vector{20}},
+                                 {"ppn", 2},
+                                 {"cpn", 1},
+                                 {"to", 9000},
+                                 {"st", "later"}});
+    settle();
+    EXPECT_EQ(shownHand(), "4s 10d");
+    EXPECT_EQ(lastPlay(), "8s");
+    select("4s");
+    EXPECT_THAT(shownButtons(), ElementsAre("skip"));
+    tap("skip");
+    settle();
+    EXPECT_EQ(JsonDocument(sent("g").back())["st"].asString(), "later");
+}
+
+} // namespace

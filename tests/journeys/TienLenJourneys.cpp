@@ -1,0 +1,331 @@
+#include "journeys/SheddingJourney.h"
+#include "ui/framework/dialogs/DialogConnectNetworkLayer.h"
+#include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/tienlen/CardSprite.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TienLenJourney : public SheddingJourney {
+protected:
+    void deal(const sandbox::FixedDeal& hands, const char* rules = "1,0") { sitAtTable({.rules = rules}, hands); }
+    JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+    bool vibrated() const { return !host->textsOf(PlatformRequest::Vibrate).empty(); }
+};
+
+TEST_F(TienLenJourney, TheDealEndsInASortedHandThatOnlyThenTakesTaps)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    sandbox.fixNextDeal({.hands = {"3s 4d 9h Kc 2h"}, .leader = 1});
+    join({.bots = 2});
+    await("the deal", [this] { return shownHand() != ""; });
+    tapCards("2h");
+    EXPECT_EQ(raisedCards(), "");
+
+    advance(1);
+    EXPECT_THAT(cardsOf("pack"), IsEmpty());
+    EXPECT_EQ(cardsOf("opponents").size(), 6U);
+    std::vector<int> fromTheLeft;
+    for (const CardSprite* card : cardsOf("hand"))
+        fromTheLeft.push_back(card->id());
+    EXPECT_THAT(fromTheLeft, ElementsAre(51, 41, 27, 6, 0));
+    EXPECT_EQ(cardsOf("hand").back()->picture().name(), "3_bich.png");
+    EXPECT_EQ(shownTurn(), 1);
+    EXPECT_THAT(shownButtons(), IsEmpty()) << "the leader may not pass";
+}
+
+TEST_F(TienLenJourney, TapsAndSweepsRaiseAndLowerCards)
+{
+    deal({{"3s 5d 7h 9c Jd Kc", "4s"}, 1});
+    tapAt(spotOn("7h") + Vec2(0, 120)); // just above the card
+    EXPECT_EQ(raisedCards(), "7h");
+    EXPECT_THAT(shownButtons(), ElementsAre("play"));
+    drag(spotOn("7h") - Vec2(15, 0), spotOn("7h") + Vec2(30, 0)); // too short for a sweep
+    EXPECT_EQ(raisedCards(), "");
+    EXPECT_THAT(shownButtons(), IsEmpty());
+
+    drag(spotOn("Kc"), spotOn("7h"));
+    EXPECT_EQ(raisedCards(), "7h 9c Jd Kc");
+    drag(spotOn("5d"), spotOn("9c"));
+    EXPECT_EQ(raisedCards(), "Jd Kc") << "a sweep that meets a raised card lowers";
+
+    stage().input().press(spotOn("9c"));
+    stage().input().move(spotOn("3s"));
+    EXPECT_EQ(raisedCards(), "3s 5d 7h 9c Jd Kc");
+    stage().input().move(spotOn("7h"));
+    stage().input().release(spotOn("7h"));
+    EXPECT_EQ(raisedCards(), "7h 9c Jd Kc") << "pulling back lowers what this sweep raised";
+}
+
+TEST_F(TienLenJourney, TheSmartChoiceHelpsOnceATurn)
+{
+    deal({{"3s 4d 5h 6c 9s 9h Qs Qd", "7s 7d Ks"}, 1});
+    tapCards("3s 4d");
+    EXPECT_EQ(raisedCards(), "3s 4d 5h 6c");
+    tapCards("6c 5h 4d 4d");
+    EXPECT_EQ(raisedCards(), "3s 4d");
+
+    play("3s");
+    botPlays(2, "Ks");
+    tap("skip");
+    settle();
+    botPlays(2, "7s 7d");
+    receive({{"cmd", 10}, {"pn", 1}}); // as if the bot had more to play
+    tapCards("Qs");
+    EXPECT_EQ(raisedCards(), "Qs Qd");
+}
+
+TEST_F(TienLenJourney, APlayIsCheckedSentAndLaidAtOnce)
+{
+    deal({{"3s 8d 9h", "7s Ks"}, 2});
+    botPlays(2, "7s");
+    EXPECT_TRUE(heard("chung/ToiLuot"));
+    play("3s");
+    EXPECT_TRUE(showsText(tr("title_card_incorrect")));
+    EXPECT_EQ(raisedCards(), "");
+    EXPECT_THAT(sent("g"), IsEmpty());
+
+    sandbox.setSilent(true);
+    play("8d");
+    EXPECT_EQ(shownHand(), "3s 9h");
+    EXPECT_EQ(lastPlay(), "8d");
+    EXPECT_EQ(namesOf("pile"), "7s 8d");
+    EXPECT_THAT(shownButtons(), IsEmpty());
+    EXPECT_FALSE(showsText(tr("title_card_incorrect")));
+    EXPECT_EQ(lastMove()["c"].at(0).asInt(), 22);
+    EXPECT_EQ(lastMove()["pn"].asInt(), 1);
+    EXPECT_NE(lastMove()["st"].asString(), "");
+}
+
+TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
+{
+    deal({{"3s 8d 9h", "7s Ks"}});
+    play("9h");
+    screenshot("tienlen/first-card");
+    EXPECT_TRUE(showsText(tr("title_first_game")));
+    EXPECT_THAT(sent("g"), IsEmpty());
+    tapCards("3s");
+    EXPECT_FALSE(showsText(tr("title_first_game")));
+    play("3s");
+    EXPECT_EQ(sandbox.pileAt(kPlayer), "3s");
+}
+
+TEST_F(TienLenJourney, ARefusedPlayReturnsToTheHand)
+{
+    deal({{"3s 8d 9h", "7s Ks"}, 2});
+    botPlays(2, "7s");
+    sandbox.refuseNextMove();
+    play("8d");
+    screenshot("tienlen/refused");
+    EXPECT_TRUE(showsText("Nước đi bị từ chối."));
+    EXPECT_EQ(shownHand(), "3s 8d 9h");
+    EXPECT_EQ(lastPlay(), "7s");
+    back();
+    play("8d");
+    EXPECT_EQ(sandbox.pileAt(kPlayer), "8d");
+}
+
+TEST_F(TienLenJourney, TheServersWordOverrulesAnUnconfirmedPlay)
+{
+    deal({{"3s 8d 9h", "7s Ks"}, 1});
+    const auto playUnheard = [this](const char* cards) {
+        sandbox.setSilent(true);
+        play(cards);
+        sandbox.setSilent(false);
+    };
+    playUnheard("9h");
+    receive({{"cmd", 10}, {"pn", 1}});
+    EXPECT_EQ(shownHand(), "3s 8d 9h");
+    EXPECT_EQ(lastPlay(), "");
+
+    playUnheard("8d");
+    receive({{"cmd", 2}, {"pn", 1}, {"lc", std::vector{0}}});
+    EXPECT_EQ(shownHand(), "8d 9h");
+    EXPECT_EQ(namesOf("pile"), "3s");
+}
+
+TEST_F(TienLenJourney, PassesAreMarkedUntilTheRoundIsOverAndTheTableCleared)
+{
+    deal({{"3s 4d", "Qs Ks Ah 5s 6s", "7s 8s"}, 2});
+    botPlays(2, "Qs Ks Ah");
+    botPlays(3, "");
+    tapCards("4d");
+    tap("skip");
+    settle();
+    EXPECT_EQ(lastMove()["pn"].asInt(), 2) << "the server knows the sender";
+    EXPECT_EQ(raisedCards(), "");
+    EXPECT_THAT(shownEffects(), ElementsAre("0 boqua", "2 boqua"));
+    EXPECT_EQ(lastPlay(), "Qs Ks Ah") << "a play that nothing beats stays on show";
+    advance(2);
+    EXPECT_THAT(shownEffects(), IsEmpty());
+
+    botPlays(2, "5s");
+    botPlays(3, "");
+    tap("skip");
+    settle();
+    EXPECT_EQ(namesOf("pile"), "");
+}
+
+TEST_F(TienLenJourney, AChopIsHeardFeltAndPaid)
+{
+    deal({{"3s 9s 9c 9d 9h", "2h 4s"}, 2});
+    botPlays(2, "2h");
+    EXPECT_TRUE(heard("tienlen/heone"));
+    tapCards("9d");
+    tap("play");
+    settle();
+    EXPECT_TRUE(heard("tienlen/chatheone"));
+    EXPECT_TRUE(vibrated());
+    botPlays(2, "");
+    screenshot("tienlen/chop");
+    EXPECT_TRUE(showsText("+2.000") && showsText("-2.000"));
+    EXPECT_TRUE(find<FlyCoin>());
+}
+
+TEST_F(TienLenJourney, FourPairsTakeTheTurnOutOfOrder)
+{
+    deal({{"3s 5s 5c 6s 6c 7s 7c 8s 8c", "2h 4s", "9s"}, 2});
+    botPlays(2, "2h");
+    screenshot("tienlen/take-turn");
+    EXPECT_THAT(shownButtons(), ElementsAre("takeTurn"));
+    tap("takeTurn");
+    settle();
+    EXPECT_EQ(shownTurn(), 1);
+    play("5s 5c 6s 6c 7s 7c 8s 8c");
+    EXPECT_EQ(sandbox.handOf(kPlayer), "3s");
+}
+
+TEST_F(TienLenJourney, WhoLeadsAfterADepartureHasNothingToBeat)
+{
+    deal({{"3s 4d", "Ks 5s", "7s 8s"}, 2});
+    botPlays(2, "Ks");
+    receive({{"cmd", 4}, {"pn", 2}, {"np", 1}, {"ier", true}});
+    EXPECT_EQ(cardsOf("opponents").size(), 3U);
+    EXPECT_THAT(shownButtons(), IsEmpty());
+    play("3s");
+    EXPECT_EQ(sent("g").size(), 1U);
+}
+
+TEST_F(TienLenJourney, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
+{
+    deal({{"3s 6d Qs", "4s 9s", "5s Ks", "5d 10s Js"}, 1});
+    play("3s");
+    botPlays(2, "4s");
+    botPlays(3, "5s");
+    botPlays(4, "5d");
+    play("6d");
+    botPlays(2, "9s");
+    botPlays(3, "Ks");
+    botPlays(4, "");
+    tap("skip");
+    settle();
+    screenshot("tienlen/places");
+    EXPECT_THAT(shownEffects(), ElementsAre("0 boqua", "1 toi1", "2 toi2", "3 huongsai"));
+    EXPECT_EQ(cardsOf("opponents").size(), 3U);
+
+    botPlays(4, "10s");
+    play("Qs");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 toi3", "1 toi1", "2 toi2", "3 toi4"));
+    EXPECT_EQ(namesOf("remains"), "Js");
+    EXPECT_EQ(findAll<FlyCoin>().size(), 2U) << "last pays first, third pays second";
+    awaitText("-1.000");
+    chooseInMenu("key_title_sub_menu_result");
+    EXPECT_TRUE(showsText(served->userAt(2)->account.nick));
+
+    await("the next deal", [this] { return served->isPlaying(); });
+    advance(1.2F);
+    EXPECT_THAT(shownEffects(), IsEmpty());
+    EXPECT_EQ(namesOf("remains") + namesOf("pile"), "");
+    EXPECT_FALSE(find<ResultEndGameDialog>());
+}
+
+TEST_F(TienLenJourney, CountedCardsGetBadgesAndANoteOnTheBoard)
+{
+    deal({{"3s Ah", "4s 5s 7d 9d"}, 1}, "2,0");
+    EXPECT_EQ(find<Sprite>("title")->picture().name(), "TenGame/txt_TienLenDemLa.png");
+    app().isShowEndMatch = true;
+    play("3s");
+    botPlays(2, "4s");
+    play("Ah");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 toi1", "1 3 cards", "1 toi2"));
+    EXPECT_TRUE(heard("tienlen/Thang_toi_nhat"));
+    awaitText(" 3 " + tr("nameCARD"));
+}
+
+TEST_F(TienLenJourney, AnInstantWinGlowsAndOutlastsAChangeOfSeats)
+{
+    deal({{"3s 4s 5d 7s 8d 9h Js Qd Kd 2s 2c 2d 2h", "", ""}, 1});
+    awaitResult();
+    const auto glows = [](const CardSprite& card) { return card.child("frame") != nullptr; };
+    EXPECT_THAT(shownEffects(), ElementsAre("0 tuquy2"));
+    EXPECT_TRUE(heard("tienlen/toi_trang"));
+    EXPECT_EQ(namesOf("remains", glows), "2s 2c 2d 2h");
+    EXPECT_EQ(cardsOf("remains").size(), 39U);
+
+    served->stand(*served->userAt(2));
+    settle();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 tuquy2"));
+    EXPECT_EQ(namesOf("remains", glows), "2s 2c 2d 2h");
+    EXPECT_EQ(cardsOf("remains").size(), 26U);
+}
+
+TEST_F(TienLenJourney, ASnapshotInMidTurnRestoresThePlayToBeatAndTheButtons)
+{
+    deal({{"3s 8d 9h Qs", "4s 10s Ks"}, 1});
+    play("3s");
+    sandbox.cutConnection(kPlayer);
+    botPlays(2, "10s");
+    await("a new connection", [this] { return !me().isAway(); });
+    settle();
+    EXPECT_EQ(namesOf("pile"), "10s");
+    EXPECT_EQ(shownHand(), "8d 9h Qs");
+    EXPECT_EQ(shownTurn(), 1);
+    EXPECT_THAT(shownButtons(), ElementsAre("skip"));
+    play("9h");
+    EXPECT_TRUE(showsText(tr("title_card_incorrect")));
+    play("Qs");
+    EXPECT_EQ(sandbox.pileAt(kPlayer), "Qs");
+}
+
+TEST_F(TienLenJourney, ASpectatorSeesThePlaysButNoHandAndNoButtons)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    joinMatch({.bots = 4});
+    receive({{"cmd", 10}, {"pn", 1}, {"ier", true}});
+    receive({{"cmd", 2}, {"pn", 1}, {"lc", std::vector{0}}});
+    receive({{"cmd", 10}, {"pn", 1}});
+    tapAt({300, 150});
+    EXPECT_EQ(lastPlay(), "3s");
+    EXPECT_EQ(shownHand(), "");
+    EXPECT_EQ(cardsOf("opponents").size(), 12U);
+    EXPECT_THAT(shownButtons(), IsEmpty());
+}
+
+TEST_F(TienLenJourney, ADealLeavesTheLostConnectionBoxAloneAndDropsImpossibleCards)
+{
+    deal({{"3s 4d", "Ks 5s"}, 2});
+    screen()->showDlgDisconnectNetwork(Retry::WebService);
+    const WeakPtr<Node> box = stage().scene()->find(DialogTag::LostConnection);
+    std::vector<int> cards{-7, 53, 52, 9999};
+    for (int id = 0; id < 30; ++id)
+        cards.push_back(id);
+    receive({{"cmd", 0}, {"lc", cards}});
+    advance(1);
+    EXPECT_TRUE(box);
+    ASSERT_EQ(cardsOf("hand").size(), 13U);
+    EXPECT_EQ(cardsOf("hand").front()->picture().name(), "matsau.png");
+
+    receive({{"cmd", 2}, {"pn", 2}, {"lc", std::vector{-1, 40, 300}}});
+    EXPECT_EQ(lastPlay(), "Ks");
+    receive({{"cmd", 6}, {"pn", std::vector{1, 2, 9}}, {"ty", std::vector{-4}}, {"fr", JsonArray()}});
+    EXPECT_THAT(shownEffects(), ElementsAre("0 den"));
+    EXPECT_TRUE(vibrated());
+    receive({{"cmd", 7}, {"lc", JsonArray{cards, cards, cards, cards, cards, cards}}});
+    EXPECT_EQ(cardsOf("remains").size(), 26U);
+}
+
+} // namespace
