@@ -1,9 +1,21 @@
 #include "app/AppDelegate.h"
 #include "core/util/LogFile.h"
 #include "engine/platform/Window.h"
+#include "engine/services/Files.h"
 #include "host/desktop/DesktopPlatformHelper.h"
 
 #include <cstdlib>
+
+namespace {
+
+void giveIcon(engine::Window& window)
+{
+    const auto bytes = engine::Files::getInstance()->read("images/app.png");
+    if (const auto icon = engine::Image::decode(bytes.value_or("")))
+        window.setIcon(*icon);
+}
+
+} // namespace
 
 int main()
 {
@@ -12,6 +24,7 @@ int main()
     const auto window = engine::Window::open({.title = AppDelegate::kWindowTitle});
     if (!window)
         return EXIT_FAILURE;
+    giveIcon(*window);
     AppDelegate::getInstance()->launch();
     window->run();
     return EXIT_SUCCESS;

@@ -7,6 +7,10 @@
 #include <any>
 #include <typeindex>
 
+namespace Z708::Core {
+class UserInfo;
+}
+
 class IGoToGameListener {
 public:
     virtual void onGoToGame(int gameId) = 0;
@@ -53,7 +57,10 @@ struct TopUp {
 /// `TransGoldScence`
 struct GoldTransfer {
     static constexpr int kToPlayer = 1;
+    static constexpr int kFromGuild = 2;
     int type = kToPlayer;
+    /// The receiver, when the dialog is opened for a particular player; its tag is then `DialogTag::TransferTo`.
+    std::string nickName;
     int tag = DialogTag::GoldTransfer;
 };
 /// `DoiThuongDialog`
@@ -66,12 +73,15 @@ struct OwnProfile {
 };
 /// `InfoFriend`
 struct PlayerProfile {
+    static PlayerProfile of(const UserInfo& info, bool viaGameServer);
+
     std::string name;
     std::string uid;
     std::string gold;
     std::string puid;
     std::string avatar;
-    bool flag = false;
+    /// A friend request also goes to the game server. The hall has no connection to one (`setCheckSendServer`).
+    bool viaGameServer = false;
     bool isFriend = false;
     int tag = DialogTag::PlayerProfile;
 };
@@ -97,6 +107,7 @@ struct Guide {
 };
 /// `EventDialog`
 struct Events {
+    /// From a menu the dialog asks for the events; otherwise it takes the reply that is being broadcast.
     bool fromMenu = true;
     IGoToGameListener* listener = nullptr;
     int tag = DialogTag::HallEvents;
@@ -105,6 +116,11 @@ struct Events {
 struct Guild {
     int guildId = 0;
     int tag = DialogTag::Guild;
+};
+/// `InfoBangOther`, as the top lists open it.
+struct OtherGuild {
+    int guildId = 0;
+    int tag = DialogTag::OtherGuild;
 };
 
 } // namespace dialogs
@@ -127,12 +143,6 @@ public:
     {
         const auto found = factories_.find(typeid(Request));
         return found == factories_.end() ? nullptr : std::any_cast<const Factory<Request>&>(found->second)(request);
-    }
-
-    template <class Request>
-    bool has() const
-    {
-        return factories_.contains(typeid(Request));
     }
 
 private:

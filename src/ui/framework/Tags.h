@@ -4,6 +4,8 @@
 namespace DialogTag {
 constexpr int LostConnection = 333;
 constexpr int OwnProfile = 1030;
+constexpr int OtherGuild = 1030;
+constexpr int TransferTo = 1032;
 constexpr int PlayerProfile = 1033;
 constexpr int DisplayName = 1034;
 constexpr int TopUp = 1035;

@@ -4,6 +4,7 @@
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -85,6 +86,28 @@ TEST_F(BaseScene, ShowsTheServersNotices)
         receive(eventId, params);
         EXPECT_TRUE(findText(expected)) << params.toString();
     }
+}
+
+TEST_F(BaseScene, OnlyAPendingFriendRequestIsAnswered)
+{
+    screen->onDialogOK(Question::FriendRequest, 0, nullptr);
+    EXPECT_THAT(requests(), IsEmpty());
+
+    receive(ExtensionEvent::AddFriend, {{"rec", kOwnId}, {"uid", 4242}, {"nn", "Huy"}});
+    tapText(tr("accept_btn_upper"));
+    EXPECT_THAT(requests(), ElementsAre(testing::AllOf(HasSubstr(R"("caf")"), HasSubstr("4242"))));
+}
+
+TEST_F(BaseScene, NewsOfAFriendGoesIntoTheOpenProfile)
+{
+    struct Popup : Node, IPlayerProfilePopup {
+        void setTextLabel(const std::string& text) override { news = text; }
+        std::string news;
+    };
+    const auto* popup = stage().scene()->add<Popup>({.tag = DialogTag::PlayerProfile});
+    receive(ExtensionEvent::ConfirmFriend, {{"ms", 1}, {"uid", 9}});
+    EXPECT_EQ(popup->news, tr("content_accept_add_friend"));
+    EXPECT_TRUE(tapsReachTheScreen());
 }
 
 TEST_F(BaseScene, AKickIsToldOnceInsteadOfTheLostConnection)

@@ -16,6 +16,7 @@
 #include "webservice/models/AccountModels.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -97,8 +98,10 @@ TEST_P(Dialogs, SettingsAreStoredAsTheyAreFlipped)
 
     tap("Panel_Shake");
     EXPECT_THAT(host->textsOf(PlatformRequest::Vibrate), IsEmpty());
-    tap("Button_Close");
     EXPECT_FALSE(Switch::kShake.isOn());
+    tap("Panel_Shake");
+    EXPECT_EQ(host->textsOf(PlatformRequest::Vibrate).size(), 1U) << "a sample when it is turned on";
+    tap("Button_Close");
     EXPECT_TRUE(tapsReachTheScreen());
 }
 
@@ -124,10 +127,24 @@ TEST_P(Dialogs, AMailMustBeLongEnoughAndPlainWhenSentByTheButton)
     pressKey(EditKey::Enter);
     EXPECT_TRUE(screen->isHideLoading());
     MessInfo reply;
+    reply.parse(R"({"status":1002,"message":"Hết phiên"})");
+    WebServiceManager::getInstance()->callbackListeners(std::string(Api::kSendMessage), &reply);
+    EXPECT_FALSE(showsText("Hết phiên")) << "the call is replayed";
     reply.parse(R"({"status":0,"message":"Hộp thư đã đầy"})");
     WebServiceManager::getInstance()->callbackListeners(std::string(Api::kSendMessage), &reply);
     EXPECT_TRUE(waitForText("Hộp thư đã đầy"));
     EXPECT_FALSE(screen->isHideLoading());
+}
+
+TEST_P(Dialogs, ClosingAMailWhileTypingSendsNothing)
+{
+    screen->add<SendMessageDialog>(DialogTag::SendMessage);
+    screen->hideLoading();
+    tap("message");
+    type("a draft that is long enough to be sent");
+    tapAt(find("close")->worldBounds().center());
+    EXPECT_FALSE(screen->isHideLoading());
+    EXPECT_FALSE(find<SendMessageDialog>());
 }
 
 TEST_P(Dialogs, TheMenuReportsRowsFlipsItsSwitchesAndClosesOutside)
@@ -197,13 +214,49 @@ TEST_P(Dialogs, TheChatShowsItsNewestLineAndHidesOnATapOutside)
     EXPECT_FALSE(chat->isVisible());
 }
 
+TEST_P(Dialogs, OnlyEnterSendsAChatLine)
+{
+    auto* chat = screen->add<ListChat>({.at = {0, screen->height() / 2}});
+    chat->show();
+    pressKey(EditKey::Enter);
+    chat->show();
+    type("chào");
+    tap("close");
+    chat->show();
+    pressBack();
+    EXPECT_THAT(requests(), IsEmpty());
+
+    chat->show();
+    type(" bạn");
+    pressKey(EditKey::Enter);
+    EXPECT_THAT(requests(), ElementsAre(HasSubstr(R"("mess":"chào bạn")")));
+    EXPECT_EQ(find<EditBox>()->text(), "");
+}
+
+TEST_P(Dialogs, EmoticonsAreCountedFromTheBottomLeft)
+{
+    const std::pair<Vec2, const char*> cases[] = {
+        {{75, 5}, R"("2.swf")"}, {{5, 75}, R"("7.swf")"}, {{415, 345}, R"("30.swf")"}};
+    for (const auto& [at, code] : cases) {
+        screen->add<ListEmotion>({.at = {100, 100}});
+        tapAt(at + Vec2(100, 100));
+        EXPECT_THAT(requests(), ElementsAre(HasSubstr(code)));
+    }
+    screen->add<ListEmotion>({.at = {100, 100}});
+    EXPECT_TRUE(tapsReachTheScreen());
+    EXPECT_FALSE(find<ListEmotion>());
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
 TEST_P(Dialogs, AGridFillsRowByRow)
 {
     const std::vector<int> items(7);
     auto* grid = screen->add<GridView>(Size(300, 100), 3, Direction::Vertical, FillOrder::TopDown);
     grid->setRows(items, {100, 100}, [](TableCell&, int) {});
-    EXPECT_EQ(grid->cellRect(4),
-              Rect(100 * grid->colOfIndex(4), 100 * (grid->maxRowIdx() - grid->rowOfIndex(4)), 100, 100));
+    EXPECT_EQ(grid->cellRect(2), Rect(200, 200, 100, 100));
+    EXPECT_EQ(grid->rowOfIndex(2), 0);
+    EXPECT_EQ(grid->colOfIndex(2), 2);
+    EXPECT_EQ(grid->maxRowIdx(), 2);
     EXPECT_EQ(grid->contentSize().height, 300);
     grid->removeFromParent();
 }

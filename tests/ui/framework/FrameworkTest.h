@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/LayoutFile.h"
+#include "fixtures/LogCapture.h"
 #include "recording/RecordingHost.h"
 #include "support/Driver.h"
 #include "ui/framework/Z708BaseScene.h"
@@ -71,9 +72,20 @@ protected:
         tapAt({5, 5});
         return std::erase(screen->heard, "tapped") > 0;
     }
+    /// The extension requests made since the last call. There is no server: each is known by its line in the log.
+    std::vector<std::string> requests()
+    {
+        std::vector<std::string> made;
+        for (const std::string& line : logged.lines())
+            if (line.starts_with(" createExtension"))
+                made.push_back(line.substr(line.find('{')));
+        logged.clear();
+        return made;
+    }
     /// Lets a dialog pop open or shut.
     void settle() { advance(0.25F); }
 
+    LogCapture logged;
     RecordingHost* host = nullptr;
     NotingScreen* screen = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "core/Settings.h"
 #include "core/cache/GCFileCacheManager.h"
 #include "engine/services/Files.h"
 #include "fixtures/TestHttpServer.h"
@@ -123,8 +124,22 @@ TEST_F(Pictures, OneDownloadServesEveryoneWhoWaitsAndThenTheCache)
     EXPECT_EQ(server.requests().size(), 1U);
 
     first->setColorForGiveUp();
+    EXPECT_EQ(pictureOf(first)->color(), Z708BaseAvatar::kGivenUp);
     first->resetColor();
     EXPECT_EQ(pictureOf(first)->color(), kWhite);
+}
+
+TEST_F(Pictures, ASocialPictureIsFetchedAnewEachTime)
+{
+    const std::string target = "/" + Settings::getInstance()->getString("socialPictureDomain") + "/55/picture";
+    load(target, 1);
+    server.waitForRequest(0);
+    server.reply(0, {.body = portrait});
+
+    Z708BaseAvatar* later = load(target, 1);
+    server.waitForRequest(1);
+    server.reply(1, {.body = Gif().pixel(0, 0)});
+    EXPECT_EQ(pictureOf(later)->size(), Size(2, 1));
 }
 
 TEST_F(Pictures, AnAvatarMayBeAGifButJunkIsNotKept)

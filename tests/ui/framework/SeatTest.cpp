@@ -62,6 +62,27 @@ TEST_F(Seat, ShowsItsUserAndOnlyThatUsersEffects)
     EXPECT_FALSE(find<ChatNotify>() || find<GoldFly>() || find<EmotionNotify>());
 }
 
+TEST_F(Seat, TheBarsLevelComesBackAfterAnEmoticon)
+{
+    auto* bar = screen->add<BottomPanelLayer>();
+    bar->reloadData();
+    bar->emotion("1.swf", kOwnId);
+    EXPECT_FALSE(findText("12"));
+    advance(5.1F);
+    EXPECT_TRUE(findText("12"));
+}
+
+TEST_F(Seat, ATournamentHidesWhoTheOthersAre)
+{
+    const auto vip = user(8, "Huy");
+    vip->intVariables["cu"] = 7;
+    Z708Player* seat = addSeat(nullptr);
+    seat->setIsTournament(true);
+    seat->setUser(vip.get());
+    EXPECT_THAT(shownTexts(), testing::ElementsAre("Z708"));
+    EXPECT_FALSE(find<SkeletalAnimation>()) << "no VIP frame";
+}
+
 TEST_F(Seat, ABettingSeatKeepsTheTableGold)
 {
     const auto sitter = user(8, "Huy");

@@ -54,13 +54,17 @@ void ChatLines::updateList(const std::vector<ChatModel>& lines)
     scrollToEnd();
 }
 
-void sendChatLine(EditBox& editBox)
+void sendChatOnEnter(EditBox& editBox)
 {
-    const std::string line = editBox.text();
-    editBox.setText("");
-    editBox.setPlaceholder("");
-    if (!line.empty())
-        sendToServer(SystemMessageFactory::getMessageRequestChat(line, kAnySender, ""));
+    editBox.onReturn([&editBox] {
+        if (editBox.endingKey() != EditKey::Enter)
+            return;
+        const std::string line = editBox.text();
+        editBox.setText("");
+        editBox.setPlaceholder("");
+        if (!line.empty())
+            sendToServer(SystemMessageFactory::getMessageRequestChat(line, kAnySender, ""));
+    });
 }
 
 void ListChat::setUp()
@@ -73,7 +77,7 @@ void ListChat::setUp()
     editBox_ = add<EditBox>({.at = {center().x, 5}, .anchor = anchors::kBottom, .name = "chatInput"},
                             Size(width() - 20, 48), "createroom/gamble_box.png");
     editBox_->setTextStyle({kRegularFont, 30});
-    editBox_->onReturn([this] { sendChatLine(*editBox_); });
+    sendChatOnEnter(*editBox_);
     addCloseButton(*this, {.at = {width() - 4, height() - 4}, .anchor = anchors::kTopRight}, [this] { hide(); });
 
     listenToTouches({.began = [this](const Touch& touch) {

@@ -26,8 +26,9 @@ private:
     float fontSize_;
 };
 
-/// Sends what was typed as a chat line, and empties the box. The line shows once the server has sent it back.
-void sendChatLine(EditBox& editBox);
+/// Makes Enter send what was typed as a chat line and empty the box; an edit that ends otherwise keeps its draft.
+/// The line shows once the server has sent it back.
+void sendChatOnEnter(EditBox& editBox);
 
 /// The chat panel of the lobby and the tables: half the screen, with an edit box. A touch outside it hides it.
 class ListChat : public Node {

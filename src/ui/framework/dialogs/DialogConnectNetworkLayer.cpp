@@ -35,7 +35,7 @@ void DialogConnectNetworkLayer::setUp()
     message_ = content().add<Label>({.at = aboveButton + Vec2(0, 20), .z = 2}, "", kRegularFont, 25);
     message_->setBox({kDesignWidth * 0.4F, frame->height() - retryButton_->height() - 10});
     message_->setAlignment(Align::Center, VerticalAlign::Center);
-    countdown_ = content().add<Label>({.at = aboveButton - Vec2(0, 30), .z = 2}, "", kRegularFont, 25);
+    countdown_ = content().add<Label>({.at = aboveButton - Vec2(0, 10), .z = 2}, "", kRegularFont, 25);
 
     setVisible(false);
     every("tick", 1, [this](float) { tick(); });

@@ -51,7 +51,13 @@ void SendMessageDialog::addForm(Size panel)
     editBox_->setTextStyle({kRegularFont, 30});
     editBox_->setAlignment(Align::Left, VerticalAlign::Top);
     editBox_->onBegin([this] { hint_->setText(""); });
-    editBox_->onReturn([this] { sendFromKeyboard(); });
+    editBox_->onReturn([this] {
+        // A click on a button also ends the edit, and must mean only what that button says.
+        if (editBox_->endingKey() == EditKey::Enter)
+            sendFromKeyboard();
+        else
+            showHintIfEmpty();
+    });
 
     const Label* caption = add<Label>({.at = {box.left(), box.top() + 20}, .anchor = anchors::kBottomLeft},
                                       tr("sender"), kRegularFont, 30, Color{225, 237, 41});
@@ -85,10 +91,14 @@ void SendMessageDialog::sendFromButton()
 void SendMessageDialog::sendFromKeyboard()
 {
     playClick();
-    const std::string message = editBox_->text();
-    hint_->setText(message.empty() ? tr("place_holder_content") : "");
-    if (send(message))
+    showHintIfEmpty();
+    if (send(editBox_->text()))
         editBox_->setText("");
+}
+
+void SendMessageDialog::showHintIfEmpty()
+{
+    hint_->setText(editBox_->text().empty() ? tr("place_holder_content") : "");
 }
 
 bool SendMessageDialog::send(const std::string& message)
@@ -104,8 +114,10 @@ bool SendMessageDialog::send(const std::string& message)
 
 void SendMessageDialog::onWebserviceSuccess(const std::string& api, WebReply* reply)
 {
+    if (!reply || reply->getStatus() == WebStatus::kTokenExpired)
+        return; // the call is made again with a new token
     app().hideLoading();
-    if (api != Api::kSendMessage || !reply)
+    if (api != Api::kSendMessage)
         return;
     if (reply->succeeded()) {
         editBox_->setText("");

@@ -23,6 +23,7 @@ private:
     void addForm(Size panel);
     void sendFromButton();
     void sendFromKeyboard();
+    void showHintIfEmpty();
     /// Says whether the text was long enough to go.
     bool send(const std::string& message);
 

@@ -18,7 +18,13 @@ void SettingDialog::setUp()
             SoundManager::getInstance()->Shake();
     }));
     addSwitch(*layout->get<Panel>("Panel_Content/Panel_Deny"), Switch::kDenyInvitations);
-    onTap(layout->get<Button>("Panel_Main/Button_Close"), [this] { removeFromParent(); });
+
+    auto* close = layout->get<Button>("Panel_Main/Button_Close");
+    close->onTouch([](TouchPhase phase) {
+        if (phase == TouchPhase::Began)
+            playClick();
+    });
+    onTap(close, [this] { removeFromParent(); });
 }
 
 CustomControlSwitch* SettingDialog::addSwitch(Panel& row, Switch::Entry entry, std::function<void(bool)> then)

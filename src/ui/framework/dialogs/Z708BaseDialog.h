@@ -24,6 +24,7 @@ protected:
 
     void setUp() override;
     Node& content() const { return *content_; }
+    ColorLayer& veil() const { return *veil_; }
 
     /// Keeps every touch from what lies behind.
     void addTouchEventListener();

@@ -24,6 +24,12 @@ std::string baseFor(const std::string& url)
     return namesItsFolder ? config->getRootPath() : config->getAvatarPath();
 }
 
+/// A cache file that is named otherwise stands for an address whose picture changes, as the social network's do.
+bool isNamedAfter(const std::string& path, const std::string& url)
+{
+    return !path.empty() && path.substr(path.rfind('/') + 1) == url.substr(url.rfind('/') + 1);
+}
+
 /// Of a GIF, the first frame.
 Picture decode(const std::string& bytes, const std::string& origin)
 {
@@ -78,7 +84,7 @@ void Z708BaseAvatar::load(const std::string& url, long long userId)
     if (url_.empty())
         return;
 
-    if (const std::string path = GCFileCacheManager::getAvatarPath(url_); !path.empty()) {
+    if (const std::string path = GCFileCacheManager::getAvatarPath(url_); isNamedAfter(path, url_)) {
         if (Picture known = pictures().cached(path); !known.empty())
             return showUserPicture(std::move(known));
         if (const auto bytes = Files::getInstance()->read(path))
@@ -91,8 +97,10 @@ void Z708BaseAvatar::load(const std::string& url, long long userId)
 void Z708BaseAvatar::loadTexture(const std::string& path)
 {
     pictures().drop(path);
-    if (Picture picture = pictures().tryGet(path); !picture.empty())
+    if (Picture picture = pictures().tryGet(path); !picture.empty()) {
+        download_.reset(); // or it would replace the newer picture
         showUserPicture(std::move(picture));
+    }
 }
 
 bool Z708BaseAvatar::isAwaited(const std::string& url, const std::string& tag) const
@@ -103,9 +111,10 @@ bool Z708BaseAvatar::isAwaited(const std::string& url, const std::string& tag) c
 void Z708BaseAvatar::onLoadAvatarSuccess(const std::string& url, const std::string& tag, const std::string& bytes)
 {
     const std::string path = GCFileCacheManager::getAvatarPath(url);
-    if (!Files::getInstance()->exists(path))
+    const bool awaited = isAwaited(url, tag);
+    if (awaited || !Files::getInstance()->exists(path))
         GCFileCacheManager::writeAvatarToFile(bytes, url);
-    if (isAwaited(url, tag)) {
+    if (awaited) {
         download_.reset();
         showFile(path, bytes);
     }

@@ -83,12 +83,6 @@ void UserInRoom::onWebserviceSuccess(const std::string& api, WebReply* reply)
     stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
     if (app().ownUser && info->getUID() == std::to_string(app().ownUser->id))
         return;
-    openDialog(dialogs::PlayerProfile{.name = info->getNick(),
-                                      .uid = info->getUID(),
-                                      .gold = info->getGold(),
-                                      .puid = info->getPUID(),
-                                      .avatar = info->getAvatar(),
-                                      .flag = true,
-                                      .isFriend = info->getIsFriend()});
+    openDialog(dialogs::PlayerProfile::of(*info, true));
     app().hideLoading();
 }

@@ -279,7 +279,7 @@ void Z708Player::setVisibleAvatar(bool visible)
     if (visible && !avatarShown_)
         return;
     avatar_->setVisible(visible);
-    levelBadge_->setVisible(visible && user_ && playerType_ == Z708PlayerType::Seat && !IsTournament_ && !isChess());
+    levelBadge_->setVisible(visible && user_ && !IsTournament_ && !isChess());
 }
 
 void Z708Player::toogleVisibleInfo(bool visible)

@@ -12,14 +12,13 @@ constexpr std::string_view kGuildPages[] = {"InfoFriend",       "InfoBangOther",
                                             "QuyDinhBangScoll", "SuKienbangHoiDialog", "LichSuGoldScroll"};
 
 // Tags of what the wallet, social and guild dialogs open over themselves.
-constexpr int kInnerPage = 1032;
 constexpr int kGuildPopup = 1114;
 constexpr int kPopups[] = {1038, 2016, 1040, 1041, 2105, 2106, 2107, DialogTag::PlayerProfile};
 
 constexpr int kPlainDialogs[] = {DialogTag::Notices,    DialogTag::HallEvents, DialogTag::HallGuide,
                                  DialogTag::OwnProfile, DialogTag::TopUp,      DialogTag::RewardExchange,
                                  DialogTag::Settings,   DialogTag::TopLists};
-constexpr int kInnerPages[] = {kInnerPage, DialogTag::SendMessage};
+constexpr int kInnerPages[] = {DialogTag::TransferTo, DialogTag::SendMessage};
 constexpr int kOuterPages[] = {DialogTag::Friends, DialogTag::Guild};
 
 bool removeIfPresent(Node* dialog)
@@ -52,7 +51,7 @@ bool closeGuildPage(Scene& scene)
     if (std::ranges::any_of(kGuildPages, [&](std::string_view name) { return removeIfPresent(guild->child(name)); }))
         return true;
     Node* management = guild->child(kGuildManagement);
-    return management && (removeIfPresent(guild->child(kInnerPage)) || removeIfPresent(management));
+    return management && (removeIfPresent(guild->child(DialogTag::TransferTo)) || removeIfPresent(management));
 }
 
 void openGuild()

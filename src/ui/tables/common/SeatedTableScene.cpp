@@ -328,8 +328,7 @@ void SeatedTableScene::onWebserviceSuccess(const std::string& api, WebReply* rep
         return;
     stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
     if (CoreUtils::stringToInt64(profile->getUID()) != ownUserId())
-        openDialog(dialogs::PlayerProfile{profile->getNick(), profile->getUID(), profile->getGold(), profile->getPUID(),
-                                          profile->getAvatar(), true, profile->getIsFriend()});
+        openDialog(dialogs::PlayerProfile::of(*profile, true));
 }
 
 // The room's terms, and the start of a match
