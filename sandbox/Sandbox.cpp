@@ -138,7 +138,7 @@ void Sandbox::fillLobby(int game, int tables)
 
 Table* Sandbox::tableOf(const std::string& name)
 {
-    const User* user = house_.user(existing(name).id);
+    const User* user = userOf(name);
     return user ? user->table : nullptr;
 }
 
@@ -182,7 +182,7 @@ Account& Sandbox::existing(const std::string& name)
 
 User& Sandbox::online(const std::string& name)
 {
-    return require(house_.user(existing(name).id), "signed-in player " + name);
+    return require(userOf(name), "signed-in player " + name);
 }
 
 Game& Sandbox::gameOf(const std::string& name)

@@ -62,6 +62,8 @@ public:
     const Account& addAccount(const std::string& name, const std::string& password,
                               long long gold = AccountCalls::kStartingGold);
     const Account& account(const std::string& name) { return existing(name); }
+    /// Null unless the person is on the game server.
+    User* userOf(const std::string& name) { return house_.user(existing(name).id); }
     void setGold(const std::string& name, long long gold);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
@@ -81,6 +83,8 @@ public:
     Table* table(int id) const { return game_.table(id); }
     /// Null when the person is at none.
     Table* tableOf(const std::string& name);
+    /// For the deals and the bots from now on.
+    void reseed(unsigned seed) { house_.random = Random(seed); }
     /// For whichever table deals next.
     void fixNextDeal(FixedDeal deal);
     /// The usual time that a bot thinks.
@@ -104,6 +108,8 @@ public:
     void kick(const std::string& name) { game_.kick(existing(name).id); }
     /// The game server keeps its connections but sends nothing.
     void setSilent(bool silent) { game_.silent = silent; }
+    /// Lets a test record, change, drop or repeat whatever the game server sends.
+    void interceptFrames(Interceptor interceptor) { game_.interceptor = std::move(interceptor); }
     void sendEvent(const std::string& name, std::string_view command, const JsonValue& parameters);
     /// The frame's JSON need not be valid.
     void sendFrame(const std::string& name, const Frame& frame) { online(name).send(frame); }

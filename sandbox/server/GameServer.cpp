@@ -204,8 +204,10 @@ void GameServer::beat(LinkId link)
 
 void GameServer::send(LinkId link, const Frame& frame)
 {
-    if (!silent)
-        listener_.send(link, frame.encode(deployment_.frameKey));
+    if (silent)
+        return;
+    for (const Frame& sent : interceptor ? interceptor(frame) : std::vector{frame})
+        listener_.send(link, sent.encode(deployment_.frameKey));
 }
 
 void GameServer::drop(LinkId link)

@@ -18,6 +18,9 @@ struct GameRequest {
     std::string json;
 };
 
+/// Given a frame that is about to be sent, says what is sent instead.
+using Interceptor = std::function<std::vector<Frame>(const Frame&)>;
+
 /// The game server's door: connections, handshake and sign-in. What follows belongs to lobbies and tables.
 class GameServer {
 public:
@@ -39,6 +42,7 @@ public:
     /// Nothing is sent while set.
     bool silent = false;
     std::function<void(const GameRequest&)> onRequest;
+    Interceptor interceptor;
 
 private:
     /// A signed-in person. It outlives its connection only while the person is at a table.

@@ -1,0 +1,162 @@
+#include "journeys/HostileJourney.h"
+
+#include "core/util/CoreUtils.h"
+#include "engine/services/HttpClient.h"
+#include "sandbox/server/Lobby.h"
+#include "ui/framework/dialogs/DialogExitGameLayer.h"
+#include "ui/framework/seat/Z708Player.h"
+#include "ui/tables/tienlen/CardSprite.h"
+
+#include <thread>
+
+namespace {
+
+constexpr float kLongFrame = 0.1F;
+constexpr int kStepsToTheHall = 40;
+constexpr std::chrono::milliseconds kWebNap{1};
+
+bool invitesTaps(Node& node)
+{
+    if (const auto* widget = dynamic_cast<const Touchable*>(&node))
+        return widget->isTouchable() && widget->isEnabled();
+    return dynamic_cast<TableCell*>(&node) || dynamic_cast<CardSprite*>(&node) || dynamic_cast<Z708Player*>(&node);
+}
+
+/// The same for a control whenever it is made again.
+std::string describe(const Node& node)
+{
+    std::string path;
+    for (const Node* part = &node; part; part = part->parent())
+        path += fmt::format("{}:{} ", typeid(*part).name(), dynamic_cast<const CardSprite*>(part) ? "" : part->name());
+    return path + node.shownText();
+}
+
+} // namespace
+
+std::vector<HostileRun> hostileRuns(const std::vector<Place>& places)
+{
+    const char* wanted = std::getenv("Z708_SEEDS");
+    const std::vector<std::string> ends = CoreUtils::split(wanted && *wanted ? wanted : "1", "-", false);
+    std::vector<HostileRun> runs;
+    for (int seed = std::stoi(ends.front()); seed <= std::stoi(ends.back()); ++seed)
+        for (const Place& place : places)
+            runs.push_back({place, static_cast<unsigned>(seed)});
+    return runs;
+}
+
+std::string nameOfRun(const testing::TestParamInfo<HostileRun>& run)
+{
+    return testing::PrintToString(run.param);
+}
+
+void PrintTo(const HostileRun& run, std::ostream* out)
+{
+    *out << run.place.name << '_' << run.seed;
+}
+
+std::vector<Place> placesOnTheGameServer()
+{
+    return {{"Lobby", SceneId::Lobby},
+            {"TienLen", SceneId::TLMN},
+            {"TienLenWatched", SceneId::TLMN, GameId::TLMN, true},
+            {"SamLoc", SceneId::SamLoc, GameId::SamLoc},
+            {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true}};
+}
+
+HostileJourney::HostileJourney()
+    : TableFrameJourney(GetParam().seed % 2 ? kWide : kSquarish, true),
+      chance(GetParam().seed * 10'000 + 2 * place().scene + place().watching)
+{
+    if (std::getenv("Z708_TRACE"))
+        logs::setLevel(logs::Level::Debug);
+    sandbox.reseed(GetParam().seed);
+}
+
+HostileJourney::~HostileJourney()
+{
+    logs::setLevel(logs::Level::Info);
+}
+
+void HostileJourney::goTo(const Place& place)
+{
+    sandbox.setGold(kPlayer, kGold);
+    switch (place.scene) {
+    case SceneId::Loading: return launch();
+    case SceneId::SignIn: return openSignIn();
+    case SceneId::Hall: return signIn();
+    case SceneId::Lobby: return enterLobby(place.game);
+    default: return takePlaceAtTable(place);
+    }
+}
+
+void HostileJourney::takePlaceAtTable(const Place& place)
+{
+    const int seats = sandbox::findGameKind(place.game)->seats;
+    join({.game = place.game, .bots = place.watching ? seats : 1 + static_cast<int>(chance.below(seats - 1))});
+    await("the deal", [this] {
+        pass(kLongFrame);
+        return served->isPlaying();
+    });
+}
+
+void HostileJourney::tapSomething(const Node* spared)
+{
+    std::multimap<std::size_t, std::pair<std::string, WeakPtr<Node>>> byRank;
+    for (Node* node : findAll<Node>(invitesTaps)) {
+        if (spared && node->isWithin(spared))
+            continue;
+        const std::string what = describe(*node);
+        byRank.emplace(chance.below(100 * (1 + timesTapped_[what])), std::pair(what, WeakPtr<Node>(node)));
+    }
+    for (const auto& [rank, target] : byRank) {
+        logs::debug("player: tries {}", target.first);
+        if (tryTap(target.second.get())) {
+            ++timesTapped_[target.first];
+            return;
+        }
+    }
+}
+
+void HostileJourney::pass(float seconds)
+{
+    for (float left = seconds; left > 0; left -= kLongFrame) {
+        if (HttpClient::getInstance()->busy())
+            std::this_thread::sleep_for(kWebNap);
+        stepFrame(std::min(left, kLongFrame));
+    }
+}
+
+void HostileJourney::returnToHall()
+{
+    // The back key asks about quitting only once it has nothing left to close.
+    for (int step = 0; sceneId() != SceneId::Hall || !asksToQuit() || isLoading(); ++step) {
+        if (step == kStepsToTheHall) {
+            screenshot("hostile/" + testing::PrintToString(GetParam()));
+            await(
+                "a way back to the hall", [] { return false; }, 0);
+        }
+        stepTowardsHall();
+        pass(0.7F);
+    }
+    pressBack();
+    pass(0.3F);
+}
+
+void HostileJourney::stepTowardsHall()
+{
+    logs::debug("player: wants out of scene {}", sceneId());
+    if (sceneId() == SceneId::Loading && !asksToQuit())
+        return;
+    if (sceneId() == SceneId::SignIn && asksToQuit()) {
+        pressBack();
+        pass(0.3F);
+        if (!asksToQuit()) {
+            submitSignIn();
+            awaitWebReplies();
+        }
+        return;
+    }
+    if (find<DialogExitGameLayer>() && tryTap(findText(tr("exitroom_now"))) && tryTap(findText(tr("standup"))))
+        return;
+    pressBack();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "fixtures/Chance.h"
+#include "journeys/TableFrameJourney.h"
+
+#include <map>
+
+/// Where a hostile journey sets in.
+struct Place {
+    const char* name;
+    int scene;
+    /// Of a lobby or a table.
+    int game = GameId::TLMN;
+    bool watching = false;
+};
+
+struct HostileRun {
+    Place place;
+    unsigned seed;
+};
+
+/// Each place with each seed: 1 alone, or those that Z708_SEEDS names as "7" or "1-200".
+std::vector<HostileRun> hostileRuns(const std::vector<Place>& places);
+std::string nameOfRun(const testing::TestParamInfo<HostileRun>& run);
+void PrintTo(const HostileRun& run, std::ostream* out);
+
+/// The lobby and every table, in a seat and watching.
+std::vector<Place> placesOnTheGameServer();
+
+/// A journey on which things go wrong by seeded chance. With Z708_TRACE set, it logs every deed and all traffic.
+class HostileJourney : public TableFrameJourney, public testing::WithParamInterface<HostileRun> {
+protected:
+    HostileJourney();
+    ~HostileJourney() override;
+
+    static const Place& place() { return GetParam().place; }
+
+    /// From the hall, or before the launch. At a table, the cards have just been dealt.
+    void goTo(const Place& place);
+    /// Taps something that is made to be tapped and is not within `spared`, preferring what has been tapped least.
+    void tapSomething(const Node* spared = nullptr);
+    /// Lets time go by in long frames, which are cheap.
+    void pass(float seconds);
+    /// As a player who wants out, with nothing but taps and the back key, and the password if it is asked for. Throws
+    /// if that does not end in a hall with nothing open.
+    void returnToHall();
+
+    Chance chance;
+
+private:
+    void takePlaceAtTable(const Place& place);
+    void stepTowardsHall();
+    bool asksToQuit() const { return showsText(tr("txt_exitgame")); }
+
+    std::map<std::string, int> timesTapped_;
+};

@@ -1,0 +1,200 @@
+#include "journeys/HostileJourney.h"
+
+#include <set>
+
+namespace {
+
+constexpr int kDeeds = 150;
+constexpr int kDeedsPerMishap = 12;
+
+/// A player who does anything at all, on a network that cannot be relied on.
+class HostilePlayer : public HostileJourney {
+protected:
+    void doAnything()
+    {
+        ++deedsByScene[sceneId()];
+        if (stage().input().focused() && !chance.oneIn(4))
+            return useKeyboard();
+        const std::size_t deed = chance.below(20);
+        logs::debug("player: deed {}", deed);
+        switch (deed) {
+        case 0: return pressBack();
+        case 1: return tapAt(anywhere());
+        case 2: return dragAnywhere();
+        case 3: return turnWheel(anywhere(), chance.oneIn(2) ? 1 : -1);
+        case 4: return holdWhileTimePasses();
+        case 5: return pressOn();
+        default: return tapSomething();
+        }
+    }
+
+    void causeMishap()
+    {
+        const std::size_t mishap = chance.below(12);
+        logs::debug("mishap {}", mishap);
+        switch (mishap) {
+        case 0:
+        case 1: return sandbox.cutConnection(kPlayer);
+        case 2: return chance.oneIn(2) ? sandbox.kick(kPlayer) : sandbox.expireToken(kPlayer);
+        case 3: return setGameServerUp(false);
+        case 4: return setWebServiceUp(false);
+        case 5: return sandbox.setSilent(true);
+        case 6: return sandbox.refuseNextMove();
+        case 7: return minimise();
+        default: return disturbWebCalls();
+        }
+    }
+
+    void mendEverything()
+    {
+        setGameServerUp(true);
+        setWebServiceUp(true);
+        sandbox.setSilent(false);
+        for (const std::string& api : std::exchange(disturbed_, {}))
+            sandbox.disturbReply(api, {.times = 0});
+    }
+
+    std::map<int, int> deedsByScene;
+
+private:
+    Vec2 anywhere()
+    {
+        const auto upTo = [this](float limit) { return static_cast<float>(chance.below(static_cast<int>(limit))); };
+        return {upTo(screenSize().width), upTo(screenSize().height)};
+    }
+
+    /// Half of them sweep along the cards of a hand.
+    void dragAnywhere()
+    {
+        constexpr float kHandHeight = 90;
+        Vec2 from = anywhere();
+        Vec2 to = anywhere();
+        if (chance.oneIn(2))
+            from.y = to.y = kHandHeight;
+        drag(from, to, 0.1F);
+    }
+
+    /// What is under the finger may be gone before it lifts.
+    void holdWhileTimePasses()
+    {
+        stage().input().press(anywhere());
+        if (chance.oneIn(2))
+            pressBack();
+        pass(2);
+        stage().input().release(anywhere());
+    }
+
+    /// The step towards a game that chance alone would rarely take.
+    void pressOn()
+    {
+        if (!tryTap(find("signInName")))
+            return tapSomething();
+        for (const auto& [box, text] : {std::pair("signInName", kPlayer), std::pair("signInPassword", kPassword)})
+            if (auto* editBox = find<EditBox>(box))
+                editBox->setText(text);
+        std::ignore = tryTap(find("confirmSignIn"));
+    }
+
+    void useKeyboard()
+    {
+        static const std::string kTexts[] = {
+            "a",    "2000", "0", "-1",   "1e308",      "99999999999999999999", "%s%n{}{",
+            "\"\\", "&x=1", " ", "\r\n", "Tiến Lên 😀", "\xff\xe1\xbb",         std::string(600, 'W')};
+        if (chance.oneIn(2)) {
+            const std::string& text = chance.anyOf(kTexts);
+            logs::debug("player: types {}", text);
+            return type(text);
+        }
+        pressKey(chance.oneIn(2) ? EditKey::Enter
+                                 : static_cast<EditKey>(chance.below(static_cast<int>(EditKey::Tab) + 1)));
+    }
+
+    void minimise()
+    {
+        stage().setInBackground(true);
+        pass(chance.oneIn(2) ? 2 : 40);
+        stage().setInBackground(false);
+    }
+
+    /// Of the calls made so far, and those with which every run begins.
+    void disturbWebCalls()
+    {
+        static const sandbox::WebFault kFaults[] = {
+            {.httpStatus = 500},
+            {.cut = true},
+            {.body = "<html>"},
+            {.delay = sandbox::Millis(3'000)},
+            {.body = R"({"status":0})"},
+            {.body = R"({"status":1})"},
+            {.body = R"({"status":1002})"},
+            {.body = R"({"status":1006})"},
+        };
+        std::set<std::string> apis{"gameconfig.txt", "apiconfig.txt", "loginNew", "renewtoken"};
+        for (const sandbox::WebCall& call : sandbox.webCalls())
+            apis.insert(call.api);
+        for (const std::string& api : apis) {
+            const sandbox::WebFault& fault = chance.anyOf(kFaults);
+            // Another text for a configuration file would lead the client away from this sandbox.
+            if (chance.oneIn(2) || (api.ends_with(".txt") && !fault.body.empty()))
+                continue;
+            sandbox.disturbReply(api, fault);
+            disturbed_.insert(api);
+        }
+    }
+
+    void setGameServerUp(bool up)
+    {
+        if (std::exchange(gameServerUp_, up) != up)
+            up ? sandbox.startGameServer() : sandbox.stopGameServer();
+    }
+
+    void setWebServiceUp(bool up)
+    {
+        if (std::exchange(webServiceUp_, up) != up)
+            up ? sandbox.startWebService() : sandbox.stopWebService();
+    }
+
+    std::set<std::string> disturbed_;
+    bool gameServerUp_ = true;
+    bool webServiceUp_ = true;
+};
+
+TEST_P(HostilePlayer, NeitherCrashesTheClientNorGetsTrapped)
+{
+    goTo(place());
+    for (int deed = 0; deed < kDeeds; ++deed) {
+        if (chance.oneIn(kDeedsPerMishap))
+            causeMishap();
+        doAnything();
+        pass(chance.oneIn(8) ? 2.5F : 0.1F * static_cast<float>(chance.below(5)));
+        if (chance.oneIn(kDeedsPerMishap / 2))
+            mendEverything();
+        if (stage().isQuitting())
+            launch();
+    }
+    mendEverything();
+    for (const auto& [scene, deeds] : deedsByScene)
+        RecordProperty(fmt::format("deedsInScene{}", scene), deeds);
+
+    returnToHall();
+    enterLobby(place().game);
+}
+
+std::vector<Place> everyScreen()
+{
+    std::vector<Place> places = placesOnTheGameServer();
+    places.insert(places.begin(),
+                  {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
+    return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, HostilePlayer, testing::ValuesIn(hostileRuns(everyScreen())), nameOfRun);
+
+TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreen)
+{
+    launch();
+    for (int id = SceneId::Loading; id <= SceneId::XocDia; ++id)
+        EXPECT_TRUE(std::ranges::count(everyScreen(), id, &Place::scene) > 0 || !app().getSceneByID(id)) << id;
+}
+
+} // namespace
