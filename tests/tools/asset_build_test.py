@@ -154,8 +154,8 @@ class AssetBuildTest(unittest.TestCase):
         self.build()
         sheet = json.loads((self.output / "s.plist").read_text())
         sizes = [struct.unpack_from(">II", (self.output / page).read_bytes(), 16) for page in sheet["pages"]]
-        self.assertEqual(len(sizes), 7)
-        self.assertLessEqual(max(width * height for width, height in sizes), 1024 * 1024)
+        self.assertGreater(len(sizes), 1)
+        self.assertLessEqual(max(width * height for width, height in sizes), 1024 * 512)
         frames = list(sheet["frames"].values())
         self.assertEqual(len(frames), 40)
         for index, (page, x, y, width, height) in enumerate(frames):

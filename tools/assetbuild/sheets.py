@@ -9,7 +9,7 @@ from .catalog import AssetError, Job, digest
 from .pictures import Drawing, embedded, rasterize
 
 PAGE_SIDE = 2048
-PAGE_AREA = 1024 * 1024  # the client makes room for a page within one frame, and frees memory page by page
+PAGE_AREA = 1024 * 512  # the client makes room for a page within one frame, and frees memory page by page
 PADDING = 2
 OWN_PAGE_AREA = 400 * 400  # a page is decoded whole, so a frame of this many pixels does not share one
 
@@ -58,7 +58,9 @@ def _pages(pictures):
 
 def _tightest(pictures):
     widest = max(picture.pixels[0] for picture in pictures) + 2 * PADDING
-    packings = (_pack(pictures, width) for width in range(PAGE_SIDE, widest - 1, -128))
+    tallest = max(picture.pixels[1] for picture in pictures) + 2 * PADDING
+    longest_shelf = max(widest, min(PAGE_SIDE, PAGE_AREA // tallest))
+    packings = (_pack(pictures, width) for width in range(longest_shelf, widest - 1, -128))
     return min(packings, key=lambda pages: (len(pages), sum(page.width * page.height for page in pages)))
 
 

@@ -20,7 +20,7 @@ def background():
     return centred(1136, 640, room(1136, 640))
 
 
-@picture("banchoi.png")
+@picture("banchoi.png", density=1)
 def table():
     def oval(inset, fill, **attributes):
         return box(1070 - 2 * inset, 450 - 2 * inset, fill, 225 - inset, **attributes)

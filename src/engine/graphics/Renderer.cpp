@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kOverlaysOfAMask = 2;
+
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target)
 {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -74,9 +76,12 @@ Size Renderer::outputSize() const
 void Renderer::beginFrame(LatePictures late)
 {
     textures().beginFrame(late);
-    if (std::exchange(overlaySize_, outputSize()) != outputSize())
+    if (std::exchange(overlaySize_, outputSize()) != outputSize()) {
         for (const Overlay& overlay : std::exchange(overlays_, {}))
             SDL_DestroyTexture(overlay.texture);
+    } else if (overlays_.size() < kOverlaysOfAMask && textures().isIdle()) {
+        makeOverlay(); // ahead of need and one at a time, to spare the frame that opens a screen with masks
+    }
     batchCount_ = 0;
     SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.get());
@@ -147,20 +152,26 @@ void Renderer::selectTarget()
     applyClip();
 }
 
+bool Renderer::makeOverlay()
+{
+    const SDL_Rect size = wholePixels({{}, overlaySize_});
+    SDL_Texture* texture =
+        SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+    if (!texture)
+        return false;
+    overlays_.push_back({texture});
+    SDL_SetRenderTarget(device_.get(), texture);
+    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(device_.get());
+    selectTarget();
+    return true;
+}
+
 bool Renderer::pushOverlay()
 {
     flush();
-    if (overlaysInUse_ == overlays_.size()) {
-        const SDL_Rect size = wholePixels({{}, overlaySize_});
-        SDL_Texture* texture =
-            SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
-        if (!texture)
-            return false;
-        overlays_.push_back({texture});
-        SDL_SetRenderTarget(device_.get(), texture);
-        SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-        SDL_RenderClear(device_.get());
-    }
+    if (overlaysInUse_ == overlays_.size() && !makeOverlay())
+        return false;
     overlays_[overlaysInUse_++].drawnOn.reset();
     selectTarget();
     return true;

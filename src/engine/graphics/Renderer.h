@@ -63,6 +63,7 @@ private:
     void flush();
     void applyClip();
     void selectTarget();
+    bool makeOverlay();
     bool pushOverlay();
     Overlay popOverlay();
     void blendAndWipe(const Overlay& overlay, const Rect& area, Blend blend);

@@ -5,6 +5,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kFramePatience{8};
 constexpr std::chrono::milliseconds kUpkeepTime{3};
 constexpr std::chrono::hours kForEver{1};
+/// What is prefetched counts as drawn for this many frames, so that it outlasts the screen that is on its way out.
+constexpr std::uint64_t kPrefetchFrames = 60;
 constexpr int kPixelsPerSlice = 256 * 256;
 /// Room for the longest line of text on the largest screen.
 constexpr int kMostPixelsAtOnce = 1024 * 1024;
@@ -22,6 +25,12 @@ constexpr int kMostPixelsAtOnce = 1024 * 1024;
 bool hasAtMost(const Texture& texture, int pixels)
 {
     return texture.size().width * texture.size().height <= static_cast<float>(pixels);
+}
+
+std::size_t bytesOf(const Texture& texture, int level)
+{
+    const Size covered = texture.coveredBy(level);
+    return static_cast<std::size_t>(covered.width * covered.height) * sizeof(Color) >> 2 * level;
 }
 
 } // namespace
@@ -47,8 +56,25 @@ void TextureStore::close()
 
 void TextureStore::prefetch(const Texture& texture)
 {
-    if (device_ && texture.isFile())
-        startDecoding(texture, 0, want(texture, 0));
+    if (!device_ || !texture.isFile())
+        return;
+    Level& level = want(texture, 0);
+    level.lastWanted = frame_ + kPrefetchFrames;
+    if (level.state == Level::State::Absent && bytesHeld() + bytesOf(texture, 0) <= budget_)
+        startDecoding(texture, 0, level);
+}
+
+void TextureStore::startPostponedPrefetches()
+{
+    for (auto& [address, entry] : entries_) {
+        Level& level = entry.levels.front();
+        if (level.state != Level::State::Absent || level.lastWanted <= frame_)
+            continue;
+        const auto texture = entry.texture.lock();
+        if (!texture || !makeRoom(bytesOf(*texture, 0)))
+            return;
+        startDecoding(*texture, 0, level);
+    }
 }
 
 TextureStore::Level& TextureStore::want(const Texture& texture, int level)
@@ -66,6 +92,7 @@ void TextureStore::startDecoding(const Texture& texture, int index, Level& level
     if (level.state != Level::State::Absent)
         return;
     level.ticket = decoder_->start(texture, index);
+    level.bytes = bytesOf(texture, index);
     level.state = Level::State::Decoding;
 }
 
@@ -102,6 +129,7 @@ bool TextureStore::finishForFrame(const Texture& texture, int index, Level& leve
         if (level.state != Level::State::Copying)
             accept(texture, level, texture.pixels(index));
     }
+    frameHasLoaded_ = frameHasLoaded_ || (worthWaiting && !atOnce);
     startDecoding(texture, index, level);
     if (level.ticket && worthWaiting)
         decoder_->hurry(level.ticket);
@@ -157,11 +185,13 @@ void TextureStore::copySlice(const Texture& texture, Level& level)
 
 void TextureStore::upkeep()
 {
-    const Deadline deadline = Clock::now() + kUpkeepTime;
+    const Deadline deadline = std::exchange(frameHasLoaded_, false) ? Deadline() : Clock::now() + kUpkeepTime;
+    idle_ = true;
     for (auto& [address, entry] : entries_) {
         for (Level& level : entry.levels) {
             if (level.state == Level::State::Absent || level.state == Level::State::Done)
                 continue;
+            idle_ = false;
             if (const auto texture = entry.texture.lock()) {
                 collect(*texture, level, Deadline());
                 copyUntil(*texture, level, deadline);
@@ -169,6 +199,7 @@ void TextureStore::upkeep()
         }
     }
     freeMemory();
+    startPostponedPrefetches();
 }
 
 std::size_t TextureStore::bytesHeld() const
@@ -183,9 +214,14 @@ std::size_t TextureStore::bytesHeld() const
 void TextureStore::freeMemory()
 {
     std::erase_if(entries_, [](const auto& entry) { return entry.second.texture.expired(); });
-    std::size_t held = bytesHeld();
+    makeRoom(0);
+}
+
+bool TextureStore::makeRoom(std::size_t bytes)
+{
+    std::size_t held = bytesHeld() + bytes;
     if (held <= budget_)
-        return;
+        return true;
     std::vector<Level*> undrawn;
     for (auto& [address, entry] : entries_)
         for (Level& level : entry.levels)
@@ -194,6 +230,7 @@ void TextureStore::freeMemory()
     std::ranges::sort(undrawn, {}, &Level::lastWanted);
     for (auto level = undrawn.begin(); level != undrawn.end() && held > budget_; ++level)
         held -= std::exchange(**level, {}).bytes;
+    return held <= budget_;
 }
 
 } // namespace engine

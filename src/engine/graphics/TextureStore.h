@@ -23,7 +23,7 @@ enum class LatePictures {
 /// in slices; when the card's share of memory is full, those that have not been drawn for longest are given up.
 class TextureStore : public Singleton<TextureStore> {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{56} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{44} << 20;
 
     /// One level of a texture on the card.
     struct Stored {
@@ -35,7 +35,7 @@ public:
     void open(SDL_Renderer* device);
     void close();
 
-    /// Starts on a texture that is likely to be drawn soon.
+    /// Starts on a texture that is likely to be drawn soon, as soon as the budget has room for it.
     void prefetch(const Texture& texture);
 
     void beginFrame(LatePictures late);
@@ -45,9 +45,12 @@ public:
     bool isFrameComplete() const { return frameComplete_; }
     /// Between frames: copies over a little of what has been decoded, and frees memory.
     void upkeep();
+    /// Whether the latest upkeep found nothing being decoded or copied.
+    bool isIdle() const { return idle_; }
 
     /// What the latest frame has drawn stays even beyond the budget.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
+    /// On the card or on its way there.
     std::size_t bytesHeld() const;
 
 private:
@@ -80,7 +83,10 @@ private:
     void collect(const Texture& texture, Level& level, Deadline deadline);
     void copyUntil(const Texture& texture, Level& level, Deadline deadline);
     void copySlice(const Texture& texture, Level& level);
+    void startPostponedPrefetches();
     void freeMemory();
+    /// Gives up what is not being drawn until that much more fits the budget. False if it still does not.
+    bool makeRoom(std::size_t bytes);
 
     SDL_Renderer* device_ = nullptr;
     std::unique_ptr<Decoder> decoder_;
@@ -90,6 +96,9 @@ private:
     LatePictures late_ = LatePictures::Skip;
     Deadline frameDeadline_;
     bool frameComplete_ = true;
+    /// Then it has had its share of the work, and the upkeep after it copies nothing.
+    bool frameHasLoaded_ = false;
+    bool idle_ = false;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <malloc.h>
 #include <thread>
 
 namespace engine {
@@ -24,6 +25,18 @@ constexpr std::chrono::milliseconds kBackgroundNap{100};
 /// A screen that has been still for this many frames is looked after half as often.
 constexpr int kFramesUntilStill = 30;
 constexpr int kSmallestSide = 240;
+
+/// Pixels are decoded on one thread and stored on another. In a single heap that keeps what is freed, the one's buffers
+/// become the other's textures; otherwise each thread hoards its own, and every texture waits for fresh pages.
+void shareFreedMemoryBetweenThreads()
+{
+#ifdef __GLIBC__
+    constexpr int kLargestBlock = 32 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargestBlock);
+#endif
+}
 
 void closeWindow(SDL_Window* window)
 {
@@ -80,6 +93,7 @@ bool isPaste(const SDL_Keysym& key)
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options)
 {
+    shareFreedMemoryBetweenThreads();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -51,12 +51,25 @@ TEST_F(Textures, WhatIsAskedForIsDecodedBeforeItIsDrawnButNotALoneFrameOfALoaded
     home().addAsset("kit.plist", R"({"pages":["first.png","second.png"],
         "frames":{"a":[0,0,0,5,5],"b":[0,5,5,5,5],"lone":[1,0,0,600,600]}})");
     pictures().loadSheet("kit.plist");
-    ASSERT_TRUE(drawUntil([] { return store().bytesHeld() > 0; }));
-    screenshot();
     EXPECT_EQ(store().bytesHeld(), kBytes);
 
     pictures().get("lone");
-    EXPECT_TRUE(drawUntil([] { return store().bytesHeld() == 2 * kBytes; }));
+    EXPECT_EQ(store().bytesHeld(), 2 * kBytes);
+}
+
+TEST_F(Textures, APrefetchWaitsUntilWhatIsDrawnLeavesRoom)
+{
+    home().addAsset("small.png", pngOf(imageOf({"w"}, kSide / 2), home()));
+    store().setBudget(kBytes);
+    Sprite* first = show("first.png");
+    screenshot();
+    pictures().get("small.png");
+    window().drawIfChanged();
+    EXPECT_EQ(store().bytesHeld(), kBytes);
+
+    first->setVisible(false);
+    window().drawIfChanged();
+    EXPECT_EQ(store().bytesHeld(), kBytes / 4);
 }
 
 TEST_F(Textures, OverBudgetWhatIsNotDrawnIsGivenUpAndComesBackWithoutTheFile)
