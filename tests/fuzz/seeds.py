@@ -11,7 +11,7 @@ AT_A_TABLE = """1 {"id":1,"un":"me"}
 4 {"r":[7,"t","g",true,false,false,2,4,[],0,10,1],"ul":[[1,"me",0,1,[["nn",5,"An"]]],[2,"you",0,2,[]]]}
 """
 ROAD = re.compile(r'\{"(\w+)",\s*R"\((.*?)\)"', re.S)
-RESULT_ROWS = re.compile(r'\{"(\d+,[-\w,:;|]+)"')
+RESULT_ROWS = re.compile(r'[{ ]"(\d+,[-\w,:;|]+)"')
 
 
 def sources(*patterns):
@@ -36,20 +36,28 @@ def key_groups(*patterns):
     return [keys for source in sources(*patterns) for function in source.split("\n}\n") if (keys := keys_in(function))]
 
 
+def outcomes(step):
+    """A result with each packed number in turn replaced by the small ones that name hands and ways to win."""
+    packed = re.search(r'"rmi":"[^"]*', step)
+    for number in re.compile(r"-?\d+").finditer(step, *packed.span()) if packed else ():
+        yield "".join(f"{step[:number.start()]}{other}{step[number.end():]}" for other in range(-1, 12))
+
+
 def events():
     """Each event of the games' tests, alone and with its neighbours, for each game that its file tests."""
     yield from written("rooms.txt")
     shared = ROAD.findall(sources("tests/games/protocol/RecordingTable.cpp")[0])
     for test in sources("tests/games/protocol/*Test.cpp"):
         steps = [f"{command} {' '.join(body.split())}\n" for command, body in ROAD.findall(test) + shared]
+        results = [varied for step in steps for varied in outcomes(step)]
         steps += [f'em {{"rd":[[7,1,2,3,4,"An"]],"rmi":"{rows}"}}\n' for rows in RESULT_ROWS.findall(test)]
         for game in sorted(set(re.findall(r"Test<(\w+)MessageManager", test))):
-            yield from (f"table {game}\n{step}" for step in steps)
+            yield from (f"table {game}\n{step}" for step in steps + results)
             yield from (f"{AT_A_TABLE}table {game}\n{''.join(steps[i:i + 6])}" for i in range(0, len(steps), 3))
 
 
 def frames():
-    yield from (script for script in events() if script.count("\n") > 2)
+    yield from (script for script in events() if not script.startswith("table"))
     yield "frame \1\15e30=\nframe \0\61====\nframe \2\0A\nraw \0\0\0\3\0\1A\nraw \0\0\0\2\0\1\n"
     yield "raw \0\1\0\0\1\15never ends\n"
     yield "raw \177\0\0\0\n"
