@@ -130,6 +130,12 @@ Table& Sandbox::addTable(const TablePlan& plan)
                   plan.bots);
 }
 
+void Sandbox::forgetRequests()
+{
+    webCalls_.clear();
+    gameRequests_.clear();
+}
+
 void Sandbox::fillLobby(int game, int tables)
 {
     for (int i = 0; i < tables; ++i)

@@ -74,6 +74,7 @@ public:
     /// All frames, or the extension requests of one command.
     std::vector<GameRequest> gameRequests(const std::string& command = {}) const;
     std::vector<GameRequest> gameRequests(System id) const;
+    void forgetRequests();
 
     // Tables.
     Table& addTable(const TablePlan& plan = {});

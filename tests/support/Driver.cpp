@@ -120,7 +120,7 @@ void Driver::stepFrame(float seconds)
     now_ += seconds;
     for (const auto& hook : hooks_)
         hook(seconds);
-    stage().frame();
+    runFrame();
 }
 
 void Driver::stepFrames(int count)
@@ -200,13 +200,9 @@ bool Driver::tryTap(const Node* node)
     if (!isTappableAt(*node, position))
         return false;
     const WeakPtr<const Node> target(node);
-    Input& input = stage().input();
-    input.press(position);
+    deliver([&](Input& input) { input.press(position); });
     const bool reached = !target || !target->isShown() || touchReached(*node);
-    if (reached)
-        input.release(position);
-    else
-        input.cancelTouch();
+    deliver([&](Input& input) { reached ? input.release(position) : input.cancelTouch(); });
     stepFrame();
     return reached;
 }
@@ -241,45 +237,45 @@ void Driver::tapText(std::string_view text)
 
 void Driver::tapAt(Vec2 position)
 {
-    stage().input().press(position);
-    stage().input().release(position);
+    deliver([&](Input& input) { input.press(position); });
+    deliver([&](Input& input) { input.release(position); });
     stepFrame();
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds)
 {
-    stage().input().press(from);
+    deliver([&](Input& input) { input.press(from); });
     const float frames = std::max(1.F, std::round(seconds / kFrameSeconds));
     for (int frame = 1; static_cast<float>(frame) <= frames; ++frame) {
-        stage().input().move(mix(from, to, static_cast<float>(frame) / frames));
+        deliver([&](Input& input) { input.move(mix(from, to, static_cast<float>(frame) / frames)); });
         stepFrame();
     }
-    stage().input().release(to);
+    deliver([&](Input& input) { input.release(to); });
     stepFrame();
 }
 
 void Driver::turnWheel(Vec2 position, float notches)
 {
-    stage().input().turnWheel({position, {0, notches}});
+    deliver([&](Input& input) { input.turnWheel({position, {0, notches}}); });
     stepFrame();
 }
 
 void Driver::type(std::string_view text)
 {
     EXPECT_TRUE(stage().input().focused()) << "nothing has the keyboard to take \"" << text << '"';
-    stage().input().typeText(text);
+    deliver([&](Input& input) { input.typeText(text); });
     stepFrame();
 }
 
 void Driver::pressKey(EditKey key)
 {
-    stage().input().pressKey(key);
+    deliver([&](Input& input) { input.pressKey(key); });
     stepFrame();
 }
 
 void Driver::pressBack()
 {
-    stage().input().pressBack();
+    deliver([&](Input& input) { input.pressBack(); });
     stepFrame();
 }
 

@@ -29,7 +29,7 @@ public:
     explicit Driver(engine::Size windowSize = kWide, unsigned seed = 1);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
-    ~Driver();
+    virtual ~Driver();
 
     // The program
 
@@ -108,6 +108,12 @@ public:
     engine::Image screenshot();
     /// Writes <name>.png to the folder in Z708_SCREENS. Without that variable it does nothing.
     void screenshot(std::string_view name);
+
+protected:
+    // The program runs only inside these two, so a benchmark can tell its time from that of the steps and the servers.
+
+    virtual void runFrame() { engine::stage().frame(); }
+    virtual void deliver(const std::function<void(engine::Input&)>& event) { event(engine::stage().input()); }
 
 private:
     void prepareStage();

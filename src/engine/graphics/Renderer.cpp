@@ -12,18 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kOverlaysOfAMask = 2;
-
-SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target)
-{
-    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
-}
-
-SDL_BlendMode premultipliedOver()
-{
-    return blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
-}
-
 SDL_Rect wholePixels(const Rect& rect)
 {
     const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -32,12 +20,20 @@ SDL_Rect wholePixels(const Rect& rect)
     return {left, top, nearest(rect.right()) - left, nearest(rect.top()) - top};
 }
 
-Rect boundsOf(std::span<const Vertex> vertices)
+Rect areaOf(const std::vector<Batch>& batches)
 {
-    Rect bounds(vertices.front().position, {});
-    for (const Vertex& vertex : vertices)
-        bounds = bounds.united({vertex.position, {}});
-    return bounds;
+    std::optional<Rect> all;
+    for (const Batch& batch : batches)
+        if (const Rect area = batch.area(); !area.empty())
+            all = area.united(all.value_or(area));
+    return all.value_or(Rect());
+}
+
+std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
+{
+    for (Batch& batch : batches)
+        batch.cropTo(part);
+    return batches;
 }
 
 } // namespace
@@ -76,12 +72,7 @@ Size Renderer::outputSize() const
 void Renderer::beginFrame(LatePictures late)
 {
     textures().beginFrame(late);
-    if (std::exchange(overlaySize_, outputSize()) != outputSize()) {
-        for (const Overlay& overlay : std::exchange(overlays_, {}))
-            SDL_DestroyTexture(overlay.texture);
-    } else if (overlays_.size() < kOverlaysOfAMask && textures().isIdle()) {
-        makeOverlay(); // ahead of need and one at a time, to spare the frame that opens a screen with masks
-    }
+    cutOuts_.beginFrame();
     batchCount_ = 0;
     SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(device_.get());
@@ -92,131 +83,73 @@ void Renderer::addFan(const Texture& texture, int level, std::span<const Vertex>
     const TextureStore::Stored stored = textures().find(texture, level);
     if (!stored.handle || corners.size() < 3)
         return;
-    if (stored.handle != batchTexture_) {
+    const Size covered = texture.coveredBy(stored.level);
+    addFan(stored.handle, stored.edition,
+           {texture.size().width / covered.width, texture.size().height / covered.height}, corners);
+}
+
+void Renderer::addFan(SDL_Texture* texture, std::uint64_t edition, Size share, std::span<const Vertex> corners)
+{
+    if (edition != batch_.edition) {
         flush();
-        batchTexture_ = stored.handle;
+        batch_.texture = texture;
+        batch_.edition = edition;
     }
-    const int first = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    if (stored.level > 0) {
-        const Size covered = texture.coveredBy(stored.level);
-        const Size share(texture.size().width / covered.width, texture.size().height / covered.height);
-        for (Vertex& vertex : std::span(vertices_).last(corners.size()))
-            vertex.source = share.at(vertex.source);
-    }
-    for (int corner = first + 2; corner < static_cast<int>(vertices_.size()); ++corner)
-        indices_.insert(indices_.end(), {first, corner - 1, corner});
+    const int first = static_cast<int>(batch_.vertices.size());
+    for (const Vertex& corner : corners)
+        batch_.vertices.push_back({corner.position, corner.color, share.at(corner.source)});
+    for (int corner = first + 2; corner < static_cast<int>(batch_.vertices.size()); ++corner)
+        batch_.indices.insert(batch_.indices.end(), {first, corner - 1, corner});
 }
 
 void Renderer::flush()
 {
-    if (vertices_.empty())
+    if (batch_.vertices.empty())
         return;
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
-                  offsetof(Vertex, source) == offsetof(SDL_Vertex, tex_coord));
-    SDL_SetTextureBlendMode(batchTexture_, premultipliedOver());
-    SDL_RenderGeometry(device_.get(), batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(), static_cast<int>(indices_.size()));
-    if (overlaysInUse_ > 0)
-        noteDrawn(boundsOf(vertices_));
-    ++batchCount_;
-    vertices_.clear();
-    indices_.clear();
+    if (recording_) {
+        recording_->push_back(batch_);
+    } else {
+        batch_.submit(device_.get());
+        ++batchCount_;
+    }
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 void Renderer::setClip(const Rect& pixels)
 {
     flush();
-    clip_ = pixels;
-    applyClip();
+    const SDL_Rect clip = wholePixels(pixels);
+    batch_.clip = Rect(clip.x, clip.y, clip.w, clip.h);
 }
 
-void Renderer::applyClip()
-{
-    const SDL_Rect clip = wholePixels(clip_);
-    SDL_RenderSetClipRect(device_.get(), &clip);
-}
-
-void Renderer::noteDrawn(const Rect& area)
-{
-    const Rect padded(area.left() - 1, area.bottom() - 1, area.size.width + 2, area.size.height + 2);
-    const Rect visible = padded.intersection(clip_);
-    auto& drawnOn = overlays_[overlaysInUse_ - 1].drawnOn;
-    if (!visible.empty())
-        drawnOn = visible.united(drawnOn.value_or(visible));
-}
-
-void Renderer::selectTarget()
-{
-    SDL_SetRenderTarget(device_.get(), overlaysInUse_ > 0 ? overlays_[overlaysInUse_ - 1].texture : nullptr);
-    applyClip();
-}
-
-bool Renderer::makeOverlay()
-{
-    const SDL_Rect size = wholePixels({{}, overlaySize_});
-    SDL_Texture* texture =
-        SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
-    if (!texture)
-        return false;
-    overlays_.push_back({texture});
-    SDL_SetRenderTarget(device_.get(), texture);
-    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(device_.get());
-    selectTarget();
-    return true;
-}
-
-bool Renderer::pushOverlay()
+std::vector<Batch> Renderer::record(const std::function<void()>& draw)
 {
     flush();
-    if (overlaysInUse_ == overlays_.size() && !makeOverlay())
-        return false;
-    overlays_[overlaysInUse_++].drawnOn.reset();
-    selectTarget();
-    return true;
-}
-
-Renderer::Overlay Renderer::popOverlay()
-{
+    std::vector<Batch> batches;
+    auto* outer = std::exchange(recording_, &batches);
+    draw();
     flush();
-    --overlaysInUse_;
-    selectTarget();
-    return overlays_[overlaysInUse_];
-}
-
-void Renderer::blendAndWipe(const Overlay& overlay, const Rect& area, Blend blend)
-{
-    const SDL_Rect pixels = wholePixels(area);
-    const auto kept = blend == Blend::KeepInside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    SDL_SetTextureBlendMode(overlay.texture,
-                            blendMode(blend == Blend::Over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO, kept));
-    SDL_RenderCopy(device_.get(), overlay.texture, &pixels, &pixels);
-    if (overlaysInUse_ > 0)
-        noteDrawn(area);
-
-    const SDL_Rect drawn = wholePixels(overlay.drawnOn.value_or(Rect()));
-    SDL_SetRenderTarget(device_.get(), overlay.texture);
-    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderFillRect(device_.get(), &drawn);
-    selectTarget();
+    recording_ = outer;
+    return batches;
 }
 
 void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content)
 {
-    if (!pushOverlay())
+    std::vector<Batch> batches = record(content);
+    const Rect area = areaOf(batches);
+    if (area.empty())
         return;
-    content();
-    flush();
-    // Only the rectangle that the content has touched is worked on, so a small mask costs little.
-    const std::optional<Rect> area = overlays_[overlaysInUse_ - 1].drawnOn;
-    if (area && pushOverlay()) {
-        mask();
-        blendAndWipe(popOverlay(), *area, inverted ? Blend::KeepOutside : Blend::KeepInside);
-    }
-    const Overlay drawn = popOverlay();
-    if (area)
-        blendAndWipe(drawn, *area, Blend::Over);
+    const CutOutCache::Drawn drawn =
+        cutOuts_.draw({area.size, cropped(std::move(batches), area), cropped(record(mask), area), inverted});
+    if (!drawn.texture)
+        return;
+    const auto corner = [&area](float x, float y) {
+        return Vertex{area.origin + area.size.at({x, y}), colors::kWhite, {x, y}};
+    };
+    const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    addFan(drawn.texture, drawn.edition, {area.size.width / drawn.size.width, area.size.height / drawn.size.height},
+           corners);
 }
 
 void Renderer::endFrame()

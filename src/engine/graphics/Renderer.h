@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/graphics/CutOutCache.h"
 #include "engine/graphics/TextureStore.h"
 
 #include <functional>
@@ -8,20 +8,9 @@
 #include <span>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
-
-struct Vertex {
-    /// Pixels from the top left.
-    Vec2 position;
-    /// With its alpha multiplied in.
-    Color color;
-    /// Fractions of the texture, from its top left.
-    Vec2 source;
-};
 
 /// Collects triangles into one batch for as long as the texture and the clip stay the same, and hands them to SDL.
 class Renderer {
@@ -53,34 +42,19 @@ public:
     int batchCount() const { return batchCount_; }
 
 private:
-    enum class Blend { Over, KeepInside, KeepOutside };
-    /// A picture of the window's size to draw on aside. It is transparent whenever it is not in use.
-    struct Overlay {
-        SDL_Texture* texture = nullptr;
-        std::optional<Rect> drawnOn;
-    };
-
+    /// `share` is the part of the texture, from its top left, that the sources are fractions of.
+    void addFan(SDL_Texture* texture, std::uint64_t edition, Size share, std::span<const Vertex> corners);
     void flush();
-    void applyClip();
-    void selectTarget();
-    bool makeOverlay();
-    bool pushOverlay();
-    Overlay popOverlay();
-    void blendAndWipe(const Overlay& overlay, const Rect& area, Blend blend);
-    void noteDrawn(const Rect& area);
+    /// The batches that `draw` makes, which are kept from the window.
+    std::vector<Batch> record(const std::function<void()>& draw);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
+    CutOutCache cutOuts_{device_.get()};
     std::shared_ptr<Texture> white_;
 
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    Batch batch_;
+    std::vector<Batch>* recording_ = nullptr;
     int batchCount_ = 0;
-    Rect clip_;
-
-    Size overlaySize_;
-    std::vector<Overlay> overlays_;
-    std::size_t overlaysInUse_ = 0;
 };
 
 } // namespace engine

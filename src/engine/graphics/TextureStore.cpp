@@ -1,6 +1,7 @@
 #include "engine/graphics/TextureStore.h"
 
 #include "base/Log.h"
+#include "engine/graphics/Batch.h"
 
 #include <SDL2/SDL_render.h>
 
@@ -109,7 +110,7 @@ TextureStore::Stored TextureStore::find(const Texture& texture, int level)
 {
     Level& wanted = want(texture, level);
     if (wanted.state == Level::State::Done || finishForFrame(texture, level, wanted))
-        return {wanted.handle.get(), level};
+        return {wanted.handle.get(), level, wanted.edition};
     frameComplete_ = false;
     return level > 0 ? find(texture, 0) : Stored();
 }
@@ -179,6 +180,7 @@ void TextureStore::copySlice(const Texture& texture, Level& level)
     }
     if (!level.handle || level.rowsCopied == image.height) {
         level.pixels = {};
+        level.edition = newEdition();
         level.state = Level::State::Done;
     }
 }
@@ -186,12 +188,10 @@ void TextureStore::copySlice(const Texture& texture, Level& level)
 void TextureStore::upkeep()
 {
     const Deadline deadline = std::exchange(frameHasLoaded_, false) ? Deadline() : Clock::now() + kUpkeepTime;
-    idle_ = true;
     for (auto& [address, entry] : entries_) {
         for (Level& level : entry.levels) {
             if (level.state == Level::State::Absent || level.state == Level::State::Done)
                 continue;
-            idle_ = false;
             if (const auto texture = entry.texture.lock()) {
                 collect(*texture, level, Deadline());
                 copyUntil(*texture, level, deadline);

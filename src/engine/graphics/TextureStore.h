@@ -29,6 +29,7 @@ public:
     struct Stored {
         SDL_Texture* handle = nullptr;
         int level = 0;
+        std::uint64_t edition = 0;
     };
 
     /// While no device is open, nothing is decoded.
@@ -45,8 +46,6 @@ public:
     bool isFrameComplete() const { return frameComplete_; }
     /// Between frames: copies over a little of what has been decoded, and frees memory.
     void upkeep();
-    /// Whether the latest upkeep found nothing being decoded or copied.
-    bool isIdle() const { return idle_; }
 
     /// What the latest frame has drawn stays even beyond the budget.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
@@ -69,6 +68,7 @@ private:
         std::size_t bytes = 0;
         /// Null in a level that is done if it has failed.
         std::unique_ptr<SDL_Texture, Destroy> handle;
+        std::uint64_t edition = 0;
         std::uint64_t lastWanted = 0;
     };
     struct Entry {
@@ -98,7 +98,6 @@ private:
     bool frameComplete_ = true;
     /// Then it has had its share of the work, and the upkeep after it copies nothing.
     bool frameHasLoaded_ = false;
-    bool idle_ = false;
 };
 
 } // namespace engine

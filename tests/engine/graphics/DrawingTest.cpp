@@ -124,6 +124,35 @@ TEST_F(Drawing, MasksKeepTheInsideOrTheOutsideAndNest)
     EXPECT_EQ(gridAt(shot, {200, 0}, 3, 2), "bgb bgb");
 }
 
+TEST_F(Drawing, WhatIsMaskedFollowsEveryChange)
+{
+    auto* stencil = make<Sprite>(pictureOf({"w "}));
+    stencil->setAnchor(anchors::kBottomLeft);
+    auto* mask = scene->add<MaskNode>(stencil);
+    auto* content = mask->add<Sprite>(cornerAt(0, 0), pictureOf({"rr"}));
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* shown;
+    } steps[] = {
+        {"nothing", [] {}, "r.."},
+        {"picture", [&] { content->setPicture(pictureOf({"yy"})); }, "y.."},
+        {"colour", [&] { content->setColor(colors::kGreen); }, "g.."},
+        {"stencil", [&] { stencil->setPicture(pictureOf({" w"})); }, ".g."},
+        {"place", [&] { mask->setX(10); }, "..g"},
+        {"inversion", [&] { mask->setInverted(true); }, ".g."},
+        {"clip",
+         [&] {
+             mask->setClipRect({10, 0, 10, 10});
+         },
+         "..."},
+    };
+    for (const auto& [what, change, shown] : steps) {
+        change();
+        EXPECT_EQ(gridAt(screenshot(), {}, 3, 1), shown) << what;
+    }
+}
+
 TEST_F(Drawing, ProgressUncoversItsPicture)
 {
     const Picture quarters = pictureOf({"rg", "by"});

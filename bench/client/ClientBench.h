@@ -1,0 +1,36 @@
+#pragma once
+
+#include "FrameMeter.h"
+#include "core/util/LogFile.h"
+#include "journeys/SheddingJourney.h"
+
+/// A journey through the client as the desktop starts it (log, host, window and sound) in which frames are drawn and
+/// timed. The sandbox and the steps run between the timed stretches. A benchmark only records figures: bench/report
+/// runs each in a process of its own, and judges them.
+class ClientBench : public SheddingJourney {
+protected:
+    explicit ClientBench(bool populated = false);
+    ~ClientBench() override;
+
+    /// Draws only one frame in so many, to get quickly through what is not timed.
+    void drawOneFrameIn(int frames) { drawingInterval_ = frames; }
+    /// The frames that were drawn since the last call.
+    FrameCosts takeFrames() { return std::exchange(frames_, {}); }
+
+    /// From the deal to the result, with the moves that a bot would make. Looks at the screen every `seconds`, and
+    /// lets them pass in frames of `frameSeconds`.
+    void playMatch(float seconds, float frameSeconds = kFrameSeconds);
+    void leaveTable();
+
+    static void record(const std::string& name, double figure) { RecordProperty(name, fmt::to_string(figure)); }
+
+private:
+    void runFrame() override;
+    void deliver(const std::function<void(Input&)>& event) override;
+
+    Z708::Core::LogFile log_;
+    FrameMeter meter_;
+    FrameCosts frames_;
+    int drawingInterval_ = 1;
+    int framesRun_ = 0;
+};

@@ -1,0 +1,85 @@
+#include "ClientBench.h"
+
+namespace {
+
+class Frames : public ClientBench {
+protected:
+    using ClientBench::ClientBench;
+
+    static void recordPercentile(const std::string& name, const FrameCosts& frames, double share)
+    {
+        record(name, percentile(frames, &FrameCost::client, share));
+        record(name + "Whole", percentile(frames, &FrameCost::whole, share));
+    }
+
+    /// Drags the list over its own height again and again. It turns round only at an end, so a long list keeps
+    /// bringing rows that have never been shown.
+    void scrollLobbyOf(int tables)
+    {
+        constexpr int kDrags = 12;
+        constexpr int kRarely = 20;
+        sandbox.fillLobby(GameId::TLMN, tables);
+        drawOneFrameIn(kRarely);
+        enterLobby();
+        drawOneFrameIn(1);
+        advance(1);
+        ASSERT_GE(rooms().getNumRoom(), tables);
+        record("opening", percentile(takeFrames(), &FrameCost::client, 1));
+
+        const auto* list = find<TableView>("roomTable");
+        Vec2 from = list->toWorld(list->size().at({0.5F, 0.1F}));
+        Vec2 to = list->toWorld(list->size().at({0.5F, 0.9F}));
+        for (int i = 0; i < kDrags; ++i) {
+            drag(from, to, 0.5F);
+            if (to.y > from.y ? list->scrolled() >= list->maxScrolled() : list->scrolled() <= 0)
+                std::swap(from, to);
+        }
+        const FrameCosts frames = takeFrames();
+        record("mean", mean(frames, &FrameCost::client));
+        record("meanWhole", mean(frames, &FrameCost::whole));
+    }
+};
+
+class BusyHallFrames : public Frames {
+protected:
+    BusyHallFrames() : Frames(true) {}
+};
+
+/// Every frame of the way from the splash to a match and back to the hall.
+TEST_F(BusyHallFrames, MainRoad)
+{
+    constexpr float kThinkingSeconds = 0.5F;
+    awaitScene(SceneId::SignIn);
+    enterLobby();
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.rules = "1,0"});
+    await("the deal", [this] { return served->isPlaying(); });
+    FrameCosts road = takeFrames();
+
+    playMatch(kThinkingSeconds);
+    advance(2);
+    const FrameCosts match = takeFrames();
+    record("matchFrames", static_cast<double>(match.size()));
+    recordPercentile("median", match, 0.5);
+    recordPercentile("p99", match, 0.99);
+
+    leaveTable();
+    pressBack();
+    awaitScene(SceneId::Hall);
+    settle();
+    for (const FrameCosts& part : {match, takeFrames()})
+        road.insert(road.end(), part.begin(), part.end());
+    recordPercentile("longest", road, 1);
+}
+
+TEST_F(Frames, ShortLobby)
+{
+    scrollLobbyOf(10);
+}
+
+TEST_F(Frames, LongLobby)
+{
+    scrollLobbyOf(1000);
+}
+
+} // namespace
