@@ -106,6 +106,16 @@ TEST_F(SamLocJourney, ThePlayButtonShowsOnlyForAPlayThatBeatsTheTable)
     EXPECT_FALSE(find<SkeletalAnimation>("place"));
 }
 
+TEST_F(SamLocJourney, ATurnThatGoesToAnEmptySeatStillEndsTheOwnOne)
+{
+    dealWithoutSam({{"3s 7h 9d", "4s 6s Ks"}, 2});
+    botPlays(2, "4s");
+    EXPECT_THAT(shownButtons(), ElementsAre("skip"));
+    receive({{"cmd", 10}, {"pn", 4}, {"ier", true}});
+    EXPECT_THAT(shownButtons(), IsEmpty());
+    EXPECT_EQ(lastPlay(), "");
+}
+
 TEST_F(SamLocJourney, AnInstantWinOpensNoWindowAndGlows)
 {
     deal({{"3s 3d 3h 8s 8c 8d Js Jd Jh Ks", ""}, 1});

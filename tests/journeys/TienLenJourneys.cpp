@@ -291,6 +291,35 @@ TEST_F(TienLenJourney, ASnapshotInMidTurnRestoresThePlayToBeatAndTheButtons)
     EXPECT_EQ(sandbox.pileAt(kPlayer), "Qs");
 }
 
+TEST_F(TienLenJourney, ASnapshotOfAFinishedMatchShowsHowItEnded)
+{
+    deal({{"3s 8d", "4s 10s"}, 1});
+    const JsonObject winner{{"pn", 2}, {"ty", 10}, {"fr", 1}};
+    const JsonObject match{{"pn", 2}, {"lc", "28"}, {"cp", 1}, {"tor", 9000}, {"rs", JsonArray().add(winner)}};
+    sandbox.sendEvent(kPlayer, "recodt", JsonObject{{"isp", true}, {"dl", true}, {"mt", match}});
+    settle();
+    EXPECT_EQ(lastPlay(), "10s");
+    EXPECT_THAT(shownEffects(), ElementsAre("1 toi1"));
+    EXPECT_THAT(cardsOf("opponents"), IsEmpty());
+    EXPECT_THAT(shownButtons(), IsEmpty());
+    EXPECT_EQ(shownTurn(), 0);
+}
+
+TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonInPlaceOfTheLastPlay)
+{
+    deal({{"3s 5d 6d 7h 9c 9d Jd Qs Kc", "4s", "4d 5s 8c 8d 10h Js Ks"}, 2});
+    botPlays(2, "4s");
+    awaitResult();
+    sandbox.sendEvent(kPlayer, "em", JsonObject{{"du", ownId()}});
+    advance(2);
+    EXPECT_FALSE(find("start"));
+    EXPECT_EQ(lastPlay(), "4s");
+    advance(1);
+    screenshot("tienlen/next-start");
+    EXPECT_TRUE(find("start"));
+    EXPECT_EQ(namesOf("pile"), "");
+}
+
 TEST_F(TienLenJourney, ASpectatorSeesThePlaysButNoHandAndNoButtons)
 {
     sandbox.setBotPace(std::chrono::hours(1));

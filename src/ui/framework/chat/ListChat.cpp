@@ -5,6 +5,8 @@
 namespace {
 
 constexpr int kTextTag = 123;
+constexpr Color kPanelColor{40, 11, 18};
+constexpr Color kRimColor{197, 143, 34};
 /// The server puts the sender's id and name in.
 constexpr int kAnySender = -2;
 
@@ -71,7 +73,8 @@ void ListChat::setUp()
 {
     constexpr float kEditHeight = 60;
     setSize({kDesignWidth, screenSize().height / 2});
-    add<ColorLayer>({.z = -1}, colors::kBlack.withAlpha(245), size());
+    add<ColorLayer>({.z = -1}, kPanelColor.withAlpha(245), size());
+    add<ColorLayer>({.z = -1}, kRimColor, Size(width(), 2));
     lines_ = add<ChatLines>({.at = {10, kEditHeight}}, Size(width() - 90, height() - kEditHeight - 12), 25);
 
     editBox_ = add<EditBox>({.at = {center().x, 5}, .anchor = anchors::kBottom, .name = "chatInput"},

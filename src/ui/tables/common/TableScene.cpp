@@ -190,8 +190,10 @@ void TableScene::onDispatchSystemEvent(ISystemDataModel* event)
         leaveForJoinedGroup();
         break;
     case SystemEvent::ConnectionNew:
-        if (style_.leavesOnNewConnection)
-            style_.returnsToJoinedGroup ? leaveForJoinedGroup() : leaveForLobby();
+        if (style_.leavesOnNewConnection && style_.returnsToJoinedGroup)
+            leaveForJoinedGroup();
+        else if (style_.leavesOnNewConnection)
+            leaveForLobby();
         break;
     default: break;
     }

@@ -30,7 +30,7 @@ std::vector<CardSprite*> DealAnimation::createCardHide(Vec2 pack)
 {
     std::vector<CardSprite*> cards;
     for (int i = 0; i < kDeckSize; ++i) {
-        cards.push_back(add<CardSprite>({.at = pack, .scale = 0.7F, .z = kDeckSize - i}));
+        cards.push_back(add<CardSprite>({.at = pack, .anchor = {1, 0}, .scale = 0.7F, .z = kDeckSize - i}));
         cards.back()->setRotation(90);
     }
     return cards;
@@ -48,6 +48,8 @@ void DealAnimation::chiabai2(const std::vector<CardSprite*>& pack)
             card.setVisible(false);
             continue;
         }
+        if (!own)
+            card.setAnchor(anchors::kCenter);
         card.run(sequence(delay(static_cast<float>(i + 2) * kFrame), call([] { playSound("chung/Chia1LaBai"); }),
                           own ? flightToHand(round) : flightToSeat(seat, round)));
     }
@@ -55,9 +57,10 @@ void DealAnimation::chiabai2(const std::vector<CardSprite*>& pack)
 
 Action DealAnimation::flightToHand(int slot)
 {
-    const Vec2 corner(style_.xOf(slot, hand_.count()), HandStyle::kBaseLine);
-    return sequence(parallel(moveTo(kFlightSeconds, corner + CardSprite::cardSize().center()),
-                             rotateBy(kTurnSeconds, 90), scaleTo(kTurnSeconds, 1), fadeOut(kTurnSeconds)),
+    // The card arrives upside down, so its anchor is then its top left corner.
+    const Vec2 corner(style_.xOf(slot, hand_.count()), HandStyle::kBaseLine + CardSprite::cardSize().height);
+    return sequence(parallel(moveTo(kFlightSeconds, corner), rotateBy(kTurnSeconds, 90), scaleTo(kTurnSeconds, 1),
+                             fadeOut(kTurnSeconds)),
                     call([this, slot] { hand_.turnUp(slot); }));
 }
 

@@ -8,7 +8,7 @@
 class OpponentCards : public Node {
 public:
     static constexpr int kBacks = 3;
-    static constexpr float kScale = 0.38F;
+    static constexpr float kScale = 0.3F;
 
     explicit OpponentCards(const TableSeats& seats) : seats_(seats) {}
 

@@ -3,7 +3,6 @@
 namespace {
 
 constexpr float kSortSeconds = 0.05F;
-constexpr float kRaiseSeconds = 0.1F;
 /// A tap may land this far above a card.
 constexpr float kTapSlack = 30;
 /// A finger that moves no further than this is tapping.
@@ -125,11 +124,11 @@ CardIds OwnHand::selectedOrder() const
     return cardsWhere(tapped_, [selected = selectedCards()](int id) { return checkExist(selected, id); });
 }
 
-void OwnHand::lowerAll()
+void OwnHand::lowerAll(float seconds)
 {
     for (Slot& slot : slots_)
         if (slot.selected || slot.swept)
-            setRaised(slot, false);
+            setRaised(slot, false, seconds);
 }
 
 float OwnHand::heightOf(const CardSprite& card, bool raised)
@@ -137,13 +136,13 @@ float OwnHand::heightOf(const CardSprite& card, bool raised)
     return HandStyle::kBaseLine + (raised ? card.height() / 5 : 0);
 }
 
-void OwnHand::setRaised(Slot& slot, bool raised)
+void OwnHand::setRaised(Slot& slot, bool raised, float seconds)
 {
     if (!slot.card)
         return;
     slot.selected = slot.swept = raised;
     slot.card->showBorder(raised);
-    slot.card->wiggleTo(placeOf(slot), kRaiseSeconds);
+    slot.card->wiggleTo(placeOf(slot), seconds);
 }
 
 void OwnHand::snap(Slot& slot, bool raised)

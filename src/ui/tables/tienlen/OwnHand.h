@@ -7,6 +7,8 @@
 /// whole match, so that a play which the server refuses goes back to where it was.
 class OwnHand : public Node {
 public:
+    static constexpr float kRaiseSeconds = 0.1F;
+
     explicit OwnHand(const HandStyle& style) : style_(style) {}
 
     /// A tap has raised that card.
@@ -34,7 +36,7 @@ public:
     /// Counts all raised cards as tapped.
     void adoptSelection() { tapped_ = selectedCards(); }
     void raise(int slot) { setRaised(slots_.at(slot), true); }
-    void lowerAll();
+    void lowerAll(float seconds = kRaiseSeconds);
 
     /// Takes a card out of the hand until the play is confirmed or taken back, and says where its middle was.
     std::optional<Vec2> takeOut(int id);
@@ -59,7 +61,7 @@ private:
 
     void createpocket(Slot& slot);
     Vec2 placeOf(const Slot& slot) const;
-    void setRaised(Slot& slot, bool raised);
+    void setRaised(Slot& slot, bool raised, float seconds = kRaiseSeconds);
     static float heightOf(const CardSprite& card, bool raised);
     static void snap(Slot& slot, bool raised);
 

@@ -12,13 +12,13 @@ Placement RemainingCards::setPosShowCardRemain(const Z708Player& seat, int index
     constexpr float kStep = 27;
     const Size card = CardSprite::cardSize();
     const float halfRow = offsetInRow(count - 1, count) * kStep + card.width * kScale / 2;
-    Vec2 middle = seat.position() + Vec2(0, card.height / 2);
+    Vec2 middle = seat.position() + Vec2(0, 70); // low enough for lifted cards to clear the top seat's
     if (seat.seatIndex == kRightSeat)
         middle.x -= halfRow + 24;
     else if (seat.seatIndex == kLeftSeat)
         middle.x += seat.width() + halfRow + 12;
     else
-        middle += Vec2(seat.width() / 2, -125);
+        middle += Vec2(seat.width() / 2, -115);
     return {.at = middle + Vec2(offsetInRow(index, count) * kStep, 0), .scale = kScale};
 }
 

@@ -78,6 +78,18 @@ void SamLocScene::addControls()
     samWindow_ = add<SamWindow>({.at = {kDesignWidth / 2, y}, .z = kEffectZ, .name = "samCountdown"});
 }
 
+void SamLocScene::onUserCame(const Z708User& user)
+{
+    if (user.seat >= 0)
+        logs::debug("---------------------------------------- {} ", room()->getOwnerID());
+}
+
+void SamLocScene::onUpdateUserInfo(const std::vector<RefPtr<UserInfoModel>>& players)
+{
+    logs::debug("vao update");
+    SheddingTableScene::onUpdateUserInfo(players);
+}
+
 bool SamLocScene::offersPlay() const
 {
     return SLRules::checkConditionFight(hand().selectedCards(), tableCards());

@@ -15,6 +15,7 @@ public:
     void onDialogCancel(int tag, int value, void* data) override;
 
     void onChiaBai(const RefPtr<ChiaBaiModel>& deal) override;
+    void onUpdateUserInfo(const std::vector<RefPtr<UserInfoModel>>& players) override;
     void onSam(int playerNo) override;
     void onDownCards(const RefPtr<SLDownCardModel>& play) override;
     void onNextPlayer(const RefPtr<NextPlayerModel>& turn) override;
@@ -28,6 +29,7 @@ public:
 private:
     void layOutTable() override;
     void addControls() override;
+    void onUserCame(const Z708User& user) override;
     bool offersPlay() const override;
     bool offersSkip() const override { return !mustLead() && !tableCards().empty(); }
     void onBtnFightCardClicked() override { sendPlay(ownPlayerNo()); }

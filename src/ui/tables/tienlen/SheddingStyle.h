@@ -47,6 +47,10 @@ struct SheddingStyle {
     float ownMarkLift;
     /// Whether the server's word of the own pass marks the seat too, and not only the button.
     bool marksOwnPass;
+    /// Whether, once a round has ended in a pass, every later play of the match removes the pass marks.
+    bool sweepsPassMarks;
+    /// Whether a turn that goes to a player without a seat is ignored, rather than ending the own turn and the round.
+    bool turnNeedsSeat;
 
     bool (*isTopPlay)(const CardIds& cards);
     PlaySound (*soundOf)(const CardIds& played, const CardIds& beaten);

@@ -22,8 +22,10 @@ constexpr int Coins = 2000;
 constexpr int kShowRemainsAction = 99999;
 constexpr float kCoinFlightSeconds = 1.1F;
 constexpr float kBeforeStartButton = 2.5F;
-/// Small enough to show between the last play and the hand.
+constexpr float kLowerOnPassSeconds = 0.05F;
+/// Small and low enough to show between the last play and the hand.
 constexpr float kTitleScale = 0.85F;
+constexpr Vec2 kTitleOffset{0, -11};
 /// Narrow enough for all three to lie beside the own seat.
 constexpr Size kButtonSize{210, 80};
 
@@ -43,7 +45,7 @@ SheddingTableScene::SheddingTableScene(int sceneId, SeatedTableStyle frame, cons
 void SheddingTableScene::addTable(const char* titlePicture)
 {
     addTablePicture();
-    title_ = add<Sprite>({.at = tableCenter(), .scale = kTitleScale, .name = "title"}, titlePicture);
+    title_ = add<Sprite>({.at = tableCenter() + kTitleOffset, .scale = kTitleScale, .name = "title"}, titlePicture);
 }
 
 void SheddingTableScene::setTitle(const char* picture)
@@ -84,6 +86,8 @@ void SheddingTableScene::initUIButtonController()
     skipButton_ = addNext("skip", "btnRED.png", "btn_boqua", [this] { onBtnSkipTurnClicked(); });
     takeTurnButton_ = addNext("takeTurn", "btn_dlg.png", "btn_layluot", [this] { onBtnLayLuotClicked(); });
     addStartButton(style_.startButtonZ);
+    // Between the cards that the top and the bottom seat are left with.
+    startButton().setPosition(tableCenter() + Vec2(0, 12));
 }
 
 // Seats
@@ -190,7 +194,7 @@ void SheddingTableScene::onBtnSkipTurnClicked()
 {
     silenceEffects();
     sendRequestSkipTurn();
-    hand_->lowerAll();
+    hand_->lowerAll(kLowerOnPassSeconds);
 }
 
 void SheddingTableScene::sendRequestSkipTurn()
@@ -257,6 +261,8 @@ void SheddingTableScene::handlePlay(const PlayedCardsModel& play, std::optional<
     const int playerNo = play.getPlayerNo();
     const CardIds cards = CardSprite::drawable(play.getListCard(), style_.hand.slots);
     effects_->clearForPlay();
+    if (skipMarksShown_ && style_.sweepsPassMarks)
+        effects_->removePassMarks();
     if (!sound)
         sound = style_.soundOf(cards, playerNo == lastPlayerNo_ ? CardIds() : tableCards_);
     if (!sound->name.empty())
@@ -337,7 +343,7 @@ void SheddingTableScene::endRound()
 void SheddingTableScene::onNextPlayer(const RefPtr<NextPlayerModel>& turn)
 {
     takeBackPlay();
-    if (seatOf(turn->getPlayerNo()))
+    if (seatOf(turn->getPlayerNo()) || !style_.turnNeedsSeat)
         moveTurnTo(turn->getPlayerNo(), turn->getisEndRound());
 }
 
@@ -350,8 +356,10 @@ void SheddingTableScene::onPassPlay(const RefPtr<PassPlayModel>& pass)
     }
     if (const Z708Player* seat = seatOf(pass->getPlayerNo()); seat && (!own || style_.marksOwnPass))
         effects_->showEffectBoQua(*seat);
-    if (pass->getisEndRound())
+    if (pass->getisEndRound()) {
+        skipMarksShown_ = true;
         effects_->expirePassMarks();
+    }
 }
 
 void SheddingTableScene::onUserLeave(const RefPtr<UserLeaveModel>& leave)
@@ -426,7 +434,7 @@ void SheddingTableScene::endMatch(long long nextDealerId, const ResultRows& rows
         waitingRemainCardFinish();
     if (nextDealerId == ownUserId())
         after(
-            kBeforeStartButton, [this] { showBtnDealCard(); }, kRevealStartAction);
+            kBeforeStartButton, [this] { offerStart(); }, kRevealStartAction);
     standUpIfAsked();
     playingFlag = false;
     seats().stopAllTurnTimer();
@@ -434,6 +442,25 @@ void SheddingTableScene::endMatch(long long nextDealerId, const ResultRows& rows
     setTurn(TableSeats::kNone, false);
     setResultRows(rows);
     after(kCoinFlightSeconds, [this, rows] { showUpdateGoldAfterMoveGold(rows); });
+}
+
+void SheddingTableScene::offerStart()
+{
+    showBtnDealCard();
+    makeRoomForStart();
+}
+
+void SheddingTableScene::onDealerUser(long long userId)
+{
+    SeatedTableScene::onDealerUser(userId);
+    makeRoomForStart();
+}
+
+/// The start button lies where the last play does.
+void SheddingTableScene::makeRoomForStart()
+{
+    if (startButton().isVisible())
+        pile_->clear();
 }
 
 void SheddingTableScene::setResultRows(const ResultRows& rows)
@@ -475,7 +502,6 @@ void SheddingTableScene::clearEffect()
 void SheddingTableScene::clearTable()
 {
     stopActions(kShowRemainsAction);
-    stopActions(kRevealStartAction);
     reset();
     clearEffect();
     pile_->clear();
@@ -483,17 +509,27 @@ void SheddingTableScene::clearTable()
     keptRemains_.clear();
     tableCards_.clear();
     lastPlayerNo_ = TableSeats::kNone;
+    skipMarksShown_ = false;
     forgetMatch();
 }
 
 void SheddingTableScene::restore(const Snapshot& snapshot)
 {
-    beginMatch();
+    if (snapshot.running) {
+        beginMatch();
+    } else {
+        playingFlag = false;
+        closeResultBoard();
+    }
     clearTable();
     if (!snapshot.players.empty())
         updatePlayerNo(snapshot.players);
-    opponents_->resetCardAfterPlay();
-    seats().showStatusLabels();
+    if (snapshot.running) {
+        opponents_->resetCardAfterPlay();
+        seats().showStatusLabels();
+    } else {
+        opponents_->clear();
+    }
 
     lastPlayerNo_ = snapshot.lastPlayerNo;
     onPlayerDownCard(lastPlayerNo_, snapshot.lastPlay);
@@ -502,6 +538,6 @@ void SheddingTableScene::restore(const Snapshot& snapshot)
         tableCards_ = pile_->lastPlay();
     hand_->setCards(snapshot.hand);
     hand_->sortMyCard();
-    if (snapshot.activePlayerNo > 0)
+    if (snapshot.running && snapshot.activePlayerNo > 0)
         giveTurn(snapshot.activePlayerNo, leads, static_cast<float>(snapshot.millisecondsLeft) / 1000);
 }

@@ -21,12 +21,13 @@ public:
     void onEndRound(const RefPtr<EndRoundModel>& chop) override;
     void onActiveLayLuot(const RefPtr<ActiveLayLuotModel>& offer) override;
     void onRemainCard(const std::vector<RefPtr<RemainModel>>& hands) override;
+    void onDealerUser(long long userId) override;
     void onUpdateUserInfo(const std::vector<RefPtr<UserInfoModel>>& players) override;
 
 protected:
     using ResultRows = std::vector<RefPtr<ResultRowModel>>;
 
-    /// A running match, as the server describes it after a dropped connection.
+    /// A match, as the server describes it after a dropped connection.
     struct Snapshot {
         std::vector<RefPtr<UserInfoModel>> players;
         CardIds hand;
@@ -35,6 +36,7 @@ protected:
         int activePlayerNo;
         int millisecondsLeft;
         bool roundEnded = false;
+        bool running = true;
     };
 
     SheddingTableScene(int sceneId, SeatedTableStyle frame, const SheddingStyle& style);
@@ -96,6 +98,8 @@ protected:
     /// Removes every card and effect, and forgets the turn.
     void clearTable();
     void restore(const Snapshot& snapshot);
+    /// Shows the start button if the own user sits.
+    void offerStart();
 
     /// The deal's "st", which goes back with every play and pass.
     std::string startTime;
@@ -121,6 +125,7 @@ private:
 
     void reset();
     void clearEffect();
+    void makeRoomForStart();
     void waitingRemainCardFinish();
     void showRemains();
     void showUpdateGoldAfterMoveGold(const ResultRows& rows);
@@ -141,6 +146,8 @@ private:
     int lastPlayerNo_ = TableSeats::kNone;
     bool isMyTurn_ = false;
     bool mustLead_ = false;
+    /// A round of this match has ended in a pass.
+    bool skipMarksShown_ = false;
     /// By player number, from 1.
     std::vector<RefPtr<RemainModel>> keptRemains_;
     /// The server seat that was at the bottom when the effects were placed.

@@ -313,15 +313,8 @@ void TLMNScene::flyWinnings(const std::vector<RefPtr<ItemEndMatchModel>>& rows)
 
 void TLMNScene::onReconnect(const RefPtr<ReconnectModel>& snapshot)
 {
-    if (Z708User* me =
-            room() && !snapshot->getIsPlayer() ? room()->getZ708UserByUserID(static_cast<int>(ownUserId())) : nullptr) {
-        me->playerNumber = me->seat = 0;
-        updatePlayerSit();
-    }
-    if (const auto& rows = snapshot->getListEndMatch(); !rows.empty())
-        setResultRows({rows.begin(), rows.end()});
-    if (snapshot->getIsDealer()) // which here says that the table waits for a deal
-        return restoreFinishedMatch(*snapshot);
+    if (!snapshot->getIsPlayer())
+        giveUpOwnSeat();
 
     const int firstCard = firstCard_;
     restore({.players = snapshot->getListUser(),
@@ -330,7 +323,8 @@ void TLMNScene::onReconnect(const RefPtr<ReconnectModel>& snapshot)
              .lastPlayerNo = snapshot->getPreviousUser(),
              .activePlayerNo = snapshot->getActiveUser(),
              .millisecondsLeft = snapshot->getTimeOut(),
-             .roundEnded = snapshot->getIsEndRound()});
+             .roundEnded = snapshot->getIsEndRound(),
+             .running = !snapshot->getIsDealer()}); // "dl" says that the table waits for a deal
     if (mustLead() && hand().count() == TLMNRules::kHandSize)
         firstCard_ = firstCard;
     for (const RefPtr<UserFinishModel>& finish : snapshot->getListResult()) {
@@ -338,16 +332,22 @@ void TLMNScene::onReconnect(const RefPtr<ReconnectModel>& snapshot)
         dropFan(finish->getPlayerNo());
         noteFinish({finish->getPlayerNo(), finish->getFinishRank(), finish->getFinishType()});
     }
-}
 
-void TLMNScene::restoreFinishedMatch(const ReconnectModel& snapshot)
-{
-    playingFlag = false;
-    closeResultBoard();
-    clearTable();
-    if (snapshot.getListEndMatch().empty())
+    const auto& rows = snapshot->getListEndMatch();
+    if (rows.empty())
         return;
-    showBtnDealCard();
+    setResultRows({rows.begin(), rows.end()});
+    if (playingFlag)
+        return;
+    offerStart();
     if (app().isShowEndMatch)
         showResult();
+}
+
+void TLMNScene::giveUpOwnSeat()
+{
+    if (Z708User* me = room() ? room()->getZ708UserByUserID(static_cast<int>(ownUserId())) : nullptr) {
+        me->playerNumber = me->seat = 0;
+        updatePlayerSit();
+    }
 }

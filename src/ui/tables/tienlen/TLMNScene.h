@@ -53,7 +53,7 @@ private:
     void showEffect(const Finish& finish, bool announced);
     void highlightInstantWins();
     void flyWinnings(const std::vector<RefPtr<ItemEndMatchModel>>& rows);
-    void restoreFinishedMatch(const ReconnectModel& snapshot);
+    void giveUpOwnSeat();
 
     /// The card that the own opening play must hold; `kEmptySlot` when there is no such duty.
     int firstCard_ = kEmptySlot;

@@ -92,8 +92,8 @@ Placement getPositionAddBadge(const Z708Player& seat, Size badge)
         return Placement{.at = seat.position() + Vec2(x, y), .scale = kScale};
     };
     switch (seat.seatIndex) {
-    case kRightSeat: return beside(-reach - 24, 15);
-    case kLeftSeat: return beside(seat.width() + reach + 12, 15);
+    case kRightSeat: return beside(-reach - 24, 10);
+    case kLeftSeat: return beside(seat.width() + reach + 12, 10);
     default: return beside(-reach - 24, seat.height() / 2);
     }
 }
@@ -145,6 +145,11 @@ void TableEffects::clearForPlay()
     removeIf([](const Node& effect) { return effect.hasAction(kExpiryAction) || effect.name() == kInheritMark; });
 }
 
+void TableEffects::removePassMarks()
+{
+    removeIf([](const Node& effect) { return effect.name() == kPassMark; });
+}
+
 void TableEffects::showAnnouncement(const Z708Player& seat, std::string_view animation)
 {
     SkeletalAnimation* effect = put(makeAnimation(animation), seat, "announcement");
@@ -170,7 +175,10 @@ void TableEffects::showOutcome(const Z708Player& seat, const Outcome& outcome, b
     if (!outcome.animation.empty()) {
         SkeletalAnimation* banner = put(makeAnimation(outcome.animation), seat, "outcome");
         banner->place(getPositionAddEffect(seat, banner->dataSize(), outcome.isPenalty));
-        outcome.isPenalty ? banner->play(kClip) : banner->loop(kClip);
+        if (outcome.isPenalty)
+            banner->play(kClip);
+        else
+            banner->loop(kClip);
     }
     if (announced)
         playForOwnUser(seat, outcome.ownSound);

@@ -35,7 +35,9 @@ public:
     void showInheritMark(const Z708Player& seat);
     /// The round is over: its pass marks go in two seconds, or with the next play.
     void expirePassMarks();
+    /// Removes the marks that have expired or are about to, and the mark of an inherited lead.
     void clearForPlay();
+    void removePassMarks();
 
     /// A declared Sam, or the warning of a last card.
     void showAnnouncement(const Z708Player& seat, std::string_view animation);
