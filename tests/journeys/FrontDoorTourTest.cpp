@@ -1,18 +1,18 @@
-#include "journeys/Journey.h"
+#include "journeys/InBothShapes.h"
 
 namespace {
 
 /// Every screen and state of the front door, in both shapes of the window.
-class FrontDoorTour : public Journey, public testing::WithParamInterface<Size> {
+class FrontDoorTour : public InBothShapes<Journey> {
 protected:
-    FrontDoorTour() : Journey(GetParam(), true) {}
-
-    void look(std::string_view name, float afterSeconds = 1.2F)
+    /// The parts of these screens come in one after another, which takes a while.
+    void look(const std::string& name, float afterSeconds = 1.2F)
     {
-        advance(afterSeconds);
-        screenshot(fmt::format("frontdoor/{}-{}", name, GetParam().height));
+        InBothShapes::look("frontdoor/" + name, afterSeconds);
     }
 };
+
+INSTANTIATE_IN_BOTH_SHAPES(FrontDoorTour);
 
 TEST_P(FrontDoorTour, ANewcomerRegistersAndLooksAroundTheHall)
 {
@@ -63,8 +63,5 @@ TEST_P(FrontDoorTour, ANewcomerRegistersAndLooksAroundTheHall)
     look("hall-no-server", 3.5F);
     EXPECT_TRUE(showsText(tr("btn_retry")));
 }
-
-INSTANTIATE_TEST_SUITE_P(Shapes, FrontDoorTour, testing::Values(Driver::kWide, Driver::kSquarish),
-                         [](const auto& shape) { return shape.index == 0 ? "Wide" : "Squarish"; });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/frontdoor/hall/PageBar.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/ProfileManager.h"
+#include "webservice/WebServiceManager.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ protected:
     void chooseFromMenu(std::string_view key)
     {
         tapWhenReady("Panel_Menu");
-        advance(0.3F);
+        settle();
         tapText(tr(std::string(key)));
-        advance(0.3F);
+        settle();
     }
 
     void replyWith(const std::string& api, const JsonArray& rows)
@@ -93,6 +94,59 @@ TEST_F(Hall, ShowsThePlayersNewsAndCountsWhoIsOnline)
 
     sandbox.disturbReply("gettoponline", {.body = R"({"status": 1, "data": 4321})"});
     awaitText("4321", 6);
+}
+
+TEST_F(Hall, OnlyThePlayersOwnDetailsReachTheProfile)
+{
+    signIn();
+    const ProfileModel& profile = *ProfileManager::getInstance()->getProfile();
+    const auto detailsAfter = [&](int uid, const char* birth, int mark) {
+        const auto marked = [mark](const char* field) { return fmt::format("{}{}", field, mark); };
+        replyWith("userinfo", JsonArray{JsonObject{{"uid", std::to_string(uid)},
+                                                   {"gold", marked("50")},
+                                                   {"star", mark},
+                                                   {"assid", marked("7")},
+                                                   {"assname", marked("Bang")},
+                                                   {"birth", birth},
+                                                   {"phone", marked("09")},
+                                                   {"fullname", marked("Anh")}}});
+        WebServiceManager::getInstance()->getUserInfo(std::to_string(uid));
+        awaitWebReplies();
+        return fmt::format("{} {} {} {} {}/{}/{} {} {}", profile.getCoin(), profile.getStar(), profile.getAssID(),
+                           profile.getAssNameID(), profile.getNgaySinh(), profile.getThangSinh(), profile.getNamSinh(),
+                           profile.getPhone(), profile.getFullName());
+    };
+    const int ownId = sandbox.account(kPlayer).id;
+    EXPECT_EQ(detailsAfter(ownId, "30-04-1990", 1), "501 1 71 Bang1 30/04/1990 091 Anh1");
+    EXPECT_EQ(detailsAfter(ownId + 1, "01-01-2000", 2), "501 1 71 Bang1 30/04/1990 091 Anh1") << "somebody else's";
+    EXPECT_EQ(detailsAfter(ownId, "", 3), "503 3 73 Bang3 30/04/1990 091 Anh1");
+    EXPECT_EQ(detailsAfter(ownId, "02-09", 4), "504 4 74 Bang4 30/04/1990 094 Anh4");
+}
+
+TEST_F(Hall, AListOfEventsOpensTheirDialogOnce)
+{
+    signIn();
+    int opened = 0;
+    DialogRegistry::getInstance()->add<dialogs::Events>([&](const dialogs::Events& request) {
+        EXPECT_FALSE(request.fromMenu);
+        ++opened;
+        return make<Node>();
+    });
+    const JsonArray one{JsonObject{{"evtName", "Tết"}}};
+    for (const auto& [events, expected] : {std::pair(JsonArray(), 0), std::pair(one, 1), std::pair(one, 1)}) {
+        replyWith("listeventpromotion", events);
+        WebServiceManager::getInstance()->getListEvent();
+        awaitWebReplies();
+        EXPECT_EQ(opened, expected);
+    }
+}
+
+TEST_F(Hall, AnUploadedAvatarIsFetchedForTheBar)
+{
+    signIn();
+    replyWith("upavatarnew", JsonArray{JsonObject{{"avatarpath", sandbox.configEndpoint() + "/avatars/matna3.jpg"}}});
+    WebServiceManager::getInstance()->upAvatar(home().write("portrait.png", "picture").string());
+    await("the picture", [this] { return !sandbox.webCalls("matna3.jpg").empty(); });
 }
 
 TEST_F(Hall, TheConfigurationSwitchesEventsAndRewardsOff)

@@ -132,3 +132,36 @@ void Journey::fillIn(std::string_view boxName, std::string_view text)
         stage().input().pressKey(EditKey::Backspace);
     type(text);
 }
+
+void Journey::receive(std::string_view command, const JsonObject& parameters)
+{
+    sandbox.sendEvent(kPlayer, command, parameters);
+    settle();
+}
+
+void Journey::receive(System id, const JsonObject& body)
+{
+    sandbox.sendFrame(kPlayer, sandbox::Frame::system(id, body));
+    settle();
+}
+
+Journey::Texts Journey::sent(const std::string& command) const
+{
+    Texts all;
+    for (const sandbox::GameRequest& request : sandbox.gameRequests(command))
+        all.push_back(request.json);
+    return all;
+}
+
+std::string Journey::lastRequest(const std::string& command)
+{
+    settle();
+    const Texts all = sent(command);
+    return all.empty() ? std::string() : all.back();
+}
+
+JsonDocument Journey::awaitRequest(const std::string& command)
+{
+    await(command, [&] { return !sent(command).empty(); });
+    return JsonDocument(sent(command).back());
+}

@@ -20,6 +20,12 @@ protected:
     static constexpr const char* kPassword = "hoasen88";
     static constexpr long long kGold = 1'000'000;
 
+    /// Long enough for a message to cross, and for a dialog or a menu to open or close.
+    static constexpr float kSettleSeconds = 0.4F;
+
+    using System = sandbox::System;
+    using Texts = std::vector<std::string>;
+
     /// The lobbies are empty unless `populated`.
     explicit Journey(engine::Size windowSize = kWide, bool populated = false);
 
@@ -54,6 +60,18 @@ protected:
     void tapWhenReady(std::string_view name);
     /// Clicks into the edit box with that name and types over what it holds.
     void fillIn(std::string_view boxName, std::string_view text);
+
+    void settle() { advance(kSettleSeconds); }
+
+    /// The game server sends this to the player, and the screen settles.
+    void receive(std::string_view command, const JsonObject& parameters);
+    void receive(System id, const JsonObject& body);
+    /// The parameters of each request with that command that the game server has got.
+    Texts sent(const std::string& command) const;
+    /// Those of the last one once the screen has settled; empty if there was none.
+    std::string lastRequest(const std::string& command);
+    /// Those of the last one, as soon as there is one.
+    JsonDocument awaitRequest(const std::string& command);
 
     sandbox::Sandbox sandbox;
     /// Of the running program.

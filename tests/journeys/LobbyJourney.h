@@ -8,28 +8,11 @@
 class LobbyJourney : public Journey {
 protected:
     using Journey::Journey;
-    using Texts = std::vector<std::string>;
-    using System = sandbox::System;
 
-    /// Long enough for a message to cross, and for a dialog to open or close.
-    void settle() { advance(0.4F); }
-
-    void receive(std::string_view command, const JsonObject& parameters)
+    void openMenu()
     {
-        sandbox.sendEvent(kPlayer, command, parameters);
+        tap(find("Panel_Menu")->child("Button"));
         settle();
-    }
-    void receive(System id, const JsonObject& body)
-    {
-        sandbox.sendFrame(kPlayer, sandbox::Frame::system(id, body));
-        settle();
-    }
-
-    /// The parameters of the last request with that command, once there is one.
-    JsonDocument awaitRequest(const std::string& command)
-    {
-        await(command, [&] { return !sandbox.gameRequests(command).empty(); });
-        return JsonDocument(sandbox.gameRequests(command).back().json);
     }
 
     /// The rows in view, from the top.

@@ -128,8 +128,7 @@ TEST_F(LobbyNotices, TheBackKeyClosesOneThingAtATime)
     tap("createRoom");
     settle();
     pressBack();
-    tap(find("Panel_Menu")->child("Button"));
-    settle();
+    openMenu();
     pressBack();
     settle();
     EXPECT_FALSE(find<CustomMenu>());
@@ -141,8 +140,7 @@ TEST_F(LobbyNotices, TheBackKeyClosesOneThingAtATime)
 TEST_F(LobbyNotices, TheMenuCallsSupportAfterAsking)
 {
     enterLobby();
-    tap(find("Panel_Menu")->child("Button"));
-    settle();
+    openMenu();
     tapText(tr("title_support"));
     settle();
     EXPECT_TRUE(host->textsOf(PlatformRequest::CallSupport).empty());

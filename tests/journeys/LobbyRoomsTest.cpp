@@ -123,6 +123,10 @@ TEST_F(LobbyRooms, ARowCutsLongTextsBetweenCharacters)
     EXPECT_THAT(column("bet"), ElementsAre("G  5,000,000,000"));
     EXPECT_THAT(column("host"), ElementsAre("78"));
     EXPECT_THAT(column("notes"), ElementsAre("Miền Nam, Đếm..."));
+
+    rooms().setCurrentGameID(GameId::Phom);
+    listOnly("Bàn", 4, JsonArray().add(variable::text("rules", "4,5,3")));
+    EXPECT_THAT(column("notes"), ElementsAre("Ù thông, Ù K, ...")) << "the 18th byte is half of a letter";
 }
 
 TEST_F(LobbyRooms, TappingARoomSeatsThePlayerThere)
@@ -283,6 +287,25 @@ TEST_F(LobbyRooms, ATournamentCountsItsOwnGoldAndHidesTheButtons)
     tapTab(ItemGroup::kOtherTypes);
     EXPECT_EQ(selectedTab(), ItemGroup::kOtherTypes);
     EXPECT_FALSE(find("quickJoin"));
+    EXPECT_FALSE(isLoading()) << "nothing was asked of the server";
+}
+
+TEST_F(LobbyRooms, ATournamentOnAnotherServerIsEnteredBySigningInAndItsChatIsNameless)
+{
+    enterLobby();
+    const JsonArray groups{group(11, "B1", 1), group(51, "Tournament", 5, 0, "localhost")};
+    offerGroups(groups);
+    tapTab(ItemGroup::kOtherTypes);
+    await("the second sign-in", [this] { return sandbox.gameRequests(System::Login).size() == 2; });
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, testing::ContainsRegex("ri.*rn.*Tournament"));
+    settle();
+    EXPECT_FALSE(isLoading() || find("quickJoin"));
+    EXPECT_TRUE(sandbox.gameRequests(System::JoinLobby).empty());
+
+    rooms().getCurrentGroupRoom()->setGroupType(Z708GroupRoom::kTournamentType); // the sandbox holds no tournament
+    receive("sc", {{"ns", "Thu Hà"}, {"cc", "chào"}});
+    tap("chat");
+    EXPECT_TRUE(showsText("Z708: chào"));
 }
 
 } // namespace

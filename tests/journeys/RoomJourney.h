@@ -7,17 +7,6 @@ class RoomJourney : public Journey {
 protected:
     using Journey::Journey;
 
-    /// Lets whatever slides arrive, and whatever was sent reach the server.
-    void settle() { advance(0.4F); }
-
-    /// The parameters of the last request with that command; empty if there was none.
-    std::string lastRequest(const std::string& command)
-    {
-        settle();
-        const auto requests = sandbox.gameRequests(command);
-        return requests.empty() ? std::string() : requests.back().json;
-    }
-
     /// Ends in a lobby whose server listens but no longer answers, where any game's dialog can be tried.
     void enterQuietLobby()
     {

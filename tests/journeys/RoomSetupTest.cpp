@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/RoomJourney.h"
 #include "ui/framework/rooms/CreateRoom.h"
 #include "ui/framework/rooms/MenuRateBet.h"
@@ -74,15 +75,8 @@ protected:
     }
 };
 
-class RoomSetupInAnyWindow : public RoomSetup, public testing::WithParamInterface<Size> {
-protected:
-    RoomSetupInAnyWindow() : RoomSetup(GetParam()) {}
-
-    void look(std::string_view name) { screenshot(fmt::format("rooms/{}-{}", GetParam().height, name)); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Windows, RoomSetupInAnyWindow, testing::Values(Driver::kWide, Driver::kSquarish),
-                         [](const auto& info) { return info.index == 0 ? "Wide" : "Squarish"; });
+using RoomSetupInAnyWindow = InBothShapes<RoomSetup>;
+INSTANTIATE_IN_BOTH_SHAPES(RoomSetupInAnyWindow);
 
 TEST_P(RoomSetupInAnyWindow, EachGameOffersItsRulesAndSendsItsDefaults)
 {
@@ -108,6 +102,7 @@ TEST_P(RoomSetupInAnyWindow, EachGameOffersItsRulesAndSendsItsDefaults)
         {GameId::CoUp, "B1", "Ăn quân", terms(900, 1000, "", 2)},
         {GameId::TaiXiu, "B1", "", terms(0, 1000, "", 4)},
         {GameId::XocDia, "B1", "", terms(0, 1000, "", 4)},
+        {999, "B1", "", terms(0, 1000, "", 4)},
     };
     enterQuietLobby();
     std::size_t requests = 0;
@@ -115,7 +110,7 @@ TEST_P(RoomSetupInAnyWindow, EachGameOffersItsRulesAndSendsItsDefaults)
         const std::string name = fmt::format("create-{}-{}", game.game, game.group);
         SCOPED_TRACE(name);
         openFor(game.game, game.group);
-        look(name);
+        look("rooms/" + name, 0);
         EXPECT_EQ(shownRules(), game.shown);
         EXPECT_TRUE(tryTap(findText(tr("room_create"))));
         EXPECT_EQ(lastRequest("cr"), game.sent);
@@ -253,7 +248,7 @@ TEST_P(RoomSetupInAnyWindow, TheClosedUnitListShowsTheUnitInForce)
     app().ownUser->numberVariables["c"] = 900'000'000;
     openFor(GameId::TLMN);
     openUnits();
-    look("units");
+    look("rooms/units");
     EXPECT_TRUE(showsText("Tỷ") && showsText("Triệu") && showsText("Nghìn"));
     tapAt(find("Button_Ok")->worldBounds().center());
     EXPECT_THAT(lastRequest("cr"), IsEmpty());
@@ -316,7 +311,7 @@ TEST_P(RoomSetupInAnyWindow, ATableIsCreatedAndThenChangedByItsOwner)
 
     tapWhenReady("roomPlate");
     settle();
-    look("settings-owner");
+    look("rooms/settings-owner");
     EXPECT_EQ(bet(), "6.000");
     EXPECT_EQ(shownRules(), "Miền Nam|Đếm lá*|Solo (2 người)");
     typeBet("9000");
@@ -346,7 +341,7 @@ TEST_P(RoomSetupInAnyWindow, AGuestCanOnlyReadTheSettings)
     joinTable({.bots = 1, .bet = 2000, .turnSeconds = 15});
     tapWhenReady("roomPlate");
     settle();
-    look("settings-guest");
+    look("rooms/settings-guest");
     const auto shown = [this] {
         const auto checked = findAll<ItemTimeOut>([](ItemTimeOut& row) { return row.isCheck(); });
         return fmt::format("{} {} {} {}", bet(), shownRules(), checked.at(0)->getvalue(),

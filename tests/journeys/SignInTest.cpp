@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(SignIn, TheKeyboardAloneSignsInAndTheNextStartNeedsNothing)
+TEST_F(SignIn, TabLeadsThroughTheFormAndTheNextStartNeedsNothing)
 {
     openForm("ownAccount");
     pressKey(EditKey::Enter);
@@ -50,7 +50,7 @@ TEST_F(SignIn, TheKeyboardAloneSignsInAndTheNextStartNeedsNothing)
     type(kPlayer);
     pressKey(EditKey::Tab);
     type(kPassword);
-    pressKey(EditKey::Enter);
+    tapWhenReady("confirmSignIn");
     awaitScene(SceneId::Hall);
 
     launch();
@@ -102,6 +102,17 @@ TEST_F(SignIn, ASignInThatFoundNoServerGoesThroughWhenItIsBack)
     EXPECT_FALSE(waitUntil([this] { return isLoading(); }, 3));
     sandbox.startWebService();
     awaitScene(SceneId::Hall);
+}
+
+TEST_F(SignIn, TheLostConnectionBoxGoesEvenIfTheHostNeverAnswers)
+{
+    openForm("newAccount");
+    ConfigManager::getInstance()->saveAutoLogin("someone", "token", 1, "google");
+    sandbox.stopWebService();
+    tapWhenReady("newCaptcha");
+    awaitText(tr("btn_retry"));
+    sandbox.startWebService();
+    await("the box to go", [this] { return !showsText(tr("btn_retry")); });
 }
 
 TEST_F(SignIn, ACaptchaThatFailedIsAskedForAgain)

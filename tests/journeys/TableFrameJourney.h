@@ -8,7 +8,6 @@
 class TableFrameJourney : public Journey {
 protected:
     using Journey::Journey;
-    using System = sandbox::System;
 
     /// Takes the first free seat of a new table, or watches if it is full.
     void join(const sandbox::TablePlan& plan = {})
@@ -40,8 +39,6 @@ protected:
     sandbox::User& me() const { return **std::ranges::find(served->members(), false, &sandbox::User::isBot); }
     int ownId() { return sandbox.account(kPlayer).id; }
 
-    /// Lets the traffic arrive and a dialog pop open or shut.
-    void settle() { advance(0.5F); }
     void back()
     {
         pressBack();
@@ -61,18 +58,7 @@ protected:
     }
     void setRoomVariable(const JsonArray& variable)
     {
-        sandbox.sendFrame(kPlayer, sandbox::Frame::system(System::RoomVariables,
-                                                          {{"r", served->id()}, {"vl", JsonArray().add(variable)}}));
-        settle();
-    }
-
-    /// The parameters of each request with that command.
-    std::vector<std::string> sent(const std::string& command) const
-    {
-        std::vector<std::string> all;
-        for (const sandbox::GameRequest& request : sandbox.gameRequests(command))
-            all.push_back(request.json);
-        return all;
+        receive(System::RoomVariables, {{"r", served->id()}, {"vl", JsonArray().add(variable)}});
     }
 
     sandbox::Table* served = nullptr;

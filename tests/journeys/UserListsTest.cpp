@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/LobbyJourney.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/rooms/InviteJoinResponseDialog.h"
@@ -127,46 +128,42 @@ TEST_F(UserLists, ATablesUsersComeRichestFirstAndOthersHaveAProfile)
 
     tap(rowAt<ItemUser2>(1));
     EXPECT_FALSE(isLoading());
-    tap(rowAt<ItemUser2>(0));
-    await(
-        "the profile", [this] { return !isLoading(); }, 5);
-    EXPECT_EQ(opened, Texts{std::to_string(otherId)});
+    sandbox.disturbReply("userinfo", {.body = R"({"status": 0})"});
+    for (const Texts& expected : {Texts(), Texts{std::to_string(otherId)}}) {
+        tap(rowAt<ItemUser2>(0));
+        awaitWebReplies();
+        EXPECT_FALSE(isLoading());
+        EXPECT_EQ(opened, expected);
+    }
 }
 
 /// Walks through every look of the lobby, so that none asks for a picture or a text that does not exist.
-class LobbyLooks : public UserLists, public testing::WithParamInterface<Size> {
-protected:
-    LobbyLooks() : UserLists(GetParam()) {}
-
-    void look(std::string_view name)
-    {
-        settle();
-        screenshot(fmt::format("lobby/{}_{}", name, GetParam().height));
-    }
-};
+using LobbyLooks = InBothShapes<UserLists>;
+INSTANTIATE_IN_BOTH_SHAPES(LobbyLooks);
 
 TEST_P(LobbyLooks, HaveAllTheirAssets)
 {
     enterLobby();
     awaitWebReplies();
     receive("sc", {{"ns", "Thu Hà"}, {"cc", "Có ai vào bàn 3 không?"}});
-    look("rooms");
+    look("lobby/rooms");
     tapText("B");
-    look("groups");
+    look("lobby/groups");
     tapText("B1");
-    tap(find("Panel_Menu")->child("Button"));
-    look("menu");
+    settle();
+    openMenu();
+    look("lobby/menu");
     pressBack();
     settle();
     tap("chat");
-    look("chat");
+    look("lobby/chat");
     tap("close");
     receive("iv", {{"uid", 77}, {"nn", "Thu Hà"}, {"bc", 5e3}, {"to", 20}, {"rules", "1,0"}});
-    look("invitation");
+    look("lobby/invitation");
     tap("Button_Cancel");
     settle();
     openZoneUsers();
-    look("users");
+    look("lobby/users");
     pressBack();
 
     Z708Room& room = *rooms().getRoomByIndexMap(0);
@@ -174,24 +171,22 @@ TEST_P(LobbyLooks, HaveAllTheirAssets)
     for (int id = 1; id <= 5; ++id)
         addGuest(room, id, fmt::format("Người chơi {}", id), 450'000.0 * id);
     openUsersOf(room);
-    look("table_users");
+    look("lobby/table_users");
     tap("Button_Close");
     auto* notice = stage().scene()->add<InviteJoinResponseDialog>({.z = ZOrder::Dialog}, 1, nullptr);
     notice->show("LỜI MỜI", 5'000, "Thu Hà", "Miền Nam");
-    look("invitation_notice");
+    look("lobby/invitation_notice");
     tap("Button_Cancel");
     settle();
 
     tap("btn_back");
     awaitScene(SceneId::Hall);
     enterLobby(GameId::Poker);
-    look("poker");
+    look("lobby/poker");
     receive(System::Listing, {{"rl", JsonArray()}});
     receive("rtil", {{"rm", 3'725'000}});
     awaitText("1:02:05");
-    look("clock");
+    look("lobby/clock");
 }
-
-INSTANTIATE_TEST_SUITE_P(WindowShapes, LobbyLooks, testing::Values(Driver::kWide, Driver::kSquarish));
 
 } // namespace

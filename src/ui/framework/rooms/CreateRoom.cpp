@@ -3,6 +3,7 @@
 #include "core/net/SystemMessageFactory.h"
 #include "games/protocol/TLMNProtocol.h"
 #include "ui/framework/rooms/BetEditor.h"
+#include "ui/framework/rooms/RoomInvitation.h"
 #include "ui/framework/rooms/RuleGrid.h"
 #include "ui/framework/widgets/CustomMenu.h"
 #include "webservice/ConfigManager.h"
@@ -19,22 +20,28 @@ constexpr bool kGopGa = false;
 std::vector<TimeOutModel> turnTimesOf(int gameId)
 {
     const ConfigGameModel* config = ConfigManager::getInstance()->getConfigGameModel();
-    if (!config || gameId == GameId::TaiXiu || gameId == GameId::XocDia)
+    if (!config)
         return {};
-    if (gameId == GameId::MauBinh)
-        return config->listTimeOutBinh;
-    return gameId == GameId::CoUp ? config->listTimeOutCoUp : config->listTimeOutTienLen;
+    switch (gameId) {
+    case GameId::MauBinh: return config->listTimeOutBinh;
+    case GameId::CoUp: return config->listTimeOutCoUp;
+    case GameId::TLMN:
+    case GameId::Phom:
+    case GameId::XiTo:
+    case GameId::Poker:
+    case GameId::ChanOld:
+    case GameId::Lieng:
+    case GameId::SamLoc:
+    case GameId::CoTuong:
+    case GameId::Chan: return config->listTimeOutTienLen;
+    default: return {};
+    }
 }
 
 std::string currentGroupName()
 {
     const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
     return group ? group->getGroupName() : std::string();
-}
-
-int ownLevel()
-{
-    return app().ownUser ? app().ownUser->getLevel() : 0;
 }
 
 void sendAsCreation(MessagePtr request)
@@ -89,7 +96,8 @@ void CreateRoom::setUp()
     bet_ = std::make_unique<BetEditor>(*layout_, *this);
     if (const Z708GroupRoom* group = rooms().getCurrentGroupRoom()) {
         const long long gold = app().ownUser ? app().ownUser->getGold() : 0;
-        bet_->setLimits(group->getMinBet(), group->getMaxBet(gold, 0, gameId, ownLevel()));
+        const int level = app().ownUser ? app().ownUser->getLevel() : 0;
+        bet_->setLimits(group->getMinBet(), group->getMaxBet(gold, 0, gameId, level));
     }
     bet_->setBet(bet_->minimum());
     addTimeouts(turnTimesOf(gameId));
@@ -127,6 +135,7 @@ void CreateRoom::setSetting(Z708Room& room)
 void CreateRoom::makeReadOnly()
 {
     readOnly_ = true;
+    layout_->get<Button>("Button_Ok")->setTitle(tr("btn_close_setting"));
     layout_->get("Text_OwnerOnly")->setVisible(true);
     bet_->disable();
     rules_->disable();
@@ -215,32 +224,22 @@ RoomTerms CreateRoom::chosenTerms()
 
 void CreateRoom::btnCreateClick()
 {
-    if (closing_ || bet_->units().isExpand() || (!readOnly_ && app().checkSystemMaintenance()))
+    if (closing_ || (!readOnly_ && app().checkSystemMaintenance()) || bet_->units().isExpand())
         return;
     playClick();
     if (readOnly_)
         hide();
     else if (invitedUser_)
-        sendInvitation(chosenTerms());
+        invite(chosenTerms());
     else if (room_)
         sendSettings(chosenTerms());
     else
         sendCreation(chosenTerms());
 }
 
-void CreateRoom::sendInvitation(const RoomTerms& terms)
+void CreateRoom::invite(const RoomTerms& terms)
 {
-    InvitePlayModel invite;
-    invite.setUID(*invitedUser_);
-    invite.setLVN(ownLevel());
-    invite.setBetCoin(terms.bet);
-    invite.setTimeOut(terms.turnTime);
-    invite.setRules(terms.rules);
-    invite.setMaxPlayer(terms.seats);
-    invite.setIsSolo(terms.solo);
-    MessagePtr request = SystemMessageFactory::getMessageRequestInvite(invite);
-    logs::debug("[Z708 - INFO] Send Invite: {}", request->jsonData);
-    sendToServer(std::move(request));
+    sendInvitation(*invitedUser_, terms);
     hide();
 }
 

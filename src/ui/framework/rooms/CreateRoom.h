@@ -49,7 +49,7 @@ private:
 
     RoomTerms chosenTerms();
     void btnCreateClick();
-    void sendInvitation(const RoomTerms& terms);
+    void invite(const RoomTerms& terms);
     void sendCreation(const RoomTerms& terms);
     void sendSettings(const RoomTerms& terms);
 

@@ -78,8 +78,10 @@ void UserInRoom::requestProfile(long long userId)
 void UserInRoom::onWebserviceSuccess(const std::string& api, WebReply* reply)
 {
     const UserInfo* info = Api::kUserInfo.match(api, reply);
-    if (!info || !info->succeeded())
-        return;
+    if (!info || info->getStatus() == WebStatus::kTokenExpired)
+        return; // the call is made again with a new token
+    if (!info->succeeded())
+        return app().hideLoading();
     stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
     if (app().ownUser && info->getUID() == std::to_string(app().ownUser->id))
         return;

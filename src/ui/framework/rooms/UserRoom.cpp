@@ -3,6 +3,7 @@
 #include "core/net/SystemMessageFactory.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/rooms/CreateRoom.h"
+#include "ui/framework/rooms/RoomInvitation.h"
 #include "ui/framework/seat/Z708Player.h"
 #include "ui/framework/widgets/ListLobby.h"
 #include "webservice/ListHolders.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view kPollTimer = "lobbyUsers";
 constexpr std::size_t kMaxNameBytes = 12;
+constexpr Color kTitleColor{255, 216, 102};
 
 } // namespace
 
@@ -79,7 +81,8 @@ void UserRoom::setUp()
         row.setInfo(*user, friendIds_.contains(std::to_string(user->id)));
     });
     addCloseButton(*this, {.at = {width() - 10, height() - 10}, .anchor = anchors::kTopRight}, [this] { hide(); });
-    add<Label>({.at = {center().x, height() - 20}, .anchor = anchors::kTop}, tr("title_userroom"), kBoldFont, 35);
+    add<Label>({.at = {center().x, height() - 20}, .anchor = anchors::kTop}, tr("title_userroom"), kBoldFont, 35,
+               kTitleColor);
     updateList();
 }
 
@@ -130,19 +133,12 @@ void UserRoom::onItemClick(int index)
 
 void UserRoom::inviteToTable(int userId) const
 {
-    InvitePlayModel invitation;
-    invitation.setBetCoin(room_->getGoldBet());
-    invitation.setTimeOut(static_cast<int>(room_->getTimeout()));
-    invitation.setRules(room_->getStringRules());
-    invitation.setMaxPlayer(room_->getMaxUser());
-    invitation.setIsSolo(room_->isSolo());
-    invitation.setUID(userId);
-    invitation.setPos(seat_);
-    invitation.setLVN(app().ownUser ? app().ownUser->getLevel() : 0);
-
-    MessagePtr request = SystemMessageFactory::getMessageRequestInvite(invitation);
-    logs::debug("[Z708 - INFO] Send Invite: {}", request->jsonData);
-    sendToServer(std::move(request));
+    const RoomTerms terms{.bet = room_->getGoldBet(),
+                          .turnTime = static_cast<int>(room_->getTimeout()),
+                          .rules = room_->getStringRules(),
+                          .seats = room_->getMaxUser(),
+                          .solo = room_->isSolo()};
+    sendInvitation(userId, terms, seat_);
 }
 
 void UserRoom::onWebserviceSuccess(const std::string& api, WebReply* reply)

@@ -12,6 +12,7 @@ public:
 
     /// Goes back to the first page.
     void setGames(std::vector<GameInfo> games);
+    const std::vector<GameInfo>& games() const { return games_; }
     /// The first game with that id, or null.
     const GameInfo* findGame(int gameId) const;
     /// The current game has changed.

@@ -1,8 +1,9 @@
 #include "ui/frontdoor/hall/HallDialogs.h"
 
 #include "ui/framework/dialogs/SettingDialog.h"
+#include "ui/frontdoor/FrontDoor.h"
 #include "ui/frontdoor/hall/HallItem.h"
-#include "webservice/ProfileManager.h"
+#include "webservice/models/ProfileModel.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool closeGuildPage(Scene& scene)
 
 void openGuild()
 {
-    const ProfileModel* profile = ProfileManager::getInstance()->getProfile();
+    const ProfileModel* profile = ownProfile();
     if (Node* dialog = openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))
         dialog->setName(std::string(kGuildDialog));
 }

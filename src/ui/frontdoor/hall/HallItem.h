@@ -19,6 +19,3 @@ constexpr int Events = 13;
 constexpr int OwnProfile = 14;
 constexpr int Sound = 15;
 } // namespace HallItem
-
-/// The value from which a switch of the game configuration is on.
-constexpr int kFeatureOn = 2;

@@ -11,10 +11,10 @@
 #include "ui/frontdoor/hall/HallItem.h"
 #include "ui/frontdoor/hall/TopMainGamePanel.h"
 #include "webservice/ListHolders.h"
-#include "webservice/ProfileManager.h"
 #include "webservice/models/AccountModels.h"
 #include "webservice/models/EventModels.h"
 #include "webservice/models/MailModels.h"
+#include "webservice/models/ProfileModel.h"
 
 namespace {
 
@@ -22,43 +22,11 @@ namespace {
 constexpr float kBuildDelay = 0.5F;
 constexpr float kOnlineCountInterval = 5;
 
-ProfileModel* profile()
-{
-    return ProfileManager::getInstance()->getProfile();
-}
-
 std::vector<GameInfo> defaultGames()
 {
     ListGame list;
     list.parse(Files::getInstance()->read("listgame_default.json").value_or(""));
     return list.getListGame();
-}
-
-void requestUserInfo()
-{
-    if (profile())
-        webService().getUserInfo(std::to_string(profile()->getUID()));
-}
-
-void updateProfile(ProfileModel& profile, const UserInfo& info)
-{
-    profile.setIsInFoUpdate(info.getIsInFoUpdate());
-    profile.setCoin(info.getGold());
-    profile.setStar(info.getStar());
-    profile.setAssID(CoreUtils::StringToInt(info.getAssID()));
-    profile.setAssNameID(info.getAssName());
-    if (info.getBirth().empty())
-        return;
-
-    std::vector<std::string> date = CoreUtils::split(info.getBirth(), "-", true);
-    date.resize(3);
-    profile.setNgaySinh(date[0]);
-    profile.setThangSinh(date[1]);
-    profile.setNamSinh(date[2]);
-    profile.setPhone(info.getPhone());
-    profile.setFullName(info.getFullName());
-    profile.setLevel(info.getLevel());
-    profile.setEvt_dangnhap_lientuc_awardtime(info.getTime());
 }
 
 void signOut()
@@ -81,7 +49,7 @@ void MainGameScene::setUp()
 void MainGameScene::finishBuilding(Layout& layout)
 {
     Z708ConnectionManager::getInstance()->disconnect();
-    if (!profile())
+    if (!ownProfile())
         return app().goToScene(SceneId::SignIn);
 
     listenToWebService();
@@ -90,7 +58,7 @@ void MainGameScene::finishBuilding(Layout& layout)
 
     webService().getMail();
     webService().getListAddFriend();
-    requestUserInfo();
+    requestOwnUserInfo();
     webService().GetTopOnline();
     every("getUserOnline", kOnlineCountInterval, [](float) { webService().GetTopOnline(); });
 }
@@ -113,7 +81,7 @@ void MainGameScene::addShelf(Node& parent)
 
 void MainGameScene::addBars(Layout& layout)
 {
-    const ProfileModel& player = *profile();
+    const ProfileModel& player = *ownProfile();
     bottomBar_ = layout.get("Panel_Main/Node_BotPanel")->add<BottomMainGamePanel>({.z = 100});
     bottomBar_->setPlayerClickListener(this);
     bottomBar_->setSubMenuClickListener(this);
@@ -263,23 +231,21 @@ void MainGameScene::onGameList(const ListGame& list)
 {
     hideLoading();
     onConnectSuccess();
-    if (!list.listData.empty())
-        shelf_->setGames(list.listData);
+    shelf_->setGames(list.listData.empty() ? shelf_->games() : list.listData);
 }
 
 void MainGameScene::onMailbox(const ListMail& mailbox)
 {
     unreadMails_ =
         static_cast<int>(std::ranges::count_if(mailbox.listData, [](const auto& mail) { return !mail->getIsRead(); }));
-    if (unreadMails_ < 1 && friendRequests_ < 1)
+    if (unreadMails_ < 1)
         topBar_->setIsNote(false);
     topBar_->setCountMail(unreadMails_);
 }
 
 void MainGameScene::onFriendRequests(int count)
 {
-    friendRequests_ = count;
-    if (unreadMails_ < 1 && friendRequests_ < 1)
+    if (unreadMails_ < 1 && count < 1)
         topBar_->setIsNote(false);
     topBar_->setCountFriendInvite(count);
 }
@@ -287,11 +253,16 @@ void MainGameScene::onFriendRequests(int count)
 void MainGameScene::onUserInfo(const UserInfo& info)
 {
     hasUserInfo_ = true;
-    if (!info.succeeded() || !profile() || info.getUID() != std::to_string(profile()->getUID()))
+    ProfileModel* profile = adoptOwnUserInfo(info);
+    if (!profile)
         return;
     hideLoading();
-    updateProfile(*profile(), info);
-    bottomBar_->setNameAndGold(profile()->getNick(), info.getGold());
+    profile->setStar(info.getStar());
+    profile->setAssID(CoreUtils::StringToInt(info.getAssID()));
+    profile->setAssNameID(info.getAssName());
+    if (!info.getBirth().empty())
+        profile->setEvt_dangnhap_lientuc_awardtime(info.getTime());
+    bottomBar_->setNameAndGold(profile->getNick(), info.getGold());
 }
 
 void MainGameScene::onEventList(bool hasEvents)
@@ -339,10 +310,6 @@ void MainGameScene::onBack()
         stopWaiting();
         return hideLoading();
     }
-    if (closeMessageBox() || closeHallDialog(*stage().scene()))
-        return;
-    if (topBar_ && topBar_->isMenuShown())
-        topBar_->onCloseMenu();
-    else
+    if (!closeMessageBox() && !closeHallDialog(*stage().scene()) && !(topBar_ && topBar_->closeMenu()))
         showDialogNotify(tr("txt_exitgame"), true, this, Question::Quit);
 }

@@ -66,5 +66,4 @@ private:
     bool isWaiting_ = false;
     bool hasUserInfo_ = false;
     int unreadMails_ = 0;
-    int friendRequests_ = 0;
 };

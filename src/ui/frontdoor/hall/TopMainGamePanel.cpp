@@ -1,32 +1,31 @@
 #include "ui/frontdoor/hall/TopMainGamePanel.h"
 
-#include "ui/framework/widgets/CustomMenu.h"
+#include "ui/framework/widgets/SlidingMenu.h"
 #include "ui/frontdoor/FrontDoor.h"
 #include "ui/frontdoor/hall/HallItem.h"
 
 namespace {
 
-constexpr float kSlideSeconds = 0.2F;
-
-struct MenuRow {
-    int id;
-    const char* key;
-    const char* icon;
-    bool needsEvents = false;
-};
-
-constexpr MenuRow kMenuRows[] = {
-    {HallItem::SendGold, "title_sendgold", "home/sendcoin.png", true},
-    {HallItem::Support, "title_support", "home/support.png"},
-    {HallItem::Events, "title_events", "home/event.png", true},
-    {HallItem::Notices, "title_notify", "home/notify_icon.png", true},
-    {HallItem::Mailbox, "title_mess", "home/mess_icon.png"},
-    {HallItem::Friends, "title_friend", "home/friend_icon.png"},
-    {HallItem::Guild, "title_group", "home/banhoi.png"},
-    {HallItem::TopLists, "title_top_user", "home/topuser.png"},
-    {HallItem::Sound, "title_sound", CustomMenu::kSoundIcon},
-    {HallItem::SignOut, "title_logout", "home/logout.png"},
-};
+std::vector<SlidingMenu::Row> menuRows()
+{
+    std::vector<SlidingMenu::Row> rows = {
+        {HallItem::SendGold, "title_sendgold", "home/sendcoin.png"},
+        {HallItem::Support, "title_support", "home/support.png"},
+        {HallItem::Events, "title_events", "home/event.png"},
+        {HallItem::Notices, "title_notify", "home/notify_icon.png"},
+        {HallItem::Mailbox, "title_mess", "home/mess_icon.png"},
+        {HallItem::Friends, "title_friend", "home/friend_icon.png"},
+        {HallItem::Guild, "title_group", "home/banhoi.png"},
+        {HallItem::TopLists, "title_top_user", "home/topuser.png"},
+        {HallItem::Sound, "title_sound", CustomMenu::kSoundIcon},
+        {HallItem::SignOut, "title_logout", "home/logout.png"},
+    };
+    if (gameConfig().getTatEvent() < kFeatureOn)
+        std::erase_if(rows, [](const SlidingMenu::Row& row) {
+            return row.id == HallItem::SendGold || row.id == HallItem::Events || row.id == HallItem::Notices;
+        });
+    return rows;
+}
 
 } // namespace
 
@@ -34,14 +33,9 @@ void TopMainGamePanel::setUp()
 {
     auto* layout = add<Layout>("TopMainGameLayer.csb");
     setSize(layout->get("Panel_Main")->size());
-    drawer_ = layout->get("Panel_Main/Panel_Menu");
-
-    auto* button = layout->get<Button>("Panel_Main/Panel_Menu/Button");
-    button->setTag(5);
-    onTap(button, [this] { drawer_->x() > 0 ? onCloseMenu() : openMenu(); });
     alertMark_ = layout->get("Sprite_Status");
     alertMark_->setX(alertMark_->x() + 10);
-    addMenu();
+    addMenu(*layout);
 
     auto* message = layout->get<Label>("Panel_Main/ScrollView_Title/Text");
     message->setText(gameConfig().getRunMess());
@@ -51,20 +45,16 @@ void TopMainGamePanel::setUp()
         runTitle(*message);
 }
 
-void TopMainGamePanel::addMenu()
+void TopMainGamePanel::addMenu(Layout& layout)
 {
-    const bool hasEvents = gameConfig().getTatEvent() >= kFeatureOn;
-    std::vector<MenuRow> rows;
-    std::ranges::copy_if(kMenuRows, std::back_inserter(rows),
-                         [=](const MenuRow& row) { return hasEvents || !row.needsEvents; });
-
-    menu_ = drawer_->add<CustomMenu>();
-    menu_->setSize({menu_->width(), static_cast<float>(rows.size()) * CustomMenu::kRowHeight});
+    constexpr bool kStripesLastRow = true;
+    menu_ = layout.get("Panel_Main/Panel_Menu")->add<SlidingMenu>(SlidingMenu::Edge::Left, menuRows(), kStripesLastRow);
     menu_->setPosition(1 - menu_->width(), height() - menu_->height());
-    menu_->setInfoMenu(static_cast<int>(rows.size()) + 1, 0); // one more than there are: the last row is a striped one
-    for (const MenuRow& row : rows)
-        menu_->addNewItem(row.id, tr(row.key), row.icon);
-    menu_->setCloseListener(this);
+    menu_->setTravel(0, menu_->width());
+
+    auto* button = layout.get<Button>("Panel_Main/Panel_Menu/Button");
+    button->setTag(5);
+    onTap(button, [this] { menu_->open(); });
 }
 
 void TopMainGamePanel::runTitle(Label& message)
@@ -81,22 +71,9 @@ void TopMainGamePanel::setSubMenuClickListener(ISubMenuClickListener* listener)
     menu_->setSubMenuClickListener(listener);
 }
 
-bool TopMainGamePanel::isMenuShown() const
+bool TopMainGamePanel::closeMenu()
 {
-    return menu_->isVisible();
-}
-
-void TopMainGamePanel::openMenu()
-{
-    drawer_->stopAllActions();
-    menu_->show();
-    drawer_->run(moveTo(kSlideSeconds, {menu_->width(), height()}));
-}
-
-void TopMainGamePanel::onCloseMenu()
-{
-    drawer_->stopAllActions();
-    drawer_->run(sequence(moveTo(kSlideSeconds, {0, height()}), call([this] { menu_->hide(); })));
+    return menu_->close();
 }
 
 void TopMainGamePanel::setCountMail(int count)

@@ -3,10 +3,10 @@
 #include "ui/framework/Listeners.h"
 #include "ui/framework/Ui.h"
 
-class CustomMenu;
+class SlidingMenu;
 
 /// The hall's top bar: the menu, which slides in from the left, and the running message.
-class TopMainGamePanel : public Node, private ISubMenuCloseListener {
+class TopMainGamePanel : public Node {
 public:
     void setSubMenuClickListener(ISubMenuClickListener* listener);
     /// These two turn the alert mark on, but never off.
@@ -14,19 +14,17 @@ public:
     void setCountFriendInvite(int count);
     void setIsNote(bool isNote) { alertMark_->setVisible(isNote); }
 
-    bool isMenuShown() const;
-    void onCloseMenu() override;
+    /// Says whether it was open.
+    bool closeMenu();
 
 protected:
     void setUp() override;
 
 private:
-    void addMenu();
-    void openMenu();
+    void addMenu(Layout& layout);
     void setCount(int item, int count);
     void runTitle(Label& message);
 
-    Node* drawer_ = nullptr;
     Node* alertMark_ = nullptr;
-    CustomMenu* menu_ = nullptr;
+    SlidingMenu* menu_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "ui/frontdoor/lobby/RoomItemCell.h"
 
 #include "ui/framework/Money.h"
-#include "webservice/ConfigManager.h"
+#include "ui/frontdoor/FrontDoor.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ bool isGame(int gameId)
 
 std::string betText(const Z708Room& room)
 {
-    const long long bet = isGame(GameId::TaiXiu) ? ConfigManager::getInstance()->getConfigGameModel()->getTaiXiuMaxBet()
-                                                 : room.getCoinBet();
+    const long long bet = isGame(GameId::TaiXiu) ? gameConfig().getTaiXiuMaxBet() : room.getCoinBet();
     if (bet == 0)
         return "0 G";
     const std::string digits = formatGoldComma(bet);

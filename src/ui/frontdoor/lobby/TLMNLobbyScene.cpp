@@ -2,21 +2,17 @@
 
 #include "core/net/SystemMessageFactory.h"
 #include "core/net/Z708ConnectionManager.h"
-#include "core/platform/PlatformHelper.h"
-#include "core/util/CoreUtils.h"
 #include "games/protocol/TLMNProtocol.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/widgets/TournamentClock.h"
+#include "ui/frontdoor/FrontDoor.h"
 #include "ui/frontdoor/lobby/BottomLobbyPanel.h"
 #include "ui/frontdoor/lobby/GroupTabs.h"
 #include "ui/frontdoor/lobby/RoomItemCell.h"
 #include "ui/frontdoor/lobby/RoomList.h"
 #include "ui/frontdoor/lobby/TopLobbyPanel.h"
-#include "webservice/ConfigManager.h"
-#include "webservice/ProfileManager.h"
-#include "webservice/WebServiceManager.h"
 #include "webservice/models/AccountModels.h"
 
 namespace {
@@ -47,11 +43,6 @@ Z708ConnectionManager& connection()
     return *Z708ConnectionManager::getInstance();
 }
 
-ProfileModel* ownProfile()
-{
-    return ProfileManager::getInstance()->getProfile();
-}
-
 bool isTournament(const Z708GroupRoom* group)
 {
     return group && group->getGroupType() == Z708GroupRoom::kTournamentType;
@@ -66,30 +57,11 @@ double goldForGroup(const Z708GroupRoom& current, const std::string& chosenName)
     return app().ownUser ? app().ownUser->getVariableValueDouble(sameKind ? "c" : "rcou") : 0;
 }
 
-void updateProfile(ProfileModel& profile, const UserInfo& info)
-{
-    profile.setIsInFoUpdate(info.getIsInFoUpdate());
-    profile.setCoin(info.getGold());
-    if (info.getBirth().empty())
-        return;
-    if (const auto birth = CoreUtils::split(info.getBirth(), "-", true); birth.size() >= 3) {
-        profile.setNgaySinh(birth[0]);
-        profile.setThangSinh(birth[1]);
-        profile.setNamSinh(birth[2]);
-    }
-    profile.setPhone(info.getPhone());
-    profile.setFullName(info.getFullName());
-    profile.setLevel(info.getLevel());
-}
-
 void onUserInfo(const UserInfo& info)
 {
     app().hideLoading();
-    ProfileModel* profile = ownProfile();
-    if (!info.succeeded() || !profile || info.getUID() != std::to_string(profile->getUID()))
-        return;
-    updateProfile(*profile, info);
-    if (connection().isConnect()) // between two servers, a request would count as a lost connection
+    // Between two servers, a request would count as a lost connection.
+    if (adoptOwnUserInfo(info) && connection().isConnect())
         sendToServer(SystemMessageFactory::getMessageRequestUpdateGold());
 }
 
@@ -100,7 +72,7 @@ void onUserInfo(const UserInfo& info)
 void TLMNLobbyScene::setUp()
 {
     Z708BaseScene::setUp();
-    add<Sprite>({.at = center()}, "spr_lobby_background.png")->stretchTo(size());
+    addBackdrop(*this, "spr_lobby_background.png");
     if (!ownProfile()) {
         after(0, [this] { returnToSignIn(""); }); // whoever is making this scene has yet to show it
         return;
@@ -114,7 +86,7 @@ void TLMNLobbyScene::setUp()
     addRoomList();
     addClock();
     chatPanel_ = add<ListChat>({.at = {0, center().y}, .z = Z::Chat, .visible = false});
-    WebServiceManager::getInstance()->getUserInfo(std::to_string(ownProfile()->getUID()));
+    requestOwnUserInfo();
     startPing();
 }
 
@@ -185,9 +157,7 @@ void TLMNLobbyScene::onBack()
         return;
     if (chatPanel_->isVisible())
         chatPanel_->hide();
-    else if (topBar_->isMenuShown())
-        topBar_->onCloseMenu();
-    else
+    else if (!topBar_->closeMenu())
         app().goToScene(SceneId::Hall);
 }
 
@@ -238,8 +208,7 @@ void TLMNLobbyScene::onDialogOK(int tag, int value, void* data)
     if (tag == DialogTag::Invitation)
         answerInvitation(true);
     else if (tag == Question::CallSupport)
-        PlatformHelper::getInstance()->callPlatform(
-            PlatformRequest::CallSupport, ConfigManager::getInstance()->getConfigGameModel()->getCallSupport());
+        callSupport();
 }
 
 void TLMNLobbyScene::onDialogCancel(int tag, int value, void* data)
@@ -324,8 +293,10 @@ void TLMNLobbyScene::changeRoom(const RefPtr<Z708GroupRoom>& group)
     logs::debug("changeRoom new {}  port {}", group->getGroupIP(), group->getGroupPort());
     if (group->getGroupIP() != connection().getCurrentIP() || group->getGroupPort() != connection().getCurrentPort())
         return changeServer(group);
-    if (isTournament(group.get()))
-        return bottomBar_->hideButtonForTour(); // signing in to a tournament is what enters it
+    if (isTournament(group.get())) {
+        hideLoading(); // signing in to a tournament is what enters it, so there is no answer to wait for
+        return bottomBar_->hideButtonForTour();
+    }
 
     bottomBar_->showButton();
     MessagePtr request = SystemMessageFactory::getMessageRequestJoinLobby(group->getGroupName());
@@ -457,5 +428,5 @@ void TLMNLobbyScene::onRetry(int tag)
 {
     Z708BaseScene::onRetry(tag);
     if (tag == Retry::WebService)
-        WebServiceManager::getInstance()->getListGame();
+        webService().getListGame();
 }

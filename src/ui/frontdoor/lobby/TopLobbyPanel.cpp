@@ -1,12 +1,11 @@
 #include "ui/frontdoor/lobby/TopLobbyPanel.h"
 
 #include "ui/framework/widgets/ButtonChatNotify.h"
-#include "ui/framework/widgets/CustomMenu.h"
-#include "webservice/ConfigManager.h"
+#include "ui/framework/widgets/SlidingMenu.h"
+#include "ui/frontdoor/FrontDoor.h"
 
 namespace {
 
-constexpr float kSlideSeconds = 0.2F;
 /// Up to the first tab.
 constexpr float kTitleWidth = 226;
 
@@ -21,15 +20,14 @@ void TopLobbyPanel::setUp()
 
     menuPanel_ = layout->get("Panel_Menu");
     menuPanel_->setZ(10);
-    menuHomeX_ = menuPanel_->x();
-    onTap(layout->get<Button>("Panel_Menu/Button"), [this] { toggleMenu(); });
+    layout->get<Button>("Panel_Menu/Button")->onClick([this] { menu_->open(); });
     addChatButton();
     addMenu();
 }
 
 void TopLobbyPanel::addChatButton()
 {
-    const Vec2 place(menuHomeX_ - 2 * menuPanel_->width() + 50, center().y);
+    const Vec2 place(menuPanel_->x() - 2 * menuPanel_->width() + 50, center().y);
     chatButton_ = menuPanel_->parent()->add<ButtonChatNotify>(
         {.at = place, .anchor = anchors::kRight, .tag = kChatButton, .name = "chat"});
     chatButton_->setPressZoom();
@@ -43,17 +41,14 @@ void TopLobbyPanel::addChatButton()
 
 void TopLobbyPanel::addMenu()
 {
-    const bool hasEvents = ConfigManager::getInstance()->getConfigGameModel()->getTatEvent() > 1;
-    const int rowCount = hasEvents ? 3 : 2;
-    menu_ = menuPanel_->add<CustomMenu>();
-    menu_->setSize({menu_->width(), CustomMenu::kRowHeight * static_cast<float>(rowCount)});
+    std::vector<SlidingMenu::Row> rows = {{Support, "title_support", "home/support.png"}};
+    if (gameConfig().getTatEvent() >= kFeatureOn)
+        rows.push_back({Events, "title_events", "home/event.png"});
+    rows.push_back({Sound, "title_sound", CustomMenu::kSoundIcon});
+
+    menu_ = menuPanel_->add<SlidingMenu>(SlidingMenu::Edge::Right, std::move(rows));
     menu_->setPosition(menuPanel_->width(), height() - menu_->height());
-    menu_->setInfoMenu(rowCount, 1);
-    menu_->addNewItem(Support, tr("title_support"), "home/support.png");
-    if (hasEvents)
-        menu_->addNewItem(Events, tr("title_events"), "home/event.png");
-    menu_->addNewItem(Sound, tr("title_sound"), CustomMenu::kSoundIcon);
-    menu_->setCloseListener(this);
+    menu_->setTravel(menuPanel_->x(), menuPanel_->x() - menu_->width());
 }
 
 void TopLobbyPanel::setTitleName(const std::string& name)
@@ -72,26 +67,7 @@ void TopLobbyPanel::setSubMenuClickListener(ISubMenuClickListener* listener)
     menu_->setSubMenuClickListener(listener);
 }
 
-bool TopLobbyPanel::isMenuShown() const
+bool TopLobbyPanel::closeMenu()
 {
-    return menu_->isVisible();
-}
-
-Action TopLobbyPanel::slideTo(float x) const
-{
-    return moveTo(kSlideSeconds, {x, menuPanel_->y()});
-}
-
-void TopLobbyPanel::toggleMenu()
-{
-    const bool opens = menuPanel_->x() >= menuHomeX_;
-    menuPanel_->stopAllActions();
-    menuPanel_->run(slideTo(opens ? menuHomeX_ - menu_->width() : menuHomeX_));
-    menu_->setVisible(opens);
-}
-
-void TopLobbyPanel::onCloseMenu()
-{
-    menuPanel_->stopAllActions();
-    menuPanel_->run(sequence(slideTo(menuHomeX_), call([this] { menu_->hide(); })));
+    return menu_->close();
 }

@@ -4,11 +4,11 @@
 #include "ui/framework/Ui.h"
 
 class ButtonChatNotify;
-class CustomMenu;
+class SlidingMenu;
 
 /// The lobby's top bar: back, the game's name, chat, and a menu that slides in from the right. It has no background,
 /// for the group tabs lie behind it.
-class TopLobbyPanel : public Layer, public ISubMenuCloseListener {
+class TopLobbyPanel : public Layer {
 public:
     /// What the item-click listener hears.
     static constexpr int kChatButton = 1;
@@ -20,8 +20,8 @@ public:
     void setItemClickListener(IItemClick* listener) { itemListener_ = listener; }
     void setSubMenuClickListener(ISubMenuClickListener* listener);
 
-    bool isMenuShown() const;
-    void onCloseMenu() override;
+    /// Says whether it was open.
+    bool closeMenu();
 
 protected:
     void setUp() override;
@@ -29,13 +29,10 @@ protected:
 private:
     void addChatButton();
     void addMenu();
-    void toggleMenu();
-    Action slideTo(float x) const;
 
     Label* title_ = nullptr;
     Node* menuPanel_ = nullptr;
-    float menuHomeX_ = 0;
-    CustomMenu* menu_ = nullptr;
+    SlidingMenu* menu_ = nullptr;
     ButtonChatNotify* chatButton_ = nullptr;
     IItemClick* itemListener_ = nullptr;
 };

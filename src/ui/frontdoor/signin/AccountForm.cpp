@@ -46,9 +46,7 @@ void AccountForm::onFieldLeft(std::size_t index, FieldProblem problem)
         return;
     else if (!passed)
         field.box().beginEditing();
-    else if (&field == fields_.back())
-        confirm();
-    else
+    else if (&field != fields_.back())
         after(
             kHandOverSeconds, [&next] { next.beginEditing(); }, kHandOverAction);
 }

@@ -4,7 +4,7 @@
 #include "ui/frontdoor/signin/SubScreen.h"
 
 /// What the sign-in and registration forms share: a titled frame of fields, and the keyboard's way through them.
-/// Return in a field that passes goes on to the next, and in the last one confirms; Tab always goes on.
+/// Return in a field that passes goes on to the next; Tab always goes on.
 class AccountForm : public SubScreen {
 public:
     /// Also gives the keyboard to the first field.
@@ -22,7 +22,6 @@ protected:
                         std::function<FieldProblem()> checkOnLeaving);
     const std::vector<FormField*>& fields() const { return fields_; }
 
-    virtual void confirm() = 0;
     /// Gives the keyboard up, cancels a pending hand-over and hides the tips.
     void stopInput();
 

@@ -3,22 +3,21 @@
 #include "ui/framework/Listeners.h"
 #include "ui/framework/Ui.h"
 
-class CustomMenu;
+class SlidingMenu;
 
 /// The tab on the right edge of the sign-in screen, which pulls out a menu with the feedback form and the guide.
-class HelpMenu : public Button, private ISubMenuClickListener, private ISubMenuCloseListener {
+class HelpMenu : public Button, private ISubMenuClickListener {
 public:
     HelpMenu() : Button("login/btn_help.png") {}
 
-    bool isOpen() const;
-    void onCloseMenu() override;
+    /// Says whether it was open.
+    bool closeMenu();
 
 protected:
     void setUp() override;
 
 private:
-    void open();
     void onItemClicked(int id) override;
 
-    CustomMenu* menu_ = nullptr;
+    SlidingMenu* menu_ = nullptr;
 };

@@ -116,9 +116,7 @@ void MainMenuScene::onBack()
     } else if (current_ != startScreen_) {
         playClick();
         changeTo(startScreen_);
-    } else if (helpMenu_->isOpen()) {
-        helpMenu_->onCloseMenu();
-    } else {
+    } else if (!helpMenu_->closeMenu()) {
         showDialogNotify(tr("txt_exitgame"), true, this, Question::Quit);
     }
 }
@@ -165,8 +163,8 @@ void MainMenuScene::onRetry(int tag)
         return;
     playClick();
     Z708BaseScene::onRetry(tag);
-    // With no sign-in to repeat, the captcha's arrival is what tells that the service is back.
-    if (!loginInfoSaved() || !registrationForm_->hasCaptcha())
+    // The host may never answer. Without a call of our own, the captcha is what tells that the service is back.
+    if (!loginInfoSaved() || savedSocialRequest() || !registrationForm_->hasCaptcha())
         webService().getcapcha();
 }
 

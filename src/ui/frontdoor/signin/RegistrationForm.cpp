@@ -1,7 +1,7 @@
 #include "ui/frontdoor/signin/RegistrationForm.h"
 
+#include "ui/frontdoor/FrontDoor.h"
 #include "webservice/ConfigManager.h"
-#include "webservice/WebServiceManager.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void RegistrationForm::setUp()
                                  [this] { return checkRepetition(repeatedPassword_->text(), password_->text()); });
     addCaptchaRow(342);
     addButton(*this, {.at = belowTop(452), .name = "confirmRegistration"}, "login/bt_dangky.png",
-              [this] { confirm(); });
+              [this] { onBtnConfirmRegisterClicked(); });
 
     for (const FormField* field : fields())
         field->box().onBegin([this, field] { reportFieldsBefore(field); });
@@ -65,7 +65,7 @@ void RegistrationForm::addCaptchaRow(float distance)
     const float middle = captcha_->center().y;
     captchaHolder_ = captcha_->add<Sprite>({.at = {0, middle}, .anchor = anchors::kLeft}, "login/bg_capcha.png");
     addButton(*captcha_, {.at = {190, middle}, .name = "newCaptcha"}, "login/ic_refresh.png",
-              [] { WebServiceManager::getInstance()->getcapcha(); });
+              [] { webService().getcapcha(); });
 }
 
 void RegistrationForm::disappear()
@@ -100,7 +100,7 @@ void RegistrationForm::reportFieldsBefore(const FormField* entered)
         (*field)->report(check(*field));
 }
 
-void RegistrationForm::confirm()
+void RegistrationForm::onBtnConfirmRegisterClicked()
 {
     bool passed = true;
     for (FormField* field : {name_, password_, repeatedPassword_})
@@ -114,7 +114,7 @@ void RegistrationForm::confirm()
     sentName_ = name_->text();
     sentPassword_ = password_->text();
     ConfigManager::getInstance()->saveAutoLogin("", "", kOwnAccount, "");
-    WebServiceManager::getInstance()->signup(sentName_, "", sentPassword_, captcha_->text());
+    webService().signup(sentName_, "", sentPassword_, captcha_->text());
     app().showLoading();
 }
 

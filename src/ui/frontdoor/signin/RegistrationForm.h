@@ -18,7 +18,7 @@ protected:
 
 private:
     void addCaptchaRow(float distance);
-    void confirm() override;
+    void onBtnConfirmRegisterClicked();
     /// The full check of one of the three text fields.
     FieldProblem check(const FormField* field) const;
     void reportFieldsBefore(const FormField* entered);

@@ -1,7 +1,7 @@
 #include "ui/frontdoor/signin/SignInForm.h"
 
+#include "ui/frontdoor/FrontDoor.h"
 #include "webservice/ConfigManager.h"
-#include "webservice/WebServiceManager.h"
 
 void SignInForm::setUp()
 {
@@ -10,7 +10,8 @@ void SignInForm::setUp()
                      [this] { return checkName(); });
     password_ = addField(180, {"signInPassword", 21, 2, "key_title_password", "login/icon_block.png", true},
                          [this] { return checkPassword(); });
-    addButton(*this, {.at = belowTop(278), .name = "confirmSignIn"}, "login/btn_dangnhap.png", [this] { confirm(); });
+    addButton(*this, {.at = belowTop(278), .name = "confirmSignIn"}, "login/btn_dangnhap.png",
+              [this] { onBtnConfirmLoginClicked(); });
     addButton(*this, {.at = belowTop(350), .name = "forgotPassword"}, "login/btn_forgot_pass.png", onForgotPassword_);
 }
 
@@ -39,12 +40,12 @@ FieldProblem SignInForm::checkPassword() const
     return password_->text().empty() ? "not_input_pass" : FieldProblem();
 }
 
-void SignInForm::confirm()
+void SignInForm::onBtnConfirmLoginClicked()
 {
     if (!name_->report(checkName()) || !password_->report(checkPassword()))
         return;
     ConfigManager& config = *ConfigManager::getInstance();
     config.saveAutoLogin(name_->text(), password_->text(), kOwnAccount, "");
-    WebServiceManager::getInstance()->login(name_->text(), password_->text(), config.getOpenId(), "");
+    webService().login(name_->text(), password_->text(), config.getOpenId(), "");
     app().showLoading();
 }

@@ -15,7 +15,7 @@ protected:
     void setUp() override;
 
 private:
-    void confirm() override;
+    void onBtnConfirmLoginClicked();
     FieldProblem checkName() const;
     FieldProblem checkPassword() const;
 

@@ -18,8 +18,8 @@ void StartScreen::addLogo()
     add<SkeletalAnimation>({.at = {logo.x, height()}}, "login/light_logo2.json", "login/light_logo2.atlas")
         ->loop("animation");
     add<SkeletalAnimation>({.at = logo}, "login/light_logo1.json", "login/light_logo1.atlas")->loop("animation");
-    add<Label>({.at = logo - Vec2(0, 160)}, tr("text_login"), kRegularFont, 28);
-    add<Label>({.at = logo - Vec2(0, 198)}, tr("text_login1"), kRegularFont, 28);
+    add<Label>({.at = logo - Vec2(0, 172)}, tr("text_login"), kRegularFont, 28);
+    add<Label>({.at = logo - Vec2(0, 210)}, tr("text_login1"), kRegularFont, 28);
 }
 
 void StartScreen::addMenu()

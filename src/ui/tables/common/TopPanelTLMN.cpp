@@ -4,7 +4,7 @@
 #include "core/notices/StarManager.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/widgets/ButtonChatNotify.h"
-#include "ui/framework/widgets/CustomMenu.h"
+#include "ui/framework/widgets/SlidingMenu.h"
 #include "ui/tables/common/ChanPotBox.h"
 
 namespace {
@@ -18,17 +18,11 @@ constexpr float kSettingsWidth = 800;
 constexpr float kRoomPlateHeight = 60;
 constexpr Vec2 kChatAtSide{0, 520};
 
-struct MenuItem {
-    int id;
-    const char* textKey;
-    const char* icon;
-};
-
-std::vector<MenuItem> menuItems(int sceneId)
+std::vector<SlidingMenu::Row> menuItems(int sceneId)
 {
     using Bar = TopPanelTLMN;
     const bool taiXiu = sceneId == SceneId::TaiXiu;
-    std::vector<MenuItem> items{
+    std::vector<SlidingMenu::Row> items{
         {taiXiu ? Bar::kTaiXiuLeaveItem : Bar::kLeaveItem, "key_title_sub_menu_exit_room",
          "home/icon_global_exit_room.png"},
         {taiXiu ? Bar::kTaiXiuSoundItem : Bar::kSoundItem, "key_title_sub_menu_sound", CustomMenu::kSoundIcon},
@@ -53,10 +47,10 @@ bool refusedAtTournament()
     return atTournament();
 }
 
-void slideToX(Node& node, float x, const Action& then = {})
+void slideToX(Node& node, float x)
 {
     node.stopAllActions();
-    node.run(sequence(moveTo(kSlideSeconds, {x, node.y()}), then));
+    node.run(moveTo(kSlideSeconds, {x, node.y()}));
 }
 
 void sendSwitch(MessagePtr request)
@@ -101,16 +95,11 @@ void TopPanelTLMN::addMenu()
 {
     menuButton_ = add<Button>({.anchor = anchors::kLeft, .z = 10, .name = "menu"}, "home/menu_icon.png");
     menuButton_->setPosition(kMenuHomeX, height() - menuButton_->height() / 2 + 12);
-    onTap(menuButton_, [this] { toggleMenu(); });
+    onTap(menuButton_, [this] { menu_->open(); });
 
-    const std::vector<MenuItem> items = menuItems(sceneId_);
-    menu_ = menuButton_->add<CustomMenu>({.z = 20});
-    menu_->setCloseListener(this);
-    menu_->setSize({menu_->width(), static_cast<float>(items.size()) * CustomMenu::kRowHeight});
+    menu_ = menuButton_->add<SlidingMenu>({.z = 20}, SlidingMenu::Edge::Left, menuItems(sceneId_));
     menu_->setPosition(-menu_->width(), menuButton_->height() - menu_->height() - 10);
-    menu_->setInfoMenu(static_cast<int>(items.size()), 0);
-    for (const MenuItem& item : items)
-        menu_->addNewItem(item.id, tr(item.textKey), item.icon);
+    menu_->setTravel(kMenuHomeX, menu_->width());
 }
 
 void TopPanelTLMN::addSwitches()
@@ -154,22 +143,12 @@ void TopPanelTLMN::setSubMenuClickListener(ISubMenuClickListener* listener)
 
 bool TopPanelTLMN::isMenuOpen() const
 {
-    return menuButton_->x() > 0;
-}
-
-void TopPanelTLMN::toggleMenu()
-{
-    const bool opens = !isMenuOpen();
-    slideToX(*menuButton_, opens ? menu_->width() : kMenuHomeX);
-    menu_->setVisible(opens);
+    return menu_->isOpen();
 }
 
 bool TopPanelTLMN::closeMenu()
 {
-    if (!isMenuOpen())
-        return false;
-    slideToX(*menuButton_, kMenuHomeX, call([this] { menu_->hide(); }));
-    return true;
+    return menu_->close();
 }
 
 void TopPanelTLMN::onChatTapped()

@@ -5,12 +5,12 @@
 
 class ButtonChatNotify;
 class ChanPotBox;
-class CustomMenu;
+class SlidingMenu;
 class SwitchPlate;
 
 /// The strip along the top of every table: the menu, the chat button, the star and jackpot switches, and the room
 /// plate, which opens the table's settings.
-class TopPanelTLMN : public Layer, public ISubMenuCloseListener {
+class TopPanelTLMN : public Layer {
 public:
     // What `IItemClick` hears.
     static constexpr int kChatButton = 1;
@@ -33,7 +33,6 @@ public:
     bool isMenuOpen() const;
     /// Says whether it was open.
     bool closeMenu();
-    void onCloseMenu() override { closeMenu(); }
 
     /// The title gains the current room's match id.
     void setNameAndGold(const std::string& name, const std::string& betText);
@@ -75,14 +74,13 @@ private:
     void layOutRoomPlate();
     void putJackpotBesideStar();
 
-    void toggleMenu();
     void onChatTapped();
     void onRoomPlateTapped();
 
     int sceneId_;
     IItemClick* itemListener_ = nullptr;
     Button* menuButton_ = nullptr;
-    CustomMenu* menu_ = nullptr;
+    SlidingMenu* menu_ = nullptr;
     ButtonChatNotify* chatButton_ = nullptr;
     SwitchPlate* star_ = nullptr;
     SwitchPlate* jackpot_ = nullptr;
