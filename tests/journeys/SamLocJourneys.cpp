@@ -39,7 +39,8 @@ TEST_F(SamLocJourney, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
     answerPrompt(false);
     screenshot("samloc/countdown");
     EXPECT_FALSE(JsonDocument(sent("g").at(0))["is"].asBool());
-    EXPECT_EQ(find<Label>("samCountdown")->text(), "9");
+    await(
+        "the count to go down", [this] { return find<Label>("samCountdown")->text() == "9"; }, 0.5F);
     botAnswers(2, false);
     EXPECT_FALSE(find("samCountdown"));
     EXPECT_FALSE(heard("samloc/BaoSam"));
