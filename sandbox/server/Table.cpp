@@ -217,7 +217,7 @@ void Table::chooseOwner()
     owner_ = person != players.end() ? *person : players.empty() ? nullptr : players.front();
 }
 
-void Table::close(std::function<void()> remove)
+void Table::close(const std::function<void()>& remove)
 {
     closeTimer_.start(isPlaying() ? 1s : 0s, [this, remove] {
         if (isPlaying())

@@ -35,7 +35,7 @@ public:
     /// While a person sits here, bots come until one seat is left.
     void attractBots() { attractsBots_ = true; }
     /// Once the match is over, sends the bots away and calls `remove`, unless a person has come meanwhile.
-    void close(std::function<void()> remove);
+    void close(const std::function<void()>& remove);
 
     /// Seats the user if possible, at the wanted seat if that is free; else the user watches.
     void enter(User& user, int wantedSeat);

@@ -106,7 +106,7 @@ HttpResponse WebServer::respond(const std::string& path, const WebCall& call)
 
 std::string WebServer::pictureAt(const std::string& path)
 {
-    const std::string stock = deployment_.pictureAt(path);
+    std::string stock = deployment_.pictureAt(path);
     if (stock.empty() && path.starts_with(kAvatarsPath))
         return house_.accounts.picture(path.substr(kAvatarsPath.size()));
     return stock;

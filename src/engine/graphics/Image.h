@@ -22,7 +22,7 @@ struct Image {
     /// Copies `width * height` pixels of four bytes each.
     static Image fromRgba(int width, int height, const void* rgba);
 
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color at(int x, int y) const { return pixels[y * width + x]; }
     bool savePng(const std::filesystem::path& file) const;
 
     int width = 0;

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 

@@ -161,7 +161,8 @@ RichLabel& RichLabel::addText(std::string text, TextStyle style)
 
 RichLabel& RichLabel::addPicture(Picture picture, std::optional<Size> size)
 {
-    pieces_.push_back({.picture = picture, .pictureSize = size.value_or(picture.size())});
+    const Size shown = size.value_or(picture.size());
+    pieces_.push_back({.picture = std::move(picture), .pictureSize = shown});
     layOut();
     return *this;
 }

@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-struct _TTF_Font;
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the library names it so
 
 namespace engine {
 

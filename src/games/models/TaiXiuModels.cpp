@@ -10,7 +10,7 @@ constexpr std::size_t kDice = 3;
 
 RefPtr<SetBetModel> readPastBet(const PackedText& fields)
 {
-    const auto bet = makeRef<SetBetModel>();
+    auto bet = makeRef<SetBetModel>();
     bet->setBetID(fields.asInt(0));
     bet->setBetName(InfoTaiXiu::getName(bet->getBetID()));
     bet->setCoin(fields.asGold(1));
@@ -21,7 +21,7 @@ RefPtr<SetBetModel> readPastBet(const PackedText& fields)
 RefPtr<HistoryBetItemModel> readPlayedMatch(const PackedText& fields)
 {
     constexpr std::size_t kResultField = 1 + kDice;
-    const auto match = makeRef<HistoryBetItemModel>();
+    auto match = makeRef<HistoryBetItemModel>();
     if (fields.size() < kResultField)
         return match;
     match->setID(fields.asInt(0));

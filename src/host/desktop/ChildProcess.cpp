@@ -24,6 +24,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(std::vector<std::string> comma
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
 
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command)
         words.push_back(word.data());
     words.push_back(nullptr);

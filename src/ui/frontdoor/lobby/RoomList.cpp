@@ -63,6 +63,7 @@ void RoomList::updateListDataRoom()
 {
     // A bet is a variable that is found by name, so each is read once. The index keeps equal bets in order.
     std::vector<std::pair<long long, int>> order;
+    order.reserve(rooms().getNumRoom());
     for (int i = 0; i < rooms().getNumRoom(); ++i)
         order.emplace_back(rooms().getRoomByIndexMap(i)->getCoinBet(), i);
     std::ranges::sort(order);

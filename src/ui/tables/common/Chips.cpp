@@ -11,7 +11,7 @@ ChipCounts calPhinh(double amount, long long roomBet)
     } kLargeChips[] = {{4, 100, 500}, {3, 50, 200}, {2, 10, 50}, {1, 5, 20}};
 
     ChipCounts counts{};
-    const auto unit = static_cast<double>(roomBet / 10);
+    const double unit = std::trunc(static_cast<double>(roomBet) / 10);
     if (unit <= 0)
         return counts;
     for (const auto& chip : kLargeChips) {

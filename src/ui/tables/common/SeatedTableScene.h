@@ -105,6 +105,7 @@ protected:
     void updatePlayerNo(const std::vector<RefPtr<Model>>& models)
     {
         std::vector<MatchSeat> players;
+        players.reserve(models.size());
         for (const RefPtr<Model>& model : models)
             players.push_back(matchSeatOf(*model));
         updatePlayerNo(players);

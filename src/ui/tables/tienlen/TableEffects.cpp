@@ -84,7 +84,7 @@ Placement getPositionAddEffect(const Z708Player& seat, Size effect, bool isPenal
 
 Placement getPositionAddBadge(const Z708Player& seat, Size badge)
 {
-    constexpr float kScale = 0.5F;
+    static constexpr float kScale = 0.5F;
     if (holdsOwnHand(seat))
         return {.at = {kDesignWidth / 2 + 50, badge.height / 2}};
     const float reach = badge.width * kScale / 2;
