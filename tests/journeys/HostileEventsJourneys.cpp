@@ -11,6 +11,18 @@ using sandbox::Frame;
 constexpr int kBlows = 120;
 constexpr int kBlowsPerVisit = 40;
 
+bool belongsToMatch(const Frame& frame)
+{
+    const std::string command = JsonDocument(frame.json)["c"].asString();
+    return command == "pm" || command == "em" || command == "gd" || command == "recodt";
+}
+
+bool mayEndVisit(const Frame& frame)
+{
+    const auto id = static_cast<sandbox::System>(frame.request);
+    return frame.controller == Frame::kSystem && (id == sandbox::System::Handshake || id == sandbox::System::RoomLost);
+}
+
 /// The game server's own frames, spoiled on their way or sent again when they are not due.
 class HostileEvents : public HostileJourney {
 protected:
@@ -29,19 +41,17 @@ protected:
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);
-        await("the snapshot", [this] {
-            pass(0.1F);
-            return !me().isAway();
-        });
+        passUntil("the snapshot", [this] { return !me().isAway(); });
         sandbox.setBotPace(sandbox::Millis(100));
-        await("the end of the match", [this] {
-            moveForPlayer();
-            pass(0.1F);
-            return !served->isPlaying();
-        });
+        finishMatch();
+        recordAChop();
+        deal({.hands = {place().game == GameId::SamLoc ? "3s 4c 6s 8c 9s Jc 2s 2c 2d 2h"
+                                                       : "3s 4c 6s 8c 9s Jc Qs Kc As 2s 2c 2d 2h"}});
+        finishMatch(); // an instant win
         sandbox.setBotPace(sandbox::Millis(500));
         served->stand(me());
         served->sit(me(), 1);
+        deal({});
         sandbox::User& bot = *served->seated().back();
         served->leave(bot);
         served->enter(bot, sandbox::User::kNoSeat);
@@ -54,12 +64,12 @@ protected:
         int blows = 0;
         spoiling_ = true;
         for (; blows < kBlowsPerVisit && sceneId() == place().scene && player(); ++blows) {
-            for (std::size_t burst = 1 + chance.below(4); burst > 0; --burst)
-                player()->send(chance.anyOf(chance.anyOf(recorded_).second));
+            for (std::size_t burst = 1 + chance.below(12); burst > 0; --burst)
+                player()->send(pickFrame());
             if (chance.oneIn(3))
                 moveForPlayer();
             pass(chance.oneIn(6) ? 1.5F : 0.1F);
-            if (chance.oneIn(2))
+            if (chance.oneIn(3))
                 tapSomething(find<GroupTabs>()); // a spoiled group may have any machine's address
         }
         spoiling_ = false;
@@ -72,6 +82,17 @@ protected:
 private:
     sandbox::User* player() { return sandbox.userOf(kPlayer); }
 
+    /// Favours the events of a match, and is sparing with those that end the visit.
+    const Frame& pickFrame()
+    {
+        const bool wantsMatch = place().scene != SceneId::Lobby && chance.oneIn(2);
+        for (;;) {
+            const Frame& frame = chance.anyOf(chance.anyOf(recorded_).second);
+            if (wantsMatch ? belongsToMatch(frame) : !mayEndVisit(frame) || chance.oneIn(10))
+                return frame;
+        }
+    }
+
     void moveForPlayer()
     {
         sandbox::Table* table = sandbox.tableOf(kPlayer);
@@ -79,6 +100,40 @@ private:
             return;
         if (const auto move = table->game()->suggestMove(player()->seat))
             table->act(*player(), JsonDocument(move->toString()));
+    }
+
+    void passUntil(std::string_view what, const std::function<bool()>& condition)
+    {
+        await(what, [&] {
+            pass(0.2F);
+            return condition();
+        });
+    }
+
+    void deal(sandbox::FixedDeal fixed)
+    {
+        sandbox.fixNextDeal(std::move(fixed));
+        passUntil("the deal", [this, before = served->matchesDealt()] { return served->matchesDealt() > before; });
+    }
+
+    void finishMatch()
+    {
+        passUntil("the end of the match", [this] {
+            moveForPlayer();
+            return !served->isPlaying();
+        });
+    }
+
+    void recordAChop()
+    {
+        deal({.hands = {"3d 2s", "7s 7c 7d 7h 9s 10d"}, .leader = 1});
+        passUntil("the lead", [this] {
+            if (!sandbox.hasTurn(kPlayer))
+                moveForPlayer();
+            return sandbox.hasTurn(kPlayer);
+        });
+        served->act(me(), JsonDocument(JsonObject{{"cmd", 2}, {"c", sandbox::Cards::parse("2s").ids()}}.toString()));
+        finishMatch();
     }
 
     void recordLobbyTalk()
