@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kDeeds = 150;
 constexpr int kDeedsPerMishap = 12;
+constexpr int kDeedsPerDrawing = 50;
 
 /// A player who does anything at all, on a network that cannot be relied on.
 class HostilePlayer : public HostileJourney {
@@ -169,6 +170,8 @@ TEST_P(HostilePlayer, NeitherCrashesTheClientNorGetsTrapped)
         pass(chance.oneIn(8) ? 2.5F : 0.1F * static_cast<float>(chance.below(5)));
         if (chance.oneIn(kDeedsPerMishap / 2))
             mendEverything();
+        if (chance.oneIn(kDeedsPerDrawing))
+            screenshot();
         if (stage().isQuitting())
             launch();
     }
