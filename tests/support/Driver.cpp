@@ -16,6 +16,13 @@
 
 using namespace engine;
 
+// GCC 12's sanitizer guesses the extent of a loaded library's thread-local data from its address. With Mesa the guess
+// is now and then wrong, and the leak check crashes after the tests have passed.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
+
 namespace {
 
 /// Real time given to the network for each stepped frame of a wait.
