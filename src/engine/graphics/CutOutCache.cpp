@@ -14,8 +14,9 @@ namespace {
 /// A target that the last frame has used will most likely be wanted in this one too.
 constexpr int kFramesUntilSpare = 2;
 constexpr int kFramesUntilFreed = 60;
-/// Sides are multiples of this, so that something that moves or zooms finds a spare target that fits.
-constexpr float kSideStep = 64;
+/// Sides are multiples of this, so that something that moves or zooms finds a spare target that fits. They are
+/// never powers of two, for which Mesa would compile further shaders.
+constexpr float kSideStep = 48;
 
 float roundedUp(float side)
 {

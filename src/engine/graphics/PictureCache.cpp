@@ -16,6 +16,17 @@ std::shared_ptr<Texture> readTexture(const std::string& file)
     return bytes ? Texture::fromFile(file, std::move(*bytes)) : nullptr;
 }
 
+/// A page of a sheet is read when it is first needed.
+const std::shared_ptr<Texture>& textureOf(auto& page)
+{
+    if (!std::exchange(page.read, true)) {
+        page.texture = readTexture(page.file);
+        if (!page.texture)
+            reportMissing(AssetKind::Picture, page.file);
+    }
+    return page.texture;
+}
+
 /// A picture that is asked for will soon be drawn.
 Picture prefetched(Picture picture)
 {
@@ -79,8 +90,8 @@ bool PictureCache::loadSheet(std::string_view sheet)
     // A page with a single frame is a large picture that may never be shown, so it waits until it is asked for.
     std::map<const Page*, int> framesOnPage;
     for (const auto& [name, frame] : frames)
-        if (++framesOnPage[frame.page.get()] == 2)
-            pictureOf(frame, name);
+        if (++framesOnPage[frame.page.get()] == 2 && textureOf(*frame.page))
+            TextureStore::getInstance()->prefetchLater(*frame.page->texture);
     return !frames.empty();
 }
 
@@ -97,13 +108,7 @@ void PictureCache::unloadSheet(std::string_view sheet)
 
 Picture PictureCache::pictureOf(const Frame& frame, std::string_view name)
 {
-    Page& page = *frame.page;
-    if (!std::exchange(page.read, true)) {
-        page.texture = readTexture(page.file);
-        if (!page.texture)
-            reportMissing(AssetKind::Picture, page.file);
-    }
-    return prefetched({page.texture, frame.region, frame.density, std::string(name)});
+    return prefetched({textureOf(*frame.page), frame.region, frame.density, std::string(name)});
 }
 
 Picture PictureCache::frameOf(std::string_view sheet, std::string_view name)

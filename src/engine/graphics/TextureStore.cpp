@@ -15,7 +15,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kFramePatience{8};
-constexpr std::chrono::milliseconds kUpkeepTime{3};
+constexpr std::chrono::milliseconds kUpkeepTime{1};
 constexpr std::chrono::hours kForEver{1};
 /// What is prefetched counts as drawn for this many frames, so that it outlasts the screen that is on its way out.
 constexpr std::uint64_t kPrefetchFrames = 60;
@@ -60,9 +60,15 @@ void TextureStore::prefetch(const Texture& texture)
     if (!device_ || !texture.isFile())
         return;
     Level& level = want(texture, 0);
-    level.lastWanted = frame_ + kPrefetchFrames;
     if (level.state == Level::State::Absent && bytesHeld() + bytesOf(texture, 0) <= budget_)
         startDecoding(texture, 0, level);
+    prefetchLater(texture);
+}
+
+void TextureStore::prefetchLater(const Texture& texture)
+{
+    if (device_)
+        want(texture, 0).lastWanted = frame_ + kPrefetchFrames;
 }
 
 void TextureStore::startPostponedPrefetches()

@@ -23,7 +23,7 @@ enum class LatePictures {
 /// in slices; when the card's share of memory is full, those that have not been drawn for longest are given up.
 class TextureStore : public Singleton<TextureStore> {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{44} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{40} << 20;
 
     /// One level of a texture on the card.
     struct Stored {
@@ -38,6 +38,8 @@ public:
 
     /// Starts on a texture that is likely to be drawn soon, as soon as the budget has room for it.
     void prefetch(const Texture& texture);
+    /// The same, but only after the coming frame, which keeps the threads free for the pictures that it shows.
+    void prefetchLater(const Texture& texture);
 
     void beginFrame(LatePictures late);
     /// That level, or the full size while that level is late. No handle if that is late too, or damaged.

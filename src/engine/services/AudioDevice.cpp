@@ -3,8 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
-#include <map>
+#include <list>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ constexpr int kBufferSamples = 2048;
 constexpr int kChannels = 24;
 constexpr int kEveryChannel = -1;
 constexpr int kAnyChannel = -1;
+/// A decoded effect is several times the size of its file. These are enough for the few that a table keeps repeating.
+constexpr std::size_t kSoundsKeptDecoded = 8;
 
 SDL_RWops* openBytes(const Sound& sound)
 {
@@ -30,17 +33,15 @@ public:
 
     void playEffect(const SoundPtr& sound, int id)
     {
-        auto& chunk = chunks_[sound];
-        if (!chunk)
-            chunk.reset(Mix_LoadWAV_RW(openBytes(*sound), SDL_TRUE));
+        const Chunk chunk = decoded(sound);
         if (const int channel = chunk ? Mix_PlayChannel(kAnyChannel, chunk.get(), 0) : -1; channel >= 0)
-            effectIds_.at(channel) = id;
+            effects_.at(channel) = {id, chunk};
     }
 
     void stopEffect(int id)
     {
         for (int channel = 0; channel < kChannels; ++channel)
-            if (effectIds_.at(channel) == id)
+            if (effects_.at(channel).id == id)
                 Mix_HaltChannel(channel);
     }
 
@@ -58,8 +59,27 @@ private:
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
     };
 
-    std::map<SoundPtr, std::unique_ptr<Mix_Chunk, Free>> chunks_;
-    std::array<int, kChannels> effectIds_{};
+    using Chunk = std::shared_ptr<Mix_Chunk>;
+    using Decoded = std::pair<SoundPtr, Chunk>;
+    struct Effect {
+        int id = 0;
+        Chunk chunk;
+    };
+
+    Chunk decoded(const SoundPtr& sound)
+    {
+        if (const auto known = std::ranges::find(recent_, sound, &Decoded::first); known != recent_.end())
+            recent_.splice(recent_.begin(), recent_, known);
+        else
+            recent_.emplace_front(sound, Chunk(Mix_LoadWAV_RW(openBytes(*sound), SDL_TRUE), Free()));
+        if (recent_.size() > kSoundsKeptDecoded)
+            recent_.pop_back();
+        return recent_.front().second;
+    }
+
+    /// The one played last is first.
+    std::list<Decoded> recent_;
+    std::array<Effect, kChannels> effects_{};
     SoundPtr streamed_;
     std::unique_ptr<Mix_Music, Free> music_;
 };

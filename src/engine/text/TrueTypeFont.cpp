@@ -18,7 +18,7 @@ namespace {
 constexpr float kMeasuringPixels = 256;
 constexpr float kLargestPixels = 512;
 constexpr float kWidestOutline = 24;
-constexpr std::size_t kSpareRenderings = 128;
+constexpr std::size_t kSpareRenderings = 32;
 
 /// Sizes are whole points; at 9 dots per inch a point is an eighth of a pixel.
 constexpr unsigned kDotsPerInch = 9;
@@ -103,7 +103,9 @@ float TrueTypeFont::width(std::string_view text, const TextStyle& style) const
 Picture TrueTypeFont::render(const TextRun& run, float pixelsPerUnit)
 {
     const TextStyle& style = run.style;
-    TTF_SetFontSizeDPI(renderingFace_.get(), toPoints(style.size * pixelsPerUnit), kDotsPerInch, kDotsPerInch);
+    const int points = toPoints(style.size * pixelsPerUnit);
+    if (std::exchange(renderingPoints_, points) != points) // setting a size throws the face's glyphs away
+        TTF_SetFontSizeDPI(renderingFace_.get(), points, kDotsPerInch, kDotsPerInch);
     // A shaded rendering has one byte a pixel, which is how much of the pixel the letters cover.
     const Surface surface(TTF_RenderUTF8_Shaded(renderingFace_.get(), run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!surface)
@@ -113,7 +115,7 @@ Picture TrueTypeFont::render(const TextRun& run, float pixelsPerUnit)
                       ? letters.paintedOver(style.color, letters.widened(outlinePixels(style, pixelsPerUnit)), style.outlineColor)
                       : letters.painted(style.color);
     // Stacked accents make the surface grow upward, so the baseline is known from its foot.
-    descents_[toPoints(style.size * pixelsPerUnit)] = TTF_FontHeight(renderingFace_.get()) - TTF_FontAscent(renderingFace_.get());
+    descents_[points] = TTF_FontHeight(renderingFace_.get()) - TTF_FontAscent(renderingFace_.get());
     return Picture::fromImage(std::move(image), pixelsPerUnit);
 }
 

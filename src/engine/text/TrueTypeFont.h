@@ -33,6 +33,7 @@ private:
     std::string bytes_;
     Face measuringFace_;
     Face renderingFace_;
+    int renderingPoints_ = 0;
     /// Runs that are shown or lately were: list rows and counters repeat their texts.
     std::unordered_map<std::string, Picture> renderings_;
     std::size_t sweepAt_ = 0;
