@@ -51,6 +51,8 @@ TEST_F(Textures, WhatIsAskedForIsDecodedBeforeItIsDrawnButNotALoneFrameOfALoaded
     home().addAsset("kit.plist", R"({"pages":["first.png","second.png"],
         "frames":{"a":[0,0,0,5,5],"b":[0,5,5,5,5],"lone":[1,0,0,600,600]}})");
     pictures().loadSheet("kit.plist");
+    EXPECT_EQ(store().bytesHeld(), 0U) << "the coming frame's own pictures go first";
+    window().drawIfChanged();
     EXPECT_EQ(store().bytesHeld(), kBytes);
 
     pictures().get("lone");
