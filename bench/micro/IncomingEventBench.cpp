@@ -9,14 +9,18 @@ using namespace Z708::Core;
 namespace {
 
 struct CountingListener final : IExtensionEventListener {
-    void onDispatchExtensionEvent(ExtensionEventModel* event) override { plays += event->eventId == ExtensionEvent::Play; }
+    void onDispatchExtensionEvent(ExtensionEventModel* event) override
+    {
+        plays += event->eventId == ExtensionEvent::Play;
+    }
     benchmark::IterationCount plays = 0;
 };
 
 /// From a frame's bytes, as the socket has delivered them, to the listener: a straight of five is played.
 void playEventFromBytesToListener(benchmark::State& state)
 {
-    const JsonObject play{{"cmd", 2}, {"pn", 3}, {"uid", 1048576}, {"lc", std::vector{12, 17, 22, 24, 31}}, {"npn", 4}, {"ier", false}, {"rm", 20000}};
+    const JsonObject play{{"cmd", 2}, {"pn", 3},      {"uid", 1048576}, {"lc", std::vector{12, 17, 22, 24, 31}},
+                          {"npn", 4}, {"ier", false}, {"rm", 20000}};
     const MessagePtr sent = extensionRequest("pm", play);
     sent->requestId = ExtensionRequest::FromServer;
     const std::string frame = sent->toString();

@@ -28,8 +28,10 @@ public:
 class IPlatformWebClient {
 public:
     virtual ~IPlatformWebClient() = default;
-    virtual void saveAutoLogin(const std::string& name, const std::string& password, int openId, const std::string& openName) = 0;
-    virtual void login(const std::string& name, const std::string& password, const std::string& flag, const std::string& openName) = 0;
+    virtual void saveAutoLogin(const std::string& name, const std::string& password, int openId,
+                               const std::string& openName) = 0;
+    virtual void login(const std::string& name, const std::string& password, const std::string& flag,
+                       const std::string& openName) = 0;
     virtual void AutoMakeFriend(const std::string& token) = 0;
     virtual void upAvatar(const std::string& path) = 0;
     virtual void UploadAvatarAssociation(const std::string& path) = 0;

@@ -107,13 +107,16 @@ void Z708Application::showDialogNotify(const std::string& text, bool twoButtons,
         screen->showDialogNotify(text, twoButtons, listener);
 }
 
-void Z708Application::showDialogNotify(const std::string& text, bool twoButtons, IDialogActionListener* listener, int tag) const
+void Z708Application::showDialogNotify(const std::string& text, bool twoButtons, IDialogActionListener* listener,
+                                       int tag) const
 {
     if (IBaseScene* screen = currentScreen())
         screen->showDialogNotify(text, twoButtons, listener, tag);
 }
 
-void Z708Application::showDialogNotifyData(const std::string& title, const std::string& text, long long bet, const std::vector<int>& ruleIds, bool solo, int gameId, int turnTime, bool withButtons, IDialogActionListener* listener, int /*tag*/) const
+void Z708Application::showDialogNotifyData(const std::string& title, const std::string& text, long long bet,
+                                           const std::vector<int>& ruleIds, bool solo, int gameId, int turnTime,
+                                           bool withButtons, IDialogActionListener* listener, int /*tag*/) const
 {
     if (IBaseScene* screen = currentScreen())
         screen->showDialogNotifyData(title, text, bet, ruleIds, solo, gameId, turnTime, withButtons, listener);

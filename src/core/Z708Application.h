@@ -40,10 +40,13 @@ public:
     void hideLoading() const;
     /// True while the loading overlay is up, whatever the name suggests.
     bool isHideLoading() const;
-    void showDialogNotify(const std::string& text, bool twoButtons = false, IDialogActionListener* listener = nullptr) const;
+    void showDialogNotify(const std::string& text, bool twoButtons = false,
+                          IDialogActionListener* listener = nullptr) const;
     void showDialogNotify(const std::string& text, bool twoButtons, IDialogActionListener* listener, int tag) const;
     /// The box always answers with its own tag, so `tag` changes nothing.
-    void showDialogNotifyData(const std::string& title, const std::string& text, long long bet, const std::vector<int>& ruleIds, bool solo, int gameId, int turnTime, bool withButtons, IDialogActionListener* listener, int tag = 0) const;
+    void showDialogNotifyData(const std::string& title, const std::string& text, long long bet,
+                              const std::vector<int>& ruleIds, bool solo, int gameId, int turnTime, bool withButtons,
+                              IDialogActionListener* listener, int tag = 0) const;
     void showDialogTextNotify(const std::string& text, IDialogCloseListener* listener) const;
     void onResume() const;
     void onConnectSuccess() const;
@@ -51,7 +54,8 @@ public:
 
     void onDialogClosed(int tag, int value, void* data) override;
 
-    /// Two numbers not above 0 clear the notice. The first notice shows at once, later ones at the next change of scene.
+    /// Two numbers not above 0 clear the notice. The first notice shows at once, later ones at the next change of
+    /// scene.
     void setSystemMaintenance(int timeRemaining, int timeToMaintain);
     /// Shows the pending notice, which stays pending, and says whether there is one.
     bool checkSystemMaintenance() const;

@@ -68,17 +68,35 @@ std::string_view Z708Message::loggableJson() const
     return secret ? std::string_view() : jsonData;
 }
 
-std::int32_t Z708Message::readInt() { return static_cast<std::int32_t>(readBigEndian(4)); }
+std::int32_t Z708Message::readInt()
+{
+    return static_cast<std::int32_t>(readBigEndian(4));
+}
 
-std::int64_t Z708Message::readLong() { return static_cast<std::int64_t>(readBigEndian(8)); }
+std::int64_t Z708Message::readLong()
+{
+    return static_cast<std::int64_t>(readBigEndian(8));
+}
 
-double Z708Message::readDouble() { return std::bit_cast<double>(readLong()); }
+double Z708Message::readDouble()
+{
+    return std::bit_cast<double>(readLong());
+}
 
-std::uint16_t Z708Message::readUnsignedShort() { return static_cast<std::uint16_t>(readBigEndian(2)); }
+std::uint16_t Z708Message::readUnsignedShort()
+{
+    return static_cast<std::uint16_t>(readBigEndian(2));
+}
 
-bool Z708Message::readBool() { return readChar() != 0; }
+bool Z708Message::readBool()
+{
+    return readChar() != 0;
+}
 
-char Z708Message::readChar() { return static_cast<char>(readBigEndian(1)); }
+char Z708Message::readChar()
+{
+    return static_cast<char>(readBigEndian(1));
+}
 
 std::string Z708Message::readString(int length)
 {
@@ -87,17 +105,35 @@ std::string Z708Message::readString(int length)
     return text;
 }
 
-void Z708Message::writeInt(std::int32_t value) { writeBigEndian(value, 4); }
+void Z708Message::writeInt(std::int32_t value)
+{
+    writeBigEndian(value, 4);
+}
 
-void Z708Message::writeLong(std::int64_t value) { writeBigEndian(value, 8); }
+void Z708Message::writeLong(std::int64_t value)
+{
+    writeBigEndian(value, 8);
+}
 
-void Z708Message::writeDouble(double value) { writeLong(std::bit_cast<std::int64_t>(value)); }
+void Z708Message::writeDouble(double value)
+{
+    writeLong(std::bit_cast<std::int64_t>(value));
+}
 
-void Z708Message::writeUnsignedShort(std::uint16_t value) { writeBigEndian(value, 2); }
+void Z708Message::writeUnsignedShort(std::uint16_t value)
+{
+    writeBigEndian(value, 2);
+}
 
-void Z708Message::writeBool(bool value) { writeBigEndian(value, 1); }
+void Z708Message::writeBool(bool value)
+{
+    writeBigEndian(value, 1);
+}
 
-void Z708Message::writeChar(char value) { writeBigEndian(value, 1); }
+void Z708Message::writeChar(char value)
+{
+    writeBigEndian(value, 1);
+}
 
 void Z708Message::writeString(const char* data, int length)
 {

@@ -20,7 +20,10 @@ protected:
     void onFailDownload(const MessageDownload& download) override { notices.push_back("failed " + download.name); }
     void onProcess(int percent, const MessageDownload&) override { percents.push_back(percent); }
 
-    void download(const std::string& name) { cache.downloadResource({.url = server.url("/" + name), .name = name, .storagePath = root + "Resources"}); }
+    void download(const std::string& name)
+    {
+        cache.downloadResource({.url = server.url("/" + name), .name = name, .storagePath = root + "Resources"});
+    }
 
     TemporaryHome home;
     RecordingHost& host = RecordingHost::install();

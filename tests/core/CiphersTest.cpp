@@ -1,5 +1,5 @@
-#include "core/Settings.h"
 #include "core/util/Ciphers.h"
+#include "core/Settings.h"
 #include "core/util/CoreUtils.h"
 #include "fixtures/TemporaryHome.h"
 
@@ -44,7 +44,8 @@ TEST(Ciphers, Md5MatchesRfc1321)
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890", "57edf4a22be3c955ac49da2e2107b67a"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto& [bytes, digest] : cases)
         EXPECT_EQ(CoreUtils::MD5String(bytes), digest) << bytes;

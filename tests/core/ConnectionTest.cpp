@@ -48,9 +48,13 @@ public:
         const ssize_t count = recv(peer_, chunk, sizeof chunk, 0);
         clientHasClosed = count == 0;
         bytes_.append(chunk, std::max<ssize_t>(count, 0));
-        while (takeFrame()) {}
+        while (takeFrame()) {
+        }
     }
-    void send(std::string_view bytes) const { ASSERT_EQ(::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes)); }
+    void send(std::string_view bytes) const
+    {
+        ASSERT_EQ(::send(peer_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
     void hangUp()
     {
         if (peer_ >= 0)
@@ -123,8 +127,14 @@ protected:
             turn();
         return condition();
     }
-    bool runUntilLost() { return runUntil([&] { return !screen->calls.empty() && screen->calls.back() == "lost"; }); }
-    bool runUntilFrames(std::size_t count) { return runUntil([&] { return server.frames.size() >= count; }); }
+    bool runUntilLost()
+    {
+        return runUntil([&] { return !screen->calls.empty() && screen->calls.back() == "lost"; });
+    }
+    bool runUntilFrames(std::size_t count)
+    {
+        return runUntil([&] { return server.frames.size() >= count; });
+    }
     void connect(const char* host = "127.0.0.1")
     {
         server.frames.clear();

@@ -16,10 +16,12 @@ protected:
 
 TEST_F(Rooms, ARoomIsReadFromItsArrayAndItsVariables)
 {
-    const JsonDocument in(R"({"r":[7,"t","g",true,false,true,3,4,[["isolo",1,true],["to",3,15],["to",3,20],["numView",2,6],
+    const JsonDocument in(
+        R"({"r":[7,"t","g",true,false,true,3,4,[["isolo",1,true],["to",3,15],["to",3,20],["numView",2,6],
         ["rti",2,5],["odd",4,1],["short",2],["arn",5,"[{\"uid\":5,\"pos\":0},{\"uid\":6,\"pos\":2},{\"uid\":0}]"]],1,10,5]})");
     const auto room = Z708Room::createWithDataArray(in["r"]);
-    EXPECT_EQ(std::tuple(room->maxUsers, room->getCapacity(), room->userCount, room->hostUserId), std::tuple(2, 12, 6, 5));
+    EXPECT_EQ(std::tuple(room->maxUsers, room->getCapacity(), room->userCount, room->hostUserId),
+              std::tuple(2, 12, 6, 5));
     EXPECT_EQ(room->getTimeout(), 20);
     EXPECT_TRUE(room->isRtiFive);
     EXPECT_EQ(room->getNumZ708UserInRoom(), 2);
@@ -47,10 +49,13 @@ TEST_F(Rooms, OnlyNewSettingsMarkARoomChanged)
 
 TEST_F(Rooms, RulesAreNamedByTheCurrentGame)
 {
-    home.addAsset("lang/language_vi.json", R"({"luat_taymax":"max","Chan_LuatBao":"bao","Chan_LuatBoU":"bo","menu_searchAll":"all"})");
+    home.addAsset("lang/language_vi.json",
+                  R"({"luat_taymax":"max","Chan_LuatBao":"bao","Chan_LuatBoU":"bo","menu_searchAll":"all"})");
     const std::tuple<int, const char*, const char*> cases[] = {
-        {GameId::XiTo, "0,3,0", "max"}, {GameId::ChanOld, "2,9,1", "bo, bao"},
-        {GameId::Phom, "1,2,3,4,5,10", "all"}, {GameId::Lieng, "1", ""},
+        {GameId::XiTo, "0,3,0", "max"},
+        {GameId::ChanOld, "2,9,1", "bo, bao"},
+        {GameId::Phom, "1,2,3,4,5,10", "all"},
+        {GameId::Lieng, "1", ""},
     };
     Z708Room room(1, "t", "g");
     for (const auto& [game, rules, display] : cases) {
@@ -63,9 +68,15 @@ TEST_F(Rooms, RulesAreNamedByTheCurrentGame)
 TEST_F(Rooms, TheLargestBetDependsOnTheGame)
 {
     const std::tuple<int, long long, long long> cases[] = {
-        {GameId::TLMN, 1000, 1000}, {GameId::Phom, 1000, 5000}, {GameId::TLMN, 1000000, 66660},
-        {GameId::SamLoc, 1000000, 100000}, {GameId::Chan, 1000000, 50000}, {GameId::Poker, 1000000, 125000},
-        {GameId::Lieng, 10000000000, 5000000000}, {GameId::XiTo, 1234, 1230}, {GameId::TaiXiu, 1234, 5005},
+        {GameId::TLMN, 1000, 1000},
+        {GameId::Phom, 1000, 5000},
+        {GameId::TLMN, 1000000, 66660},
+        {GameId::SamLoc, 1000000, 100000},
+        {GameId::Chan, 1000000, 50000},
+        {GameId::Poker, 1000000, 125000},
+        {GameId::Lieng, 10000000000, 5000000000},
+        {GameId::XiTo, 1234, 1230},
+        {GameId::TaiXiu, 1234, 5005},
     };
     Z708GroupRoom group;
     group.setMinBet(5005);

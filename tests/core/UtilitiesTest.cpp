@@ -45,12 +45,9 @@ TEST(CoreUtils, ShortensAndWrapsOnlyBetweenCharacters)
         int lineLength, maxLength;
         const char *text, *expected;
     } cases[] = {
-        {0, 4, "abc", "abc"},
-        {0, 3, "abc", "abc..."},
-        {0, 5, "Nguyễn", "Nguy..."},
-        {3, -1, "abcdefg", "abc\ndef\ng"},
-        {3, -1, "abcdef", "abc\ndef"},
-        {3, -1, "abễn", "ab\nễ\nn"},
+        {0, 4, "abc", "abc"},          {0, 3, "abc", "abc..."},
+        {0, 5, "Nguyễn", "Nguy..."},   {3, -1, "abcdefg", "abc\ndef\ng"},
+        {3, -1, "abcdef", "abc\ndef"}, {3, -1, "abễn", "ab\nễ\nn"},
         {1, -1, "ễa", "ễ\na"},
     };
     for (const auto& [lineLength, maxLength, text, expected] : cases)
@@ -106,7 +103,8 @@ TEST(LogFile, FollowsTheLevelAndStaysBounded)
         logs::info("line {}", i);
     logs::debug("traffic");
 
-    EXPECT_THAT(engine::Files::getInstance()->read((home.path() / "z708.log").string()), Optional(EndsWith("line 999\n")));
+    EXPECT_THAT(engine::Files::getInstance()->read((home.path() / "z708.log").string()),
+                Optional(EndsWith("line 999\n")));
     for (const char* name : {"z708.log", "z708.log.1"})
         EXPECT_LE(file_size(home.path() / name), 2000U) << name;
 }

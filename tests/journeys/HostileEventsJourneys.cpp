@@ -223,7 +223,7 @@ TEST_P(HostileEvents, NeitherCrashTheClientNorTrapThePlayer)
     for (int blows = 0; blows < kBlows;) {
         goTo(place());
         blows += storm();
-        screenshot(); // what the events left behind must also be fit to draw
+        screenshot();                  // what the events left behind must also be fit to draw
         pass(chance.oneIn(2) ? 5 : 0); // for what was put off
         returnToHall();
     }

@@ -16,7 +16,11 @@ public:
     bool isHideLoading() override { return !calls.empty() && calls.back() == "showLoading"; }
     void showDialogNotify(const std::string& text, bool, IDialogActionListener*) override { notify(text); }
     void showDialogNotify(const std::string& text, bool, IDialogActionListener*, int) override { notify(text); }
-    void showDialogNotifyData(const std::string&, const std::string& text, long long, const std::vector<int>&, bool, int, int, bool, IDialogActionListener*) override { notify(text); }
+    void showDialogNotifyData(const std::string&, const std::string& text, long long, const std::vector<int>&, bool,
+                              int, int, bool, IDialogActionListener*) override
+    {
+        notify(text);
+    }
     void showDialogTextNotify(const std::string& text, IDialogCloseListener*) override { notify(text); }
     void onResume() override { calls.emplace_back("resume"); }
     void onConnectSuccess() override { calls.emplace_back("connected"); }

@@ -68,7 +68,8 @@ void DownloadControler::onDone(const engine::HttpResponse& response)
     }
     if (!response.ok())
         logs::error("[Z708 - ERROR] Download of {} failed: {}", response.url, response.error);
-    const auto notice = response.ok() ? &callbackMessageDownload::onFinishDownload : &callbackMessageDownload::onFailDownload;
+    const auto notice =
+        response.ok() ? &callbackMessageDownload::onFinishDownload : &callbackMessageDownload::onFailDownload;
     callbacks_.broadcast([&](const callbackMessageDownload& callback) { (callback.*notice)(queue_.front()); });
 
     queue_.pop_front();

@@ -35,7 +35,10 @@ protected:
 /// Passes a download's notices on to a listener that it does not own, if it has one.
 class callbackMessageDownload : public RefCounted {
 public:
-    static RefPtr<callbackMessageDownload> create(MessageDownloadListener* listener) { return makeRef<callbackMessageDownload>(listener); }
+    static RefPtr<callbackMessageDownload> create(MessageDownloadListener* listener)
+    {
+        return makeRef<callbackMessageDownload>(listener);
+    }
 
     explicit callbackMessageDownload(MessageDownloadListener* listener) : listener_(listener) {}
 

@@ -28,12 +28,9 @@ std::string avatarFileName(std::string_view url)
 const char* archiveName()
 {
     switch (GCSetting::getInstance()->getScreenMode()) {
-    case GCSetting::kScreenHd:
-        return "Resources_hd.zip";
-    case GCSetting::kScreenFullHd:
-        return "Resources_fullhd.zip";
-    default:
-        return "Resources_sd.zip";
+    case GCSetting::kScreenHd: return "Resources_hd.zip";
+    case GCSetting::kScreenFullHd: return "Resources_fullhd.zip";
+    default: return "Resources_sd.zip";
     }
 }
 
@@ -43,7 +40,8 @@ std::string GCFileCacheManager::getPathRoot()
 {
     std::string& root = getInstance()->root_;
     if (root.empty()) {
-        const std::string storage = PlatformHelper::getInstance()->callPlatformGetResult(PlatformResult::StorageRoot, "");
+        const std::string storage =
+            PlatformHelper::getInstance()->callPlatformGetResult(PlatformResult::StorageRoot, "");
         root = (storage.empty() ? engine::Files::getInstance()->dataFolder().string() : storage) + "/.vorn/";
         createDirectory(root);
     }
@@ -94,7 +92,8 @@ bool GCFileCacheManager::writeAvatarToFile(std::string_view bytes, std::string_v
 
 std::string GCFileCacheManager::getURLDownload(int kind, int id, int type) const
 {
-    std::string url = kind == kResourceArchive ? Settings::getInstance()->getString("resourceServer") + archiveName() : "";
+    std::string url =
+        kind == kResourceArchive ? Settings::getInstance()->getString("resourceServer") + archiveName() : "";
     if (id > 0 && type >= Zip && type <= Txt)
         url += fmt::format("{}.{}", id, type == Zip ? "zip" : type == Png ? "png" : "txt");
     return url;

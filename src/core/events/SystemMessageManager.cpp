@@ -21,7 +21,8 @@ void SystemMessageManager::handleMessage(const Z708Message* message)
 {
     if (!message)
         return;
-    logs::debug("[Z708 - MESSAGE RECEIVED]  SystemMessageManager! {} ID_REQUEST {}", message->loggableJson(), message->requestId);
+    logs::debug("[Z708 - MESSAGE RECEIVED]  SystemMessageManager! {} ID_REQUEST {}", message->loggableJson(),
+                message->requestId);
     if (const auto found = handlers_.find(message->requestId); found != handlers_.end())
         found->second->handleMessage(message);
     else

@@ -20,8 +20,10 @@ public:
     static MessagePtr getMessageRequestGetListUserLobby();
     static MessagePtr getMessageRequestMakeFriend(int userId);
     static MessagePtr getMessageRequestConfirmMakeFriend(const Z708::Core::AddFriendModel& request, bool accept);
-    static MessagePtr getMessageRequestCreateRoom(long long bet, int timeOut, const std::string& rules, int maxPlayers, bool solo, bool gopGa);
-    static MessagePtr getMessageRequestApplySettingForNextMatch(long long bet, int timeOut, const std::string& rules, int maxPlayers, bool solo, bool gopGa);
+    static MessagePtr getMessageRequestCreateRoom(long long bet, int timeOut, const std::string& rules, int maxPlayers,
+                                                  bool solo, bool gopGa);
+    static MessagePtr getMessageRequestApplySettingForNextMatch(long long bet, int timeOut, const std::string& rules,
+                                                                int maxPlayers, bool solo, bool gopGa);
     static MessagePtr getMessageRequestAutoJoin();
     static MessagePtr getMessageRequestLeaveRoomByUser();
     static MessagePtr getMessageRequestInvite(const Z708::Core::InvitePlayModel& invite);

@@ -30,7 +30,8 @@ Z708ConnectionManager& manager()
     return *Z708ConnectionManager::getInstance();
 }
 
-tcp::endpoint resolve(asio::io_context& io, const std::string& host, std::uint16_t port, boost::system::error_code& error)
+tcp::endpoint resolve(asio::io_context& io, const std::string& host, std::uint16_t port,
+                      boost::system::error_code& error)
 {
     if (const auto address = asio::ip::make_address(host, error); !error)
         return {address, port};
@@ -58,7 +59,8 @@ struct TCPClient::Link {
 };
 
 TCPClient::TCPClient()
-    : service_(std::make_unique<Service>()), maxFrameLength_(std::max(Settings::getInstance()->getInt("maxFrameLength"), 0))
+    : service_(std::make_unique<Service>()),
+      maxFrameLength_(std::max(Settings::getInstance()->getInt("maxFrameLength"), 0))
 {}
 
 TCPClient::~TCPClient() = default;
@@ -213,10 +215,11 @@ void TCPClient::writeMessageSocket(std::string frame)
 
 void TCPClient::writeFront()
 {
-    asio::async_write(link_->socket, asio::buffer(link_->sendQueue.front()), [this, link = link_](const Error& error, std::size_t) {
-        if (link == link_)
-            onWriteMessageHandler(error);
-    });
+    asio::async_write(link_->socket, asio::buffer(link_->sendQueue.front()),
+                      [this, link = link_](const Error& error, std::size_t) {
+                          if (link == link_)
+                              onWriteMessageHandler(error);
+                      });
 }
 
 void TCPClient::onWriteMessageHandler(const Error& error)

@@ -13,7 +13,8 @@
 namespace Z708::Core {
 
 Z708ConnectionManager::Z708ConnectionManager()
-    : CurrentIP_(Settings::getInstance()->getString("gameServerHost")), CurrentPort_(Settings::getInstance()->getInt("gameServerPort"))
+    : CurrentIP_(Settings::getInstance()->getString("gameServerHost")),
+      CurrentPort_(Settings::getInstance()->getInt("gameServerPort"))
 {}
 
 void Z708ConnectionManager::connectToServer(const std::string& host, int port)
@@ -104,7 +105,8 @@ void Z708ConnectionManager::onMessage(MessagePtr message)
 {
     if (!message)
         return;
-    logs::debug("[logloglog] IDController: {} - IDRequest: {} - JSON: {}", message->controllerId, message->requestId, message->loggableJson());
+    logs::debug("[logloglog] IDController: {} - IDRequest: {} - JSON: {}", message->controllerId, message->requestId,
+                message->loggableJson());
     if (message->controllerId == Controller::System) {
         SystemMessageManager::getInstance()->handleMessage(message.get());
     } else if (message->controllerId != Controller::Extension) {

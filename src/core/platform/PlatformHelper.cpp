@@ -36,14 +36,10 @@ std::size_t partsNeeded(int callback)
 {
     switch (callback) {
     case PlatformCallback::FacebookSignedIn:
-    case PlatformCallback::GoogleSignedIn:
-        return 2;
-    case PlatformCallback::ApplePurchase:
-        return 3;
-    case PlatformCallback::GooglePurchase:
-        return 4;
-    default:
-        return 1;
+    case PlatformCallback::GoogleSignedIn: return 2;
+    case PlatformCallback::ApplePurchase: return 3;
+    case PlatformCallback::GooglePurchase: return 4;
+    default: return 1;
     }
 }
 
@@ -97,14 +93,9 @@ void PlatformHelper::callbackPlatform(int id, const std::string& text)
         if (friendListener_)
             friendListener_->onLoadListFriend(text);
         break;
-    case PlatformCallback::FacebookFriendsInvited:
-        onFriendsInvited(text);
-        break;
-    case PlatformCallback::FacebookToken:
-        onFacebookToken(text);
-        break;
-    default:
-        callWebService(id, text);
+    case PlatformCallback::FacebookFriendsInvited: onFriendsInvited(text); break;
+    case PlatformCallback::FacebookToken: onFacebookToken(text); break;
+    default: callWebService(id, text);
     }
 }
 
@@ -137,17 +128,10 @@ void PlatformHelper::callWebService(int id, const std::string& text)
         Z708Application::getInstance()->showLoading();
         web->UploadAvatarAssociation(text);
         break;
-    case PlatformCallback::ApplePurchase:
-        web->depositInAppApple(parts[0], parts[1], parts[2]);
-        break;
-    case PlatformCallback::GooglePurchase:
-        web->depositInAppGoogle(parts[1], parts[2], parts[3]);
-        break;
-    case PlatformCallback::Campaign:
-        web->AddAdWord(text, "");
-        break;
-    default:
-        break;
+    case PlatformCallback::ApplePurchase: web->depositInAppApple(parts[0], parts[1], parts[2]); break;
+    case PlatformCallback::GooglePurchase: web->depositInAppGoogle(parts[1], parts[2], parts[3]); break;
+    case PlatformCallback::Campaign: web->AddAdWord(text, ""); break;
+    default: break;
     }
 }
 

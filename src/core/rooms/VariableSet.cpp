@@ -16,19 +16,35 @@ T valueOf(const VariableSet::Map<T>& variables, std::string_view name)
 
 } // namespace
 
-int VariableSet::getVariableValueInt(std::string_view name) const { return valueOf(intVariables, name); }
+int VariableSet::getVariableValueInt(std::string_view name) const
+{
+    return valueOf(intVariables, name);
+}
 
-bool VariableSet::getVariableValueBool(std::string_view name) const { return valueOf(boolVariables, name); }
+bool VariableSet::getVariableValueBool(std::string_view name) const
+{
+    return valueOf(boolVariables, name);
+}
 
-double VariableSet::getVariableValueDouble(std::string_view name) const { return valueOf(numberVariables, name); }
+double VariableSet::getVariableValueDouble(std::string_view name) const
+{
+    return valueOf(numberVariables, name);
+}
 
-long long VariableSet::getVariableValueLong(std::string_view name) const { return text::toInt64(getVariableValueDouble(name)); }
+long long VariableSet::getVariableValueLong(std::string_view name) const
+{
+    return text::toInt64(getVariableValueDouble(name));
+}
 
-std::string VariableSet::getVariableValueString(std::string_view name) const { return valueOf(stringVariables, name); }
+std::string VariableSet::getVariableValueString(std::string_view name) const
+{
+    return valueOf(stringVariables, name);
+}
 
 bool VariableSet::namesVariable(const JsonReader& triples, std::string_view name)
 {
-    return std::ranges::any_of(triples.elements(), [&](const JsonReader& triple) { return triple.at(0).asString() == name; });
+    return std::ranges::any_of(triples.elements(),
+                               [&](const JsonReader& triple) { return triple.at(0).asString() == name; });
 }
 
 std::vector<VariableSet::Variable> VariableSet::readTriples(const JsonReader& triples)
@@ -43,18 +59,10 @@ std::vector<VariableSet::Variable> VariableSet::readTriples(const JsonReader& tr
 void VariableSet::store(const Variable& variable)
 {
     switch (variable.type) {
-    case Type::Bool:
-        boolVariables[variable.name] = variable.value.asBool();
-        break;
-    case Type::Int:
-        intVariables[variable.name] = variable.value.asInt();
-        break;
-    case Type::Number:
-        numberVariables[variable.name] = variable.value.asDouble();
-        break;
-    case Type::Text:
-        stringVariables[variable.name] = variable.value.asString();
-        break;
+    case Type::Bool: boolVariables[variable.name] = variable.value.asBool(); break;
+    case Type::Int: intVariables[variable.name] = variable.value.asInt(); break;
+    case Type::Number: numberVariables[variable.name] = variable.value.asDouble(); break;
+    case Type::Text: stringVariables[variable.name] = variable.value.asString(); break;
     }
 }
 

@@ -32,26 +32,18 @@ long long Z708GroupRoom::getMaxBet(long long gold, int /*ruleId*/, int gameId, i
     const auto affordableShare = [&](int divisor) { return toTens(std::min(share(divisor), gold)); };
 
     switch (gameId) {
-    case GameId::TLMN:
-        return affordableShare(15);
+    case GameId::TLMN: return affordableShare(15);
     case GameId::MauBinh:
-    case GameId::SamLoc:
-        return affordableShare(10);
+    case GameId::SamLoc: return affordableShare(10);
     case GameId::ChanOld:
-    case GameId::Chan:
-        return affordableShare(20);
-    case GameId::Poker:
-        return affordableShare(8);
-    case GameId::Lieng:
-        return affordableShare(2);
-    case GameId::Phom:
-        return toTens(share(20));
+    case GameId::Chan: return affordableShare(20);
+    case GameId::Poker: return affordableShare(8);
+    case GameId::Lieng: return affordableShare(2);
+    case GameId::Phom: return toTens(share(20));
     case GameId::XiTo:
     case GameId::CoTuong:
-    case GameId::CoUp:
-        return toTens(gold);
-    default:
-        return MinBet_;
+    case GameId::CoUp: return toTens(gold);
+    default: return MinBet_;
     }
 }
 

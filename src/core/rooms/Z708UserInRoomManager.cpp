@@ -49,7 +49,8 @@ Z708User* Z708UserInRoomManager::getZ708UserByName(std::string_view name) const
 
 int Z708UserInRoomManager::getNumZ708UserInRoom() const
 {
-    return static_cast<int>(std::ranges::count_if(usersById_, [](const auto& entry) { return entry.second->seat >= 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(usersById_, [](const auto& entry) { return entry.second->seat >= 0; }));
 }
 
 std::vector<Z708User*> Z708UserInRoomManager::getAllSitUser() const

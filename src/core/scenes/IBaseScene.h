@@ -20,9 +20,13 @@ public:
     virtual bool isHideLoading() = 0;
 
     virtual void showDialogNotify(const std::string& text, bool twoButtons, IDialogActionListener* listener) = 0;
-    virtual void showDialogNotify(const std::string& text, bool twoButtons, IDialogActionListener* listener, int tag) = 0;
-    virtual void showDialogNotifyData(const std::string& title, const std::string& text, long long bet, const std::vector<int>& ruleIds, bool solo, int gameId, int turnTime, bool withButtons, IDialogActionListener* listener) = 0;
-    /// Adds a 500 x 300 `NotifyTextDialog` with a close button to the running scene, with `kTextDialogTag` as tag and z.
+    virtual void showDialogNotify(const std::string& text, bool twoButtons, IDialogActionListener* listener,
+                                  int tag) = 0;
+    virtual void showDialogNotifyData(const std::string& title, const std::string& text, long long bet,
+                                      const std::vector<int>& ruleIds, bool solo, int gameId, int turnTime,
+                                      bool withButtons, IDialogActionListener* listener) = 0;
+    /// Adds a 500 x 300 `NotifyTextDialog` with a close button to the running scene, with `kTextDialogTag` as tag and
+    /// z.
     virtual void showDialogTextNotify(const std::string& text, IDialogCloseListener* listener) = 0;
 
     virtual void onResume() = 0;

@@ -6,7 +6,10 @@
 /// No touch gets through meanwhile.
 class ScrollSCreen : public engine::Layer {
 public:
-    static ScrollSCreen* create(engine::Size size, engine::Node* screen) { return engine::make<ScrollSCreen>(size, screen); }
+    static ScrollSCreen* create(engine::Size size, engine::Node* screen)
+    {
+        return engine::make<ScrollSCreen>(size, screen);
+    }
 
     ScrollSCreen(engine::Size size, engine::Node* screen);
 

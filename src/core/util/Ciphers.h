@@ -18,7 +18,8 @@ std::string base64_decode(std::string_view text);
 
 namespace Z708::Core {
 
-/// The web service's variant of RC4. Its oddities (255 entries, a swap that can zero an entry) are what the server does.
+/// The web service's variant of RC4. Its oddities (255 entries, a swap that can zero an entry) are what the server
+/// does.
 class CRC4 {
 public:
     /// Enciphers zero-terminated data in place and returns it. An empty key changes nothing.

@@ -162,7 +162,8 @@ std::wstring CoreUtils::utf8toWStr(std::string_view text)
 std::string CoreUtils::wstrToUtf8(std::wstring_view text)
 {
     std::u32string codePoints(text.begin(), text.end());
-    std::ranges::replace_if(codePoints, [](char32_t c) { return c > 0x10FFFF; }, U'?');
+    std::ranges::replace_if(
+        codePoints, [](char32_t c) { return c > 0x10FFFF; }, U'?');
     return text::encodeUtf8(codePoints);
 }
 

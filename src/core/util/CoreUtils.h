@@ -47,7 +47,8 @@ public:
     static std::string makeParams(std::string_view format, const Values&... values)
     {
         constexpr std::size_t kCapacity = 4096;
-        return format.size() > kCapacity ? "" : std::string(text::cut(text::fill(format, values..., ""), kCapacity - 1));
+        return format.size() > kCapacity ? ""
+                                         : std::string(text::cut(text::fill(format, values..., ""), kCapacity - 1));
     }
 
     /// Shortens a text of `maxLength` bytes or more (negative: no limit) and adds "..."; with `wrap`, breaks it into

@@ -117,7 +117,8 @@ void Node::removeAllChildren()
 const std::vector<RefPtr<Node>>& Node::children() const
 {
     if (!std::exchange(childrenSorted_, true))
-        std::ranges::sort(children_, {}, [](const RefPtr<Node>& child) { return std::pair(child->z_, child->arrival_); });
+        std::ranges::sort(children_, {},
+                          [](const RefPtr<Node>& child) { return std::pair(child->z_, child->arrival_); });
     return children_;
 }
 
@@ -134,7 +135,8 @@ Node* Node::childWithTag(int tag) const
 
 Node* Node::childWithName(std::string_view name) const
 {
-    const auto found = std::ranges::find_if(children(), [&](const RefPtr<Node>& child) { return child->name_ == name; });
+    const auto found =
+        std::ranges::find_if(children(), [&](const RefPtr<Node>& child) { return child->name_ == name; });
     return name.empty() || found == children_.end() ? nullptr : found->get();
 }
 
@@ -492,7 +494,8 @@ ListenerId Node::listenToBackKey(BackKeyListener listener)
 
 ListenerId Node::blockInput()
 {
-    return addListener({.touch = {.began = [](const Touch&) { return true; }}, .wheel = [](const Wheel&) { return true; }});
+    return addListener(
+        {.touch = {.began = [](const Touch&) { return true; }}, .wheel = [](const Wheel&) { return true; }});
 }
 
 void Node::removeListener(ListenerId id)

@@ -11,7 +11,8 @@ std::shared_ptr<Font> BitmapFont::parse(const std::string& name, std::string_vie
 {
     const JsonDocument in(json);
     const float density = in["density"].asFloat(1);
-    const Picture page = pictures().tryGet(std::filesystem::path(name).replace_filename(in["page"].asString()).string());
+    const Picture page =
+        pictures().tryGet(std::filesystem::path(name).replace_filename(in["page"].asString()).string());
     if (page.empty() || !(density > 0))
         return nullptr;
 

@@ -107,13 +107,15 @@ Picture TrueTypeFont::render(const TextRun& run, float pixelsPerUnit)
     if (std::exchange(renderingPoints_, points) != points) // setting a size throws the face's glyphs away
         TTF_SetFontSizeDPI(renderingFace_.get(), points, kDotsPerInch, kDotsPerInch);
     // A shaded rendering has one byte a pixel, which is how much of the pixel the letters cover.
-    const Surface surface(TTF_RenderUTF8_Shaded(renderingFace_.get(), run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+    const Surface surface(
+        TTF_RenderUTF8_Shaded(renderingFace_.get(), run.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
     if (!surface)
         return {};
     const Coverage letters = coverageOf(*surface, marginPixels(style, pixelsPerUnit));
-    Image image = style.outline > 0
-                      ? letters.paintedOver(style.color, letters.widened(outlinePixels(style, pixelsPerUnit)), style.outlineColor)
-                      : letters.painted(style.color);
+    Image image =
+        style.outline > 0
+            ? letters.paintedOver(style.color, letters.widened(outlinePixels(style, pixelsPerUnit)), style.outlineColor)
+            : letters.painted(style.color);
     // Stacked accents make the surface grow upward, so the baseline is known from its foot.
     descents_[points] = TTF_FontHeight(renderingFace_.get()) - TTF_FontAscent(renderingFace_.get());
     return Picture::fromImage(std::move(image), pixelsPerUnit);

@@ -68,7 +68,8 @@ void Touchable::listen()
 bool Touchable::blocksWheelAt(Vec2 world) const
 {
     // A list that lies behind the widget is covered by it; one that holds it is not.
-    return swallows_ && covers(world) && reacts() && !dynamic_cast<ScrollView*>(&node_) && !node_.ancestor<ScrollView>();
+    return swallows_ && covers(world) && reacts() && !dynamic_cast<ScrollView*>(&node_) &&
+           !node_.ancestor<ScrollView>();
 }
 
 bool Touchable::begin(const Touch& touch)

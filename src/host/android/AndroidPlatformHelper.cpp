@@ -4,7 +4,8 @@
 #include "host/android/JavaString.h"
 
 AndroidPlatformHelper::AndroidPlatformHelper(JNIEnv& env, jclass helperClass)
-    : env_(env), class_(static_cast<jclass>(env.NewGlobalRef(helperClass))),
+    : env_(env),
+      class_(static_cast<jclass>(env.NewGlobalRef(helperClass))),
       callPlatform_(findMethod("jniCallPlatform", "(Ljava/lang/String;I)V")),
       getResult_(findMethod("jniCallPlatformGetResult", "(Ljava/lang/String;I)Ljava/lang/String;")),
       viewUrl_(findMethod("jniViewUrl", "(Ljava/lang/String;)V"))
@@ -27,7 +28,8 @@ std::string AndroidPlatformHelper::callPlatformGetResult(int id, const std::stri
 {
     if (!getResult_)
         return {};
-    const JavaString result(env_, static_cast<jstring>(env_.CallStaticObjectMethod(class_, getResult_, JavaString(env_, text).get(), id)));
+    const JavaString result(
+        env_, static_cast<jstring>(env_.CallStaticObjectMethod(class_, getResult_, JavaString(env_, text).get(), id)));
     return clearException("jniCallPlatformGetResult") ? "" : JavaString::toUtf8(env_, result.get());
 }
 

@@ -36,7 +36,8 @@ std::string JavaString::toUtf8(JNIEnv& env, jstring text)
 
     std::u32string codePoints;
     for (const char32_t unit : units) {
-        const bool completesPair = (unit & ~kPayload) == kLowSurrogate && !codePoints.empty() && (codePoints.back() & ~kPayload) == kHighSurrogate;
+        const bool completesPair = (unit & ~kPayload) == kLowSurrogate && !codePoints.empty() &&
+                                   (codePoints.back() & ~kPayload) == kHighSurrogate;
         if (completesPair)
             codePoints.back() = kFirstPaired + ((codePoints.back() & kPayload) << 10 | (unit & kPayload));
         else

@@ -37,7 +37,8 @@ TEST_F(LayoutTest, PlacesByPercentAndPinAndAgainWhenResized)
 TEST_F(LayoutTest, MixesInStylesTranslationsAndIncludes)
 {
     home().addAsset("layouts/styles.json", R"({"gold": {"color": "#ffd866", "fontSize": 40}})");
-    home().addAsset("layouts/Part.json", R"({"size": [50, 50], "children": [{"label": "Text", "pin": "topRight", "text": "2"}]})");
+    home().addAsset("layouts/Part.json",
+                    R"({"size": [50, 50], "children": [{"label": "Text", "pin": "topRight", "text": "2"}]})");
     Layouts::getInstance()->setTranslator([](const std::string& key) { return "<" + key + ">"; });
     auto* layout = show("Whole", R"({"children": [
         {"label": "Text", "style": "gold", "fontSize": 20, "key": "hello"},
