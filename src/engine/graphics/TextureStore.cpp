@@ -41,11 +41,18 @@ void TextureStore::Destroy::operator()(SDL_Texture* handle) const
     SDL_DestroyTexture(handle);
 }
 
+void TextureStore::prepare()
+{
+    if (!decoder_)
+        decoder_ = std::make_unique<Decoder>();
+}
+
 void TextureStore::open(SDL_Renderer* device)
 {
-    close();
+    if (device_)
+        close();
     device_ = device;
-    decoder_ = std::make_unique<Decoder>();
+    prepare();
 }
 
 void TextureStore::close()
@@ -57,7 +64,7 @@ void TextureStore::close()
 
 void TextureStore::prefetch(const Texture& texture)
 {
-    if (!device_ || !texture.isFile())
+    if (!decoder_ || !texture.isFile())
         return;
     Level& level = want(texture, 0);
     if (level.state == Level::State::Absent && bytesHeld() + bytesOf(texture, 0) <= budget_)
@@ -67,7 +74,7 @@ void TextureStore::prefetch(const Texture& texture)
 
 void TextureStore::prefetchLater(const Texture& texture)
 {
-    if (device_)
+    if (decoder_)
         want(texture, 0).lastWanted = frame_ + kPrefetchFrames;
 }
 

@@ -32,7 +32,8 @@ public:
         std::uint64_t edition = 0;
     };
 
-    /// While no device is open, nothing is decoded.
+    /// Nothing is decoded before one of these two. `prepare` lets decoding start while the device is still loading.
+    void prepare();
     void open(SDL_Renderer* device);
     void close();
 

@@ -38,6 +38,31 @@ void shareFreedMemoryBetweenThreads()
 #endif
 }
 
+int rounded(float value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+SDL_Window* createWindow(const WindowOptions& options)
+{
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logs::error("Cannot open a display: {}", SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          rounded(options.size.width), rounded(options.size.height), flags);
+    if (!handle) {
+        logs::error("Cannot open a window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return handle;
+}
+
 void closeWindow(SDL_Window* window)
 {
     SDL_DestroyWindow(window);
@@ -49,11 +74,6 @@ std::chrono::microseconds frameTime(int framesUndrawn)
     if (stage().isInBackground())
         return kBackgroundNap;
     return framesUndrawn < kFramesUntilStill ? kFrameTime : 2 * kFrameTime;
-}
-
-int rounded(float value)
-{
-    return static_cast<int>(std::lround(value));
 }
 
 /// Shows the whole stage as large as fits, centred, on a surface that is counted from its top left.
@@ -94,28 +114,18 @@ bool isPaste(const SDL_Keysym& key)
 std::unique_ptr<Window> Window::open(const WindowOptions& options)
 {
     shareFreedMemoryBetweenThreads();
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        logs::error("Cannot open a display: {}", SDL_GetError());
-        return nullptr;
-    }
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          rounded(options.size.width), rounded(options.size.height), flags);
-    if (!handle) {
-        logs::error("Cannot open a window: {}", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    auto window = std::make_unique<Window>(handle);
-    keepMesaLoaded();
-    if (!window->renderer_)
-        return nullptr;
     stage().setWindowShape(options.size);
-    return window;
+    if (options.launch) {
+        TextureStore::getInstance()->prepare();
+        options.launch();
+    }
+    SDL_Window* handle = createWindow(options);
+    auto window = handle ? std::make_unique<Window>(handle) : nullptr;
+    keepMesaLoaded();
+    if (window && window->renderer_)
+        return window;
+    TextureStore::getInstance()->close(); // its threads must not run on while the program ends
+    return nullptr;
 }
 
 Window::Window(SDL_Window* window) : window_(window, closeWindow), renderer_(Renderer::create(window))

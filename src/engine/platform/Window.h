@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/graphics/Image.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,12 +20,13 @@ struct WindowOptions {
     /// Its shape decides the design height.
     Size size{1280, 720};
     bool hidden = false;
+    /// Builds the first scene. It runs before the graphics driver loads, so that its pictures are decoded meanwhile.
+    std::function<void()> launch;
 };
 
 /// The system's window: it shows the stage and feeds it the user's input. A program is
 ///
-///     const auto window = Window::open({.title = "Hall"});
-///     stage().show(make<FirstScene>());
+///     const auto window = Window::open({.title = "Hall", .launch = [] { stage().show(make<FirstScene>()); }});
 ///     window->run();
 class Window {
 public:

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Long enough for the first frame not to wait for the icon.
+constexpr float kIconDelaySeconds = 0.25F;
+
 void giveIcon(engine::Window& window)
 {
     const auto bytes = engine::Files::getInstance()->read("images/app.png");
@@ -21,11 +24,11 @@ int main()
 {
     const Z708::Core::LogFile log;
     PlatformHelper::install(std::make_unique<DesktopPlatformHelper>());
-    const auto window = engine::Window::open({.title = AppDelegate::kWindowTitle});
+    const auto window = engine::Window::open(
+        {.title = AppDelegate::kWindowTitle, .launch = [] { AppDelegate::getInstance()->launch(); }});
     if (!window)
         return EXIT_FAILURE;
-    giveIcon(*window);
-    AppDelegate::getInstance()->launch();
+    engine::stage().after(kIconDelaySeconds, [&window] { giveIcon(*window); });
     window->run();
     return EXIT_SUCCESS;
 }
