@@ -5,6 +5,9 @@
 
 namespace {
 
+/// 127.0.0.1, spelt so that it looks like another server and still needs no name service.
+constexpr const char* kSameServerByAnotherName = "127.1";
+
 using testing::ElementsAre;
 namespace variable = sandbox::variable;
 
@@ -241,7 +244,7 @@ TEST_F(LobbyRooms, AGroupOnAnotherServerIsEnteredAfterSigningInThere)
 {
     sandbox.addTable({.bots = 0, .bet = 30'000, .group = "VIP"});
     enterLobby();
-    offerGroups({group(11, "B1", 1), group(31, "VIP", 3, 0, "localhost")});
+    offerGroups({group(11, "B1", 1), group(31, "VIP", 3, 0, kSameServerByAnotherName)});
     const std::size_t signIns = sandbox.gameRequests(System::Login).size();
     tapTab(3);
     EXPECT_TRUE(isLoading());
@@ -251,7 +254,7 @@ TEST_F(LobbyRooms, AGroupOnAnotherServerIsEnteredAfterSigningInThere)
         EXPECT_FALSE(showsText(tr("disconnecting_network")));
         return column("bet") == Texts{"G  30,000"} && !isLoading();
     });
-    EXPECT_EQ(Z708ConnectionManager::getInstance()->getCurrentIP(), "localhost");
+    EXPECT_EQ(Z708ConnectionManager::getInstance()->getCurrentIP(), kSameServerByAnotherName);
     EXPECT_EQ(sandbox.gameRequests(System::Login).size(), signIns + 1);
     EXPECT_EQ(selectedTab(), 3);
 }
@@ -259,7 +262,7 @@ TEST_F(LobbyRooms, AGroupOnAnotherServerIsEnteredAfterSigningInThere)
 TEST_F(LobbyRooms, LeavingDuringAChangeOfServerDoesNotReconnect)
 {
     enterLobby();
-    offerGroups({group(11, "B1", 1), group(31, "VIP", 3, 0, "localhost")});
+    offerGroups({group(11, "B1", 1), group(31, "VIP", 3, 0, kSameServerByAnotherName)});
     tapTab(3);
     advance(1.3F);
     pressBack();
@@ -293,7 +296,7 @@ TEST_F(LobbyRooms, ATournamentCountsItsOwnGoldAndHidesTheButtons)
 TEST_F(LobbyRooms, ATournamentOnAnotherServerIsEnteredBySigningInAndItsChatIsNameless)
 {
     enterLobby();
-    const JsonArray groups{group(11, "B1", 1), group(51, "Tournament", 5, 0, "localhost")};
+    const JsonArray groups{group(11, "B1", 1), group(51, "Tournament", 5, 0, kSameServerByAnotherName)};
     offerGroups(groups);
     tapTab(ItemGroup::kOtherTypes);
     await("the second sign-in", [this] { return sandbox.gameRequests(System::Login).size() == 2; });
