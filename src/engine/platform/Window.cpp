@@ -26,12 +26,12 @@ constexpr std::chrono::milliseconds kBackgroundNap{100};
 constexpr int kFramesUntilStill = 30;
 constexpr int kSmallestSide = 240;
 
-/// Pixels are decoded on one thread and stored on another. In a single heap that keeps what is freed, the one's buffers
-/// become the other's textures; otherwise each thread hoards its own, and every texture waits for fresh pages.
+/// Pixels are decoded on one thread and stored on another. With a heap for each, every thread would hoard what it has
+/// freed. Whole pictures stay out of the heap, which their coming and going would leave full of holes.
 void shareFreedMemoryBetweenThreads()
 {
 #ifdef __GLIBC__
-    constexpr int kLargestBlock = 32 << 20;
+    constexpr int kLargestBlock = 1 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargestBlock);
     mallopt(M_TRIM_THRESHOLD, kLargestBlock);
