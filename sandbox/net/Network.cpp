@@ -49,7 +49,8 @@ void Network::onStopSignal(std::function<void()> handler)
 /// Shared with the pending operations, which may complete after the listener is gone.
 class Listener::Sockets : public std::enable_shared_from_this<Sockets> {
 public:
-    Sockets(asio::io_context& io, Handlers handlers) : acceptor_(io), handlers_(std::move(handlers)) {}
+    Sockets(asio::io_context& io, Handlers handlers) : acceptor_(io), reservation_(io), handlers_(std::move(handlers))
+    {}
 
     int port() const { return port_; }
 
@@ -69,6 +70,7 @@ public:
     {
         error_code ignored;
         acceptor_.close(ignored);
+        reservePort();
         while (!links_.empty())
             cut(links_.begin()->first);
     }
@@ -110,6 +112,16 @@ private:
         bool closing = false;
     };
     using LinkPtr = std::shared_ptr<Link>;
+
+    /// Bound but not listening, the port refuses connections, yet no other program is handed it before the restart.
+    void reservePort()
+    {
+        error_code ignored;
+        reservation_.close(ignored);
+        reservation_.open(tcp::v4(), ignored);
+        reservation_.set_option(tcp::socket::reuse_address(true), ignored);
+        reservation_.bind({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port_)}, ignored);
+    }
 
     void accept()
     {
@@ -173,6 +185,7 @@ private:
     }
 
     tcp::acceptor acceptor_;
+    tcp::socket reservation_;
     Handlers handlers_;
     std::map<LinkId, LinkPtr> links_;
     LinkId lastId_ = 0;
