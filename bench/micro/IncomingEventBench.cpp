@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "core/Z708Message.h"
 #include "core/events/ExtensionMessageManager.h"
 #include "core/net/Z708ConnectionManager.h"
@@ -25,6 +26,8 @@ void playEventFromBytesToListener(benchmark::State& state)
     sent->requestId = ExtensionRequest::FromServer;
     const std::string frame = sent->toString();
 
+    // With the log off, as the setting "logLevel" can have it: no line is even formatted.
+    logs::setLevel(logs::Level::Off);
     CountingListener listener;
     ExtensionEventDispatcher& dispatcher = *ExtensionMessageManager::getInstance()->getEventDispatcher();
     dispatcher.addEventListener(&listener);
@@ -36,6 +39,7 @@ void playEventFromBytesToListener(benchmark::State& state)
         Z708ConnectionManager::getInstance()->onMessage(std::move(message));
     }
     dispatcher.removeEventListener(&listener);
+    logs::setLevel(logs::Level::Info);
     if (listener.plays != state.iterations())
         state.SkipWithError("events were lost");
     state.counters["frameBytes"] = static_cast<double>(frame.size());
