@@ -3,7 +3,6 @@
 #include "engine/services/KeyValueStore.h"
 
 #include <fmt/format.h>
-#include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 
@@ -56,9 +55,15 @@ bool device::hasNetwork()
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0)
         return true; // not knowing is no reason to drop a connection
-    bool isUp = false;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
-        isUp = isUp || (entry->ifa_flags & IFF_UP) != 0;
+    const bool isUp = hasNetwork(interfaces);
     freeifaddrs(interfaces);
     return isUp;
+}
+
+bool device::hasNetwork(const ifaddrs* interfaces)
+{
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next)
+        if ((entry->ifa_flags & IFF_UP) != 0)
+            return true;
+    return false;
 }

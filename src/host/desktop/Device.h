@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ifaddrs.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,5 +16,7 @@ std::string description();
 int batteryPercent(const std::filesystem::path& powerSupplies = "/sys/class/power_supply");
 /// Whether any interface is up. Loopback counts, for the servers may be on this machine.
 bool hasNetwork();
+/// The same for a list of interfaces such as getifaddrs gives.
+bool hasNetwork(const ifaddrs* interfaces);
 
 } // namespace device

@@ -6,6 +6,7 @@
 #include "recording/RecordingScreen.h"
 
 #include <gmock/gmock.h>
+#include <net/if.h>
 
 #include <thread>
 
@@ -108,6 +109,13 @@ TEST_F(DesktopHost, APickedPictureAndTheBatteryComeBackAsCallbacks)
 TEST_F(DesktopHost, DescribesTheMachine)
 {
     EXPECT_TRUE(host().isInternetConnection());
+    char wired[] = "eth0";
+    char loopback[] = "lo";
+    ifaddrs down{.ifa_next = nullptr, .ifa_name = wired, .ifa_flags = 0};
+    ifaddrs onlyLoopback{.ifa_next = &down, .ifa_name = loopback, .ifa_flags = IFF_UP | IFF_LOOPBACK};
+    EXPECT_TRUE(device::hasNetwork(&onlyLoopback)) << "the servers may be on this machine";
+    onlyLoopback.ifa_flags = IFF_LOOPBACK;
+    EXPECT_FALSE(device::hasNetwork(&onlyLoopback));
     EXPECT_EQ(host().callPlatformGetResult(PlatformResult::StorageRoot, ""), home.path());
 
     const std::string id = host().callPlatformGetResult(PlatformResult::DeviceId, "");
