@@ -152,10 +152,12 @@ void ReconnectChanModel::read(const JsonReader& in)
 
 void ReconnectChanModel::writeOutResult()
 {
+    // The declarations are written out under the winner's line only; a summary without the winner has neither.
     std::string lines;
-    for (const std::string& line : {ResultStr_, CuocDung_, CuocSai_})
-        if (!line.empty())
-            lines += line + '\n';
+    if (!ResultStr_.empty())
+        for (const std::string& line : {ResultStr_, CuocDung_, CuocSai_})
+            if (!line.empty())
+                lines += line + '\n';
     for (std::size_t i = 0; i < listNick.size(); ++i)
         lines += listNick[i] + listResultText[i] + '\n';
     ResultStr_ = lines;

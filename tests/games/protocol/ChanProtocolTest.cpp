@@ -69,6 +69,8 @@ TEST_F(Chan, EventsReachTheTable)
          "onReconnect 1 true '' {true 2 't' 3 4 5 [6] [{1 'An' 2 3 true 4 5 6 [[7]] [8] [9]}]}; onNextPlayer 7 8 -1"},
         {"recodt", R"({"DataResult":{"rd":[[101,500,0,0,0,"An"]],"rmi":"101@2*wrong;9;1;4;101;An"}})",
          "onReconnect 0 false 'An Xuong_Cuoc\nChan_Tom = 4\nwrong\nAn: 500 \n' null"},
+        {"recodt", R"({"DataResult":{"rd":[[101,500,0,0,0,"An"]],"rmi":"101@2*wrong;9;1;4;101"}})",
+         "onReconnect 0 false 'An: 500 \n' null"},
         {"gd", R"({"gc":1,"st":"t","rct":2,"mt":[{"b":true,"csd":[9]}]})",
          "onUpdateUserInfo 1 't' 2 [{0 '' 0 0 true 0 0 0 [] [] []}]"},
     };
