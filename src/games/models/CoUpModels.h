@@ -13,6 +13,9 @@ public:
     CoUpStartGameModel() : ChessStartGameModel("parse CoUpStartGameModel json {}!") {}
 
     Z708_PROPERTY(std::vector<int>, ListBoardUpsideEncrypt)
+    // Co Up's names for what Co Tuong calls the time-out and the match number.
+    int getDeallingTimeOut() const { return getTimeOut(); }
+    int getSTTMatch() const { return getSttMatch(); }
 
 private:
     void read(const JsonReader& in) override;

@@ -87,7 +87,10 @@ public:
     Z708_PROPERTY(int, NextPlayer)
     Z708_PROPERTY(int, NextAction)
 
+    // The names that the events of sent cards and of leaving players spell in lower case.
     int getplayerNo() const { return PlayerNo_; }
+    int getnextPlayer() const { return NextPlayer_; }
+    int getnextAction() const { return NextAction_; }
 
 protected:
     using PhomEventModel::PhomEventModel;

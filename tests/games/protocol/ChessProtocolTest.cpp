@@ -87,7 +87,7 @@ TEST_F(CoTuong, EventsReachTheTable)
 TEST_F(CoUp, EventsReachTheTable)
 {
     const Roads roads = {
-        {"pm", R"({"cmd":0,"pgf":1,"bue":[2]})", "onChiaBai 1 [2]"},
+        {"pm", R"({"cmd":0,"pgf":1,"dto":3,"stm":4,"bue":[2]})", "onChiaBai 1 3 4 [2]"},
         {"pm", R"({"cmd":2,"pnw":1,"tRTP":2,"bue":[3]})", "onDownChess 1 2 [3]"},
         {"pm", R"({"cmd":3,"np":1,"bue":[2]})", "onPassPlay 1 [2]"},
         {"pm", R"({"cmd":4,"pn":1,"np":2,"adu":true,"cou":3,"hta":"a","htap":"4","arb":[5],"arc":[6]})",

@@ -48,7 +48,8 @@ public:
 
 class CoUpTable : public ChessTable, public ICoUpMessageListener {
 public:
-    HEAR(onChiaBai, CoUpStartGameModel, m.getFirstGo(), m.getListBoardUpsideEncrypt())
+    HEAR(onChiaBai, CoUpStartGameModel, m.getFirstGo(), m.getDeallingTimeOut(), m.getSTTMatch(),
+         m.getListBoardUpsideEncrypt())
     HEAR(onDownChess, CoUpDownChessModel, m.getNewIndex(), m.getTimeRemainToPlayer(), m.listBoardUpside)
     HEAR(onPassPlay, CoUpPassPlayModel, m.getNextPlayer(), m.listBoardUpside)
     HEAR(onKillKing, CoUpKillKingModel, m)
