@@ -180,6 +180,9 @@ TEST_F(SamLoc, EventsReachTheTable)
         {"pm", R"({"cmd":11})", "onSam 0"},
         {"em", R"({"rd":[[1,100],[2,-50],[3,300],[4,100]],"rmi":"1,,4:9,0,0,0,1,3,10|3,,,2,0,0,2,1,0"})",
          "onEndMatch [{3 2 1 2 -1 [] ''} {1 1 3 -4 0 [9 4] '10endmatch_labai '} {4 0 0 0 0 [] ''} {2 0 0 0 0 [] ''}]"},
+        // An instant win of kind 3 keeps its own type, which is the number of a loser who never played.
+        {"em", R"({"rd":[[1],[3]],"rmi":"1,,,0,0,0,1,3,10|3,,,3,0,0,2,1,0"})",
+         "onEndMatch [{1 1 3 -4 0 [] '10endmatch_labai '} {3 2 1 3 -1 [] ''}]"},
         {"pm", R"({"cmd":11,"pn":2})", "onSam 2"},
         {"pm", R"({"cmd":2,"pn":4,"ib":true})", "onDownCards -1 4 [] 0 true false"},
         {"em", R"({"rd":[[1],[2]],"rmi":"1,,,0,0,0,4,1,5|2,,,0,0,0,2,3,1"})",
