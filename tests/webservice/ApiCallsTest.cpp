@@ -7,7 +7,7 @@
 #include <cxxabi.h>
 
 // What the server expects of every call, written out by hand.
-// In Base64 "a" is YQ==, "b" Yg==, "c" Yw==, "d" ZA== and the secret "pw!" cHch.
+// In Base64 "a" is YQ==, "b" Yg==, "c" Yw==, "d" ZA==, the secret "pw!" cHch and the uploaded picture cGljdHVyZQ==.
 
 namespace Z708::Core {
 namespace {
@@ -284,9 +284,13 @@ protected:
         const std::size_t index = next();
         EXPECT_EQ(request(index).method, "POST");
         EXPECT_EQ(request(index).target, expected.traits & kUpload ? "/api?" + query : "/api");
-        if (!(expected.traits & kUpload)) {
-            EXPECT_EQ(request(index).body, query);
-        }
+        // An upload names the file after the player, whatever the picture's own name and format.
+        EXPECT_EQ(request(index).body,
+                  expected.traits & kUpload
+                      ? "\r\n--123456789\r\nContent-Disposition: form-data; name=\"file\"; "
+                        "filename=\"42.png\"\r\nContent-Type: application/octet-stream\r\n\r\n"
+                        "Content-Transfer-Encoding: base64\r\n\r\ncGljdHVyZQ==\r\n--123456789--\r\n"
+                      : query);
         return index;
     }
 };

@@ -149,6 +149,10 @@ TEST_F(Configuration, TheSavedSignInSurvivesARestart)
     restart();
     // The published RC4 vector for "Key" and "Plaintext", BBF316E8D940AF0AD3.
     EXPECT_EQ(engine::KeyValueStore::getInstance()->getString("pass"), "u/MW6NlArwrT");
+    // That form only hides the password from a glance: the file must be the owner's alone.
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(home.path() / "store.json").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
     EXPECT_EQ(config().getSaveUsername(), "an");
     EXPECT_EQ(config().getSavePass(), "Plaintext");
     EXPECT_EQ(config().getOpenId(), "1");
