@@ -43,11 +43,15 @@ protected:
         }
     }
 
-    /// Replaces the seats by the event's list `key`, if it has one. The table gets a copy, for it edits `listUser`.
+    /// Replaces the seats by the event's list `key`, if it has one; a `key` that holds no list gives no seats. The
+    /// table gets a copy, for it edits `listUser`.
     void handlerUpdateUserInfo(const std::string& json, std::string_view key)
     {
-        if (parseLogged(json, nullptr).read(key, listUser))
-            this->notify(&Listener::onUpdateUserInfo, std::vector(listUser));
+        const JsonDocument in = parseLogged(json, nullptr);
+        if (!in.has(key))
+            return;
+        listUser = readModels<Seat>(in[key]);
+        this->notify(&Listener::onUpdateUserInfo, std::vector(listUser));
     }
 
     /// The deal of Lieng and Poker names no seats: they come from the start of the match, else from the last update.

@@ -82,6 +82,7 @@ TEST_F(XiTo, EventsReachTheTable)
         {"recodt", R"({"iem":false})", ""},
         {"gd", R"({"mt":[{"pn":1}]})", "onUpdateUserInfo [{1 0 0 0 0 []}]"},
         {"gd", "{}", ""},
+        {"gd", R"({"mt":5})", "onUpdateUserInfo []"},
     };
     expectProtocol({.jackpot = true}, withSharedRoads(roads));
 }
@@ -128,6 +129,8 @@ TEST_F(Lieng, EventsReachTheTable)
          "onReconnect {5000000000 true {1 true 2 3 4 5 6 false 7 [{8 0 []}] [{9 0 0 0 0 []}] [10]} "
          "{0 [{7 0 0 0 '' [] -1 0 []}]}}"},
         {"recodt", "{}", "onReconnect {0 false null null}"},
+        {"gd", R"({"upi":{}})", "onUpdateUserInfo []"},
+        {"pm", R"({"cmd":1})", "onChiaBai 0 0 0 0 0 0 0 0 [] 0 0 []"},
     };
     expectProtocol({.jackpot = true}, withSharedRoads(roads));
 
