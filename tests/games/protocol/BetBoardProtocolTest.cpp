@@ -176,6 +176,17 @@ TEST_F(XocDia, OnlyTheOwnCancelForgetsTheLastBets)
     EXPECT_TRUE(manager.currentMatch->listBet.empty());
 }
 
+TEST_F(XocDia, ATableThatGoesTakesTheRecordsAlong)
+{
+    play(R"({"cmd":0,"uid":1,"cif":"2:7"})");
+    play(R"({"cmd":3,"ek":"k"})");
+    play(R"({"cmd":0,"uid":1,"cif":"2:7"})");
+    ASSERT_TRUE(manager.lastBetMatch);
+    registration.reset();
+    EXPECT_EQ(words(manager.lastBetMatch, manager.currentMatch, manager.tableBets, manager.history),
+              " null null [] []");
+}
+
 TEST_F(XocDia, KeepsTheLastTwentyMatches)
 {
     play(R"({"cmd":0,"uid":1,"cif":"2:7"})");

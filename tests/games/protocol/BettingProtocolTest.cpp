@@ -170,6 +170,19 @@ TEST_F(Poker, EventsReachTheTable)
     expectProtocol({.star = false}, withSharedRoads(roads));
 }
 
+TEST_F(Poker, TheMatchOutlastsTheTable)
+{
+    play(R"({"cmd":0,"dp":2,"upi":[{"pn":1}]})");
+    play(R"({"cmd":1})");
+    registration.reset();
+    ASSERT_TRUE(manager.startGameModel);
+    EXPECT_EQ(manager.startGameModel->getDealer(), 2);
+    EXPECT_EQ(show(manager.listUser), "[{1 0 0 0}]");
+    dispatch(manager, "em", "{}");
+    EXPECT_FALSE(manager.startGameModel);
+    EXPECT_EQ(manager.listUser.size(), 1U);
+}
+
 TEST_F(Poker, ItsOwnPotListReadsThePotsEvent)
 {
     const auto pots = parseModel<PokerListCoinGroupModel>(R"({"gdt":[{"c":1.5,"gci":2,"lpn":[3]}]})");

@@ -205,10 +205,14 @@ TEST_F(SamLoc, SamStateFollowsAcceptedPlaysUntilTheNextDeal)
         {R"({"cmd":2,"em":"refused"})", " true 3 false 0 false"},
         {R"({"cmd":2,"pn":1,"ib":true})", " true 3 true 1 true"},
         {R"({"cmd":2,"pn":2})", " true 3 true 2 true"},
+        {"table goes", " true 3 true 2 true"},
         {R"({"cmd":0})", " false 0 false 0 false"},
     };
     for (const auto& [event, expected] : steps) {
-        play(event);
+        if (event == std::string_view("table goes"))
+            registration.reset();
+        else
+            play(event);
         const SamState& sam = manager.sam;
         EXPECT_EQ(words(sam.isSam, sam.samPlayerNo, sam.isChanSam, sam.chanSamPlayerNo, sam.isBao), expected) << event;
     }
