@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Games, SheddingPlayThrough,
                                          Sitting{"SamLoc", {.game = GameId::SamLoc}},
                                          Sitting{"TienLenWatched", {.bots = 4}, true},
                                          Sitting{"SamLocWatched", {.game = GameId::SamLoc, .bots = 4}, true},
+                                         Sitting{"TienLenForTwo", {.bots = 1, .solo = true}},
                                          Sitting{"SamLocForTwo", {.game = GameId::SamLoc, .bots = 1, .solo = true}}),
                          [](const auto& run) { return run.param.name; });
 
