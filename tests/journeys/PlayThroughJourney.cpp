@@ -70,7 +70,9 @@ void PlayThroughJourney::loseConnection()
 /// Who is away when a match is to be confirmed loses the seat.
 void PlayThroughJourney::sitDownAgain()
 {
-    const auto free = std::ranges::find(seats(), Z708PlayerUIType::Sit, &Z708Player::uiType);
+    // A solo table hides the seats at the sides.
+    const auto free = std::ranges::find_if(
+        seats(), [](const Z708Player* seat) { return seat->isShown() && seat->uiType() == Z708PlayerUIType::Sit; });
     if (free != seats().end() && tryTap(*free))
         settle();
 }
@@ -102,6 +104,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
             awaitAgreement(match == served->matchesDealt() ? kDeliverySeconds : kDealSeconds);
             match = served->matchesDealt();
         } else if (now() - lastEvent > kLongestSilence) {
+            screenshot("playthrough/halt");
             throw std::runtime_error("The table has come to a halt at " + truth);
         }
     }

@@ -5,6 +5,8 @@ namespace {
 struct Sitting {
     const char* name;
     sandbox::TablePlan plan;
+    /// Four bots leave the player no seat.
+    bool watches = false;
 };
 
 class SheddingPlayThrough : public SheddingJourney, public testing::WithParamInterface<Sitting> {};
@@ -17,7 +19,10 @@ TEST_P(SheddingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     join(GetParam().plan);
     const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
     RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
-    EXPECT_GT(tally.moves, 2 * kMatches);
+    if (GetParam().watches)
+        EXPECT_EQ(tally.moves, 0);
+    else
+        EXPECT_GT(tally.moves, 2 * kMatches);
     EXPECT_GT(tally.cuts, kMatches / 2);
 }
 
@@ -25,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Games, SheddingPlayThrough,
                          testing::Values(Sitting{"TienLen", {.rules = "1,0"}},
                                          Sitting{"TienLenByTheCard", {.bots = 2, .rules = "2,0"}},
                                          Sitting{"SamLoc", {.game = GameId::SamLoc}},
+                                         Sitting{"TienLenWatched", {.bots = 4}, true},
+                                         Sitting{"SamLocWatched", {.game = GameId::SamLoc, .bots = 4}, true},
+                                         Sitting{"TienLenForTwo", {.bots = 1, .solo = true}},
                                          Sitting{"SamLocForTwo", {.game = GameId::SamLoc, .bots = 1, .solo = true}}),
                          [](const auto& run) { return run.param.name; });
 

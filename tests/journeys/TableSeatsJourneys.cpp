@@ -78,7 +78,7 @@ TEST_F(TableSeating, TheOwnerInvitesAnOpponentAndStarts)
     await("the users of the lobby", [this] { return find("invite") != nullptr; });
     screenshot("table/invite");
     tapWhenReady("invite");
-    await("the guest", [&] { return seats().byUserId(guest) == &seats()[3]; });
+    await("the guest", [&] { return seats().getPlayerWithUserId(guest) == &seats()[3]; });
     if (find<UserRoom>())
         back();
 

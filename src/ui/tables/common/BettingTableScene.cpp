@@ -83,7 +83,7 @@ void BettingTableScene::showSnapshot(const DealtPlayers& players)
         const bool folded = player->getStatus() == kFolded;
         if (folded)
             dropDealtPlayer_(player->getUserID());
-        const Z708Player* seat = seats().byPlayerNo(player->getPlayerNo());
+        const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(player->getPlayerNo());
         if (!seat)
             continue;
 
@@ -129,7 +129,8 @@ void BettingTableScene::onUserCame(const Z708User& user)
 void BettingTableScene::onNewUserExitRoom(const Z708User& user)
 {
     const auto dealt = playerNumbers.find(user.id);
-    if (const Z708Player* seat = dealt == playerNumbers.end() ? nullptr : seats().byPlayerNo(dealt->second)) {
+    if (const Z708Player* seat =
+            dealt == playerNumbers.end() ? nullptr : seats().getHUDPlayerWithPlayerNo(dealt->second)) {
         departures.push_back({seat->seatIndex, dealt->second});
         if (playingFlag && canShowFold())
             decorationsOf(*seat).showFoldMark();

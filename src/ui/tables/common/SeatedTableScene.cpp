@@ -107,7 +107,7 @@ void SeatedTableScene::updatePlayerSit()
         viewer = app().ownUser.get();
     uiGameType_ = viewer && viewer->seat > 0 ? UIGameType::Player : UIGameType::Spectator;
     seats_.fill(*room(), viewer);
-    seatedPlayer = seatedPlayer || seats_.byUserId(ownUserId()) != nullptr;
+    seatedPlayer = seatedPlayer || seats_.getPlayerWithUserId(ownUserId()) != nullptr;
     topBar().ChatVisible(isPlayer());
     onSeatsFilled();
 }
@@ -222,7 +222,7 @@ void SeatedTableScene::onNewUserEnterRoom(const Z708User& user)
 void SeatedTableScene::onNewUserExitRoom(const Z708User& user)
 {
     // By id: the leaver's position is gone by now, and would name the first empty seat.
-    if (Z708Player* seat = seats_.byUserId(user.id))
+    if (Z708Player* seat = seats_.getPlayerWithUserId(user.id))
         onSeatVacated(*seat);
     updatePlayerSit();
     if (playingFlag)
@@ -236,7 +236,7 @@ void SeatedTableScene::onNewUserExitRoom(const Z708User& user)
 
 void SeatedTableScene::showGoldOf(const Z708User& user)
 {
-    Z708Player* seat = seats_.byUserId(user.id);
+    Z708Player* seat = seats_.getPlayerWithUserId(user.id);
     if (seat && seatStyle_.showsTableGold)
         seat->updateGoldPurchase(user.getGold(), user.seat);
     else if (seat)
@@ -450,7 +450,8 @@ bool SeatedTableScene::standUpIfAsked()
 
 void SeatedTableScene::onLeaveWanted(bool byBackKey)
 {
-    const bool takesPart = seats_.byUserId(ownUserId()) == &seats_.bottom() && seats_.bottom().getIsPlaying();
+    const bool takesPart =
+        seats_.getPlayerWithUserId(ownUserId()) == &seats_.bottom() && seats_.bottom().getIsPlaying();
     const bool asksAnyPlayer = byBackKey && !seatStyle_.backKeyNeedsPlayingSeat;
     if (playingFlag && isPlayer() && (takesPart || asksAnyPlayer))
         add<DialogExitGameLayer>({.z = ZOrder::Dialog})->showDialog(this);
@@ -495,7 +496,7 @@ void SeatedTableScene::onTimerTurnCompleted()
 
 void SeatedTableScene::onChat(const ChatModel& chat)
 {
-    if (Z708Player* seat = seats_.byUserId(chat.getUID())) {
+    if (Z708Player* seat = seats_.getPlayerWithUserId(chat.getUID())) {
         if (std::cmp_less(seat->seatIndex, seatStyle_.chatBubbles.size()))
             chatPL(chat.getMess(), *seat);
         else
@@ -517,7 +518,7 @@ void SeatedTableScene::chatPL(const std::string& line, const Z708Player& seat)
 
 void SeatedTableScene::onEmotion(long long userId, const std::string& emoticon)
 {
-    if (Z708Player* seat = seats_.byUserId(userId))
+    if (Z708Player* seat = seats_.getPlayerWithUserId(userId))
         seat->chatEmotion(emoticon, userId);
     if (seatStyle_.emoticonsClick)
         playClick();

@@ -37,19 +37,19 @@ void TableSeats::create(bool forPlayer, bool tournament)
     }
 }
 
-Z708Player* TableSeats::byPlayerNo(int playerNo) const
+Z708Player* TableSeats::getHUDPlayerWithPlayerNo(int playerNo) const
 {
     // Every empty seat has the number `kNone`, and none of them is meant.
     return firstOf(seats_, [=](const Z708Player* seat) { return playerNo != kNone && seat->playerNumber == playerNo; });
 }
 
-Z708Player* TableSeats::byUserId(long long userId) const
+Z708Player* TableSeats::getPlayerWithUserId(long long userId) const
 {
     return firstOf(seats_,
                    [=](const Z708Player* seat) { return seat->getUserInfo() && seat->getUserInfo()->id == userId; });
 }
 
-Z708Player* TableSeats::byServerPosition(int position) const
+Z708Player* TableSeats::getHUDPlayerWithServerPosition(int position) const
 {
     return firstOf(seats_, [=](const Z708Player* seat) { return position != kNone && seat->secondId == position; });
 }
@@ -85,7 +85,7 @@ int TableSeats::viewpointOf(const Z708Room& room, const Z708User* viewer) const
 
 void TableSeats::fill(const Z708Room& room, const Z708User* viewer)
 {
-    const Z708Player* turnSeat = byPlayerNo(turnPlayerNo_);
+    const Z708Player* turnSeat = getHUDPlayerWithPlayerNo(turnPlayerNo_);
     const bool turnRuns = turnSeat && turnSeat->isTurnTimerRunning();
 
     viewpoint_ = viewpointOf(room, viewer);
@@ -100,7 +100,7 @@ void TableSeats::fill(const Z708Room& room, const Z708User* viewer)
     if (room.isSolo())
         processForSoloGame();
 
-    if (turnRuns && byPlayerNo(turnPlayerNo_) != turnSeat) {
+    if (turnRuns && getHUDPlayerWithPlayerNo(turnPlayerNo_) != turnSeat) {
         stopAllTurnTimer();
         startTurnTimerWithPlayerNo(turnPlayerNo_, static_cast<float>(std::max(turnEnds_ - stage().now(), 0.0)));
     }
@@ -154,7 +154,7 @@ void TableSeats::showStatusLabels()
 
 void TableSeats::startTurnTimerWithPlayerNo(int playerNo, float seconds)
 {
-    Z708Player* seat = byPlayerNo(playerNo);
+    Z708Player* seat = getHUDPlayerWithPlayerNo(playerNo);
     if (!seat)
         return;
     stopAllTurnTimer();

@@ -36,9 +36,9 @@ public:
     auto end() const { return seats_.end(); }
 
     // Null when no seat matches.
-    Z708Player* byPlayerNo(int playerNo) const;
-    Z708Player* byUserId(long long userId) const;
-    Z708Player* byServerPosition(int position) const;
+    Z708Player* getHUDPlayerWithPlayerNo(int playerNo) const;
+    Z708Player* getPlayerWithUserId(long long userId) const;
+    Z708Player* getHUDPlayerWithServerPosition(int position) const;
     bool isAllPlayerLeave() const;
 
     // Both give `kNone` for a seat that the table lacks.

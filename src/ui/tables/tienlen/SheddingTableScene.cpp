@@ -94,7 +94,7 @@ void SheddingTableScene::initUIButtonController()
 
 Z708Player* SheddingTableScene::seatOf(int playerNo) const
 {
-    return playerNo >= 1 ? seats().byPlayerNo(playerNo) : nullptr;
+    return playerNo >= 1 ? seats().getHUDPlayerWithPlayerNo(playerNo) : nullptr;
 }
 
 void SheddingTableScene::updateUIButtonController()
@@ -374,7 +374,7 @@ void SheddingTableScene::onUserLeave(const RefPtr<UserLeaveModel>& leave)
 void SheddingTableScene::onEndRound(const RefPtr<EndRoundModel>& chop)
 {
     const auto settle = [this](int position, double gold) {
-        Z708Player* seat = position >= 1 ? seats().byServerPosition(position) : nullptr;
+        Z708Player* seat = position >= 1 ? seats().getHUDPlayerWithServerPosition(position) : nullptr;
         if (seat && seat->getUserInfo())
             seat->updateGold(text::toInt64(gold), seat->getUserInfo()->id);
         return seat;
@@ -473,7 +473,7 @@ void SheddingTableScene::setResultRows(const ResultRows& rows)
 void SheddingTableScene::showUpdateGoldAfterMoveGold(const ResultRows& rows)
 {
     for (const RefPtr<ResultRowModel>& row : rows)
-        if (Z708Player* seat = seats().byUserId(row->getID()))
+        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID()))
             seat->updateGold(row.get());
     if (app().isShowEndMatch && !playingFlag)
         showResult();

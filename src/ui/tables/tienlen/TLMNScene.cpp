@@ -285,7 +285,7 @@ void TLMNScene::highlightInstantWins()
         return;
     const auto& winners = TLMNMessageManager::getInstance()->listUserAutoWin;
     for (const RefPtr<ItemEndMatchModel>& row : result_->getItemMatch()) {
-        const Z708Player* seat = seats().byUserId(row->getID());
+        const Z708Player* seat = seats().getPlayerWithUserId(row->getID());
         if (!seat || row->getAutoWin() <= 0)
             continue;
         const auto win = std::ranges::find_if(winners, [seat](const RefPtr<UserWinModel>& winner) {

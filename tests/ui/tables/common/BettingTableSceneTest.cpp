@@ -75,7 +75,7 @@ protected:
         table->playingFlag = true;
     }
 
-    Node& anchorOf(int userId) const { return *table->seats().byUserId(userId)->parent(); }
+    Node& anchorOf(int userId) const { return *table->seats().getPlayerWithUserId(userId)->parent(); }
 
     /// From left to right, with "fold" for the fold mark.
     static std::vector<std::string> cardsOn(const Node& anchor)

@@ -68,7 +68,7 @@ TEST_F(SeatedTable, TurnsTheTableToTheViewer)
         EXPECT_EQ(seats.posClientToPosServer(0), c.bottomPosition) << c.seating;
         EXPECT_EQ(seats.posServerToPosClient(seats.posClientToPosServer(3)), 3) << c.seating;
         for (const int position : c.taken)
-            EXPECT_EQ(seats.byServerPosition(position), seats.byUserId(position)) << c.seating;
+            EXPECT_EQ(seats.getHUDPlayerWithServerPosition(position), seats.getPlayerWithUserId(position)) << c.seating;
         EXPECT_EQ(seats.posClientToPosServer(4), TableSeats::kNone);
     }
 }
