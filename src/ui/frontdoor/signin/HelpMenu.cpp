@@ -13,7 +13,7 @@ void HelpMenu::setUp()
 {
     Button::setUp();
     place({.at = {kDesignWidth + 2, screenSize().height - 30}, .anchor = anchors::kRight, .name = "help"});
-    onTap(this, [this] { menu_->open(); });
+    onTap(this, [this] { onBtnHelpClicked(); });
 
     menu_ = add<SlidingMenu>(SlidingMenu::Edge::Right,
                              std::vector<SlidingMenu::Row>{{kFeedback, "title_feedback", "login/icon_gopy.png"},
@@ -21,6 +21,11 @@ void HelpMenu::setUp()
     menu_->setPosition(width(), height() - menu_->height());
     menu_->setTravel(kDesignWidth + 1, kDesignWidth - menu_->width());
     menu_->setSubMenuClickListener(this);
+}
+
+void HelpMenu::onBtnHelpClicked()
+{
+    menu_->open();
 }
 
 bool HelpMenu::closeMenu()

@@ -17,6 +17,7 @@ protected:
     void setUp() override;
 
 private:
+    void onBtnHelpClicked();
     void onItemClicked(int id) override;
 
     SlidingMenu* menu_ = nullptr;

@@ -52,7 +52,7 @@ void MainMenuScene::setUp()
     stillLife_ = add<Sprite>({.at = {200, 0}, .anchor = anchors::kBottomLeft}, "login/pc_login.png");
     addSubScreens();
     backButton_ = addButton(*this, {.at = {46, height() - 44}, .z = 11, .name = "back"}, "login/btn_back.png",
-                            [this] { changeTo(startScreen_); });
+                            [this] { onBtnBackClicked(); });
     helpMenu_ = add<HelpMenu>({.z = 20});
     changeTo(startScreen_);
 
@@ -63,20 +63,40 @@ void MainMenuScene::setUp()
 void MainMenuScene::addSubScreens()
 {
     StartScreen::Handlers waysIn;
-    waysIn.facebook = [] { askHost(PlatformRequest::FacebookSignIn); };
+    waysIn.facebook = [this] { onBtnLoginFBClicked(); };
     waysIn.google = [this] { onBtnLoginGoogleClicked(); };
-    waysIn.ownAccount = [this] { changeTo(signInForm_); };
-    waysIn.newAccount = [this] { changeTo(registrationForm_); };
+    waysIn.ownAccount = [this] { onBtnLoginZ708Clicked(); };
+    waysIn.newAccount = [this] { onBtnRegisterClicked(); };
 
     startScreen_ = add<StartScreen>({.z = 1}, std::move(waysIn));
     signInForm_ = add<SignInForm>({.z = 2}, [this] { onBtnForgotClicked(); });
     registrationForm_ = add<RegistrationForm>({.z = 2});
 }
 
+void MainMenuScene::onBtnLoginFBClicked()
+{
+    askHost(PlatformRequest::FacebookSignIn);
+}
+
 void MainMenuScene::onBtnLoginGoogleClicked()
 {
     showLoading();
     askHost(PlatformRequest::GoogleSignIn);
+}
+
+void MainMenuScene::onBtnLoginZ708Clicked()
+{
+    changeTo(signInForm_);
+}
+
+void MainMenuScene::onBtnRegisterClicked()
+{
+    changeTo(registrationForm_);
+}
+
+void MainMenuScene::onBtnBackClicked()
+{
+    changeTo(startScreen_);
 }
 
 void MainMenuScene::onBtnForgotClicked()

@@ -30,7 +30,11 @@ protected:
 private:
     void addSubScreens();
     void changeTo(SubScreen* next);
+    void onBtnLoginFBClicked();
     void onBtnLoginGoogleClicked();
+    void onBtnLoginZ708Clicked();
+    void onBtnRegisterClicked();
+    void onBtnBackClicked();
     void onBtnForgotClicked();
 
     void autologin();

@@ -65,7 +65,7 @@ void RegistrationForm::addCaptchaRow(float distance)
     const float middle = captcha_->center().y;
     captchaHolder_ = captcha_->add<Sprite>({.at = {0, middle}, .anchor = anchors::kLeft}, "login/bg_capcha.png");
     addButton(*captcha_, {.at = {190, middle}, .name = "newCaptcha"}, "login/ic_refresh.png",
-              [] { webService().getcapcha(); });
+              [this] { onBtnRefeshCapchaClicked(); });
 }
 
 void RegistrationForm::disappear()
@@ -98,6 +98,11 @@ void RegistrationForm::reportFieldsBefore(const FormField* entered)
 {
     for (auto field = fields().begin(); *field != entered; ++field)
         (*field)->report(check(*field));
+}
+
+void RegistrationForm::onBtnRefeshCapchaClicked()
+{
+    webService().getcapcha();
 }
 
 void RegistrationForm::onBtnConfirmRegisterClicked()

@@ -18,6 +18,7 @@ protected:
 
 private:
     void addCaptchaRow(float distance);
+    void onBtnRefeshCapchaClicked();
     void onBtnConfirmRegisterClicked();
     /// The full check of one of the three text fields.
     FieldProblem check(const FormField* field) const;
