@@ -79,7 +79,8 @@ TEST_P(PlayOut, BotsFinishMatchesWithCardsAndGoldConserved)
     }
     for (const User* bot : table.seated())
         EXPECT_EQ(bot->account.gold, gold.at(bot->id()));
-    EXPECT_NE(gold.begin()->second, kBotGold);
+    // One bot may break even by chance, but not all of them over so many matches.
+    EXPECT_TRUE(std::ranges::any_of(gold, [](const auto& entry) { return entry.second != kBotGold; }));
     EXPECT_EQ(table.game()->view().refusedMoves, 0);
 }
 
