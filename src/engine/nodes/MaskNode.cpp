@@ -6,17 +6,6 @@ namespace engine {
 
 MaskNode::MaskNode(Node* stencil, bool inverted) : stencil_(stencil), inverted_(inverted) {}
 
-void MaskNode::setStencil(Node* stencil)
-{
-    if (stencil_ == stencil)
-        return;
-    MaskNode::onExit();
-    stencil_ = stencil;
-    if (isOnStage())
-        MaskNode::onEnter();
-    invalidate();
-}
-
 void MaskNode::setInverted(bool inverted)
 {
     inverted_ = inverted;

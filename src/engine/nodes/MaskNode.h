@@ -11,7 +11,6 @@ public:
     explicit MaskNode(Node* stencil = nullptr, bool inverted = false);
 
     Node* stencil() const { return stencil_.get(); }
-    void setStencil(Node* stencil);
     void setInverted(bool inverted);
 
 protected:

@@ -80,13 +80,6 @@ void NineSlice::setInsets(const Insets& insets)
     invalidate();
 }
 
-void NineSlice::setCenterRect(const Rect& center)
-{
-    const Size whole = picture_.size();
-    setInsets({center.left(), center.bottom(), std::max(0.F, whole.width - center.right()),
-               std::max(0.F, whole.height - center.top())});
-}
-
 void NineSlice::draw(Canvas& canvas)
 {
     canvas.drawNineSlice(picture_, {{}, size()}, insets_.value_or(thirdsOf(picture_)));

@@ -42,8 +42,6 @@ public:
     /// Keeps the size, unless there is none yet.
     void setPicture(Picture picture);
     void setInsets(const Insets& insets);
-    /// Sets the insets from the part that stretches, measured from the picture's top-left corner.
-    void setCenterRect(const Rect& center);
 
 protected:
     void draw(Canvas& canvas) override;

@@ -44,12 +44,6 @@ void TextNode::setAlignment(Align align, VerticalAlign verticalAlign)
     layOut();
 }
 
-void TextNode::setLineSpacing(float spacing)
-{
-    lineSpacing_ = spacing;
-    layOut();
-}
-
 int TextNode::lineCount() const
 {
     return layout_->lineCount();
@@ -59,7 +53,7 @@ void TextNode::layOut()
 {
     *layout_ = TextLayout(box_.width > 0 ? box_.width : maxWidth_);
     addContentTo(*layout_);
-    setSize(layout_->finish(box_, align_, verticalAlign_, lineSpacing_));
+    setSize(layout_->finish(box_, align_, verticalAlign_));
     invalidate();
 }
 
@@ -95,7 +89,7 @@ float Label::measure(std::string_view text, const TextStyle& style)
 {
     TextLayout layout;
     layout.addText(fontOf(style), text, style);
-    return layout.finish({}, Align::Left, VerticalAlign::Top, 0).width;
+    return layout.finish({}, Align::Left, VerticalAlign::Top).width;
 }
 
 void Label::setText(std::string text)
@@ -111,13 +105,6 @@ void Label::setStyle(TextStyle style)
     if (style == style_)
         return;
     style_ = std::move(style);
-    layOut();
-}
-
-void Label::setFont(std::string font)
-{
-    digitFont_.reset();
-    style_.font = std::move(font);
     layOut();
 }
 

@@ -24,8 +24,6 @@ public:
     /// Lines wrap at this width, but the node is only as wide as its longest line. 0 is no limit.
     void setMaxWidth(float width);
     void setAlignment(Align align, VerticalAlign verticalAlign = VerticalAlign::Top);
-    /// Extra room between lines.
-    void setLineSpacing(float spacing);
     int lineCount() const;
 
 protected:
@@ -40,7 +38,6 @@ private:
     std::unique_ptr<TextLayout> layout_;
     Size box_;
     float maxWidth_ = 0;
-    float lineSpacing_ = 0;
     Align align_ = Align::Left;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     float lastDrawnScale_ = 0;
@@ -61,7 +58,6 @@ public:
 
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
-    void setFont(std::string font);
     void setFontSize(float size);
     /// Colours the letters alone; `setColor` multiplies letters and outline.
     void setTextColor(Color color);

@@ -159,7 +159,7 @@ void TextLayout::addPicture(const Picture& picture, Size size)
             {size.height * (1 - kBelowBaseline), size.height * kBelowBaseline}});
 }
 
-void TextLayout::dropLinesBelow(float height, float lineSpacing)
+void TextLayout::dropLinesBelow(float height)
 {
     // A line stays if its letters stand inside the box; the first stays in any case.
     float top = 0;
@@ -168,19 +168,19 @@ void TextLayout::dropLinesBelow(float height, float lineSpacing)
             lines_.resize(i);
             return;
         }
-        top += lines_[i].height() + lineSpacing;
+        top += lines_[i].height();
     }
 }
 
-Size TextLayout::finish(Size box, Align align, VerticalAlign verticalAlign, float lineSpacing)
+Size TextLayout::finish(Size box, Align align, VerticalAlign verticalAlign)
 {
     if (lines_.empty())
         return box;
     if (box.height > 0)
-        dropLinesBelow(box.height, lineSpacing);
-    Size own(0, 2 * padding_ - lineSpacing);
+        dropLinesBelow(box.height);
+    Size own(0, 2 * padding_);
     for (const Line& line : lines_)
-        own = {std::max(own.width, line.width + 2 * padding_), own.height + line.height() + lineSpacing};
+        own = {std::max(own.width, line.width + 2 * padding_), own.height + line.height()};
     const Size size(box.width > 0 ? box.width : own.width, box.height > 0 ? box.height : own.height);
 
     float top = size.height - padding_ - (size.height - own.height) * shareOf(verticalAlign);
@@ -188,7 +188,7 @@ Size TextLayout::finish(Size box, Align align, VerticalAlign verticalAlign, floa
         const float left = padding_ + (size.width - 2 * padding_ - line.width) * shareOf(align);
         for (Item& item : line.items)
             item.run.origin += Vec2(left, top - line.extent.above);
-        top -= line.height() + lineSpacing;
+        top -= line.height();
     }
     return size;
 }

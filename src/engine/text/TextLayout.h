@@ -16,7 +16,7 @@ public:
     void addText(const std::shared_ptr<Font>& font, std::string_view text, const TextStyle& style);
     void addPicture(const Picture& picture, Size size);
     /// Returns the size of the whole: the box, with the text's own length for a side that is 0.
-    Size finish(Size box, Align align, VerticalAlign verticalAlign, float lineSpacing);
+    Size finish(Size box, Align align, VerticalAlign verticalAlign);
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     void draw(Canvas& canvas, float pixelsPerUnit);
@@ -42,7 +42,7 @@ private:
     void endRun(Item& item);
     void wrap(Item& item);
     void append(Item item);
-    void dropLinesBelow(float height, float lineSpacing);
+    void dropLinesBelow(float height);
 
     float wrapWidth_;
     /// The widest outline, for which there is room on every side.

@@ -14,18 +14,6 @@ Button::Button(Picture normal, Picture pressed, Picture disabled)
     setTouchable(true);
 }
 
-void Button::setPressedPicture(Picture picture)
-{
-    pressedPicture_ = std::move(picture);
-    invalidate();
-}
-
-void Button::setDisabledPicture(Picture picture)
-{
-    disabledPicture_ = std::move(picture);
-    invalidate();
-}
-
 void Button::setTitle(std::string title)
 {
     titleLabel()->setText(std::move(title));

@@ -13,8 +13,6 @@ public:
 
     explicit Button(Picture normal = {}, Picture pressed = {}, Picture disabled = {});
 
-    void setPressedPicture(Picture picture);
-    void setDisabledPicture(Picture picture);
     /// How large the button is drawn while pressed; 1 at first. The touch area stays as it is.
     void setPressZoom(float zoom = kPressZoom) { pressZoom_ = zoom; }
 

@@ -47,7 +47,6 @@ void SkeletalAnimation::seek(float seconds)
 void SkeletalAnimation::stop()
 {
     stopTimer(kTimer);
-    clipName_.clear();
     motion_ = nullptr;
     onFinished_ = nullptr;
     invalidate();
@@ -64,7 +63,6 @@ void SkeletalAnimation::start(std::string_view clip, bool loop, std::function<vo
     motion_ = motion == skeleton_->motions.end() ? nullptr : &motion->second;
     if (!motion_ && !skeleton_->bones.empty())
         reportMissing(AssetKind::Animation, dataName_ + ": " + std::string(clip));
-    clipName_ = clip;
     time_ = 0;
     loops_ = loop;
     onFinished_ = std::move(onFinished);

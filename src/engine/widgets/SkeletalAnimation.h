@@ -30,7 +30,6 @@ public:
     /// The width and height that the file gives.
     Size dataSize() const { return skeleton_->size; }
     /// The clip that is playing or held; empty in the rest pose.
-    const std::string& clipName() const { return clipName_; }
     bool isPlaying() const;
     /// Of every bone, each in its parent's space.
     std::vector<Pose> poses() const;
@@ -47,7 +46,6 @@ private:
     std::vector<Picture> pictures_;
     float boneScale_ = 1;
 
-    std::string clipName_;
     const Skeleton::Motion* motion_ = nullptr;
     float time_ = 0;
     float timeScale_ = 1;

@@ -81,12 +81,6 @@ void TableView::onViewChanged()
             showCell(index);
 }
 
-void TableView::refreshCell(int index)
-{
-    if (cells_.contains(index) && index < source_.count())
-        showCell(index);
-}
-
 void TableView::showCell(int index)
 {
     RefPtr<TableCell> cell = cellAt(index);

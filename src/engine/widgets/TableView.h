@@ -61,8 +61,6 @@ public:
     void reload() { readSource(0); }
     /// The same, staying as far from the top or the left as the view is.
     void reloadInPlace() { readSource(scrolled()); }
-    /// Fills one row again if it is in view.
-    void refreshCell(int index);
     /// Lets go of the cells that wait to be used again.
     void dropSpareCells() { spareCells_.clear(); }
 
