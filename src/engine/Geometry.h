@@ -114,7 +114,7 @@ struct Color {
 
 namespace colors {
 inline constexpr Color kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGray{166, 166, 166}, kClear{0, 0, 0, 0};
-inline constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kOrange{255, 127, 0};
+inline constexpr Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0};
 } // namespace colors
 
 /// Exactly `from` at 0 and exactly `to` at 1.

@@ -57,14 +57,4 @@ float elasticOut(float t)
     return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi_v<float> * kSwings * t);
 }
 
-Easing powerIn(float rate)
-{
-    return [rate](float t) { return std::pow(t, rate); };
-}
-
-Easing powerOut(float rate)
-{
-    return powerIn(1 / rate);
-}
-
 } // namespace engine::ease

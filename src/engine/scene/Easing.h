@@ -16,9 +16,6 @@ float backIn(float t);
 float backOut(float t);
 float bounceOut(float t);
 float elasticOut(float t);
-/// t to the power of `rate`, and of 1 / `rate`. A rate of 1 is linear.
-Easing powerIn(float rate);
-Easing powerOut(float rate);
 } // namespace ease
 
 } // namespace engine
