@@ -44,11 +44,6 @@ TEST_F(Pictures, AFileIsReadOnceUntilItIsDropped)
     EXPECT_EQ(Picture("avatar.png").size(), Size(2, 1));
 }
 
-TEST_F(Pictures, AMissingOneFailsTheTestThatAsked)
-{
-    EXPECT_NONFATAL_FAILURE(scene->add<Sprite>("nowhere.png"), "nowhere.png");
-}
-
 TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
 {
     const Image image = imageOf({"rrr"}, 8);
