@@ -65,4 +65,52 @@ TEST_F(GalleryTest, EveryKindOfWidgetComesFromALayout)
     EXPECT_TRUE(layout->get<SkeletalAnimation>("Logo")->isPlaying());
 }
 
+/// The widgets that screens build in code, on the same footing.
+TEST_F(GalleryTest, EveryKindOfEffectHasAPicture)
+{
+    scene->add<Panel>(scene->size())->setFill({18, 5, 10});
+    auto* frame = scene->add<Panel>({.at = {10, 10}}, Size(scene->width() - 20, scene->height() - 20), "ui/panel.png");
+
+    auto* menu = frame->add<Menu>({.at = {120, 480}});
+    menu->addItem({.at = {0, 0}}, "ui/round_chat.png", note("chat"));
+    menu->addItem({.at = {90, 0}}, "ui/round_close.png", note("close"));
+    auto* faded = frame->add<Menu>({.at = {120, 380}});
+    faded->addItem({.at = {0, 0}}, "ui/round_chat.png", note("faded"));
+    faded->setOpacity(96);
+
+    auto* timer = frame->add<RadialProgress>({.at = {120, 240}}, "timer/effectcircle.png");
+    timer->setPercent(70);
+    auto* counter = frame->add<RadialProgress>({.at = {300, 240}}, "timer/effectcircle.png");
+    counter->setClockwise(false);
+    counter->setPercent(30);
+    frame->add<BarProgress>({.at = {180, 120}}, "ui/slider_fill.png")->setPercent(60);
+    frame->add<BarProgress>({.at = {180, 70}}, "ui/slider_fill.png", BarProgress::From::Right)->setPercent(60);
+
+    auto* shade = frame->add<Panel>({.at = {380, 380}}, Size(300, 150));
+    shade->setFill({0, 0, 0, 128});
+    auto& rich = *shade->add<RichLabel>({.at = shade->center()});
+    rich.setBox({280, 0});
+    rich.addText("Thắng ", {kBoldFont, 30, {255, 216, 102}}).addPicture("ui/coin.png", Size(30, 30));
+    rich.addText(" 1.250.000 vàng, rồi chơi tiếp một ván nữa", {{}, 24, colors::kWhite});
+
+    auto* clipped = frame->add<Node>({.at = {380, 80}});
+    clipped->setSize({300, 120});
+    clipped->setClipRect({0, 0, 300, 120});
+    clipped->add<Sprite>({.at = {150, 60}, .scale = 2.5F}, "ui/coins.png");
+
+    auto* avatar = frame->add<MaskNode>({.at = {800, 440}, .scale = 0.8F}, make<Sprite>("ava_mask222.png"));
+    avatar->add<Sprite>(Placement{.scale = 0.6F}, "avatars/3.png");
+    auto* hole = frame->add<MaskNode>({.at = {1000, 440}, .scale = 0.8F}, make<Sprite>("ava_mask222.png"), true);
+    hole->add<Sprite>(Placement{.scale = 0.6F}, "avatars/3.png");
+
+    frame->add<Particles>({.at = {900, 40}}, "login/spot.plist");
+    advance(1);
+    tapAt(menu->toWorld({90, 0}));
+    EXPECT_EQ(heard(), "close");
+    screenshot("engine/effects");
+
+    EXPECT_TRUE(showsText("1.250.000"));
+    EXPECT_EQ(timer->percent(), 70);
+}
+
 } // namespace
