@@ -74,12 +74,6 @@ void NineSlice::setPicture(Picture picture)
     invalidate();
 }
 
-void NineSlice::setInsets(const Insets& insets)
-{
-    insets_ = insets;
-    invalidate();
-}
-
 void NineSlice::draw(Canvas& canvas)
 {
     canvas.drawNineSlice(picture_, {{}, size()}, insets_.value_or(thirdsOf(picture_)));

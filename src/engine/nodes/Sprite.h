@@ -14,8 +14,6 @@ public:
     /// Also gives the sprite the picture's size.
     void setPicture(Picture picture);
 
-    bool isFlippedX() const { return paint_.flipX; }
-    bool isFlippedY() const { return paint_.flipY; }
     void setFlippedX(bool flipped);
     void setFlippedY(bool flipped);
     void setAdditive(bool additive);
@@ -41,7 +39,6 @@ public:
     const Picture& picture() const { return picture_; }
     /// Keeps the size, unless there is none yet.
     void setPicture(Picture picture);
-    void setInsets(const Insets& insets);
 
 protected:
     void draw(Canvas& canvas) override;

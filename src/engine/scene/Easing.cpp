@@ -1,8 +1,5 @@
 #include "engine/scene/Easing.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace engine::ease {
 
 float linear(float t)
@@ -49,12 +46,6 @@ float bounceOut(float t)
         half /= 2;
     }
     return 1 - time * (2 * half - time);
-}
-
-float elasticOut(float t)
-{
-    constexpr float kSwings = 3.25F;
-    return 1 - std::exp2(-10 * t) * std::cos(2 * std::numbers::pi_v<float> * kSwings * t);
 }
 
 } // namespace engine::ease

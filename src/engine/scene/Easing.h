@@ -15,7 +15,6 @@ float inOut(float t);
 float backIn(float t);
 float backOut(float t);
 float bounceOut(float t);
-float elasticOut(float t);
 } // namespace ease
 
 } // namespace engine

@@ -176,7 +176,6 @@ public:
     float scaleY() const { return scale_.y; }
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float scaleX, float scaleY);
-    void setScaleX(float scale) { setScale(scale, scale_.y); }
     void setScaleY(float scale) { setScale(scale_.x, scale); }
     /// Scales each axis so that the content covers exactly `size`.
     void stretchTo(Size size);

@@ -177,8 +177,7 @@ TEST_F(Actions, EachKindIsHalfWayAtHalfTime)
 
 TEST(Easings, RunFromZeroToOneWithoutJumps)
 {
-    const Easing all[] = {ease::in,      ease::out,       ease::inOut,     ease::backIn,
-                          ease::backOut, ease::bounceOut, ease::elasticOut};
+    const Easing all[] = {ease::in, ease::out, ease::inOut, ease::backIn, ease::backOut, ease::bounceOut};
     for (const Easing& easing : all) {
         SCOPED_TRACE(&easing - all);
         EXPECT_NEAR(easing(0), 0, 1e-3);
