@@ -65,6 +65,62 @@ TEST_F(Hall, TheWheelAndADragTurnWholePages)
     EXPECT_EQ(dots(), "*oo");
 }
 
+TEST_F(Hall, TheDotShowsThePageThatADragComesToRestOn)
+{
+    signIn();
+    auto seen = std::make_shared<std::set<std::string>>();
+    onFrame([this, seen](float) { seen->insert(dots()); });
+    // Held still before the finger lifts, so that nothing is flung: less than half a page goes back, more goes on.
+    for (const auto& [way, landing] : {std::pair{400.F, "*oo"}, std::pair{-400.F, "*oo"}, std::pair{700.F, "o*o"}}) {
+        seen->clear();
+        drag({800, 320}, {800 - way, 320}, 0.25F, 0.3F);
+        advance(1);
+        EXPECT_EQ(dots(), landing) << way;
+        seen->erase("*oo");
+        seen->erase(landing);
+        EXPECT_THAT(*seen, testing::IsEmpty()) << "the dot showed a page that the hall did not stay on";
+        turnWheel(screenSize().center(), 2);
+        advance(1);
+    }
+}
+
+TEST_F(Hall, EveryPageRestsInTheSamePlace)
+{
+    signIn();
+    const auto firstTileEdge = [this] {
+        float edge = screenSize().width;
+        for (const GameItem* tile : findAll<GameItem>())
+            if (const float left = tile->worldBounds().left(); left >= 0)
+                edge = std::min(edge, left);
+        return edge;
+    };
+    const float onFirstPage = firstTileEdge();
+    for (int page = 1; page < 3; ++page) {
+        turnWheel(screenSize().center(), -1);
+        advance(1);
+        EXPECT_FLOAT_EQ(firstTileEdge(), onFirstPage) << "page " << page;
+    }
+    EXPECT_EQ(dots(), "oo*");
+}
+
+TEST_F(Hall, OnlyTheTileItselfOpensItsGame)
+{
+    signIn();
+    turnWheel(screenSize().center(), -2);
+    advance(1);
+    const Node& firstDot = *find<PageBar>()->children().front();
+    const Rect tile = findAll<GameItem>().back()->worldBounds();
+    for (const Vec2 place : {firstDot.toWorld(firstDot.size().center()), Vec2(tile.center().x, tile.bottom() - 5)}) {
+        tapAt(place);
+        advance(1);
+        EXPECT_FALSE(isLoading()) << "a tap beside the tiles chose a game";
+        EXPECT_EQ(sceneId(), SceneId::Hall);
+        EXPECT_FALSE(isConnected());
+    }
+    tapAt(tile.center());
+    awaitScene(SceneId::Lobby);
+}
+
 TEST_F(Hall, TheServersListReplacesTheBuiltInOneUnlessItIsEmpty)
 {
     replyWith("listgame", {});

@@ -249,7 +249,7 @@ void Driver::tapAt(Vec2 position)
     stepFrame();
 }
 
-void Driver::drag(Vec2 from, Vec2 to, float seconds)
+void Driver::drag(Vec2 from, Vec2 to, float seconds, float holdSeconds)
 {
     deliver([&](Input& input) { input.press(from); });
     const float frames = std::max(1.F, std::round(seconds / kFrameSeconds));
@@ -257,6 +257,8 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds)
         deliver([&](Input& input) { input.move(mix(from, to, static_cast<float>(frame) / frames)); });
         stepFrame();
     }
+    if (holdSeconds > 0)
+        advance(holdSeconds);
     deliver([&](Input& input) { input.release(to); });
     stepFrame();
 }

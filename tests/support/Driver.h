@@ -93,7 +93,8 @@ public:
     void tap(std::string_view name);
     void tapText(std::string_view text);
     void tapAt(engine::Vec2 position);
-    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25F);
+    /// Keeps the finger still at `to` for `holdSeconds` before it lifts.
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25F, float holdSeconds = 0);
     /// Positive notches turn the wheel away from the user.
     void turnWheel(engine::Vec2 position, float notches);
     /// Fails the test if nothing has the keyboard.

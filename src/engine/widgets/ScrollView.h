@@ -39,6 +39,9 @@ public:
     void setBounces(bool bounces) { bounces_ = bounces; }
     /// With a length, drags and the wheel come to rest on whole pages.
     void setPageLength(float length) { pageLength_ = length; }
+    /// Where a view let go of at that distance comes to rest, if it is not flung: the nearest page, or anywhere
+    /// within the ends without a page length.
+    float restingPlace(float distance) const;
     /// The offset has changed, by the user or by code.
     void onScroll(std::function<void()> handler) { onScroll_ = std::move(handler); }
 
@@ -75,7 +78,6 @@ private:
     /// How far a finger that goes from one world position to another scrolls.
     float scrollBetween(Vec2 from, Vec2 to) const;
     float flingSpeed() const;
-    float restingPlace(float distance) const;
     float heldWithinEnds(float distance) const;
 
     void moveTo(float distance);

@@ -27,19 +27,48 @@ void GameShelf::setUp()
     pageBar_ = add<PageBar>({.at = {0, 100}});
 
     table_->setPageLength(kPageWidth);
-    table_->setRows<GameCell>(games_, kCellSize, [](GameCell& cell, const GameInfo& game) {
-        cell.tile->setItem(game);
-        cell.tile->select(game.getGameID() == rooms().getCurrentGameID());
+    table_->setSource({
+        .count = [this] { return static_cast<int>(games_.size()); },
+        .cellSize = [this](int index) { return cellSize(index); },
+        .makeCell = [] { return make<GameCell>(); },
+        .fillCell =
+            [this](TableCell& cell, int index) {
+                GameItem& tile = *static_cast<GameCell&>(cell).tile;
+                tile.setItem(games_[index]);
+                tile.select(games_[index].getGameID() == rooms().getCurrentGameID());
+            },
     });
-    table_->onCellHighlight([](TableCell& cell, bool on) { static_cast<GameCell&>(cell).tile->highlight(on); });
-    table_->onCellTap([this](TableCell& cell) { onChosen_(games_[cell.index()]); });
+    // The cells are taller than the tiles and reach over the page bar: only the tile itself answers.
+    table_->onCellHighlight([this](TableCell& cell, bool on) {
+        GameItem& tile = *static_cast<GameCell&>(cell).tile;
+        tile.highlight(on && tile.hitTest(table_->touch().position));
+    });
+    table_->onCellTap([this](TableCell& cell) {
+        if (static_cast<GameCell&>(cell).tile->hitTest(table_->touch().position))
+            onChosen_(games_[cell.index()]);
+    });
     table_->onScroll([this] { onScrolled(); });
+}
+
+int GameShelf::pageCount() const
+{
+    return (static_cast<int>(games_.size()) + kTilesPerPage - 1) / kTilesPerPage;
+}
+
+Size GameShelf::cellSize(int index) const
+{
+    // The view is a little wider than a page. The last cell takes up what the last page lacks, and that rim, so that
+    // the last page comes to rest where the others do rather than at the content's end.
+    if (index + 1 < std::ssize(games_) || pageCount() < 2)
+        return kCellSize;
+    const float missing = static_cast<float>(pageCount() * kTilesPerPage - std::ssize(games_)) * kCellSize.width;
+    return {kCellSize.width + missing + table_->width() - kPageWidth, kCellSize.height};
 }
 
 void GameShelf::setGames(std::vector<GameInfo> games)
 {
     games_ = std::move(games);
-    const int pages = (static_cast<int>(games_.size()) + kTilesPerPage - 1) / kTilesPerPage;
+    const int pages = pageCount();
     pageBar_->setPageBar(pages);
     pageBar_->setVisible(pages > 1);
     table_->reload();
@@ -53,8 +82,8 @@ const GameInfo* GameShelf::findGame(int gameId) const
 
 void GameShelf::onScrolled()
 {
-    // The page that is coming in from the right. The view is a little wider than a page, and that rim does not count.
-    const int page = std::max(0, static_cast<int>(std::ceil(table_->scrolled() / kPageWidth)));
+    // The page on which the hall would come to rest if let go of now, so that the dot never promises another one.
+    const int page = static_cast<int>(std::lround(table_->restingPlace(table_->scrolled()) / kPageWidth));
     pageBar_->updateSelectPage(page);
     GCLog::writeLog("end scroll {}", page);
 }

@@ -22,6 +22,8 @@ protected:
     void setUp() override;
 
 private:
+    int pageCount() const;
+    Size cellSize(int index) const;
     void onScrolled();
 
     std::function<void(const GameInfo&)> onChosen_;
