@@ -186,6 +186,8 @@ TEST_F(SignIn, AWrongCaptchaIsReplacedAndTheNewAccountIsRemembered)
     awaitText("Mã xác nhận không đúng");
     awaitWebReplies();
     EXPECT_NE(find<ImageView>("captcha")->picture(), first);
+    EXPECT_EQ(find<EditBox>("captchaAnswer")->text(), "") << "the old answer stayed under the new picture";
+    EXPECT_EQ(find<EditBox>("newName")->text(), "nguoimoi");
     tapWhenReady("close");
 
     submitRegistration({"nguoimoi", "matkhau1", "matkhau1", sandbox.captchaAnswer()});
@@ -193,6 +195,33 @@ TEST_F(SignIn, AWrongCaptchaIsReplacedAndTheNewAccountIsRemembered)
     launch();
     awaitScene(SceneId::Hall);
     awaitText("nguoimoi");
+}
+
+TEST_F(SignIn, AClearButtonShowsOnlyWhileItsBoxHoldsText)
+{
+    const auto clearButtons = [this] {
+        std::vector<std::string> names;
+        for (const Button* button : findAll<Button>([](Button& button) { return button.name().ends_with("Clear"); }))
+            names.push_back(button->name());
+        return names;
+    };
+    openForm("newAccount");
+    EXPECT_THAT(clearButtons(), testing::IsEmpty());
+    fillIn("newName", "nguoimoi");
+    fillIn("captchaAnswer", "123");
+    EXPECT_THAT(clearButtons(), UnorderedElementsAreArray({"newNameClear", "captchaAnswerClear"}));
+    tap("newNameClear");
+    EXPECT_EQ(find<EditBox>("newName")->text(), "");
+    EXPECT_EQ(boxWithKeyboard(), "newName");
+    EXPECT_THAT(clearButtons(), ElementsAre("captchaAnswerClear"));
+
+    ConfigManager::getInstance()->saveAutoLogin(kPlayer, "matkhau1", 0, "");
+    tap("back");
+    settle();
+    tapWhenReady("ownAccount");
+    settle();
+    EXPECT_THAT(clearButtons(), UnorderedElementsAreArray({"signInNameClear", "signInPasswordClear"}))
+        << "the saved sign-in fills both boxes";
 }
 
 TEST_F(SignIn, ReturnHandsTheKeyboardOnButAClickOrTheBackButtonHasTheLastWord)

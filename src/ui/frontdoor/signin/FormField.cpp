@@ -35,15 +35,30 @@ void FormField::addBox(float left, const char* skin, float right)
     box_->setPlaceholder(tr(description_.placeholderKey));
     box_->setPassword(description_.isPassword);
     box_->setMaxLength(kMaxLength);
-    box_->onChange([this](const std::string&) { tip_->hide(); });
+    box_->onChange([this](const std::string&) {
+        tip_->hide();
+        showClearButton();
+    });
 }
 
 void FormField::addClearButton()
 {
-    auto* clear = add<Button>(
+    clear_ = add<Button>(
         {.at = {width() - 28, center().y}, .tag = description_.clearTag, .name = description_.name + "Clear"},
         "login/btn_remove.png");
-    clear->onTouch([this](TouchPhase phase) { touchBtnRemoveEvent(phase); });
+    clear_->onTouch([this](TouchPhase phase) { touchBtnRemoveEvent(phase); });
+    showClearButton();
+}
+
+void FormField::setText(std::string_view text)
+{
+    box_->setText(text);
+    showClearButton();
+}
+
+void FormField::showClearButton()
+{
+    clear_->setVisible(!box_->text().empty());
 }
 
 void FormField::touchBtnRemoveEvent(TouchPhase phase)
@@ -52,6 +67,10 @@ void FormField::touchBtnRemoveEvent(TouchPhase phase)
         return;
     playClick();
     box_->setText("");
+    // The button stays until the finger lifts, so that the press keeps its end.
+    if (phase == TouchPhase::Began)
+        return;
+    showClearButton();
     if (phase == TouchPhase::Ended)
         box_->beginEditing();
 }

@@ -26,6 +26,7 @@ public:
 
     EditBox& box() const { return *box_; }
     std::string text() const { return box_->text(); }
+    void setText(std::string_view text);
     /// Shows the problem, or hides the tip if there is none, and says whether the field passed.
     bool report(FieldProblem problem);
 
@@ -36,8 +37,11 @@ private:
     void addBox(float left, const char* skin, float right);
     void addClearButton();
     void touchBtnRemoveEvent(TouchPhase phase);
+    /// There is a clear button only where there is something to clear.
+    void showClearButton();
 
     Description description_;
     EditBox* box_ = nullptr;
+    Button* clear_ = nullptr;
     ToolTip* tip_ = nullptr;
 };

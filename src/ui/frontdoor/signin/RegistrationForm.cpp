@@ -72,8 +72,8 @@ void RegistrationForm::disappear()
 {
     stopInput();
     fadeAway(0.1F);
-    for (const FormField* field : fields())
-        field->box().setText("");
+    for (FormField* field : fields())
+        field->setText("");
 }
 
 void RegistrationForm::showCaptcha(const std::string& file)
@@ -82,6 +82,8 @@ void RegistrationForm::showCaptcha(const std::string& file)
     pictures().drop(file); // every captcha is written under the same name
     // Stretched evenly: slicing would distort the digits in the middle.
     captchaHolder_->add<ImageView>({.anchor = anchors::kBottomLeft, .name = "captcha"}, file, kCaptchaSize);
+    // An answer typed for the old picture is no answer to the new one.
+    captcha_->setText("");
 }
 
 FieldProblem RegistrationForm::check(const FormField* field) const

@@ -18,8 +18,8 @@ void SignInForm::setUp()
 void SignInForm::appear()
 {
     if (const ConfigManager& config = *ConfigManager::getInstance(); config.getOpenID() == kOwnAccount) {
-        name_->box().setText(config.getSaveUsername());
-        password_->box().setText(config.getSavePass());
+        name_->setText(config.getSaveUsername());
+        password_->setText(config.getSavePass());
     }
     AccountForm::appear();
 }
