@@ -121,6 +121,21 @@ TEST_F(Hall, OnlyTheTileItselfOpensItsGame)
     awaitScene(SceneId::Lobby);
 }
 
+TEST_F(Hall, TheOpenMenuDimsTheHallBehindIt)
+{
+    signIn();
+    EXPECT_FALSE(find("veil"));
+    tap("Panel_Menu");
+    settle();
+    const Node* veil = find("veil");
+    ASSERT_TRUE(veil);
+    EXPECT_TRUE(veil->worldBounds().contains({0, 0}));
+    EXPECT_TRUE(veil->worldBounds().contains({screenSize().width, screenSize().height}));
+    pressBack();
+    settle();
+    EXPECT_FALSE(find("veil"));
+}
+
 TEST_F(Hall, TheServersListReplacesTheBuiltInOneUnlessItIsEmpty)
 {
     replyWith("listgame", {});

@@ -21,7 +21,18 @@ void SlidingMenu::open()
 {
     open_ = true;
     show();
+    dimTheScreen();
     slideHandleTo(openX_);
+}
+
+void SlidingMenu::dimTheScreen()
+{
+    // The veil slides along with the menu, so it reaches a screen beyond the screen on every side.
+    const Size screen = screenSize();
+    if (!veil_)
+        veil_ = add<ColorLayer>({.z = -1, .name = "veil"}, colors::kBlack.withAlpha(127),
+                                Size(screen.width * 3, screen.height * 3));
+    veil_->setPosition(toLocal({-screen.width, -screen.height}));
 }
 
 bool SlidingMenu::close()

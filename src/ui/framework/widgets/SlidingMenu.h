@@ -3,7 +3,8 @@
 #include "ui/framework/widgets/CustomMenu.h"
 
 /// A menu that waits beyond the screen's edge as a child of its handle, and comes in by sliding that sideways. While it
-/// shows it takes every touch, and one that ends outside it, also on the handle, closes it.
+/// shows it takes every touch, and one that ends outside it, also on the handle, closes it; the screen behind it is
+/// dimmed to say so.
 class SlidingMenu : public CustomMenu, private ISubMenuCloseListener {
 public:
     struct Row {
@@ -32,6 +33,7 @@ protected:
 private:
     void onCloseMenu() override { close(); }
     void slideHandleTo(float x, const Action& then = {});
+    void dimTheScreen();
 
     Edge edge_;
     std::vector<Row> rows_;
@@ -39,4 +41,5 @@ private:
     float closedX_ = 0;
     float openX_ = 0;
     bool open_ = false;
+    Node* veil_ = nullptr;
 };
