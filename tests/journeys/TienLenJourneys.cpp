@@ -168,6 +168,46 @@ TEST_F(TienLenJourney, PassesAreMarkedUntilTheRoundIsOverAndTheTableCleared)
     EXPECT_EQ(namesOf("pile"), "");
 }
 
+const sandbox::FixedDeal kPassThenLead{{"2d Ah Ad Ks Qs 10h 8h 6s 4c 4s 3h", "Jc Jh 7c 7d 5d", "9s 9h Js Jd 5c"}, 3};
+
+TEST_F(TienLenJourney, WhoPassedIsNotAskedAgainInTheRound)
+{
+    deal(kPassThenLead, "2,0");
+    botPlays(3, "9s 9h");
+    tap("skip");
+    settle();
+    botPlays(2, "Jc Jh");
+    EXPECT_EQ(namesOf("pile"), "9s 9h Jc Jh");
+    botPlays(3, "");
+    EXPECT_EQ(shownTurn(), 2) << "the round is over, and its last player leads";
+    EXPECT_THAT(shownButtons(), IsEmpty());
+    EXPECT_EQ(namesOf("pile"), "");
+}
+
+TEST_F(TienLenJourney, WhoPassedMayAnswerTheNextLead)
+{
+    deal(kPassThenLead, "2,0");
+    botPlays(3, "9s 9h");
+    tap("skip");
+    settle();
+    botPlays(2, "");
+    EXPECT_EQ(namesOf("pile"), "");
+    advance(2);
+    EXPECT_THAT(shownEffects(), IsEmpty());
+    botPlays(3, "Js Jd");
+    EXPECT_EQ(shownTurn(), 1);
+    EXPECT_THAT(shownButtons(), ElementsAre("skip"));
+    EXPECT_EQ(namesOf("pile"), "Js Jd") << "a lead, with nothing pushed aside";
+    play("Ah Ad");
+    EXPECT_EQ(sandbox.pileAt(kPlayer), "Ad Ah");
+    EXPECT_EQ(shownTurn(), 2);
+    advance(1);
+    const std::vector<CardSprite*> pile = cardsOf("pile");
+    ASSERT_EQ(pile.size(), 4U);
+    EXPECT_EQ(namesOf("pile", [&](const CardSprite& card) { return card.x() < pile[2]->x(); }), "Js Jd")
+        << "the lead of the top seat is pushed to the left";
+}
+
 TEST_F(TienLenJourney, AChopIsHeardFeltAndPaid)
 {
     deal({{"3s 9s 9c 9d 9h", "2h 4s"}, 2});

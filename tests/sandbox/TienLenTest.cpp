@@ -113,6 +113,48 @@ TEST_F(TienLenTable, FourPairsTakeTheTurnEvenAfterPassing)
     EXPECT_EQ(chop.toString(), R"({"cmd":8,"cuter":2,"cutee":3,"cwi":1000,"clo":-1000})");
 }
 
+TEST_F(TienLenTable, WhoPassedSitsOutTheRound)
+{
+    const std::vector<std::string> hands = {"9s 9h Qc Qd 5c", "2d Ah Ad Ks Qs 10h 8h 6s 4c 4s 3h", "Jc Jh 7c 7d 5d"};
+    const struct {
+        const char* story;
+        std::vector<std::string> moves;
+        const char* leader;
+    } cases[] = {
+        {"answered, then passed by the one who led", {"1 9s 9h", "2", "3 Jc Jh", "1"}, "p3"},
+        {"answered, then beaten by the one who led", {"1 9s 9h", "2", "3 Jc Jh", "1 Qc Qd", "3"}, "p1"},
+        {"a new round after everyone passed", {"1 9s 9h", "2", "3", "1 Qc Qd"}, "p2"},
+    };
+    for (const auto& [story, moves, leader] : cases) {
+        SCOPED_TRACE(story);
+        restart({.populated = false});
+        const auto players = deal({.rules = "2,0"}, {hands, 1});
+        run(players, moves);
+        EXPECT_TRUE(sandbox->hasTurn(leader));
+        const int refused = sandbox->view("p2").refusedMoves;
+        players[1]->play("Ah Ad");
+        EXPECT_EQ(sandbox->view("p2").refusedMoves, refused + (std::string_view(leader) == "p2" ? 0 : 1));
+    }
+}
+
+TEST_F(TienLenTable, APassAsTheTurnTimesOutCountsOnce)
+{
+    const auto players = deal({.rules = "2,0"}, {{"9s 9h Js Jd 5c", "Ah Ad 4c 4s", "Jc Jh 7c 7d"}, 1});
+    run(players, {"1 9s 9h"});
+    players[0]->await("pm10");
+    elapse(20s - 50ms);
+    ASSERT_TRUE(sandbox->hasTurn("p2"));
+    players[1]->pass();
+    elapse(100ms);
+    EXPECT_TRUE(sandbox->hasTurn("p3"));
+    const std::vector<std::string> unread = players[0]->unread();
+    EXPECT_EQ(std::ranges::count(unread, "pm3"), 1);
+    EXPECT_EQ(std::ranges::count(unread, "pm10"), 1);
+    run(players, {"3 Jc Jh", "1"});
+    EXPECT_TRUE(sandbox->hasTurn("p3"));
+    EXPECT_EQ(sandbox->pileAt("p3"), "");
+}
+
 TEST_F(TienLenTable, TheClientReadsTheInstantWinnerFirst)
 {
     const TemporaryHome home;
