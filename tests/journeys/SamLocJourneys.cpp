@@ -2,6 +2,7 @@
 #include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
+#include "ui/tables/tienlen/SamWindow.h"
 
 namespace {
 
@@ -80,6 +81,28 @@ TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
     awaitResult();
     EXPECT_THAT(shownEffects(), ElementsAre("1 samthatbai"));
     EXPECT_FALSE(heard("samloc/sam_that_bai"));
+}
+
+TEST_F(SamLocJourney, ATapMeantForAVanishedPromptDoesNotReachTheHand)
+{
+    deal({{"3s Kd", "6s 9d"}, 1});
+    await("the prompt", [this] { return find<DialogBaoSam>() != nullptr; });
+    settle();
+    botAnswers(2, true);
+    ASSERT_FALSE(find<DialogBaoSam>());
+    tapCards("Kd");
+    EXPECT_EQ(raisedCards(), "");
+    advance(SamWindow::kShieldSeconds);
+    tapCards("Kd");
+    EXPECT_EQ(raisedCards(), "Kd");
+}
+
+TEST_F(SamLocJourney, AnAnsweredPromptLeavesTheHandFreeAtOnce)
+{
+    deal({{"3s 7h 9d", "4s 6s Ks"}, 2});
+    answerPrompt(false);
+    tapCards("9d");
+    EXPECT_EQ(raisedCards(), "9d");
 }
 
 TEST_F(SamLocJourney, ThePlayButtonShowsOnlyForAPlayThatBeatsTheTable)

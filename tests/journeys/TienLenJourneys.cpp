@@ -1,5 +1,7 @@
 #include "journeys/SheddingJourney.h"
+#include "ui/framework/chat/ListEmotion.h"
 #include "ui/framework/dialogs/DialogConnectNetworkLayer.h"
+#include "ui/framework/pictures/Z708BaseAvatar.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
 
@@ -34,6 +36,27 @@ TEST_F(TienLenJourney, TheDealEndsInASortedHandThatOnlyThenTakesTaps)
     EXPECT_EQ(cardsOf("hand").back()->picture().name(), "3_bich.png");
     EXPECT_EQ(shownTurn(), 1);
     EXPECT_THAT(shownButtons(), IsEmpty()) << "the leader may not pass";
+}
+
+TEST_F(TienLenJourney, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTaps)
+{
+    deal({{"3s 3d 5h 5c 7s 8d 9h 10c Js Qd Kh Ac 2s", "4c 4h"}, 1});
+    advance(1);
+    tapWhenReady("avatarToggle");
+    const Z708Player& own = seats().bottom();
+    ASSERT_TRUE(own.findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.isShown(); }));
+    const auto covering = findAll<Sprite>([&](const Sprite& part) {
+        return part.isShown() && part.isWithin(&own) &&
+               std::ranges::any_of(cardsOf("hand"), [&](const CardSprite* card) {
+                   return card->worldBounds().intersects(part.worldBounds());
+               });
+    });
+    for (const Sprite* part : covering)
+        ADD_FAILURE() << part->picture().name() << " covers the hand";
+    screenshot("tienlen/own-avatar");
+    tapSeat(0);
+    EXPECT_TRUE(find<ListEmotion>());
+    EXPECT_EQ(raisedCards(), "");
 }
 
 TEST_F(TienLenJourney, TapsAndSweepsRaiseAndLowerCards)

@@ -94,6 +94,7 @@ void Z708Player::setUp()
     avatarToggle_->onChange([this](bool collapsed) {
         playClick();
         collapse(collapsed);
+        standBesidePlate(!collapsed);
     });
     listenToTaps();
     updateWithUIType(uiType_);
@@ -115,7 +116,9 @@ void Z708Player::addPlate()
 
 void Z708Player::listenToTaps()
 {
-    const auto isOnSeat = [this](const Touch& touch) { return isShown() && hitTest(touch.position); };
+    const auto isOnSeat = [this](const Touch& touch) {
+        return isShown() && (hitTest(touch.position) || (besidePlate_ && isOnAvatar(touch.position)));
+    };
     touchListener_ =
         listenToTouches({.began = [this, isOnSeat](const Touch& touch) { return avatarShown_ && isOnSeat(touch); },
                          .ended =
@@ -304,12 +307,44 @@ void Z708Player::toogleVisibleInfo2(bool visible)
 
 void Z708Player::collapse(bool collapsed)
 {
+    standBesidePlate(false);
     avatarShown_ = !collapsed;
     avatar_->setVisible(avatarShown_);
     toogleVisibleInfo2(avatarShown_ && !IsTournament_);
     placeTimer(collapsed);
     ownerIcon_->setPosition(collapsed ? Vec2(plateEdge(-1) - 60, infoPlate_->height() / 2)
                                       : Vec2(plateEdge(-1) - 20, 130));
+}
+
+void Z708Player::standBesidePlate(bool beside)
+{
+    constexpr float kGap = 6;
+    if (std::exchange(besidePlate_, beside) == beside)
+        return;
+    if (!beside) {
+        avatar_->setPosition(avatarHome_);
+        levelBadge_->setPosition(levelBadgeHome_);
+        return;
+    }
+    avatarHome_ = avatar_->position();
+    levelBadgeHome_ = levelBadge_->position();
+    const float radius = avatarRadius();
+    const Vec2 middle(avatarToggle_->bounds().left() - kGap - radius, radius - kGap);
+    avatar_->setPosition(middle);
+    levelBadge_->setPosition(middle + Vec2(-radius, -radius / 2));
+    ownerIcon_->setPosition(middle.x - radius - kGap - ownerIcon_->width() / 2, infoPlate_->height() / 2);
+    placeTimer(true); // the ring round the avatar would reach up into the hand
+}
+
+float Z708Player::avatarRadius() const
+{
+    return Z708BaseAvatar::kOuterSide * avatar_->scaleX() / 2;
+}
+
+bool Z708Player::isOnAvatar(Vec2 world) const
+{
+    const Vec2 off = toLocal(world) - avatar_->position();
+    return off.x * off.x + off.y * off.y <= avatarRadius() * avatarRadius();
 }
 
 void Z708Player::showAvatarAgain()
@@ -431,7 +466,7 @@ bool Z708Player::isTurnTimerRunning() const
 
 void Z708Player::effectTurn()
 {
-    highlight_->place({.at = avatar_->position() + Vec2(0, 5), .visible = avatarShown_});
+    highlight_->place({.at = avatar_->position() + Vec2(0, 5), .visible = avatarShown_ && !besidePlate_});
     highlight_->play("animation");
 }
 

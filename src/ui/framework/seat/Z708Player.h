@@ -98,6 +98,10 @@ private:
     void showVipFrame();
     /// The own seat can shrink to its plate, to make room for the hand.
     void collapse(bool collapsed);
+    /// The own seat's avatar, opened again by the player, stands left of the plate, under the hand above the seat.
+    void standBesidePlate(bool beside);
+    float avatarRadius() const;
+    bool isOnAvatar(Vec2 world) const;
     void showAvatarAgain();
     void placeTimer(bool onPlate);
     void setGrey(bool grey);
@@ -114,6 +118,9 @@ private:
     Z708PlayerUIType uiType_;
     bool showTableGold_;
     bool avatarShown_ = true;
+    bool besidePlate_ = false;
+    Vec2 avatarHome_;
+    Vec2 levelBadgeHome_;
     bool inGame_ = false;
     RefPtr<Z708User> user_;
     IPlayerClickListener* clickListener_ = nullptr;

@@ -108,8 +108,10 @@ void SamLocScene::onChiaBai(const RefPtr<ChiaBaiModel>& deal)
 void SamLocScene::onDialogOK(int tag, int value, void* data)
 {
     SheddingTableScene::onDialogOK(tag, value, data);
-    if (tag == DialogTag::DeclareSam)
-        sendToServer(SLMessageFactory::getMessageRequestSam(true));
+    if (tag != DialogTag::DeclareSam)
+        return;
+    samWindow_->noteAnswer();
+    sendToServer(SLMessageFactory::getMessageRequestSam(true));
 }
 
 void SamLocScene::onDialogCancel(int tag, int value, void* data)
@@ -117,6 +119,7 @@ void SamLocScene::onDialogCancel(int tag, int value, void* data)
     SheddingTableScene::onDialogCancel(tag, value, data);
     if (tag != DialogTag::DeclareSam)
         return;
+    samWindow_->noteAnswer();
     samWindow_->showCountdown();
     sendToServer(SLMessageFactory::getMessageRequestSam(false));
 }

@@ -9,6 +9,8 @@ namespace {
 constexpr int kWindowSeconds = 12;
 constexpr int kPromptSeconds = 10;
 constexpr const char* kTick = "tick";
+constexpr const char* kWatch = "watchPrompt";
+constexpr int kShieldAction = 2105;
 
 } // namespace
 
@@ -21,18 +23,47 @@ SamWindow::SamWindow()
 void SamWindow::open(IDialogActionListener* listener)
 {
     close();
+    lowerShield();
     seconds_ = kWindowSeconds;
+    answered_ = false;
     every(kTick, 1, [this](float) { updateTimeNotifySam(); });
     prompt_ = parent()->add<DialogBaoSam>({.z = ZOrder::Dialog, .tag = CardTableStyles::kSamBoxTag}, kPromptSeconds);
     prompt_->showDialog(listener);
+    everyFrame(kWatch, [this](float) { watchPrompt(); });
 }
 
 void SamWindow::close()
 {
     stopTimer(kTick);
     setVisible(false);
-    if (prompt_)
+    if (prompt_) {
         prompt_->removeFromParent();
+        watchPrompt();
+    }
+}
+
+void SamWindow::watchPrompt()
+{
+    if (prompt_ && prompt_->isOnStage())
+        return;
+    stopTimer(kWatch);
+    prompt_ = nullptr;
+    if (!answered_)
+        raiseShield();
+}
+
+void SamWindow::raiseShield()
+{
+    lowerShield();
+    shield_ = blockInput();
+    after(
+        kShieldSeconds, [this] { lowerShield(); }, kShieldAction);
+}
+
+void SamWindow::lowerShield()
+{
+    stopActions(kShieldAction);
+    removeListener(std::exchange(shield_, 0));
 }
 
 void SamWindow::updateTimeNotifySam()
