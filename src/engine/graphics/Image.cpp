@@ -4,6 +4,7 @@
 #include "engine/graphics/Surface.h"
 
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 namespace engine {
 
@@ -61,6 +62,26 @@ bool isAcceptable(Size size)
     return !size.empty() && size.width <= Image::kMaxSide && size.height <= Image::kMaxSide;
 }
 
+/// Straight into the image's own pixels: a sheet decoded through a surface would be held twice while it is copied out.
+std::optional<Image> decodePng(std::string_view bytes)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return {};
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
+    if (!isAcceptable({image.width, image.height})) {
+        png_image_free(&png);
+        return {};
+    }
+    png.format = PNG_FORMAT_RGBA;
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+    // It frees what it holds, whether or not it succeeds.
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        return {};
+    return image;
+}
+
 } // namespace
 
 std::optional<Size> Image::measure(std::string_view bytes)
@@ -73,6 +94,8 @@ std::optional<Image> Image::decode(std::string_view bytes)
 {
     if (!measure(bytes))
         return {};
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv))
+        return decodePng(bytes);
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!surface || !isAcceptable({surface->w, surface->h}))
         return {};
