@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest-spi.h>
+#include <png.h>
 
 using namespace engine;
 
@@ -42,6 +43,35 @@ TEST_F(Pictures, AFileIsReadOnceUntilItIsDropped)
     EXPECT_EQ(Picture("avatar.png"), first);
     pictures().drop("avatar.png");
     EXPECT_EQ(Picture("avatar.png").size(), Size(2, 1));
+}
+
+TEST(PngDecoding, EveryKindOfPixelComesOutAsStraightRgba)
+{
+    using namespace colors;
+    const Color halfRed{255, 0, 0, 128};
+    const std::vector<std::pair<png_uint_32, std::vector<std::uint8_t>>> kinds{
+        {PNG_FORMAT_RGBA, {255, 0, 0, 255, 255, 0, 0, 128}},
+        {PNG_FORMAT_RGB, {255, 0, 0, 0, 0, 255}},
+        {PNG_FORMAT_GRAY, {255, 0}},
+        {PNG_FORMAT_GA, {255, 255, 0, 0}},
+    };
+    const std::vector<std::vector<Color>> expected{{kRed, halfRed}, {kRed, kBlue}, {kWhite, kBlack}, {kWhite, kClear}};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = 2;
+        png.height = 1;
+        png.format = kinds[i].first;
+        std::vector<char> file(1024);
+        png_alloc_size_t length = file.size();
+        ASSERT_TRUE(png_image_write_to_memory(&png, file.data(), &length, 0, kinds[i].second.data(), 0, nullptr));
+        const std::string_view bytes(file.data(), length);
+
+        const auto image = Image::decode(bytes);
+        ASSERT_TRUE(image) << i;
+        EXPECT_EQ(image->pixels, expected[i]) << i;
+        EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2))) << i;
+    }
 }
 
 TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
