@@ -1,8 +1,10 @@
 #include "journeys/Journey.h"
 
 #include "app/AppDelegate.h"
+#include "base/Json.h"
 #include "core/Settings.h"
 #include "core/scenes/ScrollSCreen.h"
+#include "engine/services/Files.h"
 #include "engine/services/HttpClient.h"
 #include "webservice/ConfigManager.h"
 
@@ -16,6 +18,21 @@ sandbox::Options optionsFor(const Driver& driver, bool populated)
     options.clock = [&driver] { return sandbox::Millis(std::llround(driver.now() * 1000)); };
     options.populated = populated;
     return options;
+}
+
+/// The build's own list of games as this deployment ships it: every game on its game server. The hall shows that list
+/// until the web service sends one, and keeps it when the web service's answer has no games.
+std::string shippedGameList(int gamePort)
+{
+    const JsonDocument shipped(engine::Files::getInstance()->read("listgame_default.json").value_or(""));
+    JsonArray games;
+    for (const JsonReader& game : shipped["data"].elements()) {
+        JsonObject moved;
+        for (const auto& [key, value] : game.members())
+            moved.add(key, key == "port" ? JsonValue(std::to_string(gamePort)) : JsonValue(value));
+        games.add(moved);
+    }
+    return JsonObject{{"status", 1}, {"message", ""}, {"data", games}}.toString();
 }
 
 } // namespace
@@ -32,7 +49,11 @@ void Journey::launch()
         stop();
     host = &RecordingHost::install();
     Settings::getInstance()->set("configEndpoint", sandbox.configEndpoint());
-    start([] { AppDelegate::getInstance()->launch(); });
+    Settings::getInstance()->set("gameServerPort", sandbox.gamePort());
+    start([this] {
+        AppDelegate::getInstance()->launch();
+        home().addAsset("listgame_default.json", shippedGameList(sandbox.gamePort()));
+    });
 }
 
 void Journey::openSignIn()
@@ -71,7 +92,7 @@ void Journey::tapGame(int gameId)
     if (sceneId() != SceneId::Hall)
         signIn();
     await("the games", [this] { return find<TableView>("games") != nullptr; });
-    awaitWebReplies(); // only the server's list has the sandbox's port
+    awaitWebReplies(); // the tiles are laid out again when the server's list arrives
     const std::string tile = fmt::format("game{}", gameId);
     constexpr float kAllTheWayBack = 100;
     constexpr float kScrollSeconds = 0.5F;
