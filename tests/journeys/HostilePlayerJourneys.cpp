@@ -135,12 +135,18 @@ private:
             apis.insert(call.api);
         for (const std::string& api : apis) {
             const sandbox::WebFault& fault = chance.anyOf(kFaults);
-            // Another text for a configuration file would lead the client away from this sandbox.
-            if (chance.oneIn(2) || (api.ends_with(".txt") && !fault.body.empty()))
+            // Another text for a configuration file would lead the client away from this sandbox, and a sign-in
+            // answered with success but no account would leave it signed in as nobody: no deployment sends either.
+            if (chance.oneIn(2) || misleads(api, fault))
                 continue;
             sandbox.disturbReply(api, fault);
             disturbed_.insert(api);
         }
+    }
+
+    static bool misleads(const std::string& api, const sandbox::WebFault& fault)
+    {
+        return !fault.body.empty() && (api.ends_with(".txt") || (api == "loginNew" && fault.body == R"({"status":1})"));
     }
 
     void setGameServerUp(bool up)
