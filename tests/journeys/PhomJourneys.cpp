@@ -1,0 +1,130 @@
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/PhomRules.h"
+#include "ui/tables/phom/PhomScene.h"
+
+namespace {
+
+using sandbox::Cards;
+namespace phom = sandbox::phom;
+
+class PhomJourney : public TableFrameJourney {
+protected:
+    /// Sits down on seat 1, which plays first, opposite one bot for each further hand. The bots move only through
+    /// `botMoves`.
+    void sitAtTable(const sandbox::FixedDeal& deal, const std::string& rules = {})
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        sandbox.fixNextDeal(deal);
+        join({.game = GameId::Phom, .bots = static_cast<int>(deal.hands.size()) - 1, .rules = rules});
+        await("the deal", [this] { return served->isPlaying(); });
+        advance(2);
+    }
+    void botMoves(int seat, const JsonObject& move)
+    {
+        served->act(*served->userAt(seat), JsonDocument(move.toString()));
+        settle();
+    }
+    static int id(std::string_view card) { return phom::parse(card).lowest(); }
+
+    PhomScene& table() const { return dynamic_cast<PhomScene&>(*screen()); }
+    static std::string namesOf(const PhomCardRow& row)
+    {
+        Cards cards;
+        for (const int card : row.ids())
+            if (isCardId(card))
+                cards = cards | Cards::of(card);
+        return phom::names(cards);
+    }
+    std::string shownHand() const { return namesOf(table().ownHand().handRow()); }
+    std::string raisedCards() const
+    {
+        Cards cards;
+        for (const int card : table().ownHand().getSelectList())
+            cards = cards | Cards::of(card);
+        return phom::names(cards);
+    }
+    void tapCard(std::string_view card)
+    {
+        const Sprite* sprite = table().ownHand().handRow().first(id(card));
+        if (!sprite)
+            throw std::runtime_error(fmt::format("No {} in the hand {}", card, shownHand()));
+        tapAt(sprite->toWorld({30, 100}));
+        settle();
+    }
+    /// The caption of the own button of that name, empty while it is hidden.
+    std::string shownButton(std::string_view name) const
+    {
+        const Button& button = table().ownHand().button(name);
+        return button.isShown() ? button.find<Label>("T")->text() : "";
+    }
+    void tapButton(std::string_view name)
+    {
+        tap(&table().ownHand().button(name));
+        settle();
+    }
+    void discard(std::string_view card)
+    {
+        tapCard(card);
+        tapButton("B");
+        await("the discard", [this] { return sandbox.view(kPlayer).turn != 1; });
+        settle();
+    }
+    JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+};
+
+TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
+{
+    sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"}, .leader = 1});
+    EXPECT_EQ(shownHand(), "As Ac Ad 2s 5s 6s 7s Jc Qd Kh");
+    EXPECT_EQ(find<Label>("Label_1")->text(), "33");
+    EXPECT_EQ(shownButton("B"), "");
+
+    tapCard("Kh");
+    EXPECT_EQ(shownButton("B"), "Đánh");
+    screenshot("phom/dealt");
+    tapCard("Qd");
+    EXPECT_EQ(shownButton("B"), "") << "two cards are no discard";
+    tapCard("Qd");
+    tapButton("B");
+    await("the discard", [this] { return sandbox.view(kPlayer).hands.at(1).size() == 9; });
+    EXPECT_EQ(lastMove()["c"].asInt(), id("Kh"));
+    settle();
+    EXPECT_EQ(shownHand(), "As Ac Ad 2s 5s 6s 7s Jc Qd");
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh");
+    EXPECT_EQ(table().myHand().size(), 9U);
+}
+
+TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
+{
+    sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4s 8c 8d 10s Jd Qh Ks"},
+                .leader = 1,
+                .stock = "3h 9s Kc 4c"});
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("4s")}});
+    EXPECT_EQ(raisedCards(), "5s 6s") << "the first pair that makes a meld with the discard";
+    EXPECT_EQ(shownButton("B"), "Ăn");
+    EXPECT_EQ(shownButton("B2"), "Bốc");
+    screenshot("phom/eat-offered");
+
+    tapButton("B");
+    await("the eat", [this] { return sandbox.view(kPlayer).turn == 1 && table().myHand().size() == 7; });
+    settle();
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 3);
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh");
+    EXPECT_EQ(shownHand(), "As Ac Ad 2s 7s Jc Qd");
+    discard("Qd");
+    EXPECT_EQ(namesOf(table().areaAt(1).discardRow()) + namesOf(table().areaAt(2).discardRow()), "")
+        << "the eaten four has left the bot's discards";
+
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Ks")}});
+    tapButton("B2");
+    await("the draw", [this] { return table().myHand().size() == 7; });
+    advance(1);
+    EXPECT_EQ(shownHand(), "As Ac Ad 2s 7s Jc Kc");
+    EXPECT_EQ(find<Label>("Label_1")->text(), "30");
+    screenshot("phom/drawn");
+}
+
+} // namespace
