@@ -127,4 +127,54 @@ TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
     screenshot("phom/drawn");
 }
 
+TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
+{
+    sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"},
+                .leader = 1,
+                .stock = "3h 9s 4c 8h 4s Ah"});
+    const auto botTurn = [this](std::vector<JsonObject> moves) {
+        for (const JsonObject& move : moves)
+            botMoves(2, move);
+    };
+    discard("Kh");
+    botTurn({{{"cmd", 6}}, {{"cmd", 2}, {"c", id("Ks")}}});
+    tapButton("B2");
+    discard("2s");
+    botTurn({{{"cmd", 3}, {"c", id("2s")}, {"lc", JsonArray{id("2c"), id("2d")}}}, {{"cmd", 2}, {"c", id("Qh")}}});
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the eaten two has gone";
+    EXPECT_EQ(table().areaAt(1).meldCards().size(), 3U);
+    tapButton("B2");
+    discard("Qd");
+    botTurn({{{"cmd", 6}}, {{"cmd", 2}, {"c", id("Jd")}}});
+    advance(1);
+    screenshot("phom/before-laying-down");
+
+    tapButton("B2");
+    await("the proposal", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
+    EXPECT_EQ(shownButton("B"), "Hạ");
+    for (const char* name : {"B", "B2", "B3", "B4"})
+        EXPECT_LT(table().ownHand().button(name).y(), ControlME::kLowered)
+            << name << " is no card to raise, whatever its tag";
+    screenshot("phom/proposed");
+    tapButton("B");
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 7; });
+    EXPECT_EQ(shownHand(), "4c 9s Jc");
+    EXPECT_EQ(shownButton("B3"), "") << "no swap after laying down";
+    discard("Jc");
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Jc Qd Kh") << "the hand beside two meld rows still takes taps";
+
+    botTurn({{{"cmd", 6}}, {{"cmd", 4}, {"lc", JsonArray{id("8c"), id("8d"), id("8h")}}}});
+    const int aces = PhomMessageManager::getInstance()->getListphom(1).front().getPhomId();
+    botTurn({{{"cmd", 7}, {"pl", JsonArray{JsonObject{{"ph", aces}, {"lc", JsonArray{id("Ah")}}}}}}});
+    advance(1);
+    EXPECT_EQ(table().ownHand().meldCards().size(), 8U) << "the sent ace joins the own set";
+    botTurn({{{"cmd", 2}, {"c", id("10s")}}});
+    await("the result", [this] { return !served->isPlaying(); });
+    advance(2);
+    EXPECT_FALSE(find<Label>("Label_1")) << "the deck has gone";
+    EXPECT_EQ(namesOf(table().areaAt(1).handRow()), "3h 4h") << "the hand left is shown";
+    EXPECT_EQ(find<Label>("lc0")->text(), "-2.000");
+    screenshot("phom/result");
+}
+
 } // namespace

@@ -74,8 +74,11 @@ void ControlME::leftEdgeAndSpacing()
 
 float ControlME::spacingFor(int cards) const
 {
+    // Two rows of melds leave the panel no room: the hand then runs on to its right, each card still showing its
+    // corner, rather than piling up where a tap could not tell the cards apart.
+    constexpr float kNarrowest = 44;
     const float room = panelWidth() - x0_ + 100 - 130;
-    return cards > 1 ? std::min(110.0F, room / static_cast<float>(cards - 1)) : 110.0F;
+    return cards > 1 ? std::clamp(room / static_cast<float>(cards - 1), kNarrowest, 110.0F) : 110.0F;
 }
 
 Sprite* ControlME::addHandCard(int id)
@@ -225,7 +228,8 @@ void ControlME::upList(const CardIds& cards)
         return;
     downAllCard();
     for (const int id : cards) {
-        if (Sprite* card = panel_->child<Sprite>(id)) {
+        // The buttons share the panel and carry action codes as tags, so only the hand is searched.
+        if (Sprite* card = hand_.first(id)) {
             card->setY(kProposed);
             if (Sprite* border = card->child<Sprite>(PhomCardRow::kBorderTag))
                 border->setVisible(true);
