@@ -177,4 +177,44 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     screenshot("phom/result");
 }
 
+TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
+{
+    sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},
+                .leader = 1,
+                .stock = "Kc Jh Ks 8c 7s Ad"});
+    for (const auto& [mine, bots] : {std::pair("Kh", "Kc"), std::pair("Qh", "Ks")}) {
+        discard(mine);
+        botMoves(2, {{"cmd", 6}});
+        botMoves(2, {{"cmd", 2}, {"c", id(bots)}});
+        tapButton("B2");
+        advance(1);
+    }
+    discard("Jc");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Qs")}});
+    tapButton("B2");
+    advance(1);
+    await("the proposal", [this] { return shownButton("B") == "Hạ"; });
+    EXPECT_EQ(raisedCards(), "4s 5s 5c 5d 6s") << "both melds are raised";
+
+    tapButton("B");
+    const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName);
+    ASSERT_TRUE(chooser);
+    screenshot("phom/chooser");
+    tap(find<Button>("Button_Close"));
+    settle();
+    EXPECT_FALSE(find<HaPhomDialog>(HaPhomDialog::kName));
+    EXPECT_EQ(shownButton("B"), "Hạ") << "closing the chooser brings the lay-down button back";
+    EXPECT_FALSE(served->game()->view().turn != 1) << "nothing was laid down";
+
+    tapButton("B");
+    const std::vector<Button*> alternatives =
+        findAll<Button>([](const Button& button) { return button.name() == "B" && button.ancestor<HaPhomDialog>(); });
+    ASSERT_EQ(alternatives.size(), 2U);
+    const CardIds second = find<HaPhomDialog>(HaPhomDialog::kName)->choice(2);
+    tap(*std::ranges::find(alternatives, 2, &Node::tag));
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 3; });
+    EXPECT_EQ(lastMove()["lc"].toString(), JsonValue(second).toString());
+}
+
 } // namespace

@@ -229,6 +229,12 @@ void PhomScene::onActionBTN(int code)
         me_->turnOnOff_BTN(false, PhomButton::LayDown);
         me_->downAllCard();
         me_->upList(layDownCandidates_);
+        if (chooserPending_) {
+            // The chooser sends the request.
+            if (auto* chooser = child<HaPhomDialog>(HaPhomDialog::kName))
+                chooser->show();
+            return;
+        }
         send(PhomMessageFactory::getMessageRequestSendDownPhom(layDownCandidates_), "ha phom");
         action_ = kLayDownSent;
         me_->turnOnOff_BTN3(false, PhomButton::ChangeMeld);
@@ -565,10 +571,44 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
 
 // Laying down and sending
 
+void PhomScene::onPhomSelected(const CardIds& cards)
+{
+    send(PhomMessageFactory::getMessageRequestSendDownPhom(cards), "ha phom");
+    chooserPending_ = false;
+    action_ = kLayDownSent;
+    me_->turnOnOff_BTN3(false, PhomButton::ChangeMeld);
+}
+
 void PhomScene::onListCardDownPhom(const RefPtr<PhomListCardDownPhomdModel>& choices)
 {
     logs::debug("onListCardDownPhom");
     layDownCandidates_.clear();
+    const CardIds& l1 = choices->listCard1;
+    const CardIds& l2 = choices->listCard2;
+    const CardIds& l3 = choices->listCard3;
+    using LogicGamePhom::checkPhomLong;
+    std::optional<std::array<CardIds, 3>> offered;
+    if (!l3.empty()) {
+        if (checkPhomLong(l1, l2))
+            offered = {l1, l2, l3};
+        else if (checkPhomLong(l2, l3))
+            offered = {l2, l3, l1};
+        else if (checkPhomLong(l1, l3))
+            offered = {l1, l3, l2};
+    } else if (!l2.empty() && checkPhomLong(l1, l2)) {
+        offered = {l1, l2, CardIds()};
+    }
+    if (offered) {
+        removeChooser(Tag::LayDownChooser);
+        auto* chooser = add<HaPhomDialog>({.z = 2000}, Tag::LayDownChooser);
+        chooser->setlistenPhomSelected(this);
+        chooser->setdata((*offered)[0], (*offered)[1], (*offered)[2]);
+        // Closing it only hides it: the lay-down button comes back and opens it again.
+        chooser->onClosed = [this] { me_->turnOnOff_BTN(true, PhomButton::LayDown); };
+        me_->turnOnOff_BTN(true, PhomButton::LayDown);
+        layDownButtonTaken_ = true;
+        chooserPending_ = true;
+    }
     appendCards(layDownCandidates_, choices->listCard1);
     appendCards(layDownCandidates_, choices->listCard2);
     appendCards(layDownCandidates_, choices->listCard3);
@@ -754,6 +794,8 @@ void PhomScene::resetAllCard()
     me_->turnOnOff_BTN4(false, -1);
     me_->turnOnOff_TOTAL(false, 0);
     me_->clearAll();
+    removeChooser(Tag::LayDownChooser);
+    chooserPending_ = false;
     sendList_.clear();
     myHand_.clear();
     myMelds_.clear();

@@ -3,6 +3,7 @@
 #include "games/protocol/PhomProtocol.h"
 #include "ui/tables/common/SeatedTableScene.h"
 #include "ui/tables/phom/ControlME.h"
+#include "ui/tables/phom/HaPhomDialog.h"
 #include "ui/tables/phom/PhomEffect.h"
 
 /// The table of Phom: draw from the deck or eat the last discard, discard, lay the melds down in the last lap, send
@@ -11,7 +12,8 @@
 class PhomScene final : public SeatedTableScene,
                         public IPhomMessageListener,
                         public IGetActionBTN,
-                        public IGetListSelectedCard {
+                        public IGetListSelectedCard,
+                        public IGetPhomSelected {
 public:
     /// What the user last did in this turn.
     enum Action { kNothing = -1, kDiscardSent = 2, kLayDownSent = 4, kDrawAsked = 90, kSent = 200, kDrawn = 900 };
@@ -43,6 +45,7 @@ public:
 
     void onActionBTN(int code) override;
     void onSelectedCard(const CardIds& selected) override;
+    void onPhomSelected(const CardIds& cards) override;
 
     // What the player sees, for those who look from outside.
     ControlME& ownHand() const { return *me_; }
@@ -104,6 +107,8 @@ private:
     CardIds layDownCandidates_;
     int selectedDiscard_ = -1;
     bool laidDown_ = false;
+    /// A lay-down chooser waits for the lay-down button.
+    bool chooserPending_ = false;
     bool bannerShown_ = false;
     bool layDownPhase_ = false;
     bool layDownButtonTaken_ = false;
