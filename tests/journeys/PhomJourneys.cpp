@@ -1,4 +1,4 @@
-#include "journeys/TableFrameJourney.h"
+#include "journeys/PlayThroughJourney.h"
 #include "sandbox/games/PhomRules.h"
 #include "ui/tables/phom/PhomScene.h"
 
@@ -7,8 +7,10 @@ namespace {
 using sandbox::Cards;
 namespace phom = sandbox::phom;
 
-class PhomJourney : public TableFrameJourney {
+class PhomJourney : public PlayThroughJourney {
 protected:
+    using PlayThroughJourney::PlayThroughJourney;
+
     /// Sits down on seat 1, which plays first, opposite one bot for each further hand. The bots move only through
     /// `botMoves`.
     void sitAtTable(const sandbox::FixedDeal& deal, const std::string& rules = {})
@@ -35,7 +37,40 @@ protected:
                 cards = cards | Cards::of(card);
         return phom::names(cards);
     }
-    std::string shownHand() const { return namesOf(table().ownHand().handRow()); }
+    std::string shownHand() const override
+    {
+        if (!isPlayerHere())
+            return "";
+        CardIds cards = table().ownHand().handRow().ids();
+        appendCards(cards, table().ownHand().meldCards());
+        return sandbox::cardNames(knownCards(cards));
+    }
+    std::string shownTable() override
+    {
+        CardIds cards = table().ownHand().discardRow().ids();
+        for (int position = 0; position < 4; ++position)
+            appendCards(cards, table().areaAt(position).discardRow().ids());
+        return sandbox::cardNames(knownCards(cards));
+    }
+    bool isPlayerHere() const { return me().inMatch; }
+    bool makeMove() override;
+    /// An eat shows after its flight, and sent cards after theirs.
+    float eventSeconds() const override { return 0.5F; }
+    /// Taps until only that card is raised.
+    void selectOnly(int card)
+    {
+        for (const int raised : table().ownHand().getSelectList())
+            if (raised != card)
+                tapCardId(raised);
+        if (table().ownHand().getSelectList().empty())
+            tapCardId(card);
+    }
+    void tapCardId(int card)
+    {
+        if (const Sprite* sprite = table().ownHand().handRow().first(card))
+            tapAt(sprite->toWorld({30, 100}));
+    }
+    std::string ownHandNames() const { return namesOf(table().ownHand().handRow()); }
     std::string raisedCards() const
     {
         Cards cards;
@@ -47,7 +82,7 @@ protected:
     {
         const Sprite* sprite = table().ownHand().handRow().first(id(card));
         if (!sprite)
-            throw std::runtime_error(fmt::format("No {} in the hand {}", card, shownHand()));
+            throw std::runtime_error(fmt::format("No {} in the hand {}", card, ownHandNames()));
         tapAt(sprite->toWorld({30, 100}));
         settle();
     }
@@ -72,10 +107,43 @@ protected:
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
 };
 
+bool PhomJourney::makeMove()
+{
+    if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || sceneId() != SceneId::Phom)
+        return false;
+    if (const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName)) {
+        const auto alternatives = findAll<Button>(
+            [chooser](const Button& button) { return button.name() == "B" && button.isWithin(chooser); });
+        return !alternatives.empty() && tryTap(alternatives.front());
+    }
+    const auto suggested = served->game()->suggestMove(me().seat);
+    if (!suggested)
+        return false;
+    const JsonDocument move(suggested->toString());
+    const auto tapShown = [this](std::string_view name, const std::string& caption) {
+        return shownButton(name) == caption && tryTap(&table().ownHand().button(name));
+    };
+    if (tapShown("B4", tr("phomBTN_u")))
+        return true;
+    switch (move["cmd"].asInt()) {
+    case 3: return tapShown("B", tr("phomBTN_an")) || tapShown("B2", tr("phomBTN_rut"));
+    case 6: return tapShown("B2", tr("phomBTN_rut"));
+    case 4: return tapShown("B", tr("phomBTN_ha"));
+    case 7:
+    case 94: return tapShown("B2", tr("phomBTN_gui"));
+    case 2:
+        if (tapShown("B2", tr("phomBTN_gui")))
+            return true;
+        selectOnly(move["c"].asInt());
+        return tapShown("B", tr("phomBTN_danh"));
+    default: return false;
+    }
+}
+
 TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 {
     sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"}, .leader = 1});
-    EXPECT_EQ(shownHand(), "As Ac Ad 2s 5s 6s 7s Jc Qd Kh");
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 5s 6s 7s Jc Qd Kh");
     EXPECT_EQ(find<Label>("Label_1")->text(), "33");
     EXPECT_EQ(shownButton("B"), "");
 
@@ -89,7 +157,7 @@ TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
     await("the discard", [this] { return sandbox.view(kPlayer).hands.at(1).size() == 9; });
     EXPECT_EQ(lastMove()["c"].asInt(), id("Kh"));
     settle();
-    EXPECT_EQ(shownHand(), "As Ac Ad 2s 5s 6s 7s Jc Qd");
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 5s 6s 7s Jc Qd");
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh");
     EXPECT_EQ(table().myHand().size(), 9U);
 }
@@ -112,7 +180,7 @@ TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
     settle();
     EXPECT_EQ(lastMove()["cmd"].asInt(), 3);
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh");
-    EXPECT_EQ(shownHand(), "As Ac Ad 2s 7s Jc Qd");
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 7s Jc Qd");
     discard("Qd");
     EXPECT_EQ(namesOf(table().areaAt(1).discardRow()) + namesOf(table().areaAt(2).discardRow()), "")
         << "the eaten four has left the bot's discards";
@@ -122,7 +190,7 @@ TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
     tapButton("B2");
     await("the draw", [this] { return table().myHand().size() == 7; });
     advance(1);
-    EXPECT_EQ(shownHand(), "As Ac Ad 2s 7s Jc Kc");
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 7s Jc Kc");
     EXPECT_EQ(find<Label>("Label_1")->text(), "30");
     screenshot("phom/drawn");
 }
@@ -158,7 +226,7 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     screenshot("phom/proposed");
     tapButton("B");
     await("the lay-down", [this] { return table().ownHand().meldCards().size() == 7; });
-    EXPECT_EQ(shownHand(), "4c 9s Jc");
+    EXPECT_EQ(ownHandNames(), "4c 9s Jc");
     EXPECT_EQ(shownButton("B3"), "") << "no swap after laying down";
     discard("Jc");
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Jc Qd Kh") << "the hand beside two meld rows still takes taps";
@@ -216,5 +284,35 @@ TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
     await("the lay-down", [this] { return table().ownHand().meldCards().size() == 3; });
     EXPECT_EQ(lastMove()["lc"].toString(), JsonValue(second).toString());
 }
+
+struct Sitting {
+    const char* name;
+    sandbox::TablePlan plan;
+    bool watches = false;
+};
+
+class PhomPlayThrough : public PhomJourney, public testing::WithParamInterface<Sitting> {};
+
+TEST_P(PhomPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
+{
+    constexpr int kMatches = 6;
+    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join(GetParam().plan);
+    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
+    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
+    if (GetParam().watches)
+        EXPECT_EQ(tally.moves, 0);
+    else
+        EXPECT_GT(tally.moves, 4 * kMatches);
+    EXPECT_GT(tally.cuts, kMatches / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phom, PhomPlayThrough,
+                         testing::Values(Sitting{"ThreeBots", {.game = GameId::Phom}},
+                                         Sitting{"OneBotAskingBeforeU",
+                                                 {.game = GameId::Phom, .bots = 1, .rules = "10"}},
+                                         Sitting{"Watched", {.game = GameId::Phom, .bots = 4}, true}),
+                         [](const auto& run) { return run.param.name; });
 
 } // namespace

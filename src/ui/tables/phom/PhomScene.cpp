@@ -24,6 +24,8 @@ constexpr int SwapChooser = 3002;
 } // namespace Tag
 
 constexpr int kOwnArea = 4;
+/// The discard request that follows the thrown card.
+constexpr int kDiscardAction = 4001;
 constexpr int kMostOwnDiscardsToDraw = 3;
 constexpr int kAskBeforeURule = 10;
 constexpr const char* kEaterEmoticon = "17.swf";
@@ -205,7 +207,8 @@ void PhomScene::onActionBTN(int code)
         me_->pushControl(card, PhomRow::Discards);
         action_ = kDiscardSent;
         run(sequence(delay(kDiscardDelay),
-                     call([this, card] { send(PhomMessageFactory::getMessageDownCard(card), "danh bai"); })));
+                     call([this, card] { send(PhomMessageFactory::getMessageDownCard(card), "danh bai"); })),
+            kDiscardAction);
         return;
     }
     case PhomButton::Send:
@@ -778,6 +781,7 @@ void PhomScene::onUserLeave(const RefPtr<PhomUserLeaveModel>& leave)
 
 void PhomScene::resetAllCard()
 {
+    stopActions(kDiscardAction); // a table rebuilt from the server no longer holds the card that was thrown
     laidDown_ = false;
     lastCard_ = lastDiscarder_ = lastDiscarderPosition_ = eatSource_ = selectedDiscard_ = -1;
     deckCount_ = 0;
