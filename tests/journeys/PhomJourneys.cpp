@@ -285,6 +285,61 @@ TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
     EXPECT_EQ(lastMove()["lc"].toString(), JsonValue(second).toString());
 }
 
+TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
+{
+    sitAtTable(
+        {.hands = {"As 2s 3s 5c 5d 9d 10d Jd Qc Kh", "2c 4h 8c 8d 10s Jc Qh Ks Kc"}, .leader = 1, .stock = "Qd 5h"},
+        "10");
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Kc")}});
+    tapButton("B2");
+    await("the chance", [this] { return shownButton("B4") == "Ù"; });
+    screenshot("phom/u-offered");
+    tapButton("B4");
+    await("the result", [this] { return !served->isPlaying(); });
+    advance(2);
+    EXPECT_EQ(shownButton("B4"), "");
+    EXPECT_TRUE(findText(tr("u_thuong"))) << "the mark of U";
+    EXPECT_EQ(find<Label>("lc0")->text(), "+5.000");
+    screenshot("phom/u-result");
+}
+
+class PhomSquarish : public PhomJourney {
+protected:
+    PhomSquarish() : PhomJourney(kSquarish) {}
+};
+
+/// With Z708_SCREENS set, pictures of a match with three bots at 4:3, from the deal to the result.
+TEST_F(PhomSquarish, AMatchWithThreeBotsStaysOnTheScreen)
+{
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join({.game = GameId::Phom});
+    await("the deal", [this] { return served->isPlaying(); });
+    advance(2);
+    screenshot("phom-4x3/1-dealt");
+    int pictures = 1;
+    while (served->isPlaying()) {
+        makeMove();
+        stepFrame(0.05F);
+        if (!table().ownHand().meldCards().empty() && pictures == 1)
+            screenshot(fmt::format("phom-4x3/{}-laying-down", ++pictures));
+    }
+    advance(3);
+    screenshot("phom-4x3/9-result");
+    const Rect window({}, kSquarish);
+    std::vector<const ControlUI*> areas{&table().ownHand()};
+    for (int position = 0; position < 4; ++position)
+        areas.push_back(&table().areaAt(position));
+    for (const ControlUI* area : areas)
+        for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
+            for (const Sprite* card : row->cards) {
+                if (card->isShown()) {
+                    EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+                }
+            }
+}
+
 struct Sitting {
     const char* name;
     sandbox::TablePlan plan;

@@ -15,6 +15,9 @@ constexpr int kOutlineZ = 1;
 
 enum Position { kBottom, kRight, kTop, kLeft };
 
+/// The side areas reach the edge of the screen, where the seats stand: their melds and shown hands keep clear of them.
+constexpr float kSeatClearance = 140;
+
 float spacing(float cap, float room, int count)
 {
     return count > 1 ? std::min(cap, room / static_cast<float>(count - 1)) : cap;
@@ -291,11 +294,13 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
             const auto x = static_cast<float>(i) * sp;
             switch (placing_.position) {
             case kBottom: card->setPosition(w / 2 - (sp * (k - 1) + 70) / 2 + x, 0); break;
-            case kRight: card->place({.at = {w - x - 10, h / 2}, .anchor = anchors::kRight, .z = k - i}); break;
+            case kRight:
+                card->place({.at = {w - kSeatClearance - x - 10, h / 2}, .anchor = anchors::kRight, .z = k - i});
+                break;
             case kTop:
                 card->place({.at = {w / 2 + 30 - (sp * (k - 1) + 70) / 2 + x, h}, .anchor = anchors::kTopLeft});
                 break;
-            default: card->place({.at = {10 + x, h / 2}, .anchor = anchors::kLeft});
+            default: card->place({.at = {kSeatClearance + 10 + x, h / 2}, .anchor = anchors::kLeft});
             }
             hand_.cards.push_back(card);
         }
@@ -325,14 +330,14 @@ void ControlUI::sortMinMaxPHOMDOWN()
             switch (placing_.position) {
             case kBottom: card->place({.at = {w - 75 + x, first ? 30.0F : 0.0F}, .z = i}); break;
             case kRight:
-                card->place({.at = {w - x, first ? h - 30 : h - 60},
+                card->place({.at = {w - kSeatClearance - x, first ? h - 30 : h - 60},
                              .anchor = anchors::kBottomRight,
                              .z = first ? a - i : a + row->size() - i});
                 break;
             case kTop:
                 card->place({.at = {w - 75 + x, first ? h : h - 30}, .anchor = anchors::kTopLeft, .z = i});
                 break;
-            default: card->place({.at = {x, first ? -30.0F : -60.0F}, .z = first ? i : i + a});
+            default: card->place({.at = {kSeatClearance + x, first ? -30.0F : -60.0F}, .z = first ? i : i + a});
             }
         }
     }
