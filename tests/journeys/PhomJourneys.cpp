@@ -1,5 +1,6 @@
 #include "journeys/PlayThroughJourney.h"
 #include "sandbox/games/PhomRules.h"
+#include "ui/tables/phom/DoiPhomDialog.h"
 #include "ui/tables/phom/PhomScene.h"
 
 namespace {
@@ -303,6 +304,38 @@ TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
     EXPECT_TRUE(findText(tr("u_thuong"))) << "the mark of U";
     EXPECT_EQ(find<Label>("lc0")->text(), "+5.000");
     screenshot("phom/u-result");
+}
+
+TEST_F(PhomJourney, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
+{
+    sitAtTable({.hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"}, .leader = 1, .stock = "3h"});
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("4s")}});
+    EXPECT_EQ(raisedCards(), "4c 4d");
+    tapButton("B");
+    await("the eat", [this] { return table().ownHand().meldCards().size() == 3; });
+    EXPECT_EQ(shownButton("B3"), "Đổi phỏm") << "the run of spades could take the four";
+
+    tapButton("B3");
+    auto* chooser = find<DoiPhomDialog>();
+    ASSERT_TRUE(chooser);
+    const auto tapIn = [&](const char* panel, std::string_view card) {
+        const Sprite* sprite = chooser->find<Node>(panel)->child<Sprite>(id(card));
+        ASSERT_TRUE(sprite) << card;
+        tapAt(sprite->toWorld({50, 80}));
+        settle();
+    };
+    tapIn("p0", "4c");
+    tapIn("p0", "4d");
+    EXPECT_EQ(chooser->candidates(), (CardIds{id("5s"), id("6s")}));
+    tapIn("p", "5s");
+    tapIn("p", "6s");
+    screenshot("phom/swap");
+    tap(chooser->find<Button>("B"));
+    await("the swap", [this] { return ownHandNames().find("4c 4d") != std::string::npos; });
+    EXPECT_EQ(sandbox::cardNames(knownCards(table().ownHand().meldCards())),
+              sandbox::cardNames({id("4s"), id("5s"), id("6s")}));
 }
 
 class PhomSquarish : public PhomJourney {

@@ -4,6 +4,7 @@
 #include "games/rules/LogicGamePhom.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/phom/DoiPhomDialog.h"
 
 namespace {
 
@@ -246,6 +247,26 @@ void PhomScene::onActionBTN(int code)
         send(PhomMessageFactory::getMessageUserRequestU(), "u");
         me_->turnOnOff_BTN4(false, PhomButton::DeclareU);
         return;
+    case PhomButton::ChangeMeld: {
+        // Each meld as its eaten card followed by its other cards.
+        const auto eatenFirst = [this](std::size_t index) {
+            if (index >= myMelds_.size())
+                return CardIds();
+            const int eaten = myEatenCards_.at(index);
+            CardIds cards{eaten};
+            for (const int card : myMelds_[index].listCard)
+                if (card != eaten)
+                    cards.push_back(card);
+            return cards;
+        };
+        removeChooser(Tag::SwapChooser);
+        auto* chooser = add<DoiPhomDialog>({.z = 2000}, Tag::SwapChooser);
+        chooser->setdata(eatenFirst(0), eatenFirst(1), myHand_);
+        chooser->setdataMore(myMelds_.empty() ? 0 : myMelds_[0].getPhomId(),
+                             myMelds_.size() > 1 ? myMelds_[1].getPhomId() : 0, startTime_);
+        chooser->show();
+        return;
+    }
     case PhomButton::Draw: return onDeckTapped();
     default: return;
     }
