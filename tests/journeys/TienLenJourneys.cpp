@@ -82,6 +82,55 @@ TEST_F(TienLenJourney, TapsAndSweepsRaiseAndLowerCards)
     EXPECT_EQ(raisedCards(), "7h 9c Jd Kc") << "pulling back lowers what this sweep raised";
 }
 
+TEST_F(TienLenJourney, EveryQuickTapTogglesTheCardItLandsOn)
+{
+    // Not the player's turn, so that no smart choice adds cards, and a turn that outlasts the taps.
+    sitAtTable({.rules = "1,0", .turnSeconds = 600}, {{"3s 3d 5h 6c 7s 8d 9h 10c Js Qd Kh Ac 2s", "4c"}, 2});
+    const auto drawnArea = [](const CardSprite& card) {
+        return Rect(card.position(), Size(card.width() * card.scaleX(), card.height() * card.scaleY()));
+    };
+    // Spots on the part of the card that the cards drawn over it leave in sight, as they stand at the moment.
+    const auto spotsOn = [&](int index) {
+        const std::vector<CardSprite*> hand = cardsOf("hand");
+        const Rect area = drawnArea(*hand.at(index));
+        std::vector<Vec2> spots;
+        for (const float across : {0.05F, 0.3F, 0.55F, 0.95F})
+            for (const float up : {0.05F, 0.5F, 0.95F}) {
+                const Vec2 spot = area.origin + Vec2(across * area.size.width, up * area.size.height);
+                if (std::none_of(hand.begin() + index + 1, hand.end(),
+                                 [&](const CardSprite* over) { return drawnArea(*over).contains(spot); }))
+                    spots.push_back(spot);
+            }
+        return spots;
+    };
+    const std::vector<CardSprite*> hand = cardsOf("hand");
+    ASSERT_EQ(hand.size(), 13U);
+    const float gaps[] = {0.08F, 0.12F, 0.2F, 0.3F};
+    int attempt = 0;
+    for (int left = 0; left + 1 < 13; ++left)
+        for (const auto& [first, second] : {std::pair(left, left + 1), std::pair(left + 1, left)})
+            for (const bool raising : {true, false}) {
+                const float gap = gaps[attempt % std::size(gaps)];
+                const std::vector<Vec2> firstSpots = spotsOn(first);
+                ASSERT_FALSE(firstSpots.empty());
+                const Vec2 firstSpot = firstSpots[attempt % firstSpots.size()];
+                tapAt(firstSpot);
+                advance(gap - kFrameSeconds);
+                const std::vector<Vec2> secondSpots = spotsOn(second);
+                const Vec2 secondSpot = secondSpots[(attempt + 1) % secondSpots.size()];
+                tapAt(secondSpot);
+                ++attempt;
+                const std::string pair =
+                    sandbox::cardNames({hand[std::max(first, second)]->id(), hand[std::min(first, second)]->id()});
+                EXPECT_EQ(raisedCards(), raising ? pair : "")
+                    << "cards " << first << " then " << second << ", " << gap << " s apart, at (" << firstSpot.x << ", "
+                    << firstSpot.y << ") and (" << secondSpot.x << ", " << secondSpot.y << ")";
+                if (raisedCards() != (raising ? pair : ""))
+                    return;
+                advance(0.2F);
+            }
+}
+
 TEST_F(TienLenJourney, TheSmartChoiceHelpsOnceATurn)
 {
     deal({{"3s 4d 5h 6c 9s 9h Qs Qd", "7s 7d Ks"}, 1});
