@@ -417,7 +417,7 @@ TEST_F(TienLenJourney, ASnapshotOfAFinishedMatchShowsHowItEnded)
     EXPECT_EQ(shownTurn(), 0);
 }
 
-TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonInPlaceOfTheLastPlay)
+TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTheDeal)
 {
     deal({{"3s 5d 6d 7h 9c 9d Jd Qs Kc", "4s", "4d 5s 8c 8d 10h Js Ks"}, 2});
     botPlays(2, "4s");
@@ -429,7 +429,7 @@ TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonInPlaceOfTheLastPlay)
     advance(1);
     screenshot("tienlen/next-start");
     EXPECT_TRUE(find("start"));
-    EXPECT_EQ(namesOf("pile"), "");
+    EXPECT_EQ(lastPlay(), "4s");
 }
 
 TEST_F(TienLenJourney, ASpectatorSeesThePlaysButNoHandAndNoButtons)

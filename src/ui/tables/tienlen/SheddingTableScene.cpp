@@ -408,7 +408,6 @@ void SheddingTableScene::waitingRemainCardFinish()
     logs::debug("onRemainCard");
     stopActions(kShowRemainsAction);
     reset();
-    pile_->makeRoom();
     effects_->expirePassMarks();
     effects_->clearForPlay();
     showRemains();
@@ -434,7 +433,7 @@ void SheddingTableScene::endMatch(long long nextDealerId, const ResultRows& rows
         waitingRemainCardFinish();
     if (nextDealerId == ownUserId())
         after(
-            kBeforeStartButton, [this] { offerStart(); }, kRevealStartAction);
+            kBeforeStartButton, [this] { showBtnDealCard(); }, kRevealStartAction);
     standUpIfAsked();
     playingFlag = false;
     seats().stopAllTurnTimer();
@@ -442,25 +441,6 @@ void SheddingTableScene::endMatch(long long nextDealerId, const ResultRows& rows
     setTurn(TableSeats::kNone, false);
     setResultRows(rows);
     after(kCoinFlightSeconds, [this, rows] { showUpdateGoldAfterMoveGold(rows); });
-}
-
-void SheddingTableScene::offerStart()
-{
-    showBtnDealCard();
-    makeRoomForStart();
-}
-
-void SheddingTableScene::onDealerUser(long long userId)
-{
-    SeatedTableScene::onDealerUser(userId);
-    makeRoomForStart();
-}
-
-/// The start button lies where the last play does.
-void SheddingTableScene::makeRoomForStart()
-{
-    if (startButton().isVisible())
-        pile_->clear();
 }
 
 void SheddingTableScene::setResultRows(const ResultRows& rows)
@@ -476,7 +456,7 @@ void SheddingTableScene::showUpdateGoldAfterMoveGold(const ResultRows& rows)
         if (Z708Player* seat = seats().getPlayerWithUserId(row->getID()))
             seat->updateGold(row.get());
     if (app().isShowEndMatch && !playingFlag)
-        showResult();
+        showResult(kResultBoardZ);
 }
 
 // Clearing and restoring

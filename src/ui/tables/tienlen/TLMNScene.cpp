@@ -339,9 +339,9 @@ void TLMNScene::onReconnect(const RefPtr<ReconnectModel>& snapshot)
     setResultRows({rows.begin(), rows.end()});
     if (playingFlag)
         return;
-    offerStart();
+    showBtnDealCard();
     if (app().isShowEndMatch)
-        showResult();
+        showResult(kRestoredResultBoardZ);
 }
 
 void TLMNScene::giveUpOwnSeat()
