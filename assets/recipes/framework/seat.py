@@ -58,8 +58,13 @@ add_picture("timer/contentshape.png", centred(120, 46, panel(120, 46, 11, p.PANE
 add_picture("timer/effectcircle.png", centred(168, 168, ring(78, p.WHITE, 9)))
 add_picture("timer/effectshape.png", centred(158, 68, box(151, 61, "none", 16, stroke=p.WHITE, stroke_width=6)))
 
+# The seat puts the middle of this a quarter of its width right of its top right corner, so the badge is drawn low
+# and to the left, where it lies on the rim of the avatar.
+INVITE_SIDE = 196
+INVITE_OFFSET = (-81, 23)
 add_picture("spr_global_icon_invite.png",
-            centred(32, 32, disc(15, c.EMERALD, 2), icon("add", 22, p.TEXT)), sheet=SHEET)
+            centred(INVITE_SIDE, INVITE_SIDE, at(*INVITE_OFFSET, disc(15, c.EMERALD, 2), icon("add", 22, p.TEXT))),
+            sheet=SHEET)
 add_picture("down.png", c.round_button("expand_more", 40), sheet=SHEET)
 add_picture("up.png", c.round_button("expand_less", 40), sheet=SHEET)
 add_picture("emotion/boxchat.png", c.plate(45, 13, BUBBLE, 1.5, p.GOLD_MID))

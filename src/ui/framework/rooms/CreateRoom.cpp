@@ -147,9 +147,11 @@ void CreateRoom::slideIn()
 {
     layout_->get("close")->setVisible(false);
     layout_->get("Panel_Veil")->setVisible(false);
-    // Along the top, where the top bar's room plate moves with it as its tab.
-    panel_->place({.at = {kDesignWidth, height()}, .anchor = anchors::kTopLeft});
-    panel_->run(moveTo(kSlideSeconds, {kDesignWidth - panel_->width(), height()}));
+    // In from the right edge, at the height where the layout puts it.
+    const float y = panel_->y();
+    panel_->stopAllActions();
+    panel_->place({.at = {kDesignWidth, y}, .anchor = {0, panel_->anchor().y}});
+    panel_->run(moveTo(kSlideSeconds, {kDesignWidth - panel_->width(), y}));
 }
 
 void CreateRoom::addTimeouts(const std::vector<TimeOutModel>& choices)

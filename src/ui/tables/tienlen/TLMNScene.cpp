@@ -142,7 +142,7 @@ void TLMNScene::onBtnFightCardClicked()
 
 void TLMNScene::showTextInFirstGame(CardSprite& card)
 {
-    showHint("title_first_game", card.position() + Vec2(card.width(), card.height() + 50));
+    showHint("title_first_game", card.position() + Vec2(-card.width() / 2, card.height() + 50));
     firstCardFrame_ = card.addFrame("border_card.png");
 }
 
