@@ -39,8 +39,10 @@ def owner_crown():
 
 @picture("level.png", sheet=SHEET)
 def level_shield():
-    shield = path("M0-17Q8-13 16-13V2Q16 13 0 19Q-16 13-16 2V-13Q-8-13 0-17Z", p.BACK, stroke=p.GOLD, stroke_width=2)
-    return centred(38, 42, shield)
+    """Low enough for the top seat, whose top edge is the window's, to show it whole: the seat puts its middle 15 below
+    its own top."""
+    shield = path("M-16-9H16V3Q16 8 0 11Q-16 8-16 3Z", p.BACK, stroke=p.GOLD, stroke_width=2, stroke_linejoin="round")
+    return centred(36, 22, at(0, -1, shield))
 
 
 @picture("emotion/focus_chatbox.png")
