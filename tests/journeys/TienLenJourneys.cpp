@@ -4,6 +4,7 @@
 #include "ui/framework/pictures/Z708BaseAvatar.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
+#include "ui/tables/tienlen/SheddingStyle.h"
 
 namespace {
 
@@ -430,6 +431,27 @@ TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTh
     screenshot("tienlen/next-start");
     EXPECT_TRUE(find("start"));
     EXPECT_EQ(lastPlay(), "4s");
+}
+
+TEST_F(TienLenJourney, TheBacksOfOtherHandsPeekFromBehindTheAvatarsOnTheSideOfTheTable)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    joinMatch({.bots = 4});
+    advance(1.2F);
+    const std::vector<CardSprite*> backs = cardsOf("opponents");
+    ASSERT_EQ(backs.size(), 12U);
+    for (const CardSprite* back : backs) {
+        const Z708Player& seat = seats()[back->tag()];
+        const Vec2 avatar = seat.toWorld(seat.avatarPosition());
+        const Vec2 middle = back->worldBounds().center();
+        const bool atSide = back->tag() == kRightSeat || back->tag() == kLeftSeat;
+        EXPECT_EQ(back->rotation(), atSide ? 90 : 0) << "seat " << back->tag();
+        EXPECT_LT(std::abs(middle.y - avatar.y), 30) << "seat " << back->tag();
+        // Towards the middle of the table, half behind the avatar.
+        const float outwards = back->tag() == kRightSeat ? avatar.x - middle.x : middle.x - avatar.x;
+        EXPECT_GT(outwards, 20) << "seat " << back->tag();
+        EXPECT_LT(outwards, 90) << "seat " << back->tag();
+    }
 }
 
 TEST_F(TienLenJourney, ASpectatorSeesThePlaysButNoHandAndNoButtons)
