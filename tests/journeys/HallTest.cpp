@@ -308,22 +308,46 @@ TEST_F(Hall, AWebServiceThatGoesAwayIsWaitedFor)
     enterLobby();
 }
 
-TEST_F(Hall, AGameServerThatIsDownIsWaitedForUntilThePlayerGivesUp)
+TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
 {
     signIn();
-    sandbox.stopGameServer();
     for (const bool byBackKey : {false, true}) {
+        sandbox.stopGameServer();
         tapGame(GameId::TLMN);
         awaitText(tr("btn_retry"));
         EXPECT_FALSE(isLoading());
         byBackKey ? pressBack() : tap("close");
-        EXPECT_FALSE(waitForText(tr("btn_retry"), 6)) << byBackKey;
+        EXPECT_FALSE(showsText(tr("btn_retry"))) << byBackKey;
+        sandbox.startGameServer();
+        awaitScene(SceneId::Lobby);
+        app().goToScene(SceneId::Hall);
+        await("the tiles", [this] { return find<GameItem>("game40") != nullptr; });
     }
+}
 
+TEST_F(Hall, AWebCallThatFailsLeavesTheGamesConnectionAlone)
+{
+    signIn();
+    // The lobby's listing waits until the web-service box has come and gone.
+    auto held = std::make_shared<std::optional<sandbox::Frame>>();
+    sandbox.interceptFrames([held](const sandbox::Frame& frame) {
+        if (frame.controller != sandbox::Frame::kSystem || frame.request != static_cast<int>(sandbox::System::Listing))
+            return std::vector{frame};
+        *held = frame;
+        return std::vector<sandbox::Frame>();
+    });
     tapGame(GameId::TLMN);
-    awaitText(tr("btn_retry"));
-    sandbox.startGameServer();
+    await("the listing", [held] { return held->has_value(); });
+    sandbox.stopWebService();
+    awaitText(tr("btn_retry"), 8);
+    tap("close");
+    settle();
+    EXPECT_TRUE(isConnected());
+
+    sandbox.interceptFrames({});
+    sandbox.sendFrame(kPlayer, **held);
     awaitScene(SceneId::Lobby);
+    sandbox.startWebService();
 }
 
 TEST_F(Hall, ARefusalOfTheGameServerCanBeReadAndASilentOneCanBeLeft)
