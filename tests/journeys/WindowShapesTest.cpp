@@ -112,6 +112,8 @@ TEST_P(WindowShapes, EveryButtonOfTheLobbyAndTheTableIsInside)
     sandbox.addTable({.bots = 1, .bet = 2000});
     enterLobby();
     expectButtonsInside("lobby");
+    tapAndCheck("zoneUsers", "lobby-users");
+    tap("close");
     tapAndCheck("createRoom", "new-table");
     tap("close");
     tapWhenReady("quickJoin");
@@ -122,6 +124,8 @@ TEST_P(WindowShapes, EveryButtonOfTheLobbyAndTheTableIsInside)
     awaitText("Chỉ chủ bàn");
     expectButtonsInside("refusal");
     pressBack();
+    tapAndCheck("chat", "table-chat");
+    tap("close");
     tapAndCheck("menu", "table-menu");
     tapText(tr("key_title_sub_menu_exit_room"));
     expectButtonsInside("leaving");
