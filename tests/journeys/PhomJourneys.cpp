@@ -342,7 +342,8 @@ TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
 {
     sitAtTable({.hands = {"As 2s 3s 5c 5d 6h 9d 10d Jc Kh", "2c 4h 8c 8d 10s Jd Qh Ks Kc"}, .leader = 1});
     tapCard("5c");
-    await("the time-out", [this] { return sandbox.view(kPlayer).turn == 2; }, 30);
+    await(
+        "the time-out", [this] { return sandbox.view(kPlayer).turn == 2; }, 30);
     settle();
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the server threw the king";
     EXPECT_EQ(ownHandNames(), "As 2s 3s 5c 5d 6h 9d 10d Jc");
