@@ -17,6 +17,9 @@ enum Position { kBottom, kRight, kTop, kLeft };
 
 /// The side areas reach the edge of the screen, where the seats stand: their melds and shown hands keep clear of them.
 constexpr float kSeatClearance = 140;
+/// The top seat stands in the middle of its area: its discards lie to the right of it, beside the deck, and its hand
+/// is shown to the left.
+constexpr float kTopSeatHalfWidth = 90;
 
 float spacing(float cap, float room, int count)
 {
@@ -173,7 +176,7 @@ Vec2 ControlUI::discardSlot(int i) const
     switch (placing_.position) {
     case kBottom: return {w / 2 - 75 + x, h + 70 - h70};
     case kRight: return {x - 30, h / 2 - h70 / 2 + 35};
-    case kTop: return {w / 2 - 75 + x, 7};
+    case kTop: return {w / 2 + kTopSeatHalfWidth + x, 7};
     default: return {w - 120 + x, h / 2 - h70 / 2 + 35};
     }
 }
@@ -200,14 +203,14 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
         if (withHand)
             placeBadge({w / 2, bh / 2});
         break;
-    case kRight: placeBadge({w - h / 2 - 10, h / 2 - bh / 2}); break;
+    case kRight: placeBadge({w - kSeatClearance - h / 2 - 10, h / 2 - bh / 2}); break;
     case kTop:
         if (withHand)
-            placeBadge({w / 2 + 30, h - bh - 10});
+            placeBadge({w / 2 - kTopSeatHalfWidth - 30, h - bh - 10});
         break;
     default:
         if (withHand)
-            placeBadge({h / 2 + 10, h / 2 - bh / 2});
+            placeBadge({kSeatClearance + h / 2 + 10, h / 2 - bh / 2});
     }
     badgeText_->setText(fmt::format("{}", count));
     badge_->setVisible(visible);
@@ -284,6 +287,7 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
     if (row == PhomRow::Hand) {
         // The hand shown face up at the end of a match.
         hand_.clear();
+        handShown_ = true;
         const int k = static_cast<int>(cards.size());
         const float w = panelWidth(), h = panelHeight();
         const bool upright = placing_.position == kBottom || placing_.position == kTop;
@@ -298,7 +302,8 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
                 card->place({.at = {w - kSeatClearance - x - 10, h / 2}, .anchor = anchors::kRight, .z = k - i});
                 break;
             case kTop:
-                card->place({.at = {w / 2 + 30 - (sp * (k - 1) + 70) / 2 + x, h}, .anchor = anchors::kTopLeft});
+                card->place(
+                    {.at = {w / 2 - kTopSeatHalfWidth - (sp * (k - 1) + 70) + x, h}, .anchor = anchors::kTopLeft});
                 break;
             default: card->place({.at = {kSeatClearance + 10 + x, h / 2}, .anchor = anchors::kLeft});
             }
@@ -353,6 +358,7 @@ void ControlUI::clearP()
 void ControlUI::clearAll()
 {
     clearP();
+    handShown_ = false;
     hand_.clear();
     discards_.clear();
     panel_->removeChildByTag(1001);
@@ -367,6 +373,8 @@ void ControlUI::clearAll()
 
 void ControlUI::layHand()
 {
+    if (handShown_)
+        return; // laid out face up for the end of the match
     const float w = panelWidth(), h = panelHeight();
     const int n = hand_.size();
     const bool upright = placing_.position == kBottom || placing_.position == kTop;

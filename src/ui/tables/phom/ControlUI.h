@@ -110,6 +110,8 @@ protected:
     Button* button_ = nullptr;
     IGetActionBTN* actionListener_ = nullptr;
     bool laidDown_ = false;
+    /// The hand lies face up, as the end of the match shows it.
+    bool handShown_ = false;
 
 private:
     Vec2 discardSlot(int index) const;

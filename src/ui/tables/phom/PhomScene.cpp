@@ -947,7 +947,8 @@ void PhomScene::showUpdateGoldAfterMoveGold(const RefPtr<EndMathPhomModel>& resu
 void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)
 {
     const float w = kDesignWidth, h = screenSize().height;
-    const Vec2 places[] = {{250, 0}, {w - 170, h / 2 + 100}, {w / 2 - 250, h - 120}, {50, h / 2 + 100}};
+    // The top seat's amount rises below it, clear of its shown hand.
+    const Vec2 places[] = {{250, 0}, {w - 170, h / 2 + 100}, {w / 2 - 60, h - 260}, {50, h / 2 + 100}};
     for (int i = 0; i < 4; ++i) {
         const double amount = amounts[i];
         if (amount == 0 || amount == -1)
