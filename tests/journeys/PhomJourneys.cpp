@@ -301,7 +301,7 @@ TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
     await("the result", [this] { return !served->isPlaying(); });
     advance(2);
     EXPECT_EQ(shownButton("B4"), "");
-    EXPECT_TRUE(findText(tr("u_thuong"))) << "the mark of U";
+    EXPECT_TRUE(find<SkeletalAnimation>("u")) << "the mark of U";
     EXPECT_EQ(find<Label>("lc0")->text(), "+5.000");
     screenshot("phom/u-result");
 }

@@ -9,21 +9,30 @@ constexpr int kBannerTag = 999;
 constexpr float kShownCardWidth = 70;
 constexpr float kPanelWidth = 360;
 constexpr float kLap = 1.0F / 60;
+/// The banners are drawn for the middle of the table; beside a seat they are smaller.
+constexpr float kMarkScale = 0.7F;
 
-/// What a result mark says.
-const char* textKeyOf(int type)
+struct Mark {
+    /// An animation of the folder "PhomEffect"; none for a text alone.
+    const char* animation;
+    float scale;
+    /// Said under the animation, or alone.
+    const char* textKey;
+};
+
+std::optional<Mark> markOf(int type)
 {
     switch (type) {
-    case PhomEffect::kU: return "u_thuong";
-    case PhomEffect::kUTron: return "u_tron";
+    case PhomEffect::kU: return Mark{"u", 1, nullptr};
+    case PhomEffect::kUTron: return Mark{"utron", 1, nullptr};
     case PhomEffect::kUThong:
-    case PhomEffect::kUThong2: return "u_thong";
-    case PhomEffect::kUKhan: return "u_khan";
-    case PhomEffect::kDen: return "u_den";
-    case PhomEffect::kDongHoa: return "u_donghoathuong";
-    case PhomEffect::kDongHoaTrang: return "u_donghoatrang";
-    case PhomEffect::kMom: return "u_mom";
-    default: return nullptr;
+    case PhomEffect::kUThong2: return Mark{"uthong", 1, nullptr};
+    case PhomEffect::kUKhan: return Mark{nullptr, 1, "u_khan"}; // no drawing of its own
+    case PhomEffect::kDen: return Mark{"den", 0.9F, nullptr};
+    case PhomEffect::kDongHoa: return Mark{"donghoa", 1, nullptr};
+    case PhomEffect::kDongHoaTrang: return Mark{"donghoatrang", 1, nullptr};
+    case PhomEffect::kMom: return Mark{"mom", 0.9F, nullptr};
+    default: return std::nullopt;
     }
 }
 
@@ -95,14 +104,20 @@ void PhomEffect::showEffectCard(int position, const CardIds& cards, int type, bo
     if (type <= 0)
         return;
     logs::debug(" --------------------pos : {} - type : {}", position, type);
-    const Vec2 at = panelCentre(position) + Vec2(0, 70);
+    const Vec2 at = panelCentre(position) + Vec2(0, 100);
     if (type == kFirst) {
         cardShow().add<Sprite>({.at = at, .z = 10, .name = "first"}, "effect/hu_Thang.png");
-    } else if (const char* key = textKeyOf(type)) {
-        auto* mark = cardShow().add<Label>({.at = at, .z = 10, .name = "mark"}, tr(key),
+    } else if (const auto mark = markOf(type); mark && mark->animation) {
+        const std::string file = fmt::format("PhomEffect/{}", mark->animation);
+        auto* played = cardShow().add<SkeletalAnimation>(
+            {.at = at, .scale = mark->scale * kMarkScale, .z = 10, .name = mark->animation}, file + ".json",
+            file + ".atlas");
+        played->loop("animation");
+    } else if (mark) {
+        auto* said = cardShow().add<Label>({.at = at, .z = 10, .name = "mark"}, tr(mark->textKey),
                                            TextStyle{kBoldFont, 44, Color::hex(0xffd866), 3, Color::hex(0x5a1420)});
-        mark->setScale(0.2F);
-        mark->run(scaleTo(0.25F, 1));
+        said->setScale(0.2F);
+        said->run(scaleTo(0.25F, 1));
     }
     showCard(position, cards, isMe);
     const bool isU = (type >= kU && type <= kUKhan) || type == kUThong2;
