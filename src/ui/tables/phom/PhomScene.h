@@ -52,6 +52,7 @@ public:
     ControlUI& areaAt(int position) const { return *areas_[position]; }
     int deckCount() const { return deckCount_; }
     const CardIds& myHand() const { return myHand_; }
+    const std::vector<ResultEndGameItemModel>& results() const { return resultRows; }
 
 private:
     void layOutTable() override;

@@ -48,4 +48,27 @@ TEST_F(PhomTable, ASnapshotOffersASwapOnlyForAnEatenMeldNotYetLaidDown)
     }
 }
 
+TEST_F(PhomTable, ResultRowsTakeTheirNotesFromTheDetailRowsAndSkipWhoLeft)
+{
+    reconnect(9, false);
+    // The second row has no detail row; user 99 has left the table.
+    const std::string rows = R"([[7, 2000, 1002000, 1, 0, "bay"], [2, -1000, 9000, 1, 0, "hai"],
+                                 [99, -1000, 5000, 1, 0, "ba"]])";
+    const std::string details = fmt::format("{},0,7,0,0,0,0,0,0,0,,,0,0,0,0,1,2000,1,1,1002000,bay", kOwnId);
+    ExtensionEventModel snapshot{"recodt", ExtensionEvent::Reconnect,
+                                 fmt::format(R"({{"DataResult": {{"rd": {}, "rmi": "{}"}}}})", rows, details)};
+    table->onDispatchExtensionEvent(&snapshot);
+    ASSERT_EQ(table->results().size(), 3U);
+    EXPECT_NE(table->results()[0].resultText, "");
+    EXPECT_EQ(table->results()[1].resultText, "") << "a missing detail row gives an empty note";
+
+    ExtensionEventModel result{"em", ExtensionEvent::EndMatch,
+                               fmt::format(R"({{"du": 2, "suc": true, "rd": {}, "rmi": "{}"}})", rows, details)};
+    table->onDispatchExtensionEvent(&result);
+    advance(1.5F);
+    ASSERT_EQ(table->results().size(), 1U) << "only the rows that have their detail";
+    EXPECT_TRUE(table->child("lc0")) << "the own gain rises";
+    EXPECT_TRUE(table->child("lc1")) << "so does the other player's loss";
+}
+
 } // namespace
