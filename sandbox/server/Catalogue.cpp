@@ -1,5 +1,6 @@
 #include "sandbox/server/Catalogue.h"
 
+#include "sandbox/games/MauBinh.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
 
@@ -25,7 +26,13 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
-        {.id = 34, .seats = 4, .stakeInBets = 10},  // Mau Binh
+        {.id = kMauBinh,
+         .seats = 4,
+         .stakeInBets = 10,
+         .rules = {"", "2"},
+         .create = make<MauBinh>,
+         .pings = true,
+         .pauseAfterMatch = Millis(22'000)},        // the client shows the comparison for twenty seconds
         {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
         {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
         {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
