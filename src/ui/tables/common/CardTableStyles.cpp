@@ -105,4 +105,16 @@ SeatedTableStyle poker()
     return style;
 }
 
+SeatedTableStyle mauBinh()
+{
+    return {.frame = {.gameId = GameId::MauBinh,
+                      .topBarId = SceneId::XiTo,
+                      .jackpotPlate = JackpotPlate::GroupIsVip,
+                      .idleLimit = 100,
+                      .leavesResultsOn = true,
+                      .backSteps = messageBoxFirst(),
+                      .backKeySounds = true},
+            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+}
+
 } // namespace CardTableStyles

@@ -1,0 +1,153 @@
+#include "games/protocol/BinhProtocol.h"
+#include "games/rules/BinhRule.h"
+#include "journeys/TableFrameJourney.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
+
+namespace {
+
+using namespace Z708::Core;
+
+/// In order as dealt: trips behind, a pair in the middle and the ace in front.
+constexpr const char* kOwnHand = "Ah Kh 2c 3s 3c 5d 6h 9s Qs Qc Qd 7h 8h";
+/// Sweeps the own hand.
+constexpr const char* kBotHand = "4s 4c 7d Js Jc 10d 2h 5s Ks Kc Kd 2s 6s";
+
+class MauBinhJourney : public TableFrameJourney {
+protected:
+    /// Until the request has reached the server.
+    void press(std::string_view button)
+    {
+        tap(button);
+        settle();
+    }
+    /// Sits on seat 1 opposite one bot for each further hand, which moves only through `botFinishes`.
+    void sitAtTable(const std::vector<std::string>& hands, int turnSeconds = 60)
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        sandbox.fixNextDeal({.hands = hands});
+        join({.game = GameId::MauBinh, .bots = static_cast<int>(hands.size()) - 1, .turnSeconds = turnSeconds});
+        await("the deal", [this] { return served->isPlaying(); });
+        await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
+        settle();
+    }
+    void botFinishes(int seat)
+    {
+        served->act(*served->userAt(seat), JsonDocument(served->game()->suggestMove(seat)->toString()));
+        settle();
+    }
+
+    BinhHandlerDialog& dialog() const
+    {
+        return *screen()->findIf<BinhHandlerDialog>([](auto&) { return true; });
+    }
+    /// The "g" requests with that command.
+    std::vector<JsonDocument> requests(int cmd) const
+    {
+        std::vector<JsonDocument> found;
+        for (const std::string& request : sent("g"))
+            if (JsonDocument parsed(request); parsed["cmd"].asInt(-1) == cmd)
+                found.push_back(std::move(parsed));
+        return found;
+    }
+    Node* cardInDialog(int id) const
+    {
+        return dialog().findIf<Node>([id](const Node& node) { return node.name() == "card" && node.tag() == id; });
+    }
+    /// The face-up cards of a screen seat's grid, by display position.
+    std::vector<int> shownGrid(int screenSeat) const
+    {
+        std::vector<std::pair<int, int>> cards;
+        const Node* panel = screen()->find(fmt::format("Node_Player_{}", screenSeat + 1))->child("Panel_Card");
+        for (const RefPtr<Node>& node : panel->children())
+            if (node->name() == "bai")
+                cards.emplace_back(node->z(), node->tag());
+        std::ranges::sort(cards);
+        std::vector<int> ids;
+        for (const auto& [position, id] : cards)
+            ids.push_back(id);
+        return ids;
+    }
+};
+
+TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    screenshot("maubinh/arranging");
+    ASSERT_EQ(requests(8).size(), 1U) << "the automatic arrangement";
+    const CardIds arranged = dialog().slotCards();
+    EXPECT_TRUE(BinhRule::checkValid(arranged));
+
+    press("Button_Change");
+    ASSERT_EQ(requests(8).size(), 2U);
+    EXPECT_EQ(dialog().slotCards(), BinhRule::swapChi(arranged));
+    EXPECT_EQ(requests(8).back()["c"].asString(), BinhMessageFactory::toWireText(dialog().slotCards()));
+
+    tapAt(cardInDialog(dialog().slotCards()[0])->worldBounds().center());
+    settle();
+    EXPECT_EQ(requests(8).size(), 2U) << "a tap moves nothing";
+
+    const CardIds before = dialog().slotCards();
+    drag(cardInDialog(before[0])->worldBounds().center(), cardInDialog(before[12])->worldBounds().center());
+    settle();
+    ASSERT_EQ(requests(8).size(), 3U);
+    EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(before, before[0], before[12]));
+    screenshot("maubinh/dragged");
+}
+
+TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheComparison)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    press("Button_Change"); // the middle five is now the stronger
+    ASSERT_FALSE(BinhRule::checkValid(dialog().slotCards()));
+    press("Button_Finish");
+    EXPECT_TRUE(find("Text_InCorrect"));
+    EXPECT_TRUE(requests(1).empty());
+    screenshot("maubinh/refused");
+    advance(3.5F);
+    EXPECT_FALSE(find("Text_InCorrect"));
+
+    press("Button_Change");
+    press("Button_Finish");
+    ASSERT_EQ(requests(1).size(), 1U);
+    EXPECT_FALSE(dialog().editMode());
+    EXPECT_TRUE(find("Button_Edit"));
+    const CardIds slots = dialog().slotCards();
+    EXPECT_EQ(shownGrid(0), BinhMessageFactory::toWireOrder(slots)) << "the three-card chi on the top row";
+    screenshot("maubinh/finished");
+
+    press("Button_Edit");
+    EXPECT_TRUE(dialog().editMode());
+    EXPECT_EQ(requests(2).size(), 1U);
+    press("Button_Finish");
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(4);
+    screenshot("maubinh/first-chi");
+    advance(14);
+    const long long chi = (sandbox.account(kPlayer).gold - kGold) / 1'000;
+    EXPECT_TRUE(showsText(text::fill(tr(chi >= 0 ? "title_total_win" : "title_total_lose"), std::abs(chi))));
+    screenshot("maubinh/totals");
+    advance(2.5F); // the gold comes 20 s after the result when somebody swept, and the next deal 22 s after it
+    EXPECT_EQ(seats().bottom().getUserInfo()->getGold(), sandbox.account(kPlayer).gold);
+    chooseInMenu("key_title_sub_menu_result");
+    screenshot("maubinh/results");
+}
+
+TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 60});
+    await("the deal", [this] { return served->isPlaying(); });
+    advance(2);
+    EXPECT_FALSE(dialog().isVisible());
+    const auto piles = [this] {
+        return findAll<Node>([](const Node& node) { return node.name() == "secret"; }).size();
+    };
+    EXPECT_EQ(piles(), 12U);
+    botFinishes(1);
+    EXPECT_EQ(piles(), 9U);
+    EXPECT_EQ(shownGrid(0).size(), 13U) << "face down";
+    screenshot("maubinh/watching");
+}
+
+} // namespace
