@@ -20,6 +20,8 @@ constexpr Millis kBotStudy = 4s;
 constexpr Millis kAfterLastFinish = 1s;
 /// A snapshot replays the last result for this long; then the table is waiting.
 constexpr Millis kResultShown = 25s;
+/// The client applies the gold 9 to 20 s after the result.
+constexpr Millis kGoldShown = 20s;
 
 /// "12,11,10-9,8,7,6,5-4,3,2,1,0": ids, whatever separates them. Empty if any is not a number.
 std::vector<int> idsInText(std::string_view text)
@@ -39,7 +41,9 @@ std::vector<int> idsInText(std::string_view text)
 
 } // namespace
 
-MauBinh::MauBinh(Table& table) : table_(table), timer_(table.house().scheduler) {}
+MauBinh::MauBinh(Table& table)
+    : table_(table), timer_(table.house().scheduler), goldTimer_(table.house().scheduler)
+{}
 
 void MauBinh::start(const std::vector<User*>& users, const std::optional<FixedDeal>& fixed)
 {
@@ -184,8 +188,13 @@ void MauBinh::conclude()
     lastResult_ = {
         {"du", table_.ownerId()}, {"suc", true}, {"rd", rows}, {"rmi", fmt::format("#{}", fmt::join(records, "@"))}};
     table_.broadcast(Frame::event("em", lastResult_));
+    std::vector<const Account*> paid;
     for (const Player& player : players_)
-        table_.announceGold(*player.account);
+        paid.push_back(player.account);
+    goldTimer_.start(kGoldShown, [this, paid] {
+        for (const Account* account : paid)
+            table_.announceGold(*account);
+    });
     resultAt_ = table_.house().scheduler.now();
     table_.endMatch(*std::ranges::max_element(players_, {}, &Player::net)->account);
 }

@@ -54,6 +54,8 @@ private:
     Millis deadline_{};
     Millis resultAt_{};
     Timer timer_;
+    /// The new gold is told once the client has shown the comparison, which would otherwise give it away.
+    Timer goldTimer_;
     /// The last comparison ("pm" 4) and result ("em").
     JsonObject lastComparison_, lastResult_;
     int refusedMoves_ = 0;

@@ -9,8 +9,9 @@ using namespace Z708::Core;
 
 /// In order as dealt: trips behind, a pair in the middle and the ace in front.
 constexpr const char* kOwnHand = "Ah Kh 2c 3s 3c 5d 6h 9s Qs Qc Qd 7h 8h";
-/// Sweeps the own hand.
 constexpr const char* kBotHand = "4s 4c 7d Js Jc 10d 2h 5s Ks Kc Kd 2s 6s";
+/// Sảnh rồng: two to the ace.
+constexpr const char* kDragon = "2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As";
 
 class MauBinhJourney : public TableFrameJourney {
 protected:
@@ -35,6 +36,15 @@ protected:
         served->act(*served->userAt(seat), JsonDocument(served->game()->suggestMove(seat)->toString()));
         settle();
     }
+
+    /// Cuts the connection, and waits until the client has made a new one by itself.
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
+    Node& ownPanel() const { return *screen()->find("Node_Player_1")->child("Panel_Card"); }
 
     BinhHandlerDialog& dialog() const
     {
@@ -148,6 +158,62 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
     EXPECT_EQ(piles(), 9U);
     EXPECT_EQ(shownGrid(0).size(), 13U) << "face down";
     screenshot("maubinh/watching");
+}
+
+TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
+{
+    sitAtTable({kDragon, ""});
+    ASSERT_TRUE(find("Box_AutoWin"));
+    EXPECT_EQ(find<Sprite>("Sprite_AutoWin")->picture().name(), "res/binh/sanh13.png");
+    screenshot("maubinh/special-offered");
+    press("Button_AutoWin");
+    ASSERT_EQ(requests(3).size(), 1U);
+    EXPECT_FALSE(find("Button_Edit")) << "no way back from a declaration";
+    EXPECT_TRUE(ownPanel().child("effect"));
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(7.5F);
+    EXPECT_TRUE(showsText(text::fill(tr("title_total_win"), 24)));
+    screenshot("maubinh/special-shown");
+}
+
+TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)
+{
+    sitAtTable({kOwnHand, kBotHand}, 10);
+    botFinishes(2);
+    EXPECT_TRUE(showsText("10"));
+    advance(11.5F);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(shownGrid(0).size(), 13U) << "the arrangement as it stood";
+    EXPECT_TRUE(requests(1).empty());
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(0.5F);
+    EXPECT_TRUE(ownPanel().child("text_chua_binh"));
+    screenshot("maubinh/timed-out");
+}
+
+TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangementGoesOn)
+{
+    sitAtTable({kOwnHand, kBotHand, ""});
+    botFinishes(2);
+    loseConnection();
+    const Z708Player* finished = seats().getHUDPlayerWithServerPosition(2);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U);
+    const Z708Player* arranging = seats().getHUDPlayerWithServerPosition(3);
+    ASSERT_TRUE(arranging);
+    EXPECT_TRUE(shownGrid(arranging->seatIndex).empty());
+    screenshot("maubinh/back-during");
+    press("Button_Finish");
+    EXPECT_EQ(requests(1).size(), 1U);
+
+    botFinishes(3);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(4);
+    loseConnection();
+    advance(4);
+    EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U) << "the show is replayed";
+    screenshot("maubinh/back-after");
 }
 
 } // namespace
