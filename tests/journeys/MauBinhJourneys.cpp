@@ -1,5 +1,6 @@
 #include "games/protocol/BinhProtocol.h"
 #include "games/rules/BinhRule.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 
@@ -15,6 +16,8 @@ constexpr const char* kDragon = "2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As";
 
 class MauBinhJourney : public TableFrameJourney {
 protected:
+    using TableFrameJourney::TableFrameJourney;
+
     /// Until the request has reached the server.
     void press(std::string_view button)
     {
@@ -214,6 +217,26 @@ TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangement
     advance(4);
     EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U) << "the show is replayed";
     screenshot("maubinh/back-after");
+}
+
+/// Every stage of a match at a full table, at 16:9 and at 4:3.
+class MauBinhTour : public InBothShapes<MauBinhJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
+
+TEST_P(MauBinhTour, EveryStageOfAMatch)
+{
+    sitAtTable({kOwnHand, kBotHand, "", ""});
+    look("maubinh/tour-arranging");
+    botFinishes(2);
+    press("Button_Finish");
+    look("maubinh/tour-finished");
+    botFinishes(3);
+    botFinishes(4);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    look("maubinh/tour-chi1", 4.2F);
+    look("maubinh/tour-chi3", 8);
+    look("maubinh/tour-totals", 6.5F);
+    look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
 }
 
 } // namespace

@@ -5,8 +5,8 @@ from assetbuild.sounds import effect
 from kit import palette as p
 from kit.banners import seal
 from kit.instruments import bell, card_slap, card_slide, coins, cymbal, drum, gong, horn, play, repeated, whoosh, woodblock
-from kit.shapes import panel, pill, title
-from kit.svg import box, centred, group, text
+from kit.shapes import disc, panel, pill, title
+from kit.svg import box, centred, group, ring, text
 
 SHEET = "card.plist"
 SPECIAL_HANDS = {"3chisanh": "BA SẢNH", "3chithung": "BA THÙNG", "6doi": "LỤC PHÉ BÔN", "sanh13": "SẢNH 13 LÁ",
@@ -40,6 +40,12 @@ def row_frame():
 def card_frame():
     """Around the card being dragged, and the one it would change places with."""
     return centred(60, 60, box(54, 54, "none", 8, stroke=p.AMOUNT, stroke_width=5, filter=p.GLOW))
+
+
+@picture("res/binh/timer.png", sheet=SHEET)
+def countdown_plate():
+    """The seconds left to arrange are written in its middle."""
+    return centred(110, 110, group(disc(50, p.PANEL, 4), filter=p.SMALL_SHADOW), ring(42, p.GOLD_MID, 2, opacity=0.5))
 
 
 @picture("chuabinh.png", sheet=SHEET)

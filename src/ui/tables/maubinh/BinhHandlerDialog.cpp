@@ -78,7 +78,7 @@ void BinhHandlerDialog::setUp()
     autoWinPicture_ = autoWinBox_->add<Sprite>({.at = autoWinBox_->center(), .name = "Sprite_AutoWin"},
                                                binh::specialHandPicture(binh::kDefaultSpecial));
     timerHome_ = {kButtonsX, screen.height - 70};
-    timer_ = mainPanel_->add<Sprite>({.at = timerHome_, .name = "Sprite_Timer"}, "timer/effectcircle.png");
+    timer_ = mainPanel_->add<Sprite>({.at = timerHome_, .name = "Sprite_Timer"}, "res/binh/timer.png");
     timeText_ = mainPanel_->add<Label>({.at = timerHome_, .name = "Text_Time"}, "", kBoldFont, 40, kTimeGreen);
     incorrectText_ = mainPanel_->add<Label>(
         {.at = cardPanel_->bounds().center(), .z = kDraggedZ + 1, .name = "Text_InCorrect", .visible = false},
@@ -94,14 +94,23 @@ void BinhHandlerDialog::setUp()
 
 // A deal
 
+bool BinhHandlerDialog::isHand(const CardIds& ids)
+{
+    CardIds cards = knownCards(ids);
+    std::ranges::sort(cards);
+    return cards.size() == BinhRule::kHandSize && std::ranges::adjacent_find(cards) == cards.end();
+}
+
 void BinhHandlerDialog::passCardData(const CardIds& ids, int specialHandCode, int seconds)
 {
     reset();
+    if (!isHand(ids))
+        return;
     warnPending_ = true;
     for (Button* button : {arrangeButton_, changeButton_, finishButton_, autoWinButton_})
         button->setVisible(false);
     autoWinBox_->setVisible(false);
-    const CardIds sorted = BinhRule::sortMinMaxNormal(ids);
+    const CardIds sorted = BinhRule::sortMinMaxNormal(knownCards(ids));
     sortBySuitNext_ = !sortBySuitNext_;
     countdown_ = seconds + 1;
     showTime(true);

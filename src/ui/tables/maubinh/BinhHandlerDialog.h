@@ -14,6 +14,8 @@ public:
 
     BinhHandlerDialog() : Z708BaseDialog(kTag) {}
 
+    /// Thirteen different cards, which is all that the dialog deals.
+    static bool isHand(const CardIds& ids);
     /// A new deal: the own cards, the special hand that they make (0 for none) and the seconds to arrange them.
     void passCardData(const CardIds& ids, int specialHandCode, int seconds);
     /// Without an animation.

@@ -31,7 +31,7 @@ constexpr float kReconnectGold = 2;
 constexpr int kSecretTag = 5000;
 
 /// From the seat's corner, by screen seat: beside the seat, towards the middle of the table.
-constexpr Vec2 kPanelOffsets[] = {{150, 0}, {-245, -10}, {-245, -40}, {145, -10}};
+constexpr Vec2 kPanelOffsets[] = {{150, 0}, {-245, -10}, {145, -40}, {145, -10}};
 
 constexpr std::array<int, 4> kAces{48, 49, 50, 51};
 
@@ -121,18 +121,19 @@ void BinhScene::addControls()
         const Vec2 corner = kPanelOffsets[i];
         board.panel = board.node->add<Node>({.at = corner, .z = kRaisedZ, .name = "Panel_Card"});
         board.panel->setSize(kPanelSize);
-        const bool below = i == 2; // the top seat's labels would run off the screen
-        const Vec2 labelAt = corner + Vec2(kPanelSize.width / 2, below ? -18 : kPanelSize.height + 16);
+        // Above the panel; the top seat's would run off the screen, and stand beside it.
+        const bool aside = i == 2;
+        const Vec2 labelAt = corner + (aside ? Vec2(kPanelSize.width + 8, kPanelSize.height / 2 + 14)
+                                             : Vec2(kPanelSize.width / 2, kPanelSize.height + 16));
+        const Vec2 anchor = aside ? anchors::kLeft : anchors::kCenter;
         const TextStyle style{kBoldFont, 24, kAmountColor, 2, colors::kBlack};
-        board.number = board.node->add<Label>(
-            {.at = labelAt, .z = kEffectOnPanelZ + 1, .name = "Text_Number", .visible = false}, "", style);
-        board.total = board.node->add<Label>(
-            {.at = labelAt, .z = kEffectOnPanelZ + 1, .name = "Text_Total", .visible = false}, "", style);
-        board.aces = board.node->add<Label>({.at = labelAt + Vec2(0, below ? -28 : 28),
-                                             .z = kEffectOnPanelZ + 1,
-                                             .name = "Text_Number_Ach",
-                                             .visible = false},
-                                            "", style);
+        const auto addLabel = [&](const char* name, Vec2 at) {
+            return board.node->add<Label>(
+                {.at = at, .anchor = anchor, .z = kEffectOnPanelZ + 1, .name = name, .visible = false}, "", style);
+        };
+        board.number = addLabel("Text_Number", labelAt);
+        board.total = addLabel("Text_Total", labelAt);
+        board.aces = addLabel("Text_Number_Ach", labelAt + Vec2(0, aside ? -28 : 28));
         if (i != 0)
             continue;
         for (int row = 0; row < 3; ++row) {
@@ -231,7 +232,7 @@ void BinhScene::onChiaBai(const RefPtr<ChiaBaiModel>& deal)
     autoWinType_ = deal->getAutoWinType();
     updatePlayerNo(deal->getListUser());
     dealAnimation(deal->getListUser());
-    if (ownPlayerNo() != -1 && !deal->getListCard().empty()) {
+    if (ownPlayerNo() != -1 && BinhHandlerDialog::isHand(deal->getListCard())) {
         dialog_->passCardData(deal->getListCard(), deal->getAutoWinType(), static_cast<int>(turnTimeout()));
         dialog_->show();
     }
