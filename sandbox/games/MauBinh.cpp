@@ -41,9 +41,7 @@ std::vector<int> idsInText(std::string_view text)
 
 } // namespace
 
-MauBinh::MauBinh(Table& table)
-    : table_(table), timer_(table.house().scheduler), goldTimer_(table.house().scheduler)
-{}
+MauBinh::MauBinh(Table& table) : table_(table), timer_(table.house().scheduler), goldTimer_(table.house().scheduler) {}
 
 void MauBinh::start(const std::vector<User*>& users, const std::optional<FixedDeal>& fixed)
 {
@@ -97,9 +95,10 @@ void MauBinh::act(int seat, const JsonReader& request)
         request["c"].get(ids);
     const std::optional<binh::Layout> layout = layoutFrom(*player, ids);
 
-    if (cmd == Cmd::Report && layout && !player->finished)
-        player->layout = *layout;
-    else if (cmd == Cmd::Finish && layout && !player->finished)
+    if (cmd == Cmd::Report && layout) {
+        if (!player->finished) // the client reports again what it has just declared
+            player->layout = *layout;
+    } else if (cmd == Cmd::Finish && layout && !player->finished)
         finish(*player, *layout, false);
     else if (cmd == Cmd::Declare && player->special && !player->finished)
         finish(*player, layout.value_or(player->layout), true);

@@ -2,7 +2,9 @@
 #include "games/rules/BinhRule.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
+
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
+#include <random>
 
 namespace {
 
@@ -217,6 +219,66 @@ TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangement
     advance(4);
     EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U) << "the show is replayed";
     screenshot("maubinh/back-after");
+}
+
+/// Seeded matches against three bots through taps alone, with the connection cut at random moments. Once the cards are
+/// shown, every seat's grid must hold that player's cards; once the gold has come, every seat must show the server's.
+TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
+{
+    constexpr int kMatches = 4;
+    std::mt19937 random(20261229);
+    sandbox.setBotPace(std::chrono::milliseconds(300));
+    join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 30});
+    int cuts = 0, taps = 0;
+    for (int match = 1; match <= kMatches; ++match) {
+        SCOPED_TRACE(match);
+        await(
+            "the deal", [&] { return served->matchesDealt() >= match && served->isPlaying(); }, 40);
+        while (served->isPlaying()) {
+            BinhHandlerDialog& arrangement = dialog();
+            if (arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
+                const CardIds slots = arrangement.slotCards();
+                switch (random() % 6) {
+                case 0: press("Button_Arrange"); break;
+                case 1: press("Button_Change"); break;
+                case 2: {
+                    const std::size_t a = random() % 13, b = random() % 13;
+                    if (a != b)
+                        drag(cardInDialog(slots[a])->worldBounds().center(),
+                             cardInDialog(slots[b])->worldBounds().center());
+                    break;
+                }
+                case 3:
+                    if (BinhRule::checkValid(slots))
+                        press("Button_Finish");
+                    break;
+                default: break;
+                }
+                ++taps;
+            }
+            if (random() % 25 == 0) {
+                loseConnection();
+                ++cuts;
+            }
+            advance(0.5F);
+        }
+        advance(3.5F);
+        for (const sandbox::User* user : served->seated()) {
+            const Z708Player* seat = seats().getHUDPlayerWithServerPosition(user->seat);
+            ASSERT_TRUE(seat) << user->seat;
+            std::vector<int> shown = shownGrid(seat->seatIndex);
+            std::ranges::sort(shown);
+            EXPECT_EQ(shown, served->game()->view().hands.at(user->seat)) << "seat " << user->seat;
+        }
+        advance(17);
+        for (const sandbox::User* user : served->seated())
+            EXPECT_EQ(seats().getHUDPlayerWithServerPosition(user->seat)->child<Label>("gold")->text(),
+                      formatGoldShort(static_cast<double>(user->account.gold)))
+                << "seat " << user->seat;
+    }
+    EXPECT_GT(taps, 0);
+    RecordProperty("cuts", cuts);
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
 }
 
 /// Every stage of a match at a full table, at 16:9 and at 4:3.
