@@ -560,15 +560,37 @@ void BinhScene::compareCard(int chi)
 void BinhScene::revealChi(const BinhItemViewAllModel& entry, Node& panel, int chi)
 {
     forNamed(panel, "bai", [](Node& card) { card.setColor(kDimmed); });
+    CardIds cards;
+    std::optional<Vec2> middle;
     for (int k = firstOfChi(chi); k <= lastOfChi(chi) && k < static_cast<int>(entry.listCard.size()); ++k) {
         const int id = entry.listCard[static_cast<std::size_t>(k)];
+        cards.push_back(id);
         turnFaceUp(panel, id);
         if (Node* card = panel.child(id)) {
             card->setColor(colors::kWhite);
             card->setZ(kRaisedZ + chi);
             pulse(*card);
+            if (k == (firstOfChi(chi) + lastOfChi(chi)) / 2)
+                middle = card->position();
         }
     }
+    if (middle)
+        showEffectChi(panel, BinhRule::getTypeCards(cards), *middle);
+}
+
+void BinhScene::showEffectChi(Node& panel, int handType, Vec2 position)
+{
+    removeNamed(panel, "effect");
+    if (handType < BinhRule::kMauThau || handType > BinhRule::kThungPhaSanh)
+        return;
+    const float drop = handType == BinhRule::kMauThau        ? 37
+                       : handType == BinhRule::kThungPhaSanh ? 20
+                       : handType == BinhRule::kThung        ? 38
+                                                             : 45;
+    auto* effect = panel.add<SkeletalAnimation>(
+        {.at = position - Vec2(0, drop), .z = kEffectOnPanelZ, .name = "effect"},
+        fmt::format("res/xito/spine/{}.json", handType), fmt::format("res/xito/spine/{}.atlas", handType));
+    effect->play("animation");
 }
 
 void BinhScene::showChiLabels(const BinhItemViewAllModel& entry, Node& panel, int chi)

@@ -73,6 +73,8 @@ private:
     void showChiMauBinh();
     void compareCard(int chi);
     void revealChi(const BinhItemViewAllModel& entry, Node& panel, int chi);
+    /// Stamps the kind of hand over a chi, below its middle card.
+    void showEffectChi(Node& panel, int handType, Vec2 position);
     void showChiLabels(const BinhItemViewAllModel& entry, Node& panel, int chi);
     void showSapHam();
     void showTong();
