@@ -111,6 +111,8 @@ SeatedTableStyle mauBinh()
                       .topBarId = SceneId::XiTo,
                       .jackpotPlate = JackpotPlate::GroupIsVip,
                       .idleLimit = 100,
+                      .leavesOnNewConnection = false,
+                      .starRefreshDelay = 13,
                       .leavesResultsOn = true,
                       .backSteps = messageBoxFirst(),
                       .backKeySounds = true},
