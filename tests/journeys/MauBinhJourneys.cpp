@@ -84,6 +84,16 @@ protected:
     }
 };
 
+TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
+{
+    join({.game = GameId::MauBinh, .bots = 0});
+    tapWhenReady("start");
+    awaitText(tr("warning_notenoughtplayer"));
+    EXPECT_TRUE(sent("rsg").empty());
+    settle();
+    screenshot("maubinh/alone");
+}
+
 TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
 {
     sitAtTable({kOwnHand, kBotHand});

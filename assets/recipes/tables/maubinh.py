@@ -57,7 +57,7 @@ def unarranged():
 for number, words in CHI_MARKS.items():
     add_picture(f"res/binh/chi{number}.png",
                 centred(220, 64, group(pill(210, 54, p.JADE if number < 4 else p.BACK), filter=p.SMALL_SHADOW),
-                        text(words, 30, p.AMOUNT, y=1, weight=900, outline=(p.NIGHT, 2))))
+                        text(words, 30, p.AMOUNT, y=1, weight=900, outline=(p.NIGHT, 2))), sheet=SHEET)
 
 seal("res/binh/spine/thangsapham", "SẬP HẦM", p.BACK, 200, 80)
 seal("res/binh/spine/thuasapham", "BỊ SẬP", p.ASH, 200, 80)
