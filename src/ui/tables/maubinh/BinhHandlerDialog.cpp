@@ -82,7 +82,10 @@ void BinhHandlerDialog::setUp()
     timeText_ = mainPanel_->add<Label>({.at = timerHome_, .name = "Text_Time"}, "", kBoldFont, 40, kTimeGreen);
     incorrectText_ = mainPanel_->add<Label>(
         {.at = cardPanel_->bounds().center(), .z = kDraggedZ + 1, .name = "Text_InCorrect", .visible = false},
-        tr("binh_incorrect"), TextStyle{kBoldFont, 34, colors::kWhite, 3, kTimeRed});
+        tr("binh_incorrect"), TextStyle{kBoldFont, 32, colors::kWhite, 2});
+    // A plate behind the words, for they lie over cards of both colours.
+    incorrectText_->add<NineSlice>({.at = incorrectText_->center(), .z = -1}, "ui/panel.png",
+                                   Size{incorrectText_->width() + 70, incorrectText_->height() + 44});
 
     handlerButton();
     listenToTouches({.began = [this](const Touch& touch) { return beginDrag(touch); },
