@@ -27,11 +27,14 @@ protected:
         settle();
     }
     /// Sits on seat 1 opposite one bot for each further hand, which moves only through `botFinishes`.
-    void sitAtTable(const std::vector<std::string>& hands, int turnSeconds = 60)
+    void sitAtTable(const std::vector<std::string>& hands, int turnSeconds = 60, const std::string& rules = "")
     {
         sandbox.setBotPace(std::chrono::hours(1));
         sandbox.fixNextDeal({.hands = hands});
-        join({.game = GameId::MauBinh, .bots = static_cast<int>(hands.size()) - 1, .turnSeconds = turnSeconds});
+        join({.game = GameId::MauBinh,
+              .bots = static_cast<int>(hands.size()) - 1,
+              .rules = rules,
+              .turnSeconds = turnSeconds});
         await("the deal", [this] { return served->isPlaying(); });
         await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
         settle();
@@ -231,6 +234,23 @@ TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangement
     screenshot("maubinh/back-after");
 }
 
+TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    back();
+    tapText(tr("standup"));
+    settle();
+    EXPECT_TRUE(dialog().isShown()) << "the arrangement goes on";
+    press("Button_Finish");
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(15);
+    EXPECT_TRUE(me().isSeated()) << "the show is still on";
+    advance(6);
+    EXPECT_FALSE(me().isSeated());
+    EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
+}
+
 /// Seeded matches against three bots through taps alone, with the connection cut at random moments. Once the cards are
 /// shown, every seat's grid must hold that player's cards; once the gold has come, every seat must show the server's.
 TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
@@ -297,7 +317,7 @@ INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
 
 TEST_P(MauBinhTour, EveryStageOfAMatch)
 {
-    sitAtTable({kOwnHand, kBotHand, "", ""});
+    sitAtTable({kOwnHand, kBotHand, "", ""}, 60, "2"); // aces count
     look("maubinh/tour-arranging");
     botFinishes(2);
     press("Button_Finish");
@@ -308,6 +328,7 @@ TEST_P(MauBinhTour, EveryStageOfAMatch)
     look("maubinh/tour-chi1", 4.2F);
     look("maubinh/tour-chi3", 8);
     look("maubinh/tour-totals", 6.5F);
+    EXPECT_TRUE(find("Image_Chi_4")) << "the aces are paid for";
     look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
 }
 

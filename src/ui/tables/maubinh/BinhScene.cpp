@@ -133,7 +133,11 @@ void BinhScene::addControls()
         };
         board.number = addLabel("Text_Number", labelAt);
         board.total = addLabel("Text_Total", labelAt);
-        board.aces = addLabel("Text_Number_Ach", labelAt + Vec2(0, aside ? -28 : 28));
+        // At the sides, above the total would reach the top seat's cards.
+        const bool sideways = i == 1 || i == 3;
+        board.aces = addLabel("Text_Number_Ach", aside      ? labelAt - Vec2(0, 28)
+                                                 : sideways ? corner + Vec2(kPanelSize.width / 2, -16)
+                                                            : labelAt + Vec2(0, 28));
         if (i != 0)
             continue;
         for (int row = 0; row < 3; ++row) {
