@@ -32,7 +32,8 @@ std::span<const GameKind> gameKinds()
          .rules = {"", "2"},
          .create = make<MauBinh>,
          .pings = true,
-         .pauseAfterMatch = Millis(22'000)},        // the client shows the comparison for twenty seconds
+         .turnSeconds = 60,                         // the shortest time for arranging that the client offers
+         .pauseAfterMatch = Millis(22'000)},        // the client shows the comparison for up to twenty seconds
         {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
         {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
         {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker

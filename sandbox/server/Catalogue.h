@@ -26,6 +26,8 @@ struct GameKind {
     bool pings = false;
     /// In the VIP group.
     bool hasJackpot = false;
+    /// Of the house's own tables.
+    int turnSeconds = 20;
     /// Between a result and the next deal, when a bot deals.
     Millis pauseAfterMatch{7000};
 };

@@ -121,10 +121,11 @@ void BinhScene::addControls()
         const Vec2 corner = kPanelOffsets[i];
         board.panel = board.node->add<Node>({.at = corner, .z = kRaisedZ, .name = "Panel_Card"});
         board.panel->setSize(kPanelSize);
-        // Above the panel; the top seat's would run off the screen, and stand beside it.
-        const bool aside = i == 2;
-        const Vec2 labelAt = corner + (aside ? Vec2(kPanelSize.width + 8, kPanelSize.height / 2 + 14)
-                                             : Vec2(kPanelSize.width / 2, kPanelSize.height + 16));
+        // Above the panel at the bottom, beside it at the top, and below it at the sides, clear of the top seat's.
+        const bool aside = i == 2, below = i == 1 || i == 3;
+        const Vec2 labelAt = corner + (aside   ? Vec2(kPanelSize.width + 8, kPanelSize.height / 2 + 14)
+                                       : below ? Vec2(kPanelSize.width / 2, -44) // under the last chi's stamp
+                                               : Vec2(kPanelSize.width / 2, kPanelSize.height + 16));
         const Vec2 anchor = aside ? anchors::kLeft : anchors::kCenter;
         const TextStyle style{kBoldFont, 24, kAmountColor, 2, colors::kBlack};
         const auto addLabel = [&](const char* name, Vec2 at) {
@@ -133,11 +134,7 @@ void BinhScene::addControls()
         };
         board.number = addLabel("Text_Number", labelAt);
         board.total = addLabel("Text_Total", labelAt);
-        // At the sides, above the total would reach the top seat's cards.
-        const bool sideways = i == 1 || i == 3;
-        board.aces = addLabel("Text_Number_Ach", aside      ? labelAt - Vec2(0, 28)
-                                                 : sideways ? corner + Vec2(kPanelSize.width / 2, -16)
-                                                            : labelAt + Vec2(0, 28));
+        board.aces = addLabel("Text_Number_Ach", labelAt + Vec2(0, aside || below ? -28 : 28));
         if (i != 0)
             continue;
         for (int row = 0; row < 3; ++row) {
