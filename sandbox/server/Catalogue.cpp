@@ -1,6 +1,7 @@
 #include "sandbox/server/Catalogue.h"
 
 #include "sandbox/games/MauBinh.h"
+#include "sandbox/games/Phom.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
 
@@ -32,9 +33,9 @@ std::span<const GameKind> gameKinds()
          .rules = {"", "2"},
          .create = make<MauBinh>,
          .pings = true,
-         .turnSeconds = 60,                         // the shortest time for arranging that the client offers
-         .pauseAfterMatch = Millis(22'000)},        // the client shows the comparison for up to twenty seconds
-        {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
+         .turnSeconds = 60,                  // the shortest time for arranging that the client offers
+         .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
+        {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
         {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
         {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
         {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu

@@ -11,6 +11,7 @@ namespace sandbox {
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kMauBinh = 34;
+constexpr int kPhom = 41;
 
 /// One game of the hall.
 struct GameKind {

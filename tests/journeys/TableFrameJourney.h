@@ -17,6 +17,7 @@ protected:
         served = &sandbox.addTable(plan);
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
         awaitScene(plan.game == GameId::SamLoc    ? SceneId::SamLoc
+                   : plan.game == GameId::Phom    ? SceneId::Phom
                    : plan.game == GameId::MauBinh ? SceneId::MauBinh
                                                   : SceneId::TLMN);
     }
