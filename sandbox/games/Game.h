@@ -19,6 +19,8 @@ struct FixedDeal {
     std::vector<std::string> hands;
     /// The seat that leads, with no card required; 0 leaves it to the rules.
     int leader = 0;
+    /// For a game with a stock, the cards on its top, first drawn first.
+    std::string stock;
 };
 
 /// The truth about a match, whatever the clients believe.
