@@ -110,7 +110,7 @@ std::vector<int> declarationsOf(const Win& win)
         ids.push_back(kFirstCardWin);
     if (win.drawnByWinner)
         ids.push_back(kChi);
-    // Tôm: the 3 văn, the 7 vạn and the 3 sách; lèo: the 9 văn, the chi chi and the 8 sách.
+    // Tôm: the 3 vạn, the 7 văn and the 3 sách; lèo: the 9 vạn, the chi chi and the 8 sách.
     if (holdsFaces(win.cards, {faceOf(4), faceOf(56), faceOf(72)}))
         ids.push_back(kTom);
     if (holdsFaces(win.cards, {faceOf(28), faceOf(32), faceOf(92)}))

@@ -3,7 +3,7 @@
 #include <vector>
 
 // Chan with the hundred-card deck, as the sandbox judges it. The ids are those of the wire: four identical copies of
-// each of 25 faces. Ids 0-31 are the văn 2..9, 32-35 the chi chi, 36-67 the vạn 2..9 and 68-99 the sách 2..9.
+// each of 25 faces. Ids 0-31 are the vạn 2..9, 32-35 the chi chi, 36-67 the văn 2..9 and 68-99 the sách 2..9.
 namespace sandbox::chan {
 
 constexpr int kDeckSize = 100;

@@ -22,7 +22,7 @@ TEST(ChanRules, JudgesPairsAndWinningHands)
 {
     EXPECT_TRUE(isChan(0, 3));
     EXPECT_FALSE(isChan(0, 4));
-    EXPECT_TRUE(isCa(0, 36)) << "a 2 of văn and a 2 of vạn";
+    EXPECT_TRUE(isCa(0, 36)) << "a 2 of vạn and a 2 of văn";
     EXPECT_FALSE(isCa(32, 33)) << "two chi chi are a chắn";
     EXPECT_FALSE(isCa(0, 4));
     EXPECT_EQ(numberOf(32), 1);
@@ -72,7 +72,7 @@ TEST(ChanRules, DeclaresWhatTheWinHolds)
         EXPECT_EQ(declarationsOf(win), expected) << story;
 }
 
-/// Two players. The first, who deals, holds the 4 of vạn (44), the second its twin (45). Without eating neither can
+/// Two players. The first, who deals, holds the 4 of văn (44), the second its twin (45). Without eating neither can
 /// win on one card: each holds three 2s of different suits, and more numbers that one card cannot pair up.
 const std::vector<std::string> kTwoHands = {
     "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85",
@@ -163,7 +163,7 @@ TEST_F(ChanTable, EatsDrawsPassesAndPenalises)
 
 TEST_F(ChanTable, ClaimsOutOfTurnFeedsThePotAndGivesBack)
 {
-    // The third holds three 4s of vạn; the second, who is next, is asked only after the third declines.
+    // The third holds three 4s of văn; the second, who is next, is asked only after the third declines.
     const auto players = start({"44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81",
                                 "2 6 10 14 18 22 26 30 34 38 54 58 62 66 70 74 78 82 86",
                                 "45 46 47 3 7 11 15 19 23 27 31 35 39 55 59 63 67 71 75"},
@@ -191,7 +191,7 @@ TEST_F(ChanTable, ClaimsOutOfTurnFeedsThePotAndGivesBack)
 TEST_F(ChanTable, PaysTheDeclarationsOfAWin)
 {
     const TemporaryHome home;
-    // The second's hand is nine chắn and the 3 of vạn (40); the first discards its twin.
+    // The second's hand is nine chắn and the 3 of văn (40); the first discards its twin.
     const std::string winning = "0 1 4 5 8 9 12 13 16 17 20 21 24 25 28 29 32 33 40";
     const struct {
         const char* story;

@@ -11,7 +11,7 @@ from kit.svg import at, box, brush_character, centred, circle, ring
 SHEET = "chan/cardChan.plist"
 WIDTH, HEIGHT, CORNER = 65, 238, 7
 NUMERALS = {2: "二", 3: "三", 4: "四", 5: "五", 6: "六", 7: "七", 8: "八", 9: "九"}
-SUITS = {"van": "文", "vann": "萬", "sach": "索"}
+SUITS = {"van": "萬", "vann": "文", "sach": "索"}  # the files say "van" for vạn and "vann" for văn
 INK, RED_INK = "#1d1712", "#b3121f"
 
 
@@ -87,3 +87,12 @@ data("chan/Chan.json", json.dumps({"rigidBodies": [{
         (_cut, 0), (1 - _cut, 0), (1, _cut), (1, _top - _cut), (1 - _cut, _top), (_cut, _top), (0, _top - _cut),
         (0, _cut))]],
 }]}))
+
+
+@picture("chan/noc.png", sheet=SHEET)
+def stock():
+    """The undealt cards, lying across the table."""
+    def lying(offset):
+        return at(offset, -offset, box(HEIGHT * 0.5 - 1, WIDTH * 0.5 - 1, p.TEXT, 4, stroke="#8f8676"),
+                  box(HEIGHT * 0.5 - 6, WIDTH * 0.5 - 6, p.BACK, 3))
+    return centred(130, 48, *(lying(offset) for offset in (-3, -1.5, 0, 1.5, 3)), drum(11))
