@@ -105,4 +105,14 @@ SeatedTableStyle poker()
     return style;
 }
 
+SeatedTableStyle chan()
+{
+    return {.frame = {.gameId = GameId::Chan,
+                      .topBarId = SceneId::Chan,
+                      .arrangeTopBar = &TopPanelTLMN::setPosForU9La,
+                      .idleLimit = 100,
+                      .clockAt = std::nullopt},
+            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+}
+
 } // namespace CardTableStyles

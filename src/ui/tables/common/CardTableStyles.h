@@ -12,6 +12,7 @@ SeatedTableStyle phom();
 SeatedTableStyle xiTo();
 SeatedTableStyle lieng();
 SeatedTableStyle poker();
+SeatedTableStyle chan();
 
 constexpr int kSamBoxTag = 2104;
 

@@ -1,0 +1,97 @@
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/Chan.h"
+#include "ui/tables/chan/ChanScene.h"
+
+namespace {
+
+/// The player deals: twenty cards with which no card can win at once. The bots keep their random hands.
+const std::string kOwnHand = "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85";
+
+class ChanJourney : public TableFrameJourney {
+protected:
+    ChanScene& table() const { return dynamic_cast<ChanScene&>(*screen()); }
+    NodeCard& hand() const { return table().myArea().hand(); }
+
+    void sitAndDeal(const sandbox::FixedDeal& deal, int bots = 3)
+    {
+        sandbox.fixNextDeal(deal);
+        enterLobby(GameId::Chan);
+        served = &sandbox.addTable({.game = GameId::Chan, .bots = bots});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::Chan);
+        await("the deal", [this] { return served->isPlaying(); });
+        await("the open fan", [this] { return hand().cards().size() == 20 && table().actionBar().isShown(); });
+    }
+
+    /// A point high on the card, which the cards to its right do not cover.
+    void tapCard(int id)
+    {
+        const auto& cards = hand().cards();
+        const CardChan* card = *std::ranges::find(cards, id, &CardChan::getIDCardChan);
+        tapAt(card->toWorld(Vec2(card->width() * 0.2F, card->height() * 0.85F)));
+        settle();
+    }
+
+    sandbox::GameView truth() { return sandbox.view(kPlayer); }
+};
+
+TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    screenshot("chan-dealt");
+    EXPECT_EQ(table().turnKind(), sandbox::Chan::Discard);
+    EXPECT_TRUE(table().stockPanel().isShown());
+    EXPECT_TRUE(waitForText("23"));
+    EXPECT_FALSE(table().actionBar().button(ChanButton::Danh).isEnabled()) << "nothing selected yet";
+
+    tapCard(44);
+    EXPECT_EQ(hand().selectedIds(), CardIds{44});
+    EXPECT_TRUE(table().actionBar().button(ChanButton::Danh).isEnabled());
+    tap(&table().actionBar().button(ChanButton::Danh));
+    await("the discard", [this] { return table().myArea().rowIds() == CardIds{44}; });
+    EXPECT_EQ(hand().cards().size(), 19u);
+    EXPECT_EQ(truth().hands.at(1).size(), 19u);
+    EXPECT_EQ(truth().pile, std::vector<int>{44});
+    screenshot("chan-discarded");
+}
+
+TEST_F(ChanJourney, ARefusedDrawIsShownAndTheTurnStays)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(1);
+    sandbox.refuseNextMove();
+    tap(&table().actionBar().button(ChanButton::Danh));
+    awaitText("Nước đi bị từ chối.");
+    EXPECT_EQ(table().turnKind(), sandbox::Chan::Discard);
+    EXPECT_EQ(truth().hands.at(1).size(), 20u);
+}
+
+TEST_F(ChanJourney, BotsPlayOnAndTheOwnTurnsComeBack)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(44);
+    tap(&table().actionBar().button(ChanButton::Danh));
+    // Whatever the bots do, the turn comes back with a kind that offers the stock or the pass.
+    await(
+        "the own turn again",
+        [this] {
+            return !served->isPlaying() ||
+                   (table().turnPlayerNo() == 1 && table().turnKind() != sandbox::Chan::Discard);
+        },
+        120);
+    if (!served->isPlaying())
+        return;
+    screenshot("chan-own-turn");
+    const int kind = table().turnKind();
+    if (kind == sandbox::Chan::Draw || kind == sandbox::Chan::DrawChiu) {
+        EXPECT_TRUE(table().stockPanel().drawButton().isEnabled());
+        const std::size_t row = table().myArea().rowIds().size();
+        tap(&table().stockPanel().drawButton());
+        await("the drawn card", [&] { return table().myArea().rowIds().size() == row + 1 || !served->isPlaying(); });
+        screenshot("chan-drawn");
+    } else if (kind == sandbox::Chan::Pass || kind == sandbox::Chan::PassChiu) {
+        EXPECT_TRUE(table().actionBar().button(ChanButton::Duoi).isEnabled());
+    }
+}
+
+} // namespace
