@@ -95,3 +95,50 @@ TEST_F(ChanJourney, BotsPlayOnAndTheOwnTurnsComeBack)
 }
 
 } // namespace
+
+namespace {
+
+/// Nine chắn and the 3 of văn (40): the 3 of văn that the dealer, the bot at seat 4, throws first wins it.
+const std::string kWinningHand = "0 1 4 5 8 9 12 13 16 17 20 21 24 25 28 29 32 33 40";
+/// Nine chắn, the chi chi 34 and the 3 of văn (41): of the two loose cards the bot throws the higher.
+const std::string kDealerHand = "68 69 76 77 80 81 84 85 88 89 92 93 96 97 44 45 52 53 34 41";
+
+class ChanWinJourney : public ChanJourney {
+protected:
+    void winOnTheFirstCard(const std::string& group = {})
+    {
+        sandbox.fixNextDeal({.hands = {kWinningHand, "", "", kDealerHand}, .leader = 4});
+        enterLobby(GameId::Chan);
+        served = &sandbox.addTable({.game = GameId::Chan, .bots = 3, .group = group});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::Chan);
+        await(
+            "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 60);
+        settle();
+    }
+};
+
+TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
+{
+    winOnTheFirstCard();
+    advance(1.5F); // the list fades in
+    screenshot("chan-declaration");
+    tapText(tr("Chan_Thien_U"));
+    tapText(tr("Chan_U_Xuong"));
+    awaitText(tr("Chan_btn_Xuong"));
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]") << "in the order of the rows";
+    EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
+}
+
+TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
+{
+    winOnTheFirstCard();
+    tapText(tr("Chan_Thien_U"));
+    advance(61);
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1]");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/chan/XuongCuocUDialog.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 
@@ -20,6 +21,10 @@ constexpr int kBarZ = 10;
 constexpr int kNoticeZ = 100;
 constexpr int kMoneyZ = 9999;
 constexpr const char* kDrawPicture = "HU";
+constexpr const char* kDeclarationName = "_XuongCuocUDialog";
+constexpr const char* kResultName = "XuongCuoc_DoiPhuongDialog";
+constexpr int kDeclarationTag = 23;
+constexpr int kDeclarationSeconds = 60;
 
 // Voice lines, by the clip ids of LogicGameChan::getsound.
 enum Clip {
@@ -213,7 +218,7 @@ void ChanScene::resetAll()
 
 void ChanScene::onChiaBai(const RefPtr<ChiaBaiChanModel>& deal)
 {
-    removeChildByName("XuongCuoc_DoiPhuongDialog");
+    removeChildByName(kResultName);
     resetAll();
     beginMatch();
     std::vector<MatchSeat> players;
@@ -702,10 +707,18 @@ void ChanScene::onUserU(const RefPtr<ChanUserUModel>& win)
     if (!seat)
         return;
     if (isOwnSeat(seat)) {
-        // The declaration goes out at once: the rows the server proposes, or the plain win.
+        removeChildByName(kResultName);
+        removeChildByName(kDeclarationName);
+        auto* dialog = add<XuongCuocUDialog>({.z = ZOrder::Dialog, .name = kDeclarationName}, kDeclarationTag);
+        dialog->setdata(seat->getUserInfo()->name, win->getPlayerNo(), kDeclarationSeconds);
+        dialog->showbaiXoe(win->listCard, win->listCapBaiU);
+        if (isRoomVIP() || isRoomAorB() == "A")
+            dialog->setRoomAorVIP();
+        else
+            dialog->setRoomB(*win);
         myArea_->setVisible(false);
-        sendToServer(ChanMessageFactory::getMessageRequestSendListCuoc(
-            win->getPlayerNo(), win->listCuoc.empty() ? CardIds{1} : win->listCuoc));
+        if (isRoomVIP())
+            actionBar_->OnOffVIP(true);
         return;
     }
     Control0Chan& area = *seatAreas_[seat->seatIndex];
@@ -738,6 +751,7 @@ void ChanScene::offerStartIfOwner()
 void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
 {
     playingFlag = false;
+    removeChildByName(kDeclarationName);
     for (const ItemResultDataEndMatchChanModel& row : result->listResultData)
         if (const Z708Player* seat = seats().getPlayerWithUserId(row.getUserId()))
             effectGoldWin(*seat, row.getResultCoin());
