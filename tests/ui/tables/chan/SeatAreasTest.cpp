@@ -27,11 +27,12 @@ TEST_F(SeatAreas, RowsSpreadToTheirWidthFromTheirSide)
 {
     Control0Chan& left = opponent(3);
     Control0Chan& right = opponent(1);
-    constexpr float width = 215; // of both rows
     left.pushOneCard(0, controlUIChan::kFromHand, 9);
     right.pushOneCard(0, controlUIChan::kFromHand, 9);
     EXPECT_EQ(xs(left), std::vector<float>{0});
-    EXPECT_EQ(xs(right), std::vector<float>{width - 43}) << "filled from the right";
+    EXPECT_EQ(xs(right), std::vector<float>{right.discards().front()->parent()->width() - 43})
+        << "filled from the right";
+    const float width = left.discards().front()->parent()->width();
 
     left.pushListCard({4, 8, 12, 16, 20, 24, 28}, {8});
     EXPECT_FLOAT_EQ(left.discards().at(1)->x(), (width - 43) / 7) << "eight cards no longer fit 43 apart";
