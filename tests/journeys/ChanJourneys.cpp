@@ -130,6 +130,12 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     await("the result", [this] { return !served->isPlaying(); });
     EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]") << "in the order of the rows";
     EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
+    await(
+        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
+    awaitText(tr("Chan_Thien_U"));
+    advance(1);
+    screenshot("chan-result");
+    EXPECT_TRUE(waitForText("23")) << "the stock that was left";
 }
 
 TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)

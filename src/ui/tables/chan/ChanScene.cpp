@@ -4,6 +4,7 @@
 #include "ui/framework/Money.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/chan/XuongCuocUDialog.h"
+#include "ui/tables/chan/XuongCuoc_DoiPhuongDialog.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 
@@ -25,6 +26,9 @@ constexpr const char* kDeclarationName = "_XuongCuocUDialog";
 constexpr const char* kResultName = "XuongCuoc_DoiPhuongDialog";
 constexpr int kDeclarationTag = 23;
 constexpr int kDeclarationSeconds = 60;
+constexpr int kResultTag = 333;
+constexpr float kBeforeResult = 2;
+constexpr int kShowResultItem = 0;
 
 // Voice lines, by the clip ids of LogicGameChan::getsound.
 enum Clip {
@@ -669,6 +673,8 @@ void ChanScene::onChuaTronBai(const RefPtr<ChanChuaTronBaiModel>& notice)
 void ChanScene::onXemNoc(const RefPtr<ChanXemNocModel>& stock)
 {
     stockCards_ = stock->listCard;
+    if (auto* dialog = child<XuongCuoc_DoiPhuongDialog>(kResultName))
+        dialog->showbaiNoc(stockCards_);
 }
 
 void ChanScene::onUserLeave(const RefPtr<ChanUserLeaveModel>&)
@@ -701,7 +707,7 @@ void ChanScene::onUserHaveU(const RefPtr<ChanHaveUserUModel>& chance)
 
 void ChanScene::onUserU(const RefPtr<ChanUserUModel>& win)
 {
-    winCards_ = win->listCapBaiU;
+    winCards_ = winCardsReplay_ = win->listCapBaiU;
     voice(kWin);
     Z708Player* seat = seatOf(win->getPlayerNo());
     if (!seat)
@@ -756,9 +762,12 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
         if (const Z708Player* seat = seats().getPlayerWithUserId(row.getUserId()))
             effectGoldWin(*seat, row.getResultCoin());
     const bool hasResult = !result->getResultStr().empty() || !result->listNick.empty();
-    if (hasResult) {
+    if (hasResult && result->getTypeU() != 0 && result->getTypeU() != 1) {
+        after(kBeforeResult, guarded([this, result] { showEndMath(result, false); }));
+    } else if (hasResult) {
         if (result->getTypeU() == 0)
             voice(kDrawnGame);
+        winCardsReplay_.clear();
         showHU(result->getTypeU() == 0 ? 1 : 2);
         lastEndModel_ = result;
     } else {
@@ -783,6 +792,38 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
         const bool loses = row.getResultCoin() < 0;
         add<FlyCoin>({.z = 2000}, loses ? point : winnerPoint, loses ? winnerPoint : point, row.getResultCoin());
     }
+}
+
+void ChanScene::showEndMath(const RefPtr<EndMathChanModel>& result, bool replay)
+{
+    removeChildByName(kDrawPicture);
+    auto* dialog = child<XuongCuoc_DoiPhuongDialog>(kResultName);
+    if (!dialog) {
+        dialog = add<XuongCuoc_DoiPhuongDialog>({.z = ZOrder::Dialog, .name = kResultName}, kResultTag);
+        dialog->setActionDialogListener(this);
+    }
+    dialog->setSpeak(!replay);
+    dialog->setdata(*result, replay ? winCardsReplay_ : winCards_);
+    removeChildByName(kDeclarationName);
+    dialog->showbaiNoc(stockCards_);
+    lastEndModel_ = result;
+}
+
+void ChanScene::onItemClicked(int item)
+{
+    if (item != kShowResultItem)
+        return SeatedTableScene::onItemClicked(item);
+    if (lastEndModel_) {
+        showEndMath(lastEndModel_, true);
+        child<XuongCuoc_DoiPhuongDialog>(kResultName)->onoffBTN(false);
+    }
+}
+
+void ChanScene::onDialogCancel(int tag, int value, void* data)
+{
+    SeatedTableScene::onDialogCancel(tag, value, data);
+    if (tag == kResultTag)
+        offerStartIfOwner();
 }
 
 // Snapshots

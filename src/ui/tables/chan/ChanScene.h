@@ -40,6 +40,9 @@ public:
     void onReconnect(const RefPtr<ReconnectChanModel>& snapshot) override;
     void onUpdateUserInfo(const RefPtr<UpdateInfoChanModel>& update) override;
 
+    void onItemClicked(int item) override;
+    void onDialogCancel(int tag, int value, void* data) override;
+
     // The widgets
     void onListenCardSelected(std::vector<int> cards) override;
     void onListenBTN(int tag) override;
@@ -81,6 +84,8 @@ private:
     void effectGoldWin(const Z708Player& seat, long long amount);
     void showHU(int kind);
     void offerStartIfOwner();
+    /// Opens the result dialog, or fills it again; a replay is silent.
+    void showEndMath(const RefPtr<EndMathChanModel>& result, bool replay);
 
     // One step of each play, and 0.3 s later the next.
     void effectDownCard(const ChanPassPlayModel& discard);
@@ -112,5 +117,7 @@ private:
     CardIds selectedCards_;
     CardIds stockCards_;
     CardIds winCards_;
+    /// What a reopened result frames; a draw and a departure leave none.
+    CardIds winCardsReplay_;
     RefPtr<EndMathChanModel> lastEndModel_;
 };
