@@ -37,7 +37,7 @@ protected:
     {
         enterLobby(place().game);
         recordLobbyTalk();
-        goTo({"", place().game == GameId::SamLoc ? SceneId::SamLoc : SceneId::TLMN, place().game});
+        goTo({"", place().scene, place().game});
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);
