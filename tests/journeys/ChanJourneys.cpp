@@ -55,6 +55,56 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     screenshot("chan-discarded");
 }
 
+TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
+{
+    sandbox.fixNextDeal({.hands = {kOwnHand}, .leader = 1});
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await("the deal", [this] { return screen()->find<SkeletalAnimation>("chiabai") != nullptr; });
+    advance(2);
+    screenshot("chan-dealing");
+    EXPECT_TRUE(hand().cards().empty()) << "the cards come when the deal is over";
+    await(
+        "the piles", [this] { return screen()->find<Sprite>("cb1") != nullptr; }, 3);
+    screenshot("chan-piles");
+    await(
+        "the open fan", [this] { return hand().cards().size() == 20; }, 2);
+    EXPECT_EQ(screen()->find<Sprite>("cb"), nullptr) << "the piles go once the own is taken";
+}
+
+TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(44);
+    tap(&table().actionBar().button(ChanButton::Danh));
+    await(
+        "a few moves", [this] { return truth().elsewhere.size() > 23 || !served->isPlaying(); }, 30);
+    if (!served->isPlaying())
+        GTEST_SKIP() << "the match ended early";
+    sandbox.setBotPace(sandbox::Millis(60'000)); // nothing moves while the player is away
+    sandbox.cutConnection(kPlayer);
+    await(
+        "the snapshot", [this] { return !me().isAway() && !hand().cards().empty(); }, 30);
+    advance(2);
+    const sandbox::GameView view = truth();
+    CardIds shown = hand().cardIds();
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, view.hands.at(1));
+    CardIds rows;
+    for (int seat = 0; seat < 4; ++seat)
+        for (const int card : table().seatArea(seat).rowIds())
+            rows.push_back(card);
+    for (const int card : table().myArea().rowIds())
+        rows.push_back(card);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_TRUE(std::ranges::all_of(view.pile, [&](int card) { return checkExist(rows, card); }))
+        << "the card on offer lies in some row";
+    EXPECT_EQ(table().turnPlayerNo(), view.turn);
+    screenshot("chan-reconnected");
+}
+
 TEST_F(ChanJourney, ARefusedDrawIsShownAndTheTurnStays)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});

@@ -14,7 +14,6 @@ using namespace LogicGameChan;
 
 constexpr float kClaim = controlUIChan::kClaimSeconds;
 constexpr float kStepPause = 0.3F;
-constexpr float kDealSeconds = 4.5F;
 constexpr int kStockSize = 23;
 constexpr int kPotRule = 6;
 constexpr int kAreaZ = 5;
@@ -100,6 +99,8 @@ void ChanScene::layOutTable()
     myArea_->hand().setIGetListenCardSelected(this);
     myArea_->hand().setIGetXoeBaiSuccess(this);
 
+    effectLayer_ = add<ChanEffect>({.z = kAreaZ + 1});
+    effectLayer_->setlistenXoeBai(myArea_);
     stockPanel_ = add<controlNOC>({.at = {514.61F - 70, 410}, .z = kAreaZ, .visible = false});
     stockPanel_->setIGetListenBTN(this);
     // Beside the fan, which twenty long cards make wider than the middle of the table.
@@ -204,6 +205,8 @@ void ChanScene::resetAll()
         area.ClearCardAn();
         area.playerNo = -1;
         area.OnOff_borderCard(false);
+        effectLayer_->OnOffBAO(seat, false);
+        effectLayer_->OnOffU(seat, false, false);
     }
     seatOfPlayerNo_.fill(-1);
     myArea_->showWarning("", false);
@@ -214,6 +217,7 @@ void ChanScene::resetAll()
     actionBar_->OffBTN_AC2(false);
     actionBar_->setVisible(false);
     myArea_->OnOff_borderCard(false);
+    effectLayer_->reset();
     myArea_->setVisible(true);
     lastDrawnCard_ = -1;
 }
@@ -222,6 +226,7 @@ void ChanScene::resetAll()
 
 void ChanScene::onChiaBai(const RefPtr<ChiaBaiChanModel>& deal)
 {
+    effectLayer_->clearALl();
     removeChildByName(kResultName);
     resetAll();
     beginMatch();
@@ -232,11 +237,11 @@ void ChanScene::onChiaBai(const RefPtr<ChiaBaiChanModel>& deal)
     mapSeats();
     stockPanel_->setNumCard(kStockSize);
     voice(kDeal);
-    const CardIds own = isPlayer() ? deal->listCard : CardIds();
-    after(kDealSeconds, guarded([this, own] {
-              voice(4);
-              myArea_->onListenXoeBai(own);
-          }));
+    std::vector<Vec2> targets;
+    for (const Z708Player* seat : seats())
+        if (playerNoOf(*seat) > 0 && !isOwnSeat(seat))
+            targets.push_back(seat->getIsPlaying() ? seatPoint(*seat, 0.5F) : Vec2());
+    effectLayer_->chiabai(targets, isPlayer() ? deal->listCard : CardIds());
     seats().showStatusLabels();
 }
 
@@ -633,10 +638,13 @@ void ChanScene::onBAO(int kind, int playerNo)
     if (!seat || kind < 2)
         return;
     const std::string text = getBAO(kind);
-    if (isOwnSeat(seat))
+    if (isOwnSeat(seat)) {
+        effectLayer_->OnOffBAO(0, true);
         myArea_->showWarning(text, true);
-    else
+    } else {
+        effectLayer_->OnOffBAO(seat->seatIndex, true);
         seatAreas_[seat->seatIndex]->showTextWarning(text, true);
+    }
 }
 
 void ChanScene::setNotiFyCNoc(const std::string& text)
@@ -681,6 +689,8 @@ void ChanScene::onUserLeave(const RefPtr<ChanUserLeaveModel>&)
 {
     for (Z708Player* seat : seats())
         if (playerNoOf(*seat) == -1) {
+            effectLayer_->OnOffBAO(seat->seatIndex, false);
+            effectLayer_->OnOffU(seat->seatIndex, false, false);
             seatAreas_[seat->seatIndex]->showTextNoti("", false);
             seatAreas_[seat->seatIndex]->showTextWarning("", false);
         }
@@ -725,11 +735,13 @@ void ChanScene::onUserU(const RefPtr<ChanUserUModel>& win)
         myArea_->setVisible(false);
         if (isRoomVIP())
             actionBar_->OnOffVIP(true);
+        effectLayer_->OnOffU(0, true, true);
         return;
     }
     Control0Chan& area = *seatAreas_[seat->seatIndex];
     area.showTextNoti(fmt::format("{} {}", tr("Chan_noti"), win->getCapBaiU_Str()), true);
     area.showTextWarning(tr("Chan_warning"), true);
+    effectLayer_->OnOffU(seat->seatIndex, true, false);
 }
 
 void ChanScene::effectGoldWin(const Z708Player& seat, long long amount)

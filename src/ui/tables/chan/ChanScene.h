@@ -2,6 +2,7 @@
 
 #include "games/protocol/ChanProtocol.h"
 #include "ui/tables/chan/ChanActionBar.h"
+#include "ui/tables/chan/ChanEffect.h"
 #include "ui/tables/chan/ChanSeatAreas.h"
 #include "ui/tables/common/SeatedTableScene.h"
 
@@ -105,6 +106,7 @@ private:
     ControlMeChan* myArea_ = nullptr;
     controlBTN* actionBar_ = nullptr;
     controlNOC* stockPanel_ = nullptr;
+    ChanEffect* effectLayer_ = nullptr;
     Label* stockNotice_ = nullptr;
     /// The client seat of a player number 1..4; entry 0 is not used.
     std::array<int, 5> seatOfPlayerNo_{-1, -1, -1, -1, -1};

@@ -70,6 +70,10 @@ void XuongCuoc_DoiPhuongDialog::showbaiXoeA(CardIds hand, const CardIds& winning
             hand.push_back(card);
         }
     auto* panel = rootNode_->get<Node>("PanelXoeBai");
+    // A second showing replaces the fan of the first.
+    for (const RefPtr<Node>& old : std::vector<RefPtr<Node>>(panel->children()))
+        if (dynamic_cast<CardChan*>(old.get()))
+            old->removeFromParent();
     const Vec2 pivot = rootNode_->get<Node>("PanelXoeBai/Node")->position();
     const float n = static_cast<float>(hand.size());
     for (std::size_t i = 0; i < hand.size(); ++i) {
