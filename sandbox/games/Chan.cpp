@@ -655,6 +655,18 @@ std::optional<JsonObject> Chan::suggestMove(int seat) const
     return JsonObject{{"cmd", Cmd::Pass}, {"pn", seat}, {"c", offered_}};
 }
 
+std::vector<int> Chan::rowOf(int seat) const
+{
+    const Player* player = playerAt(seat);
+    return player ? player->row : std::vector<int>();
+}
+
+std::vector<std::vector<int>> Chan::eatenOf(int seat) const
+{
+    const Player* player = playerAt(seat);
+    return player ? player->eaten : std::vector<std::vector<int>>();
+}
+
 GameView Chan::view() const
 {
     GameView view{.turn = phase_ == Phase::Playing && turn_ ? turn_->seat : 0, .refusedMoves = refusedMoves_};

@@ -23,6 +23,12 @@ public:
     void sendSnapshot(User& user) override;
     GameView view() const override;
 
+    // What a test compares with a table: by seat, the row and the eaten groups (the taken card first).
+    std::vector<int> rowOf(int seat) const;
+    std::vector<std::vector<int>> eatenOf(int seat) const;
+    int stockCount() const { return static_cast<int>(stock_.size()); }
+    bool isDeclaring() const { return phase_ == Phase::WinOffered || phase_ == Phase::Declaring; }
+
     /// What the turn allows, as the client names it.
     enum Kind { Discard = 2, GiveBack = 6, DrawChiu = 88, PassChiu = 89, Draw = 90, Pass = 92, ChiuOnly = 94 };
 

@@ -198,3 +198,124 @@ TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
 }
 
 } // namespace
+
+namespace {
+
+/// Whole matches through taps alone, with the connection cut at random moments; after every event the screen must
+/// agree with the sandbox on the hand, the rows, the eaten groups, the stock and the turn.
+class ChanPlayThrough : public ChanJourney, public testing::WithParamInterface<unsigned> {
+protected:
+    sandbox::Chan& game() const { return dynamic_cast<sandbox::Chan&>(*served->game()); }
+
+    /// Each group's cards in order, for the table lays a chíu's taken card last and the server first.
+    static std::string groupsText(const std::vector<CardIds>& groups)
+    {
+        std::string text;
+        for (CardIds group : groups) {
+            std::ranges::sort(group);
+            text += fmt::format("[{}]", fmt::join(group, " "));
+        }
+        return text;
+    }
+
+    std::string shown()
+    {
+        CardIds hand = this->hand().cardIds();
+        std::ranges::sort(hand);
+        std::string text = fmt::format("hand {}", fmt::join(hand, " "));
+        for (const Z708Player* seat : seats()) {
+            const Z708User* user = seat->getUserInfo();
+            if (!user || user->playerNumber < 1)
+                continue;
+            const controlUIChan& area = user->id == ownId() ? static_cast<const controlUIChan&>(table().myArea())
+                                                            : table().seatArea(seat->seatIndex);
+            text += fmt::format("; {}: row {} eaten {}", user->playerNumber, fmt::join(area.rowIds(), " "),
+                                groupsText(area.eatenIds()));
+        }
+        return text + fmt::format("; turn {}", table().turnPlayerNo());
+    }
+
+    std::string truth()
+    {
+        CardIds hand = me().inMatch ? sandbox.view(kPlayer).hands.at(me().seat) : CardIds();
+        std::ranges::sort(hand);
+        std::string text = fmt::format("hand {}", fmt::join(hand, " "));
+        for (const sandbox::User* user : served->seated()) {
+            if (!user->inMatch)
+                continue;
+            text += fmt::format("; {}: row {} eaten {}", user->seat, fmt::join(game().rowOf(user->seat), " "),
+                                groupsText(game().eatenOf(user->seat)));
+        }
+        return text + fmt::format("; turn {}", sandbox.view(kPlayer).turn);
+    }
+
+    /// Taps what the bot would do in the player's place.
+    bool makeMove()
+    {
+        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || !table().actionBar().isShown())
+            return false;
+        const auto move = game().suggestMove(me().seat);
+        if (!move)
+            return false;
+        const JsonDocument request(move->toString());
+        const int cmd = request["cmd"].asInt();
+        const auto press = [&](Button& button) {
+            if (!button.isShown() || !button.isEnabled())
+                return false;
+            tap(&button);
+            return true;
+        };
+        switch (cmd) {
+        case 2:
+        case 6:
+        case 3:
+            if (!checkExist(hand().cardIds(), request["c"].asInt()))
+                return false;
+            tapCard(request["c"].asInt());
+            return press(table().actionBar().button(cmd == 2   ? ChanButton::Danh
+                                                    : cmd == 6 ? ChanButton::TraCua
+                                                               : ChanButton::An));
+        case 4: return press(table().stockPanel().drawButton());
+        case 5: return press(table().actionBar().button(ChanButton::Duoi));
+        case 8: return press(table().actionBar().button(ChanButton::Chiu));
+        default: return false;
+        }
+    }
+};
+
+TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
+{
+    constexpr int kMatches = 3;
+    sandbox.reseed(GetParam());
+    sandbox.setBotPace(sandbox::Millis(400));
+    std::mt19937 random(GetParam());
+    sitAndDeal({});
+    int moves = 0, cuts = 0;
+    const int lastMatch = served->matchesDealt() + kMatches - 1;
+    std::string last;
+    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+        if (!me().isSeated())
+            break; // stood up while away
+        moves += makeMove();
+        if (random() % 200 == 0) {
+            ++cuts;
+            sandbox.cutConnection(kPlayer);
+            await("a new connection", [this] { return !me().isAway(); });
+        }
+        stepFrame(0.05F);
+        if (!served->isPlaying() || game().isDeclaring() || screen()->child("_XuongCuocUDialog"))
+            continue;
+        if (const std::string latest = truth(); latest != std::exchange(last, latest) && table().actionBar().isShown())
+            if (!waitUntil([&] { return shown() == truth() || !served->isPlaying(); }, 1.5F)) {
+                screenshot("chan-playthrough-difference");
+                FAIL() << "the screen shows\n" << shown() << "\nbut the server has\n" << truth();
+            }
+    }
+    RecordProperty("tally", fmt::format("{} moves, {} cuts", moves, cuts));
+    EXPECT_GT(moves, kMatches);
+    EXPECT_GT(cuts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U));
+
+} // namespace

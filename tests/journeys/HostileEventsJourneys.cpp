@@ -37,7 +37,7 @@ protected:
     {
         enterLobby(place().game);
         recordLobbyTalk();
-        goTo({"", place().scene, place().game});
+        goTo({"", tableSceneOf(place().game), place().game});
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);

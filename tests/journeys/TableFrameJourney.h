@@ -9,6 +9,12 @@ class TableFrameJourney : public Journey {
 protected:
     using Journey::Journey;
 
+    /// The tables that the journeys visit: Tien Len's for any other game.
+    static int tableSceneOf(int game)
+    {
+        return game == GameId::SamLoc ? SceneId::SamLoc : game == GameId::Chan ? SceneId::Chan : SceneId::TLMN;
+    }
+
     /// Takes the first free seat of a new table, or watches if it is full.
     void join(const sandbox::TablePlan& plan = {})
     {
@@ -16,9 +22,7 @@ protected:
             enterLobby(plan.game);
         served = &sandbox.addTable(plan);
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
-        awaitScene(plan.game == GameId::SamLoc ? SceneId::SamLoc
-                   : plan.game == GameId::Chan ? SceneId::Chan
-                                               : SceneId::TLMN);
+        awaitScene(tableSceneOf(plan.game));
     }
     /// Joins a table of bots, and waits for the first deal.
     void joinMatch(const sandbox::TablePlan& plan = {})

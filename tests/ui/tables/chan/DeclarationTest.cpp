@@ -1,4 +1,5 @@
 #include "ui/framework/FrameworkTest.h"
+#include "ui/tables/chan/ChanNoticeDialogs.h"
 #include "ui/tables/chan/XuongCuocUDialog.h"
 
 namespace {
@@ -70,6 +71,33 @@ TEST_F(Declaration, ARoomBShowsTheProposal)
     dialog->removeFromParent();
     open().setRoomB(*makeRef<ChanUserUModel>());
     EXPECT_FALSE(dialog->find<Button>("Button_1")->isVisible()) << "an empty proposal leaves only the time-out";
+}
+
+} // namespace
+
+namespace {
+
+class ChanNotices : public FrameworkTest {};
+
+TEST_F(ChanNotices, TheTimedNoticeClosesItselfAndTheListByItsButton)
+{
+    auto* notice = screen->add<XuongCuocDialog>({.z = 2000}, 1);
+    notice->settime(3);
+    advance(2.1F);
+    EXPECT_TRUE(waitForText("1", 0.1F));
+    advance(1.1F);
+    EXPECT_EQ(screen->findIf<XuongCuocDialog>([](const XuongCuocDialog&) { return true; }), nullptr) << "gone at 0";
+    screen->add<XuongCuocDialog>({.z = 2000}, 1)->settime(0);
+    stepFrame();
+    EXPECT_EQ(screen->findIf<XuongCuocDialog>([](const XuongCuocDialog&) { return true; }), nullptr)
+        << "no time is no notice";
+
+    auto* list = screen->add<KetQuaDialog>({.z = 2000}, 2);
+    stepFrame();
+    EXPECT_NE(list->find<Layout>(KetQuaDialog::kRows - 1), nullptr);
+    tap(list->find<Button>("btnClose"));
+    stepFrame();
+    EXPECT_EQ(screen->findIf<KetQuaDialog>([](const KetQuaDialog&) { return true; }), nullptr);
 }
 
 } // namespace
