@@ -9,6 +9,8 @@ const std::string kOwnHand = "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77
 
 class ChanJourney : public TableFrameJourney {
 protected:
+    using TableFrameJourney::TableFrameJourney;
+
     ChanScene& table() const { return dynamic_cast<ChanScene&>(*screen()); }
     NodeCard& hand() const { return table().myArea().hand(); }
 
@@ -53,6 +55,23 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     EXPECT_EQ(truth().hands.at(1).size(), 19u);
     EXPECT_EQ(truth().pile, std::vector<int>{44});
     screenshot("chan-discarded");
+}
+
+class ChanSquarishJourney : public ChanJourney {
+protected:
+    ChanSquarishJourney() : ChanJourney(kSquarish) {}
+};
+
+TEST_F(ChanSquarishJourney, TheFanAndTheButtonsFitTheScreen)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    advance(0.5F);
+    screenshot("chan-dealt-4x3");
+    const Rect window({}, kSquarish);
+    for (const CardChan* card : hand().cards())
+        EXPECT_EQ(window.united(card->worldBounds()), window) << card->getIDCardChan();
+    for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::Chiu, ChanButton::Duoi})
+        EXPECT_EQ(window.united(table().actionBar().button(tag).worldBounds()), window) << tag;
 }
 
 TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)

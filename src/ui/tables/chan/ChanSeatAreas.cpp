@@ -345,7 +345,10 @@ void Control0Chan::showTextNoti(const std::string& text, bool visible)
 void ControlMeChan::setUp()
 {
     controlUIChan::setUp();
-    hand_ = add<NodeCard>({.at = {340, 0}, .z = 1});
+    // Twenty long cards open into more than a half circle: a little smaller, the whole fan stays on the screen.
+    constexpr float kHandScale = 0.85F;
+    constexpr float kPivotX = 232; // of the hand's layout
+    hand_ = add<NodeCard>({.at = {kDesignWidth / 2 - kPivotX * kHandScale, 0}, .scale = kHandScale, .z = 1});
     root().get<Node>("PanelMain")->setZ(2);
 }
 
