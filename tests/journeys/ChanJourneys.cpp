@@ -1,5 +1,6 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
+#include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
 
 namespace {
@@ -174,10 +175,21 @@ const std::string kDealerHand = "68 69 76 77 80 81 84 85 88 89 92 93 96 97 44 45
 
 class ChanWinJourney : public ChanJourney {
 protected:
+    /// In the lobby, the tab of a group of that type: 2 for "A", 3 for "VIP".
+    void enterGroup(int type, const std::string& name)
+    {
+        tap(findAll<ItemGroup>([type](ItemGroup& tab) { return tab.getGroupType() == type; }).at(0)->child("button"));
+        await(name, [&] { return rooms().getCurrentGroupRoom()->getGroupName() == name && !isLoading(); });
+        settle();
+    }
+
     void winOnTheFirstCard(const std::string& group = {})
     {
+        sandbox.setGold(kPlayer, 2'000'000); // enough for every group
         sandbox.fixNextDeal({.hands = {kWinningHand, "", "", kDealerHand}, .leader = 4});
         enterLobby(GameId::Chan);
+        if (!group.empty())
+            enterGroup(group == "VIP" ? 3 : 2, group);
         served = &sandbox.addTable({.game = GameId::Chan, .bots = 3, .group = group});
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
         awaitScene(SceneId::Chan);
@@ -205,6 +217,62 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     advance(1);
     screenshot("chan-result");
     EXPECT_TRUE(waitForText("23")) << "the stock that was left";
+}
+
+TEST_F(ChanWinJourney, ARoomBConfirmsTheProposal)
+{
+    winOnTheFirstCard("A");
+    advance(1.5F);
+    screenshot("chan-declaration-b");
+    EXPECT_FALSE(findText(tr("Chan_U_Thong"))) << "no list to choose from";
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3,27,20]") << "the server's proposal, in row order";
+}
+
+TEST_F(ChanWinJourney, AVipRoomWaitsForTheWinButton)
+{
+    sandbox.setGold(kPlayer, 2'000'000);
+    sandbox.fixNextDeal({.hands = {kWinningHand, "", "", kDealerHand}, .leader = 4});
+    enterLobby(GameId::Chan);
+    enterGroup(3, "VIP");
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3, .group = "VIP"});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "the chance to win",
+        [this] {
+            return table().actionBar().button(ChanButton::U).isShown() &&
+                   table().actionBar().button(ChanButton::U).isEnabled() &&
+                   sandbox.view(kPlayer).pile == std::vector<int>{41};
+        },
+        60);
+    advance(3);
+    EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr) << "a VIP winner presses the button";
+    tap(&table().actionBar().button(ChanButton::U));
+    await(
+        "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 5);
+}
+
+TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
+{
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "some discards",
+        [this] {
+            int shown = 0;
+            for (int seat = 0; seat < 4; ++seat)
+                shown +=
+                    static_cast<int>(table().seatArea(seat).rowIds().size() + table().seatArea(seat).eatenIds().size());
+            return shown >= 3;
+        },
+        120);
+    EXPECT_TRUE(hand().cards().empty());
+    EXPECT_FALSE(table().actionBar().isShown());
+    screenshot("chan-watched");
 }
 
 TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
