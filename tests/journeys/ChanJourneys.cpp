@@ -1,5 +1,6 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
+#include "ui/framework/Money.h"
 #include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
 
@@ -289,7 +290,7 @@ TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
 namespace {
 
 /// Whole matches through taps alone, with the connection cut at random moments; after every event the screen must
-/// agree with the sandbox on the hand, the rows, the eaten groups, the stock and the turn.
+/// agree with the sandbox on the hand, the rows, the eaten groups, the gold, the stock and the turn.
 class ChanPlayThrough : public ChanJourney, public testing::WithParamInterface<unsigned> {
 protected:
     sandbox::Chan& game() const { return dynamic_cast<sandbox::Chan&>(*served->game()); }
@@ -319,7 +320,11 @@ protected:
             text += fmt::format("; {}: row {} eaten {}", user->playerNumber, fmt::join(area.rowIds(), " "),
                                 groupsText(area.eatenIds()));
         }
-        return text + fmt::format("; turn {}", table().turnPlayerNo());
+        for (const Z708Player* seat : seats())
+            if (const Z708User* user = seat->getUserInfo(); user && user->playerNumber >= 1)
+                text += fmt::format("; {} has {}", user->playerNumber, seat->child<Label>("gold")->text());
+        return text + fmt::format("; stock {}; turn {}", table().stockPanel().find<Label>("numCard")->text(),
+                                  table().turnPlayerNo());
     }
 
     std::string truth()
@@ -333,7 +338,11 @@ protected:
             text += fmt::format("; {}: row {} eaten {}", user->seat, fmt::join(game().rowOf(user->seat), " "),
                                 groupsText(game().eatenOf(user->seat)));
         }
-        return text + fmt::format("; turn {}", sandbox.view(kPlayer).turn);
+        for (const sandbox::User* user : served->seated())
+            if (user->inMatch)
+                text +=
+                    fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
+        return text + fmt::format("; stock {}; turn {}", game().stockCount(), sandbox.view(kPlayer).turn);
     }
 
     /// Taps what the bot would do in the player's place.
