@@ -19,7 +19,7 @@ struct FixedDeal {
     std::vector<std::string> hands;
     /// The seat that leads, with no card required; 0 leaves it to the rules.
     int leader = 0;
-    /// For a game with a stock, the cards on its top, first drawn first.
+    /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
     std::string stock;
 };
 

@@ -5,6 +5,7 @@
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
 #include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
 
@@ -17,4 +18,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::TLMN, Z708BaseScene::createScene<TLMNScene>);
     application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
     application.registerScene(SceneId::Chan, Z708BaseScene::createScene<ChanScene>);
+    application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
 }

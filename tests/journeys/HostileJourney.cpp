@@ -61,6 +61,8 @@ std::vector<Place> placesOnTheGameServer()
             {"TienLenWatched", SceneId::TLMN, GameId::TLMN, true},
             {"SamLoc", SceneId::SamLoc, GameId::SamLoc},
             {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true},
+            {"Phom", SceneId::Phom, GameId::Phom},
+            {"PhomWatched", SceneId::Phom, GameId::Phom, true},
             {"Chan", SceneId::Chan, GameId::Chan},
             {"ChanWatched", SceneId::Chan, GameId::Chan, true}};
 }

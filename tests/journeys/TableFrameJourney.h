@@ -12,7 +12,12 @@ protected:
     /// The tables that the journeys visit: Tien Len's for any other game.
     static int tableSceneOf(int game)
     {
-        return game == GameId::SamLoc ? SceneId::SamLoc : game == GameId::Chan ? SceneId::Chan : SceneId::TLMN;
+        switch (game) {
+        case GameId::SamLoc: return SceneId::SamLoc;
+        case GameId::Phom: return SceneId::Phom;
+        case GameId::Chan: return SceneId::Chan;
+        default: return SceneId::TLMN;
+        }
     }
 
     /// Takes the first free seat of a new table, or watches if it is full.
