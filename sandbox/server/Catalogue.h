@@ -12,6 +12,7 @@ constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kMauBinh = 34;
 constexpr int kPhom = 41;
+constexpr int kChan = 250;
 
 /// One game of the hall.
 struct GameKind {

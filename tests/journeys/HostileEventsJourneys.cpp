@@ -37,11 +37,7 @@ protected:
     {
         enterLobby(place().game);
         recordLobbyTalk();
-        goTo({"",
-              place().game == GameId::SamLoc    ? SceneId::SamLoc
-              : place().game == GameId::MauBinh ? SceneId::MauBinh
-                                                : SceneId::TLMN,
-              place().game});
+        goTo({"", tableSceneOf(place().game), place().game});
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);

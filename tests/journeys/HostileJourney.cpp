@@ -64,7 +64,9 @@ std::vector<Place> placesOnTheGameServer()
             {"Phom", SceneId::Phom, GameId::Phom},
             {"PhomWatched", SceneId::Phom, GameId::Phom, true},
             {"MauBinh", SceneId::MauBinh, GameId::MauBinh},
-            {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true}};
+            {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
+            {"Chan", SceneId::Chan, GameId::Chan},
+            {"ChanWatched", SceneId::Chan, GameId::Chan, true}};
 }
 
 HostileJourney::HostileJourney()
