@@ -4,6 +4,8 @@
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
+#include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/maubinh/BinhScene.h"
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
@@ -16,5 +18,7 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::Lobby, Z708BaseScene::createScene<TLMNLobbyScene>);
     application.registerScene(SceneId::TLMN, Z708BaseScene::createScene<TLMNScene>);
     application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
+    application.registerScene(SceneId::Chan, Z708BaseScene::createScene<ChanScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
+    application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
 }

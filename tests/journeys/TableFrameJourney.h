@@ -9,6 +9,18 @@ class TableFrameJourney : public Journey {
 protected:
     using Journey::Journey;
 
+    /// The tables that the journeys visit: Tien Len's for any other game.
+    static int tableSceneOf(int game)
+    {
+        switch (game) {
+        case GameId::SamLoc: return SceneId::SamLoc;
+        case GameId::Phom: return SceneId::Phom;
+        case GameId::MauBinh: return SceneId::MauBinh;
+        case GameId::Chan: return SceneId::Chan;
+        default: return SceneId::TLMN;
+        }
+    }
+
     /// Takes the first free seat of a new table, or watches if it is full.
     void join(const sandbox::TablePlan& plan = {})
     {
@@ -16,9 +28,7 @@ protected:
             enterLobby(plan.game);
         served = &sandbox.addTable(plan);
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
-        awaitScene(plan.game == GameId::SamLoc ? SceneId::SamLoc
-                   : plan.game == GameId::Phom ? SceneId::Phom
-                                               : SceneId::TLMN);
+        awaitScene(tableSceneOf(plan.game));
     }
     /// Joins a table of bots, and waits for the first deal.
     void joinMatch(const sandbox::TablePlan& plan = {})
