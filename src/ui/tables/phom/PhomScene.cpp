@@ -1049,19 +1049,26 @@ void PhomScene::onReconnect(const RefPtr<ReconnectPhomModel>& snapshot)
 
 void PhomScene::onUpdateUserInfo(const RefPtr<UpdateInfoPhomModel>& update)
 {
+    // The state of a running match, for somebody who has just come: what stood before goes.
+    startButton().setVisible(false);
+    resetAllCard();
     std::vector<MatchSeat> players;
     for (const PhomUserPlayPosInfoModel& player : update->listUserPlayPos)
         players.push_back({static_cast<int>(player.getuserId()), player.getPlayerNo(), player.getpositionUser(),
                            player.getStatus() == 0});
     updatePlayerNo(players);
-    updatenumcard(update->getRemainCardsForTaking());
     deck_->setVisible(true);
+    setCanGetCard(false);
+    updatenumcard(update->getRemainCardsForTaking());
     for (std::size_t i = 0; i < update->listUserPlayPos.size() && i < update->listCardDownModel.size(); ++i)
-        if (Z708Player* seat = seatOf(update->listUserPlayPos[i].getPlayerNo()); seat && seat->getUserInfo())
+        if (Z708Player* seat = seatOf(update->listUserPlayPos[i].getPlayerNo()); seat && seat->getUserInfo()) {
+            ControlUI& area = *areas_[seat->seatIndex];
             for (const int card : update->listCardDownModel[i].listCard)
-                areas_[seat->seatIndex]->pushControlNoE(card, PhomRow::Discards);
+                area.pushControlNoE(card, PhomRow::Discards);
+            area.clearP();
+        }
     for (const InfoPhomModel& meld : update->listPhom)
-        if (Z708Player* seat = seatOf(meld.getplayerNo()); seat && seat->getUserInfo())
+        if (Z708Player* seat = seatOf(meld.getplayerNo()); seat && seat->getUserInfo() && !meld.listCard.empty())
             areas_[seat->seatIndex]->pushControlList(meld.listCard, PhomRow::Melds);
     showStar(update->getIsNguoiChotHa());
     seats().showStatusLabels();
