@@ -261,7 +261,7 @@ void Position::addMovesFrom(int from, std::vector<Move>& moves) const
     }
 }
 
-bool Position::attacked(int point, Colour by) const
+bool Position::isAttacked(int point, Colour by) const
 {
     const int column = columnOf(point), row = rowOf(point);
     const auto isOf = [&](int at, Piece kind) { return at >= 0 && squares_[at].colour == by && movesAs(at) == kind; };
@@ -295,7 +295,7 @@ bool Position::attacked(int point, Colour by) const
 bool Position::inCheck(Colour colour) const
 {
     const int general = generalOf(colour);
-    return general >= 0 && attacked(general, opponentOf(colour));
+    return general >= 0 && isAttacked(general, opponentOf(colour));
 }
 
 Position Position::after(Move move) const

@@ -83,11 +83,14 @@ public:
     std::vector<Move> legalMoves() const;
     bool isLegal(Move move) const;
     bool inCheck(Colour colour) const;
+    /// Whether a piece of that colour could move to the point, were it an opponent's; face-down pieces included.
+    bool isAttacked(int point, Colour by) const;
     /// The position after the move, which must be legal; the other side is then to move.
     Position after(Move move) const;
 
     /// Takes a piece off the board before play begins.
     void remove(int point) { squares_[point] = {}; }
+    void put(int point, Square square) { squares_[point] = square; }
     void setToMove(Colour colour) { toMove_ = colour; }
     /// -1 when the colour has no general.
     int generalOf(Colour colour) const;
@@ -98,7 +101,6 @@ private:
     void addMovesFrom(int from, std::vector<Move>& moves) const;
     /// Whether the piece's own rule lets it step there, the colour on the target aside. Not for lines.
     bool steps(int from, int to) const;
-    bool attacked(int point, Colour by) const;
 
     std::array<Square, kPoints> squares_{};
     Colour toMove_ = Red;

@@ -386,7 +386,11 @@ void Table::endMatch(Account& winner)
         champion->announceStars();
     }
     house().accounts.save(winner);
+    endMatch();
+}
 
+void Table::endMatch()
+{
     for (User* member : members_)
         member->inMatch = false;
     phase_ = Phase::Waiting;

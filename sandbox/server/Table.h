@@ -59,6 +59,8 @@ public:
     void awardJackpot(User& user);
     /// Called after the result has been sent.
     void endMatch(Account& winner);
+    /// The same, for a match that nobody won.
+    void endMatch();
 
 private:
     enum class Phase { Waiting, Confirming, Playing };
