@@ -127,7 +127,7 @@ void ChessGame::act(int seat, const JsonReader& request)
     switch (cmd) {
     case Cmd::Move: return tryMove(*player, request);
     case Cmd::OfferDraw:
-        if (onTurn && !offer_)
+        if (onTurn && !offer_ && mayOfferDraw(*player))
             offerDraw(*player);
         return;
     case Cmd::Resign:
@@ -167,8 +167,10 @@ void ChessGame::refuse(Player& player, Cmd cmd, std::string_view reason)
 
 void ChessGame::play(Player& player, Move move)
 {
+    moveStarts(player);
     const Square moved = position_.at(move.from);
-    const Piece taken = position_.at(move.to).piece;
+    const Square captured = position_.at(move.to);
+    const Piece taken = captured.piece;
     const std::string text = moveText(move);
     position_ = position_.after(move);
     if (ids_[move.to] >= 0)
@@ -192,7 +194,7 @@ void ChessGame::play(Player& player, Move move)
                                                  {"htd", text}}
                                           .append(positionFields())
                                           .append(moveNotes(player))));
-    afterMove(player, move, taken, moved.hidden);
+    afterMove(player, move, captured, moved.hidden);
     if (!isPlaying())
         return; // the game's own rules ended it
     if (taken == General)
@@ -217,7 +219,9 @@ void ChessGame::answerDraw(Player& player, bool agree)
 {
     Player& offerer = opponentOf(player);
     offer_.reset();
-    sendTo(offerer, event(Cmd::DrawAnswered, {{"nncf", nickOf(player)}, {"pn", player.seat}, {"iah", agree}}));
+    sendTo(offerer,
+           event(Cmd::DrawAnswered, JsonObject{{"nncf", nickOf(player)}, {"pn", player.seat}, {"iah", agree}}.append(
+                                        drawAnswerNotes(offerer))));
     if (agree)
         conclude(nullptr, Ending::Agreement);
 }

@@ -42,6 +42,9 @@ protected:
         AllowOffers = 18,
         KillKing = 19,
         Score = 20,
+        AskUndo = 21,
+        AnswerUndo = 22,
+        Captures = 23,
     };
 
     struct Player {
@@ -72,7 +75,9 @@ protected:
     /// A request the bot would send in the game's own phases.
     virtual std::optional<JsonObject> suggestOwn(const Player&) const { return std::nullopt; }
     /// After each accepted move, before the turn passes.
-    virtual void afterMove(Player&, xiangqi::Move, xiangqi::Piece /*taken*/, bool /*wasHidden*/) {}
+    virtual void afterMove(Player&, xiangqi::Move, xiangqi::Square /*taken*/, bool /*wasHidden*/) {}
+    /// The player's move has been judged legal, and is about to be made.
+    virtual void moveStarts(Player&) {}
     /// The turn's clock has started.
     virtual void afterTurnStarts() {}
     virtual void afterEnd() {}
@@ -84,8 +89,10 @@ protected:
     virtual void timeOut(Player& player);
     /// Whether a resignation needs the opponent's word.
     virtual bool resignationIsAsked() const { return true; }
-    virtual void offerDraw(Player& player);
-    virtual void answerDraw(Player& player, bool agree);
+    /// Whether the player may offer a draw now; counts the offer when so.
+    virtual bool mayOfferDraw(Player&) { return true; }
+    /// What the answer to a draw offer adds for the one who offered.
+    virtual JsonObject drawAnswerNotes(const Player& /*offerer*/) const { return {}; }
 
     /// Play begins with the first mover.
     void begin();
@@ -127,6 +134,8 @@ private:
     };
 
     void tryMove(Player& player, const JsonReader& request);
+    void offerDraw(Player& player);
+    void answerDraw(Player& player, bool agree);
     void play(Player& player, xiangqi::Move move);
     void pass(Player& player);
     void resign(Player& player);

@@ -1,6 +1,7 @@
 #include "sandbox/server/Catalogue.h"
 
 #include "sandbox/games/CoTuong.h"
+#include "sandbox/games/CoUp.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
 
@@ -27,13 +28,13 @@ std::span<const GameKind> gameKinds()
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
         {.id = kCoTuong, .seats = 2, .stakeInBets = 1, .create = make<CoTuong>},
+        {.id = kCoUp, .seats = 2, .stakeInBets = 1, .create = make<CoUp>},
         {.id = 34, .seats = 4, .stakeInBets = 10},  // Mau Binh
         {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
         {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
         {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
         {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu
         {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng
-        {.id = 207, .seats = 2, .stakeInBets = 1},  // Co Up
         {.id = 209, .seats = 9, .stakeInBets = 1},  // Xoc Dia
         {.id = 250, .seats = 4, .stakeInBets = 20}, // Chan
     };

@@ -10,6 +10,7 @@ namespace sandbox {
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kCoTuong = 206;
+constexpr int kCoUp = 207;
 
 /// One game of the hall.
 struct GameKind {
