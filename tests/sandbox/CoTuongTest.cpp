@@ -1,5 +1,6 @@
 #include "SandboxFixture.h"
 
+#include "games/models/CoTuongModels.h"
 #include "sandbox/games/ChessGame.h"
 
 namespace sandbox {
@@ -90,9 +91,11 @@ TEST_F(CoTuongTable, AMateEndsTheGameWithTheScoreAndTheGold)
     ASSERT_EQ(result["rd"].size(), 2u);
     EXPECT_EQ(result["rd"].at(0).at(1).asInt64(), 1'000);
     EXPECT_EQ(result["rd"].at(1).at(1).asInt64(), -1'000);
-    const std::string records = result["rmi"].asString();
-    EXPECT_EQ(std::ranges::count(records, '|'), 1);
-    EXPECT_EQ(std::ranges::count(records, ','), 10) << "six fields a record";
+    const auto parsed = Z708::Core::parseModel<Z708::Core::CoTuongEndMatchModel>(result.toString());
+    EXPECT_EQ(parsed->getWinner(), 1) << "the client reads the records of \"rmi\"";
+    ASSERT_EQ(parsed->getItemMatch().size(), 2u);
+    EXPECT_EQ(parsed->getItemMatch()[0]->getInfo(), "Thắng");
+    EXPECT_EQ(parsed->getItemMatch()[1]->getPlayerNo(), 2);
 }
 
 TEST_F(CoTuongTable, HandicapTakesUpToThreePiecesButNeverTheGeneralOrTheMiddleSoldier)

@@ -1,5 +1,6 @@
 #include "SandboxFixture.h"
 
+#include "games/models/CoUpModels.h"
 #include "sandbox/games/CoUp.h"
 
 namespace sandbox {
@@ -97,7 +98,12 @@ TEST_F(CoUpTable, TheTakerSeesWhatHeTookFaceDownAndTheOthersSeeItsBack)
     watcher.join(*sandbox->tableOf("p1"));
     red.await("pm12");
     move(red, 64, 1); // the cannon over its screen onto the face-down horse
-    EXPECT_EQ(red.await("pm23")["ce"].asString(), "4,1#");
+    const JsonDocument taken = red.await("pm23");
+    EXPECT_EQ(taken["ce"].asString(), "4,1#");
+    const auto parsed = Z708::Core::parseModel<Z708::Core::CoUpChessEatModel>(taken.toString());
+    EXPECT_EQ(parsed->listChessEatOne, std::vector<int>{4});
+    EXPECT_EQ(parsed->listNumberEatOne, std::vector<int>{1});
+    EXPECT_TRUE(parsed->listChessEatTwo.empty());
     EXPECT_EQ(blue.await("pm23")["ce"].asString(), "#8,1");
     EXPECT_EQ(watcher.await("pm23")["ce"].asString(), "8,1#");
 }
