@@ -2,7 +2,7 @@
 
 from assetbuild import add_picture, picture
 from kit import palette as p
-from kit.shapes import chess_piece, drum
+from kit.shapes import chess_piece, drum, panel
 from kit.svg import at, box, centred, circle, stroke, text
 
 PITCH = 64.375  # between two points of the board, as the tables place the pieces
@@ -52,3 +52,20 @@ def board():
     ground = box(width + 36, height + 36, p.IVORY, 14, stroke=p.GOLD, stroke_width=4)
     shade = at(0, 3, box(width + 36, height + 36, p.BLACK, 14, opacity=0.5, filter=p.blur(3)))
     return centred(560, 624, shade, ground, frame, lines, river)
+
+
+@picture("res/cotuong/badge.png")
+def count_badge():
+    """Carries the number of pieces of one kind that were taken."""
+    return centred(24, 24, circle(11, p.STOP, stroke=p.GOLD_LIGHT, stroke_width=1.5))
+
+
+@picture("res/cotuong/up_mark.png")
+def face_down_mark():
+    """On a taken piece that was taken face down."""
+    return centred(20, 20, circle(9, p.NIGHT, stroke=p.GOLD_LIGHT, stroke_width=1.5), circle(4.5, p.GOLD_MID))
+
+
+@picture("res/cotuong/history.png")
+def history_panel():
+    return centred(220, 300, panel(216, 296, 14))
