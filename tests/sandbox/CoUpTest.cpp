@@ -61,7 +61,7 @@ TEST_F(CoUpTable, FaceDownPiecesMoveAsTheirSquareAndShowTheirFaceOnlyWhenMoved)
     EXPECT_LE(played["tRTP"].asInt(), 600);
 }
 
-TEST_F(CoUpTable, OnlyAnOpenMoveMayBeTakenBackThreeTimesAGame)
+TEST_F(CoUpTable, OnlyAnOpenMoveMayBeTakenBackAndEveryAskCounts)
 {
     const auto players = sit("4k4/9/9/9/9/9/9/9/9/R*2K4R r fd");
     Person &red = *players[0], &blue = *players[1];
@@ -106,6 +106,24 @@ TEST_F(CoUpTable, TheTakerSeesWhatHeTookFaceDownAndTheOthersSeeItsBack)
     EXPECT_TRUE(parsed->listChessEatTwo.empty());
     EXPECT_EQ(blue.await("pm23")["ce"].asString(), "#8,1");
     EXPECT_EQ(watcher.await("pm23")["ce"].asString(), "8,1#");
+}
+
+TEST_F(CoUpTable, APlayerOffersADrawThreeTimesAGame)
+{
+    const auto players = sit();
+    Person &red = *players[0], &blue = *players[1];
+    red.await("pm12");
+    for (const int left : {2, 1, 0}) {
+        red.send("g", {{"cmd", 9}, {"pn", 1}});
+        blue.await("pm14");
+        blue.send("g", {{"cmd", 14}, {"pn", 2}, {"iah", false}, {"nncf", "p2"}, {"ald", false}});
+        const JsonDocument answer = red.await("pm16");
+        EXPECT_FALSE(answer["iah"].asBool());
+        EXPECT_EQ(answer["cou"].asInt(), left);
+    }
+    red.send("g", {{"cmd", 9}, {"pn", 1}});
+    elapse(200ms);
+    EXPECT_THAT(blue.unread(), testing::Not(testing::Contains("pm14")));
 }
 
 TEST_F(CoUpTable, TimeAndResignationEndTheGame)
