@@ -1,0 +1,89 @@
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/ChessGame.h"
+#include "ui/tables/chess/CoTuongScene.h"
+
+namespace {
+
+class CoTuongJourney : public TableFrameJourney {
+protected:
+    /// Sits down as player 1, red, opposite a bot that moves only through `botMoves`, and waits for the first move.
+    void sitAtTable()
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        enterLobby(GameId::CoTuong);
+        served = &sandbox.addTable({.game = sandbox::kCoTuong, .bots = 1});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::CoTuong);
+        await("the first move", [this] { return game().view().turn != 0; });
+        settle();
+    }
+
+    const CoTuongScene& table() const { return dynamic_cast<const CoTuongScene&>(*screen()); }
+    const sandbox::ChessGame& game() const { return dynamic_cast<const sandbox::ChessGame&>(*served->game()); }
+
+    /// Where a cell lies on the screen.
+    Vec2 cellOnScreen(int index) const
+    {
+        const Cell& cell = *table().board().cells.at(static_cast<std::size_t>(index));
+        return table().find<Sprite>("banco_1")->toWorld(cell.getPosition());
+    }
+
+    void botMoves(int from, int to)
+    {
+        served->act(*served->userAt(2), JsonDocument(JsonObject{{"cmd", 2}, {"ido", from}, {"idn", to}}.toString()));
+        settle();
+        advance(0.5F);
+    }
+
+    /// The piece code on every point, as the client draws it.
+    std::string shownBoard() const
+    {
+        std::string codes(90, '.');
+        for (const RefPtr<Chess>& piece : table().pieces())
+            codes[static_cast<std::size_t>(piece->getIndex())] = static_cast<char>('0' + piece->getChessValue());
+        return codes;
+    }
+    std::string servedBoard() const
+    {
+        std::string codes(90, '.');
+        for (int point = 0; point < 90; ++point)
+            if (const int piece = game().position().at(point).piece)
+                codes[static_cast<std::size_t>(point)] = static_cast<char>('0' + piece);
+        return codes;
+    }
+};
+
+TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
+{
+    sitAtTable();
+    ASSERT_EQ(table().pieces().size(), 32U);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_LT(cellOnScreen(85).y, cellOnScreen(4).y) << "the own general at the bottom";
+
+    tapAt(cellOnScreen(70)); // the red cannon
+    EXPECT_EQ(findAll<Node>([](Node& node) { return node.name() == "effect"; }).size(), 14U)
+        << "twelve targets, the mark on the horse that the cannon can take, and the chosen piece";
+    screenshot("cotuong/chosen");
+    tapAt(cellOnScreen(67));
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(game().position().at(67).piece, 5);
+    EXPECT_EQ(shownBoard(), servedBoard());
+
+    botMoves(19, 22);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    tapAt(cellOnScreen(67));
+    tapAt(cellOnScreen(49)); // a cannon jumps only to take
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(shownBoard(), servedBoard()) << "a refused move changes nothing";
+    tapAt(cellOnScreen(67));
+    tapAt(cellOnScreen(31)); // over the own soldier onto the middle soldier
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_TRUE(table().find<Sprite>("Sprite_1")->isVisible()) << "the soldier taken";
+    screenshot("cotuong/taken");
+}
+
+} // namespace
