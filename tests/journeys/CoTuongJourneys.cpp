@@ -10,10 +10,7 @@ protected:
     void sitAtTable()
     {
         sandbox.setBotPace(std::chrono::hours(1));
-        enterLobby(GameId::CoTuong);
-        served = &sandbox.addTable({.game = sandbox::kCoTuong, .bots = 1});
-        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
-        awaitScene(SceneId::CoTuong);
+        join({.game = sandbox::kCoTuong, .bots = 1});
         await("the first move", [this] { return game().view().turn != 0; });
         settle();
     }
