@@ -83,4 +83,28 @@ TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
     screenshot("cotuong/taken");
 }
 
+TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    ASSERT_TRUE(table().find<Button>("Button_XinThua")->isVisible()) << "offers come on the own turn";
+
+    const long long gold = sandbox.account(kPlayer).gold;
+    tapText(tr("chess_btn_resign"));
+    tapText(tr("accept_btn_upper"));
+    sandbox.setBotPace(sandbox::Millis(500));
+    served->awaitMove(2); // the bot answers
+    await("the result", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    EXPECT_TRUE(table().find<SkeletalAnimation>("result")) << "the loss is shown";
+    EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible());
+    EXPECT_EQ(sandbox.account(kPlayer).gold, gold - 1'000);
+    EXPECT_EQ(table().find<Label>("Text_Win_Two")->text(), "1") << "the bot at the top won";
+    screenshot("cotuong/lost");
+}
+
 } // namespace
