@@ -7,11 +7,13 @@ namespace {
 class CoTuongJourney : public TableFrameJourney {
 protected:
     /// Sits down as player 1, red, opposite a bot that moves only through `botMoves`, and waits for the first move.
-    void sitAtTable()
+    void sitAtTable(bool untilTheFirstMove = true)
     {
         sandbox.setBotPace(std::chrono::hours(1));
         join({.game = sandbox::kCoTuong, .bots = 1});
-        await("the first move", [this] { return game().view().turn != 0; });
+        await("the deal", [this] { return served->isPlaying() && !table().pieces().empty(); });
+        if (untilTheFirstMove)
+            await("the first move", [this] { return game().view().turn != 0; });
         settle();
     }
 
@@ -24,6 +26,8 @@ protected:
         const Cell& cell = *table().board().cells.at(static_cast<std::size_t>(index));
         return table().find<Sprite>("banco_1")->toWorld(cell.getPosition());
     }
+
+    const Chess& getChess(int index) const { return **std::ranges::find(table().pieces(), index, &Chess::getIndex); }
 
     void botMoves(int from, int to)
     {
@@ -105,6 +109,28 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold - 1'000);
     EXPECT_EQ(table().find<Label>("Text_Win_Two")->text(), "1") << "the bot at the top won";
     screenshot("cotuong/lost");
+}
+
+TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
+{
+    sitAtTable(false);
+    tapText(tr("chess_btn_handicap"));
+    await("the choice", [this] { return table().find<Label>("Text_Noti_1")->isVisible(); });
+    tapAt(cellOnScreen(85)); // the general may not be given
+    tapAt(cellOnScreen(81));
+    await("the chariot given", [this] { return game().position().at(81).piece == 0; });
+    settle();
+    const Node* place = table().find<Node>("Node_Chess_Give_1");
+    EXPECT_EQ(getChess(81).getChessSprite().position(), place->position());
+    EXPECT_EQ(game().position().at(85).piece, 7);
+    screenshot("cotuong/handicap");
+
+    tapText(tr("chess_btn_handicap_done"));
+    await("the first move", [this] { return game().view().turn != 0; });
+    settle();
+    EXPECT_EQ(table().pieces().size(), 31U);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_FALSE(table().find<Label>("Text_Noti_1")->isVisible());
 }
 
 } // namespace
