@@ -111,6 +111,25 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
     screenshot("cotuong/lost");
 }
 
+TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
+{
+    sitAtTable();
+    const std::string before = shownBoard();
+    const auto receive = [this](const JsonObject& move) {
+        sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 2}, {"pn", 1}, {"np", 2}}.append(move));
+        settle();
+        advance(0.5F);
+    };
+    receive({{"ido", 95}, {"pnw", 3}, {"ikc", true}});
+    receive({{"ido", 40}, {"pnw", 41}});
+    EXPECT_EQ(shownBoard(), before);
+
+    receive({{"ido", 70}, {"pnw", 67}, {"ikc", true}, {"arb", JsonArray{6}}, {"arc", JsonArray{}}});
+    EXPECT_EQ(getChess(67).getChessValue(), 5) << "the arrays are read as far as they reach";
+    EXPECT_EQ(table().pieces().size(), 32U) << "a capture with nothing there takes nothing";
+    EXPECT_FALSE(table().find<Sprite>("Sprite_1")->isVisible());
+}
+
 TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
 {
     sitAtTable(false);
