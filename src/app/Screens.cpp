@@ -5,6 +5,7 @@
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
 #include "ui/tables/chess/CoTuongScene.h"
+#include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
 
@@ -17,4 +18,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::TLMN, Z708BaseScene::createScene<TLMNScene>);
     application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
     application.registerScene(SceneId::CoTuong, Z708BaseScene::createScene<CoTuongScene>);
+    application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
 }

@@ -118,7 +118,7 @@ private:
         passUntil("the deal", [this, before = served->matchesDealt()] { return served->matchesDealt() > before; });
     }
 
-    bool isChess() const { return place().game == GameId::CoTuong; }
+    bool isChess() const { return place().game == GameId::CoTuong || place().game == GameId::CoUp; }
 
     /// At a chess table the player resigns, which the bot accepts.
     void finishMatch()

@@ -62,7 +62,9 @@ std::vector<Place> placesOnTheGameServer()
             {"SamLoc", SceneId::SamLoc, GameId::SamLoc},
             {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true},
             {"CoTuong", SceneId::CoTuong, GameId::CoTuong},
-            {"CoTuongWatched", SceneId::CoTuong, GameId::CoTuong, true}};
+            {"CoTuongWatched", SceneId::CoTuong, GameId::CoTuong, true},
+            {"CoUp", SceneId::CoUp, GameId::CoUp},
+            {"CoUpWatched", SceneId::CoUp, GameId::CoUp, true}};
 }
 
 HostileJourney::HostileJourney()

@@ -98,8 +98,9 @@ void ChessTableScene::buildBoard(const std::vector<int>& codes, const std::vecto
 {
     // Arrays are read only as far as they reach.
     const auto at = [](const std::vector<int>& list, int index) { return index < std::ssize(list) ? list[index] : 0; };
+    const auto isPiece = [](int code) { return code >= ChessRules::Tot && code <= ChessRules::Tuong; };
     for (int index = 0; index < ChessRules::kCells; ++index) {
-        const int code = at(codes, index), colour = at(colours, index);
+        const int code = isPiece(at(codes, index)) ? at(codes, index) : 0, colour = at(colours, index);
         board_->cells.push_back(makeRef<Cell>(true, pointOf(index), index, code ? colour : 0, code));
         if (code == 0)
             continue;
@@ -112,7 +113,8 @@ void ChessTableScene::buildBoard(const std::vector<int>& codes, const std::vecto
     }
 }
 
-void ChessTableScene::startGame(int firstPlayerNo, const std::vector<RefPtr<UserInfoModel>>& players)
+void ChessTableScene::startGame(int firstPlayerNo, const std::vector<RefPtr<UserInfoModel>>& players,
+                                const std::vector<int>& faceDown)
 {
     beginMatch();
     allowDrawLose_ = false;
@@ -121,7 +123,7 @@ void ChessTableScene::startGame(int firstPlayerNo, const std::vector<RefPtr<User
     std::vector<int> codes(ChessRules::CHESS.begin(), ChessRules::CHESS.end()), colours;
     for (int index = 0; index < ChessRules::kCells; ++index)
         colours.push_back(index <= 44 ? 1 : 2);
-    buildBoard(codes, colours, {});
+    buildBoard(codes, colours, faceDown);
     setTurn(firstPlayerNo);
 }
 
@@ -247,8 +249,14 @@ void ChessTableScene::finishMoveChess(const RefPtr<ChessMoveModel>& move)
             after(kKillSeconds, [this] { removeNamed("kill"); });
         }
     }
-    if (Chess* moved = getChessByIndex(from))
+    if (Chess* moved = getChessByIndex(from)) {
         moved->setIndexChess(to);
+        // A face-down piece shows the face that the server reveals.
+        const auto& flags = board_->listBoardUpside;
+        if (isCoUp_ && to < std::ssize(move->arrBoard) && move->arrBoard[to] >= ChessRules::Tot &&
+            move->arrBoard[to] <= ChessRules::Tuong)
+            moved->setValueChess(move->arrBoard[to], to < std::ssize(flags) ? flags[to] : 0);
+    }
     if (move->getIsChieuTuong()) {
         const int threatened = ChessRules::ownColor(move->getNextPlayer());
         const auto general = std::ranges::find_if(pieces_, [&](const RefPtr<Chess>& p) {
@@ -386,8 +394,8 @@ void ChessTableScene::finishMatch(long long nextDealerId, const std::vector<RefP
     canMove_ = false;
     for (const RefPtr<ResultRowModel>& row : rows)
         if (Z708Player* seat = seats().getHUDPlayerWithPlayerNo(row->getPlayerNo())) {
-            seat->updateGold(static_cast<long long>(row->getGoldWinLose()), row->getID());
-            seat->setGold(static_cast<long long>(row->getGold()), seat->secondId);
+            seat->updateGold(text::toInt64(row->getGoldWinLose()), row->getID());
+            seat->setGold(text::toInt64(row->getGold()), seat->secondId);
             seat->updateElo();
         }
     if (!rows.empty() && rows.front()->getInfo() == "Cancel")

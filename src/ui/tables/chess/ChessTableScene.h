@@ -56,7 +56,8 @@ protected:
     void resetBoard();
     /// Sets the pieces and the cells from the server's arrays; `faceDown` marks pieces that show their back.
     void buildBoard(const std::vector<int>& codes, const std::vector<int>& colours, const std::vector<int>& faceDown);
-    void startGame(int firstPlayerNo, const std::vector<RefPtr<UserInfoModel>>& players);
+    void startGame(int firstPlayerNo, const std::vector<RefPtr<UserInfoModel>>& players,
+                   const std::vector<int>& faceDown = {});
     /// Copies the server's arrays into the cells, as far as they reach.
     void updateCells(const std::vector<int>& codes, const std::vector<int>& colours);
     /// Forgets the pieces given as a handicap, whose sprites are gone.
@@ -97,6 +98,11 @@ private:
     ListHistoryStep* moveList_ = nullptr;
     Label* stepCounter_ = nullptr;
     RefPtr<ChessBoard> board_;
+
+protected:
+    ChessBoard& cells() { return *board_; }
+
+private:
     std::vector<RefPtr<Chess>> pieces_;
     /// By side, piece code to count and to slot.
     std::map<int, int> capturedCount_[2], capturedSlot_[2];
