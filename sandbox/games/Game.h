@@ -21,6 +21,8 @@ struct FixedDeal {
     int leader = 0;
     /// At a chess table, the position to start from, in the text of XiangqiRules.h; empty for the game's own.
     std::string position;
+    /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
+    std::string stock;
 };
 
 /// The truth about a match, whatever the clients believe.

@@ -11,6 +11,7 @@ constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kCoTuong = 206;
 constexpr int kCoUp = 207;
+constexpr int kPhom = 41;
 
 /// One game of the hall.
 struct GameKind {

@@ -6,6 +6,7 @@
 #include "ui/frontdoor/signin/MainMenuScene.h"
 #include "ui/tables/chess/CoTuongScene.h"
 #include "ui/tables/chess/CoUpScene.h"
+#include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
 
@@ -19,4 +20,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
     application.registerScene(SceneId::CoTuong, Z708BaseScene::createScene<CoTuongScene>);
     application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
+    application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
 }

@@ -64,7 +64,9 @@ std::vector<Place> placesOnTheGameServer()
             {"CoTuong", SceneId::CoTuong, GameId::CoTuong},
             {"CoTuongWatched", SceneId::CoTuong, GameId::CoTuong, true},
             {"CoUp", SceneId::CoUp, GameId::CoUp},
-            {"CoUpWatched", SceneId::CoUp, GameId::CoUp, true}};
+            {"CoUpWatched", SceneId::CoUp, GameId::CoUp, true},
+            {"Phom", SceneId::Phom, GameId::Phom},
+            {"PhomWatched", SceneId::Phom, GameId::Phom, true}};
 }
 
 HostileJourney::HostileJourney()

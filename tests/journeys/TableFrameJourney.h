@@ -9,6 +9,7 @@ inline int tableSceneOf(int gameId)
 {
     switch (gameId) {
     case GameId::SamLoc: return SceneId::SamLoc;
+    case GameId::Phom: return SceneId::Phom;
     case GameId::CoTuong: return SceneId::CoTuong;
     case GameId::CoUp: return SceneId::CoUp;
     default: return SceneId::TLMN;
