@@ -38,6 +38,8 @@ TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
     EXPECT_EQ(pieceAt(64)->getChessSprite().picture().name(), "res/cotuong/do.png") << "face down";
     EXPECT_EQ(pieceAt(85)->getChessSprite().picture().name(), "res/cotuong/7_do.png") << "the general is open";
     EXPECT_EQ(table().clocks().first, "10 : 00");
+    advance(30);
+    EXPECT_TRUE(seats().bottom().isTurnTimerRunning()) << "a move may take a minute of a ten-minute match";
 
     const int truePiece = game().position().at(64).piece;
     tapAt(cellOnScreen(64)); // moves as the cannon of its square
@@ -50,7 +52,7 @@ TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
     EXPECT_EQ(pieceAt(67)->getIsChessFlip(), 0);
     advance(3);
     EXPECT_NE(table().clocks().second, "10 : 00") << "the opponent's clock runs";
-    EXPECT_EQ(table().clocks().first, "10 : 00");
+    EXPECT_EQ(table().clocks().first, "9 : 30") << "the stopped clock shows its new time only when it runs again";
     screenshot("coup/revealed");
 
     EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible()) << "not on the opponent's turn";

@@ -129,7 +129,7 @@ void ChessTableScene::startGame(int firstPlayerNo, const std::vector<RefPtr<User
 
 void ChessTableScene::setTurn(int playerNo)
 {
-    seats().startTurnTimerWithPlayerNo(playerNo, turnTimeout());
+    seats().startTurnTimerWithPlayerNo(playerNo, turnSeconds());
     canMove_ = playerNo == viewerNo() && viewerNo() > 0;
 }
 

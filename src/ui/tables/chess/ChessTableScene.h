@@ -42,6 +42,8 @@ protected:
     virtual MessagePtr drawAnswer(bool agree) = 0;
     /// Whether a touch on an own piece chooses handicap pieces instead of a move.
     virtual bool handicapTouch(Chess& /*piece*/) { return false; }
+    /// The seconds of a turn's timer: the room's "to".
+    virtual float turnSeconds() const { return turnTimeout(); }
 
     // For the game
 

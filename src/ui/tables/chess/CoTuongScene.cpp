@@ -113,7 +113,7 @@ void CoTuongScene::onStatusChapCo(const RefPtr<CoTuongStatusChapCoModel>& phase)
 {
     if (std::exchange(firstHandicapStatus_, false)) {
         for (Z708Player* seat : seats())
-            seat->startTurnTimer(turnTimeout());
+            seat->startTurnTimer(turnSeconds());
     } else if (phase->getIsEnd()) {
         if (Z708Player* seat = seats().getHUDPlayerWithPlayerNo(phase->getPlayerNo()))
             seat->stopTurnTimer();

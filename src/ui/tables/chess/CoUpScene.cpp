@@ -139,6 +139,12 @@ void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
 
 // Clocks
 
+float CoUpScene::turnSeconds() const
+{
+    const int minutes = room() ? room()->getTimeout() : 0;
+    return static_cast<float>(minutes / 10 * 60);
+}
+
 void CoUpScene::setTimeFullMatch(int minutes1, int seconds1, int minutes2, int seconds2)
 {
     clocks_[0].minutes = minutes1, clocks_[0].seconds = seconds1;

@@ -35,6 +35,8 @@ private:
     MessagePtr moveRequest(const Chess& piece, int target, int targetColour, bool takesGeneral) override;
     MessagePtr drawAnswer(bool agree) override;
     void setVisibleButtonDrawLose(bool show) override;
+    /// "to" is the match's minutes, and a move may take a tenth of them.
+    float turnSeconds() const override;
 
     void setTimeFullMatch(int minutes1, int seconds1, int minutes2, int seconds2);
     void runTimeFull();
