@@ -4,22 +4,24 @@
 #include "journeys/Journey.h"
 #include "ui/tables/common/SeatedTableScene.h"
 
+/// The screen of a game's tables.
+inline int tableSceneOf(int gameId)
+{
+    switch (gameId) {
+    case GameId::SamLoc: return SceneId::SamLoc;
+    case GameId::Phom: return SceneId::Phom;
+    case GameId::CoTuong: return SceneId::CoTuong;
+    case GameId::CoUp: return SceneId::CoUp;
+    case GameId::MauBinh: return SceneId::MauBinh;
+    case GameId::Chan: return SceneId::Chan;
+    default: return SceneId::TLMN;
+    }
+}
+
 /// Journeys through what every table has, taken at a Tien Len table.
 class TableFrameJourney : public Journey {
 protected:
     using Journey::Journey;
-
-    /// The tables that the journeys visit: Tien Len's for any other game.
-    static int tableSceneOf(int game)
-    {
-        switch (game) {
-        case GameId::SamLoc: return SceneId::SamLoc;
-        case GameId::Phom: return SceneId::Phom;
-        case GameId::MauBinh: return SceneId::MauBinh;
-        case GameId::Chan: return SceneId::Chan;
-        default: return SceneId::TLMN;
-        }
-    }
 
     /// Takes the first free seat of a new table, or watches if it is full.
     void join(const sandbox::TablePlan& plan = {})
