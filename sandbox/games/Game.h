@@ -48,6 +48,8 @@ public:
     virtual std::optional<JsonObject> suggestMove(int seat) const = 0;
     /// The player leaves the match.
     virtual void forfeit(int seat) = 0;
+    /// A "g" request of somebody at the table who is not in the match, such as a buy-in between two matches.
+    virtual void actAside(User&, const JsonReader&) {}
 
     /// Shows a running match to somebody who has just come.
     virtual void greet(User& newcomer) = 0;

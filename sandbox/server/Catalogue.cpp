@@ -2,6 +2,7 @@
 
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
+#include "sandbox/games/XiTo.h"
 
 namespace sandbox {
 namespace {
@@ -25,9 +26,15 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
-        {.id = 34, .seats = 4, .stakeInBets = 10},  // Mau Binh
-        {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
-        {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
+        {.id = 34, .seats = 4, .stakeInBets = 10}, // Mau Binh
+        {.id = 41, .seats = 4, .stakeInBets = 20}, // Phom
+        {.id = kXiTo,
+         .seats = 5,
+         .stakeInBets = 1,
+         .rules = {"", "3"},
+         .create = make<XiTo>,
+         .pings = true,
+         .startsItself = true},
         {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
         {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu
         {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng

@@ -9,6 +9,7 @@ namespace sandbox {
 
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
+constexpr int kXiTo = 42;
 
 /// One game of the hall.
 struct GameKind {
@@ -24,6 +25,8 @@ struct GameKind {
     bool pings = false;
     /// In the VIP group.
     bool hasJackpot = false;
+    /// Matches follow each other without the owner's asking.
+    bool startsItself = false;
 };
 
 /// One tab of every game's lobby. Its id is also that of its lobby room.
