@@ -50,7 +50,7 @@ void BettingGame::start(const std::vector<User*>& users, const std::optional<Fix
     turn_ = nullptr;
     roundBet_ = 0;
     decided_ = false;
-    opening_ = true;
+    opening_ = openingBet() > 0;
     startedAt_ = table_.house().scheduler.now();
     dealFirst(fixed.value_or(FixedDeal{}));
 }
@@ -279,7 +279,7 @@ std::vector<BettingGame::Pot> BettingGame::pots() const
         Pot pot;
         for (const Player& player : players_) {
             const long long above = player.total - below;
-            pot.gold += std::clamp(above, 0LL, last ? above : levels[i] - below);
+            pot.gold += std::max(0LL, last ? above : std::min(above, levels[i] - below));
             if (player.isLive() && player.total >= levels[i])
                 pot.players.push_back(const_cast<Player*>(&player));
         }
@@ -322,7 +322,8 @@ void BettingGame::showDown()
 
 void BettingGame::settle(const std::vector<Pot>& pots)
 {
-    for (const Pot& pot : pots) {
+    for (std::size_t index = 0; index < pots.size(); ++index) {
+        const Pot& pot = pots[index];
         std::uint64_t best = 0;
         for (const Player* player : pot.players)
             best = std::max(best, handValue(*player));
@@ -331,8 +332,11 @@ void BettingGame::settle(const std::vector<Pot>& pots)
             if (handValue(*player) == best)
                 winners.push_back(player);
         const long long share = pot.gold / std::ssize(winners);
-        for (std::size_t i = 0; i < winners.size(); ++i) // the odd coins go to the first seats
-            winners[i]->won += share + (static_cast<long long>(i) < pot.gold % std::ssize(winners) ? 1 : 0);
+        for (std::size_t i = 0; i < winners.size(); ++i) { // the odd coins go to the first seats
+            const long long gold = share + (static_cast<long long>(i) < pot.gold % std::ssize(winners) ? 1 : 0);
+            winners[i]->won += gold;
+            winners[i]->potsWon.emplace_back(static_cast<int>(index), gold);
+        }
     }
 
     // Losers pay winners, account to account, so that every account keeps what the table says.
@@ -366,8 +370,9 @@ void BettingGame::sendResult(const Player& winner)
         const Account& account = *player.account;
         rows.add(JsonArray{account.id, player.won - player.total, account.gold, account.level(), 0, account.nick});
     }
-    table_.broadcast(Frame::event(
-        "em", JsonObject{{"du", table_.ownerId()}, {"suc", true}, {"rd", rows}, {"rmi", resultText(winner)}}));
+    const JsonObject result{{"du", table_.ownerId()}, {"suc", true}, {"rd", rows}, {"rmi", resultText(winner)}};
+    lastResult_ = result.toString();
+    table_.broadcast(Frame::event("em", result));
     for (const Player& player : players_)
         table_.announceGold(*player.account);
     table_.endMatch(*winner.account);
@@ -501,6 +506,13 @@ int BettingGame::countLive() const
 int BettingGame::countBettors() const
 {
     return static_cast<int>(std::ranges::count_if(players_, &Player::canBet));
+}
+
+void BettingGame::stake(Player& player, long long gold)
+{
+    const long long paid = std::min(gold, player.stack);
+    player.stack -= paid;
+    player.total += paid;
 }
 
 void BettingGame::sendEach(const std::function<Frame(const User&)>& frameFor) const

@@ -47,6 +47,8 @@ protected:
         long long round = 0, total = 0;
         /// Won from the pots.
         long long won = 0;
+        /// The index and share of each pot won.
+        std::vector<std::pair<int, long long>> potsWon;
         bool folded = false;
         /// Has acted since the last raise.
         bool acted = false;
@@ -75,8 +77,8 @@ protected:
     virtual std::string resultText(const Player& winner) const = 0;
     /// Shows the running match to a newcomer or to somebody who is back; `user` may be a watcher.
     virtual void sendTable(User& user, bool reconnected) = 0;
-    /// The opening bet of a match, which the first player must make.
-    virtual long long openingBet() const { return std::max(1LL, bet() / 10); }
+    /// The opening bet of a match, which the first player must make; 0 for none.
+    virtual long long openingBet() const { return 0; }
     /// Whether a raise may answer a raise.
     virtual bool mayReraise() const { return false; }
     /// The least raise, beyond the call.
@@ -110,6 +112,8 @@ protected:
     static JsonArray potList(const std::vector<Pot>& pots);
     /// The current player's next action.
     int nextAction() const;
+    /// Puts gold in outside the betting, such as a stake or a blind.
+    static void stake(Player& player, long long gold);
     /// Sends one frame to each member, made for that member.
     void sendEach(const std::function<Frame(const User&)>& frameFor) const;
     static Frame move(int cmd, const JsonObject& fields);
@@ -125,6 +129,8 @@ protected:
     bool decided_ = false;
     Timer timer_;
     Millis startedAt_{};
+    /// The parameters of the last "em".
+    std::string lastResult_;
 
 private:
     enum class Action { Raise, Call, Check, Fold };

@@ -19,6 +19,7 @@ private:
     double botStrength(const Player& player) const override;
     std::string resultText(const Player& winner) const override;
     void sendTable(User& user, bool reconnected) override;
+    long long openingBet() const override { return std::max(1LL, bet() / 10); }
 
     /// In the order dealt; the first card lies face down to all but its owner.
     std::vector<int> cardsSeenBy(const Player& player, const User* viewer) const;

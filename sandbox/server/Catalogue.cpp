@@ -1,5 +1,6 @@
 #include "sandbox/server/Catalogue.h"
 
+#include "sandbox/games/Lieng.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
 #include "sandbox/games/XiTo.h"
@@ -35,9 +36,9 @@ std::span<const GameKind> gameKinds()
          .create = make<XiTo>,
          .pings = true,
          .startsItself = true},
-        {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
-        {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu
-        {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng
+        {.id = 43, .seats = 9, .stakeInBets = 8},  // Poker
+        {.id = 45, .seats = 50, .stakeInBets = 1}, // Tai Xiu
+        {.id = kLieng, .seats = 6, .stakeInBets = 2, .rules = {"", "3"}, .create = make<Lieng>, .startsItself = true},
         {.id = 206, .seats = 2, .stakeInBets = 1},  // Co Tuong
         {.id = 207, .seats = 2, .stakeInBets = 1},  // Co Up
         {.id = 209, .seats = 9, .stakeInBets = 1},  // Xoc Dia
