@@ -13,8 +13,6 @@ constexpr Millis kBetweenRounds = 800ms;
 constexpr Millis kBeforeResult = 1200ms;
 /// What a seat brings by itself when its table gold is short, and the most a buy-in adds at an ordinary table.
 constexpr long long kBuyInBets = 10;
-/// The rule of a table without the cap on buy-ins.
-constexpr int kNoBuyInCap = 3;
 constexpr long long kMostGold = 1'000'000'000'000'000;
 
 /// The clients send amounts as doubles. Anything that is not a whole amount of gold reads as -1.
@@ -74,7 +72,7 @@ void BettingGame::buyIn(User& user, long long amount)
     long long& gold = player ? player->stack : tableGold_[user.id()];
     const long long atTable = player ? player->stack + player->total - player->won : gold;
     long long added = std::min(amount, user.account.gold - atTable);
-    if (!table_.settings().hasRule(kNoBuyInCap))
+    if (!table_.settings().hasRule(uncappedBuyInRule()))
         added = std::min(added, kBuyInBets * bet());
     if (added <= 0)
         return user.tell("Bạn không đủ vàng để đổi thêm.");
@@ -106,7 +104,7 @@ void BettingGame::act(int seat, const JsonReader& request)
     } else if (cmd == commands_.fold) {
         action = Action::Fold;
     } else {
-        return;
+        return otherRequest(*player, cmd);
     }
     if (player != turn_ || !isLegal(*player, action, amount)) {
         ++refusedMoves_;
@@ -167,7 +165,7 @@ void BettingGame::perform(Player& player, Action action, long long amount)
                      {"nac", next},
                      {"cfl", owed},
                      {"rac", action == Action::Raise ? paid : 0},
-                     {"ucc", action == Action::Call ? paid : owed},
+                     {commands_.callingKey, action == Action::Call ? paid : owed},
                      {"ccn", owed}};
     describeAction(event, player);
     table_.broadcast(Frame::event("pm", event));
@@ -375,6 +373,7 @@ void BettingGame::sendResult(const Player& winner)
     table_.broadcast(Frame::event("em", result));
     for (const Player& player : players_)
         table_.announceGold(*player.account);
+    afterResult();
     table_.endMatch(*winner.account);
 }
 

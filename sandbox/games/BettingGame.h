@@ -27,6 +27,8 @@ protected:
     /// The game's numbers of the four actions.
     struct Commands {
         int raise, call, check, fold;
+        /// Of the action event: what a caller paid, or what the next player must call after a fold.
+        std::string_view callingKey;
     };
 
     /// What the next player may do.
@@ -85,6 +87,12 @@ protected:
     virtual long long leastRaise() const { return 1; }
     /// Added to each action event.
     virtual void describeAction(JsonObject&, const Player&) const {}
+    /// A request of the game's own, from a player of the match.
+    virtual void otherRequest(Player&, int /*cmd*/) {}
+    /// After the result has gone out.
+    virtual void afterResult() {}
+    /// The room rule that lifts the cap on buy-ins.
+    virtual int uncappedBuyInRule() const { return 3; }
 
     long long bet() const { return table_.settings().bet; }
     Player* playerAt(int seat);
@@ -106,6 +114,10 @@ protected:
     /// Pays back what nobody could call, sends the pots, and goes on with `afterRound` or ends the match.
     void closeRound();
     void showDown();
+    /// Goes on with the bets of a round, after `delay`.
+    void giveTurn(Player& player, Millis delay);
+    /// Who acts after `after` in this round; null when the round is over.
+    Player* nextToAct(const Player& after);
     /// Opens the round, or waits for the deal and goes on without bets when at most one player can bet.
     void continueAfter(Millis delay, Player* firstBettor);
     std::vector<Pot> pots() const;
@@ -137,9 +149,7 @@ private:
 
     bool isLegal(const Player& player, Action action, long long amount) const;
     void perform(Player& player, Action action, long long amount);
-    void giveTurn(Player& player, Millis delay);
     void timeOut();
-    Player* nextToAct(const Player& after);
     void buyIn(User& user, long long amount);
     void topUp(User& user);
     void returnUncalled();

@@ -58,7 +58,7 @@ Lieng::Hand Lieng::handOf(std::span<const int> cards)
                 static_cast<std::uint64_t>(top)};
 }
 
-Lieng::Lieng(Table& table) : BettingGame(table, {.raise = 4, .call = 2, .check = 5, .fold = 6}) {}
+Lieng::Lieng(Table& table) : BettingGame(table, {.raise = 4, .call = 2, .check = 5, .fold = 6, .callingKey = "cc"}) {}
 
 void Lieng::dealFirst(const FixedDeal& fixed)
 {

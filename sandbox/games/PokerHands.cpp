@@ -89,9 +89,15 @@ HandValue evaluate(std::span<const int> cards)
 
 HandValue bestFive(std::span<const int> cards)
 {
+    return evaluate(bestFiveCards(cards));
+}
+
+std::vector<int> bestFiveCards(std::span<const int> cards)
+{
     if (cards.size() <= 5)
-        return evaluate(cards);
-    HandValue best;
+        return {cards.begin(), cards.end()};
+    std::vector<int> best;
+    HandValue bestValue;
     // Every choice of the cards to leave out: at most 21 for seven.
     std::vector<bool> out(cards.size(), false);
     std::fill(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(cards.size() - 5), true);
@@ -100,7 +106,10 @@ HandValue bestFive(std::span<const int> cards)
         for (std::size_t i = 0; i < cards.size(); ++i)
             if (!out[i])
                 five.push_back(cards[i]);
-        best = std::max(best, evaluate(five));
+        if (const HandValue value = evaluate(five); best.empty() || value > bestValue) {
+            bestValue = value;
+            best = std::move(five);
+        }
     } while (std::prev_permutation(out.begin(), out.end()));
     return best;
 }

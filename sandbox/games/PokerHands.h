@@ -39,7 +39,8 @@ struct HandValue {
 
 /// One to five cards; straights and flushes take five, and the wheel A 2 3 4 5 is the lowest straight.
 HandValue evaluate(std::span<const int> cards);
-/// The best five of up to seven.
+/// The best five of up to seven, and the cards that make it, in their order.
 HandValue bestFive(std::span<const int> cards);
+std::vector<int> bestFiveCards(std::span<const int> cards);
 
 } // namespace sandbox::poker

@@ -37,7 +37,7 @@ std::span<const int> openCards(const std::vector<int>& cards)
 
 } // namespace
 
-XiTo::XiTo(Table& table) : BettingGame(table, {.raise = 3, .call = 1, .check = 4, .fold = 5}) {}
+XiTo::XiTo(Table& table) : BettingGame(table, {.raise = 3, .call = 1, .check = 4, .fold = 5, .callingKey = "ucc"}) {}
 
 void XiTo::dealFirst(const FixedDeal& fixed)
 {

@@ -1,6 +1,7 @@
 #include "sandbox/server/Catalogue.h"
 
 #include "sandbox/games/Lieng.h"
+#include "sandbox/games/Poker.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
 #include "sandbox/games/XiTo.h"
@@ -36,7 +37,7 @@ std::span<const GameKind> gameKinds()
          .create = make<XiTo>,
          .pings = true,
          .startsItself = true},
-        {.id = 43, .seats = 9, .stakeInBets = 8},  // Poker
+        {.id = kPoker, .seats = 9, .stakeInBets = 8, .rules = {"", "1"}, .create = make<Poker>, .startsItself = true},
         {.id = 45, .seats = 50, .stakeInBets = 1}, // Tai Xiu
         {.id = kLieng, .seats = 6, .stakeInBets = 2, .rules = {"", "3"}, .create = make<Lieng>, .startsItself = true},
         {.id = 206, .seats = 2, .stakeInBets = 1},  // Co Tuong

@@ -10,6 +10,7 @@ namespace sandbox {
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kXiTo = 42;
+constexpr int kPoker = 43;
 constexpr int kLieng = 200;
 
 /// One game of the hall.
