@@ -47,6 +47,7 @@ void BettingGame::start(const std::vector<User*>& users, const std::optional<Fix
     }
     turn_ = nullptr;
     roundBet_ = 0;
+    largestRaise_ = 0;
     decided_ = false;
     opening_ = openingBet() > 0;
     startedAt_ = table_.house().scheduler.now();
@@ -149,6 +150,7 @@ void BettingGame::perform(Player& player, Action action, long long amount)
     if (action == Action::Fold)
         player.folded = true;
     if (action == Action::Raise && player.round > roundBet_) {
+        largestRaise_ = std::max(largestRaise_, player.round - roundBet_);
         roundBet_ = player.round;
         for (Player& other : players_)
             if (&other != &player)
@@ -194,6 +196,7 @@ BettingGame::Player* BettingGame::nextToAct(const Player& after)
 void BettingGame::openRound(Player& first, Millis delay)
 {
     roundBet_ = 0;
+    largestRaise_ = 0;
     for (Player& player : players_) {
         player.round = 0;
         player.acted = false;

@@ -136,6 +136,8 @@ protected:
     std::vector<int> pack_;
     Player* turn_ = nullptr;
     long long roundBet_ = 0;
+    /// By how much the largest raise of this round raised the bet.
+    long long largestRaise_ = 0;
     /// The first action of the match is the opening bet.
     bool opening_ = false;
     bool decided_ = false;

@@ -67,10 +67,16 @@ void Lieng::dealFirst(const FixedDeal& fixed)
     const auto after = std::ranges::find_if(players_, [&](const Player& player) { return player.seat > dealer_; });
     Player& dealer = previous ? *playersAfter(*previous).front() : after != players_.end() ? *after : players_.front();
     dealer_ = dealer.seat;
-    first_ = playersAfter(dealer).front();
 
     for (Player& player : players_)
         stake(player, bet());
+    // The first after the dealer who still has gold once the stakes are in.
+    first_ = playersAfter(dealer).front();
+    for (Player* player : playersAfter(dealer))
+        if (player->canBet()) {
+            first_ = player;
+            break;
+        }
     table_.broadcast(move(kDeal, {{"c", bet()}, {"dp", dealer_}, {"upi", seatList(nullptr)}}));
     for (int round = 0; round < kHandSize; ++round)
         for (Player& player : players_)

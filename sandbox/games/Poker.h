@@ -2,13 +2,15 @@
 
 #include "sandbox/games/BettingGame.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 /// Hold'em for two to nine. The dealer moves one seat a match; the next two post the blinds, half the bet and the bet
 /// (with two players the dealer posts the small one). The owner's client asks for the deal, and the server deals by
 /// itself a moment later when it does not. Two cards each, then bets; the flop, the turn and the river, each followed
-/// by bets from the first player after the dealer. A raise may be raised, by a bet at least; an all-in may be less. The
-/// best five of the seven cards win each pot, and equal hands split it.
+/// by bets from the first player after the dealer. A raise may be raised, by a bet and by the largest raise of the
+/// round at least; an all-in may be less. The best five of the seven cards win each pot, and equal hands split it.
 class Poker final : public BettingGame {
 public:
     explicit Poker(Table& table);
@@ -25,7 +27,8 @@ private:
     std::string resultText(const Player& winner) const override;
     void sendTable(User& user, bool reconnected) override;
     bool mayReraise() const override { return true; }
-    long long leastRaise() const override { return bet(); }
+    /// A bet, or as much as the largest raise of the round.
+    long long leastRaise() const override { return std::max(bet(), largestRaise_); }
     void otherRequest(Player& player, int cmd) override;
     void afterResult() override;
     int uncappedBuyInRule() const override { return 1; }

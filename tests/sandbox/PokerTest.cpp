@@ -56,6 +56,8 @@ TEST_F(PokerTable, BlindsBetsRaisesAndASplitPot)
     EXPECT_EQ(refused(), 1) << "a raise may be raised";
     EXPECT_EQ(big.await("pm4")["cfl"].asInt64(), 1'000) << "what the dealer must call";
     EXPECT_EQ(big.await("pm4")["cfl"].asInt64(), 2'000);
+    act(big, kRaise, 3'000);
+    EXPECT_EQ(refused(), 2) << "a re-raise is as large as the raise before it";
     act(big, kCall);
     for (int street = 0; street < 2; ++street) {
         dealer.await("pm26");
