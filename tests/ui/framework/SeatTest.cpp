@@ -72,6 +72,19 @@ TEST_F(Seat, TheBarsLevelComesBackAfterAnEmoticon)
     EXPECT_TRUE(findText("12"));
 }
 
+TEST_F(Seat, TheBarsBadgeStaysBare)
+{
+    auto* bar = screen->add<BottomPanelLayer>();
+    const auto* badge = find<Z708Player>();
+    for (const bool loaded : {false, true}) {
+        if (loaded)
+            bar->reloadData();
+        for (const char* part : {"plate", "name", "gold"})
+            EXPECT_FALSE(badge->find(part)->isShown()) << part << (loaded ? " with the user" : " before");
+    }
+    EXPECT_TRUE(badge->getUserInfo());
+}
+
 TEST_F(Seat, ATournamentHidesWhoTheOthersAre)
 {
     const auto vip = user(8, "Huy");
