@@ -99,7 +99,8 @@ void Lobby::listUsers(User& user) const
 bool Lobby::refuseUnplayable(User& user) const
 {
     if (!kind_.create)
-        user.refuseJoin("Máy chủ thử nghiệm chưa mở trò chơi này. Mời bạn chơi Tiến Lên, Sâm Lốc, Xì Tố, Poker hoặc Liêng.");
+        user.refuseJoin(
+            "Máy chủ thử nghiệm chưa mở trò chơi này. Mời bạn chơi Tiến Lên, Sâm Lốc, Xì Tố, Poker hoặc Liêng.");
     return !kind_.create;
 }
 
