@@ -1,6 +1,7 @@
 #include "sandbox/server/Catalogue.h"
 
 #include "sandbox/games/Lieng.h"
+#include "sandbox/games/Phom.h"
 #include "sandbox/games/Poker.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
@@ -29,7 +30,7 @@ std::span<const GameKind> gameKinds()
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
         {.id = 34, .seats = 4, .stakeInBets = 10}, // Mau Binh
-        {.id = 41, .seats = 4, .stakeInBets = 20}, // Phom
+        {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
         {.id = kXiTo,
          .seats = 5,
          .stakeInBets = 1,

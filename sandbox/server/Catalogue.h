@@ -9,6 +9,7 @@ namespace sandbox {
 
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
+constexpr int kPhom = 41;
 constexpr int kXiTo = 42;
 constexpr int kPoker = 43;
 constexpr int kLieng = 200;
