@@ -1,6 +1,7 @@
 #include "sandbox/server/Catalogue.h"
 
 #include "sandbox/games/Lieng.h"
+#include "sandbox/games/MauBinh.h"
 #include "sandbox/games/Phom.h"
 #include "sandbox/games/Poker.h"
 #include "sandbox/games/SamLoc.h"
@@ -29,7 +30,14 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
-        {.id = 34, .seats = 4, .stakeInBets = 10}, // Mau Binh
+        {.id = kMauBinh,
+         .seats = 4,
+         .stakeInBets = 10,
+         .rules = {"", "2"},
+         .create = make<MauBinh>,
+         .pings = true,
+         .turnSeconds = 60,                  // the shortest time for arranging that the client offers
+         .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
         {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
         {.id = kXiTo,
          .seats = 5,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/games/Game.h"
+#include "sandbox/support/Timer.h"
 
 #include <memory>
 #include <span>
@@ -9,6 +10,7 @@ namespace sandbox {
 
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
+constexpr int kMauBinh = 34;
 constexpr int kPhom = 41;
 constexpr int kXiTo = 42;
 constexpr int kPoker = 43;
@@ -28,6 +30,10 @@ struct GameKind {
     bool pings = false;
     /// In the VIP group.
     bool hasJackpot = false;
+    /// Of the house's own tables.
+    int turnSeconds = 20;
+    /// Between a result and the next deal, when a bot deals.
+    Millis pauseAfterMatch{7000};
     /// Matches follow each other without the owner's asking.
     bool startsItself = false;
 };

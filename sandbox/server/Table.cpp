@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Millis kPauseOnArrival = 4500ms; // the client shows the table's settings for four seconds
-constexpr Millis kPauseAfterMatch = 7s;
 constexpr Millis kConfirmTime = 10s;
 constexpr Millis kRecruitTime = 3s;
 constexpr int kMaxWatchers = 100;
@@ -396,7 +395,7 @@ void Table::endMatch(Account& winner)
         settings_ = *next;
         publish();
     }
-    plan(kPauseAfterMatch);
+    plan(lobby_.kind().pauseAfterMatch);
     standUpUnfit();
 }
 

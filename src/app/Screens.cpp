@@ -4,6 +4,7 @@
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
+#include "ui/tables/maubinh/BinhScene.h"
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
@@ -17,4 +18,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::TLMN, Z708BaseScene::createScene<TLMNScene>);
     application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
+    application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
 }

@@ -37,17 +37,26 @@ protected:
     {
         enterLobby(place().game);
         recordLobbyTalk();
-        goTo({"", place().game == GameId::SamLoc ? SceneId::SamLoc : SceneId::TLMN, place().game});
+        goTo({"",
+              place().game == GameId::SamLoc    ? SceneId::SamLoc
+              : place().game == GameId::MauBinh ? SceneId::MauBinh
+                                                : SceneId::TLMN,
+              place().game});
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);
         passUntil("the snapshot", [this] { return !me().isAway(); });
         sandbox.setBotPace(sandbox::Millis(100));
         finishMatch();
-        recordAChop();
-        deal({.hands = {place().game == GameId::SamLoc ? "3s 4c 6s 8c 9s Jc 2s 2c 2d 2h"
-                                                       : "3s 4c 6s 8c 9s Jc Qs Kc As 2s 2c 2d 2h"}});
-        finishMatch(); // an instant win
+        if (place().game == GameId::MauBinh) {
+            deal({.hands = {"2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As"}});
+            finishMatch(); // a special hand
+        } else {
+            recordAChop();
+            deal({.hands = {place().game == GameId::SamLoc ? "3s 4c 6s 8c 9s Jc 2s 2c 2d 2h"
+                                                           : "3s 4c 6s 8c 9s Jc Qs Kc As 2s 2c 2d 2h"}});
+            finishMatch(); // an instant win
+        }
         sandbox.setBotPace(sandbox::Millis(500));
         served->stand(me());
         served->sit(me(), 1);

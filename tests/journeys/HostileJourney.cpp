@@ -62,7 +62,9 @@ std::vector<Place> placesOnTheGameServer()
             {"SamLoc", SceneId::SamLoc, GameId::SamLoc},
             {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true},
             {"Phom", SceneId::Phom, GameId::Phom},
-            {"PhomWatched", SceneId::Phom, GameId::Phom, true}};
+            {"PhomWatched", SceneId::Phom, GameId::Phom, true},
+            {"MauBinh", SceneId::MauBinh, GameId::MauBinh},
+            {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true}};
 }
 
 HostileJourney::HostileJourney()

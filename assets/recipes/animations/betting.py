@@ -1,6 +1,5 @@
-"""The hands of Xì Tố, Poker and Liêng named on the table, and the winner's ribbon. Xì Tố loops a hand's name beside the
-cards, so its plates only breathe; Poker and Liêng play theirs once, so these spring up first. Every plate rests as it
-began."""
+"""The hands of Poker and Liêng named on the table, and the winner's ribbon of the three betting tables. The plates
+spring up, then breathe, and rest as they began. Xì Tố stamps its hands with the seals of hand_types.py."""
 
 from assetbuild.animations import Part, animation, joint
 from kit import palette as p
@@ -23,9 +22,8 @@ def plate(words, fill):
                    text(words, 30, y=2, weight=900, outline=(p.NIGHT, 2), fit=inner_width - 30))
 
 
-def hand_name(name, words, fill, springs):
-    breathing = Part(plate(words, fill), pulse(1.04, LOOP, 2))
-    animation(name, WIDTH, HEIGHT, LOOP, joint(pop_in(), breathing) if springs else breathing,
+def hand_name(name, words, fill):
+    animation(name, WIDTH, HEIGHT, LOOP, joint(pop_in(), Part(plate(words, fill), pulse(1.04, LOOP, 2))),
               twinkle(WIDTH / 2 - 18, -HEIGHT / 2 + 10, 0.4))
 
 
@@ -35,11 +33,10 @@ def winner(name):
 
 
 for number, (words, fill) in enumerate(POKER_HANDS, 1):
-    hand_name(f"res/xito/spine/{number}", words, fill, springs=False)
-    hand_name(f"res/poker/spine/{number}", words, fill, springs=True)
+    hand_name(f"res/poker/spine/{number}", words, fill)
 for points in range(10):
-    hand_name(f"res/lieng/spine/{points}", f"{points} NÚT", p.ASH if points < 5 else p.SKY, springs=True)
+    hand_name(f"res/lieng/spine/{points}", f"{points} NÚT", p.ASH if points < 5 else p.SKY)
 for name, (words, fill) in LIENG_HANDS.items():
-    hand_name(f"res/lieng/spine/{name}", words, fill, springs=True)
+    hand_name(f"res/lieng/spine/{name}", words, fill)
 for game in ("xito", "poker", "lieng"):
     winner(f"res/{game}/spine/win")

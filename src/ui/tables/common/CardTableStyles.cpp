@@ -106,4 +106,18 @@ SeatedTableStyle poker()
     return style;
 }
 
+SeatedTableStyle mauBinh()
+{
+    return {.frame = {.gameId = GameId::MauBinh,
+                      .topBarId = SceneId::XiTo,
+                      .jackpotPlate = JackpotPlate::GroupIsVip,
+                      .idleLimit = 100,
+                      .leavesOnNewConnection = false,
+                      .starRefreshDelay = 13,
+                      .leavesResultsOn = true,
+                      .backSteps = messageBoxFirst(),
+                      .backKeySounds = true},
+            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+}
+
 } // namespace CardTableStyles

@@ -12,6 +12,7 @@ SeatedTableStyle phom();
 SeatedTableStyle xiTo();
 SeatedTableStyle lieng();
 SeatedTableStyle poker();
+SeatedTableStyle mauBinh();
 
 constexpr int kSamBoxTag = 2104;
 
