@@ -29,6 +29,8 @@ constexpr float kDealStep = 0.08F;
 constexpr float kDealFlight = 0.12F;
 constexpr float kDealSeconds = 1.44F;
 constexpr float kSeatStep = 0.5F;
+/// Labels that would come up together each take a frame of their own: a new text costs a rendering.
+constexpr float kOneFrame = 1.F / 60;
 constexpr float kReconnectGold = 2;
 constexpr int kSecretTag = 5000;
 constexpr int kSeatInNodeZ = 3;
@@ -596,6 +598,7 @@ void BinhScene::compareCard(int chi)
                 marked[static_cast<std::size_t>(board - boards_.data())] = true;
     }
     showHideImageChi(chi);
+    int shown = 0;
     for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
         Node* panel = panelOf(*entry);
         if (!panel)
@@ -608,8 +611,8 @@ void BinhScene::compareCard(int chi)
                 kShowAction);
         }
         after(
-            std::max(0.F, length - kSeatStep), [this, entry, panel, chi] { showChiLabels(*entry, *panel, chi); },
-            kShowAction);
+            std::max(0.F, length - kSeatStep) + static_cast<float>(shown++) * kOneFrame,
+            [this, entry, panel, chi] { showChiLabels(*entry, *panel, chi); }, kShowAction);
     }
 }
 
@@ -706,6 +709,7 @@ void BinhScene::showTong()
                 card->setZ(z);
             }
     };
+    int others = 0;
     for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
         Node* panel = panelOf(*entry);
         Board* board = panel ? boardOfPanel(panel) : nullptr;
@@ -731,7 +735,7 @@ void BinhScene::showTong()
             continue;
         }
         after(
-            2,
+            2 + static_cast<float>(others++) * kOneFrame,
             [this, board, entry] {
                 showHideImageChi(5);
                 revealedChi_ = 5;
@@ -765,20 +769,36 @@ void BinhScene::onEndMatch(const RefPtr<BinhEndMatchModel>& result)
         goldDelay(plan_), [this, result] { updateGoldEndMatch(result); }, kGoldAction);
 }
 
+void BinhScene::staggered(int order, int tag, std::function<void()> act)
+{
+    if (order == 0)
+        act();
+    else
+        after(static_cast<float>(order) * kOneFrame, std::move(act), tag);
+}
+
+void BinhScene::flyGold(const BinhItemEndMatchModel& row)
+{
+    Z708Player* seat = seats().getPlayerWithUserId(row.getID());
+    if (!seat)
+        return;
+    const double change = row.getGoldWinLose();
+    boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(seat->seatIndex), .z = kRaisedZ, .name = "gold"},
+                                      (change > 0 ? "+" : "") + formatGold(change));
+    if (seat->getUserInfo())
+        seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
+    if (isOwnUser(row.getID()))
+        playSound(change > 0 ? "maubinh/thang" : "maubinh/Thua");
+}
+
 void BinhScene::updateGoldEndMatch(const RefPtr<BinhEndMatchModel>& result)
 {
     playingFlag = false;
     resultRows.clear();
+    int order = 0;
     for (const RefPtr<BinhItemEndMatchModel>& row : result->getItemMatch()) {
-        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID())) {
-            const double change = row->getGoldWinLose();
-            boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(seat->seatIndex), .z = kRaisedZ, .name = "gold"},
-                                              (change > 0 ? "+" : "") + formatGold(change));
-            if (seat->getUserInfo())
-                seat->setGold(static_cast<long long>(row->getGold()), seat->getUserInfo()->seat);
-            if (isOwnUser(row->getID()))
-                playSound(row->getGoldWinLose() > 0 ? "maubinh/thang" : "maubinh/Thua");
-        }
+        if (seats().getPlayerWithUserId(row->getID()))
+            staggered(order++, kGoldAction, [this, row] { flyGold(*row); });
         resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), row->getInfo()});
     }
     if (app().isShowEndMatch)

@@ -86,6 +86,9 @@ private:
     void turnFaceUp(Node& panel, int id);
     void redrawForOwnUser(bool entering);
     void updateGoldEndMatch(const RefPtr<BinhEndMatchModel>& result);
+    void flyGold(const BinhItemEndMatchModel& row);
+    /// Now for the first (order 0), and a frame later for each further one.
+    void staggered(int order, int tag, std::function<void()> act);
 
     BinhHandlerDialog* dialog_ = nullptr;
     std::array<Board, 4> boards_;
