@@ -40,11 +40,13 @@ constexpr float kOwnSeatShift = 300;
 /// From the seat's corner, by screen seat: beside the seat, towards the middle of the table.
 constexpr Vec2 kPanelOffsets[] = {{230, 0}, {-245, -10}, {145, -40}, {145, -10}};
 
-/// Where the change of gold rises, from the seat's corner, by screen seat.
-Vec2 goldFlyPlace(int seatIndex)
+/// Where the change of gold starts to rise, from the seat's node, by screen seat. Over the top seat's node it would
+/// rise off the top of a wide screen, so there it starts beside the seat's foot.
+Vec2 goldFlyPlace(const Z708Player& seat)
 {
-    switch (seatIndex) {
+    switch (seat.seatIndex) {
     case 1: return {-130, 80};
+    case 2: return seat.position() + Vec2(-130, 0);
     case 3: return {0, 80};
     default: return {-260, 40};
     }
@@ -783,7 +785,7 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
     if (!seat)
         return;
     const double change = row.getGoldWinLose();
-    boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(seat->seatIndex), .z = kRaisedZ, .name = "gold"},
+    boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
                                       (change > 0 ? "+" : "") + formatGold(change));
     if (seat->getUserInfo())
         seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
