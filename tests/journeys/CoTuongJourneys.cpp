@@ -198,4 +198,43 @@ TEST_F(CoTuongJourney, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
     EXPECT_EQ(me().seat, 1) << "the bottom seat is the first";
 }
 
+TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    sandbox::User& bot = *served->userAt(2);
+    const std::string botNick = bot.account.nick;
+
+    tapText(tr("chess_btn_draw"));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    served->act(bot, JsonDocument(JsonObject{{"cmd", 14}, {"iah", false}}.toString()));
+    settle();
+    EXPECT_TRUE(showsText(text::fill(tr("title_deny_draw"), botNick)));
+    EXPECT_TRUE(served->isPlaying());
+    while (find<DialogNotifyLayer>())
+        back();
+
+    tapAt(cellOnScreen(64));
+    tapAt(cellOnScreen(65));
+    settle();
+    advance(0.5F);
+    const long long gold = sandbox.account(kPlayer).gold;
+    served->act(bot, JsonDocument(JsonObject{{"cmd", 9}}.toString()));
+    settle();
+    ASSERT_TRUE(showsText(text::fill(tr("title_confirm_draw"), botNick)));
+    screenshot("cotuong/draw-offered");
+    tapText(tr("accept_btn_upper"));
+    await("the draw", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    const auto* result = table().find<SkeletalAnimation>("result");
+    ASSERT_TRUE(result);
+    EXPECT_THAT(result->dataName(), testing::HasSubstr("draw"));
+    EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "nobody pays for a draw";
+}
+
 } // namespace
