@@ -1,6 +1,9 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
+#include "sandbox/server/TableSettings.h"
+#include "sandbox/server/Variables.h"
 #include "ui/framework/Money.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
 
@@ -261,6 +264,7 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
     served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
+    EXPECT_FALSE(served->isPlaying()) << "the watcher is to arrive before the deal";
     await(
         "some discards",
         [this] {
@@ -273,7 +277,60 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
         120);
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_FALSE(table().actionBar().isShown());
+    EXPECT_TRUE(table().stockPanel().isShown());
+    EXPECT_FALSE(table().stockPanel().drawButton().isEnabled()) << "only a player draws";
     screenshot("chan-watched");
+}
+
+TEST_F(ChanJourney, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival
+    join({.game = GameId::Chan, .bots = 0, .solo = true});
+    if (find<DialogNotifyLayer>())
+        back();
+    settle();
+    ASSERT_FALSE(me().isSeated());
+    const Z708Player& bottom = seats().bottom();
+    EXPECT_TRUE(bottom.isShown());
+    EXPECT_EQ(bottom.uiType(), Z708PlayerUIType::Sit);
+    EXPECT_FALSE(seats()[1].isShown());
+    EXPECT_FALSE(seats()[3].isShown());
+    // The bottom seat lies in the middle of the lower edge, the top one against the upper edge.
+    EXPECT_FLOAT_EQ(bottom.x() + bottom.width() / 2, kDesignWidth / 2 + 5);
+    EXPECT_FLOAT_EQ(seats()[2].y() + seats()[2].height(), table().height());
+    screenshot("chan-solo-watched");
+
+    sandbox.setGold(kPlayer, kGold);
+    tapSeat(0);
+    EXPECT_EQ(me().seat, 1);
+    EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
+    screenshot("chan-solo-seated");
+}
+
+TEST_F(ChanJourney, ChangedSettingsAreConfirmedWithTheGamesRules)
+{
+    joinMatch({.game = GameId::Chan});
+    EXPECT_THAT(sent("resg"), testing::ElementsAre(R"({"casm":true})")) << "the first start asks nothing";
+
+    setRoomVariable(sandbox::variable::number("bc", 5'000));
+    const auto ask = [this] {
+        sandbox.sendEvent(kPlayer, "resg", sandbox::TableSettings{.bet = 5'000, .rules = "0,6"}.toJson());
+        settle();
+    };
+    ask();
+    EXPECT_TRUE(showsText(tr("key_title_change_setting")));
+    EXPECT_TRUE(showsText(tr("Chan_LuatChoiNuoiGa")));
+    EXPECT_TRUE(showsText("5.000"));
+    screenshot("chan-confirm");
+    tapWhenReady("Button_Cancel");
+    settle();
+    ask();
+    tapWhenReady("Button_Ok");
+    settle();
+    ask();
+    EXPECT_FALSE(find("Button_Ok")) << "once agreed, the same settings are not asked about again";
+    EXPECT_THAT(sent("resg"),
+                testing::ElementsAre(R"({"casm":true})", R"({"casm":false})", R"({"casm":true})", R"({"casm":true})"));
 }
 
 TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
