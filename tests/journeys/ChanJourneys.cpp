@@ -223,6 +223,50 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     EXPECT_TRUE(waitForText("23")) << "the stock that was left";
 }
 
+TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
+{
+    const long long before = sandbox.account(kPlayer).gold;
+    // Nine chắn, among them the faces of tôm (4, 56, 72) and of lèo (28, 32, 92), and the 6 of vạn (16), whose twin
+    // lies on top of the stock. The dealer throws its chi chi first, which neither wins nor can be claimed.
+    sandbox.fixNextDeal({.hands = {"0 1 4 5 8 9 12 13 16 28 29 32 33 56 57 72 73 92 93", "", "",
+                                   "68 69 76 77 80 81 88 89 96 97 44 45 48 49 60 61 64 65 31 34"},
+                         .leader = 4,
+                         .stock = "17"});
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "the own draw",
+        [this] { return table().stockPanel().isShown() && table().stockPanel().drawButton().isEnabled(); }, 60);
+    EXPECT_EQ(sandbox.view(kPlayer).pile, std::vector<int>{34});
+    tap(&table().stockPanel().drawButton());
+    await(
+        "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 10);
+    advance(1.5F);
+    screenshot("chan-declaration-drawn");
+    tapText(tr("Chan_Chi"));
+    // Tôm and lèo lie further down the list.
+    for (const char* key : {"Chan_Tom", "Chan_Leo"}) {
+        for (int scroll = 0; scroll < 6 && !tryTap(findText(tr(key))); ++scroll) {
+            drag({860, 260}, {860, 420}, 0.3F, 0.2F);
+            settle();
+        }
+    }
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    const std::string declared = JsonDocument(lastRequest("g"))["csl"].toString();
+    for (const char* id : {"6", "9", "13"})
+        EXPECT_THAT(declared, testing::HasSubstr(id));
+    await(
+        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
+    advance(1);
+    for (const char* key : {"Chan_Chi", "Chan_Tom", "Chan_Leo"})
+        EXPECT_TRUE(waitForText(tr(key))) << key;
+    screenshot("chan-result-drawn");
+    EXPECT_GT(sandbox.account(kPlayer).gold, before) << "rightly declared, so paid";
+}
+
 TEST_F(ChanWinJourney, ARoomBConfirmsTheProposal)
 {
     winOnTheFirstCard("A");
