@@ -513,6 +513,40 @@ TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     EXPECT_GT(cuts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U));
+TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
+{
+    constexpr int kMatches = 2;
+    sandbox.reseed(GetParam());
+    sandbox.setBotPace(sandbox::Millis(400));
+    std::mt19937 random(GetParam());
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    int events = 0, cuts = 0;
+    const int lastMatch = served->matchesDealt() + kMatches;
+    std::string last;
+    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+        if (random() % 300 == 0) {
+            ++cuts;
+            sandbox.cutConnection(kPlayer);
+            await("a new connection", [this] { return !me().isAway(); });
+        }
+        stepFrame(0.05F);
+        if (!served->isPlaying() || game().isDeclaring() || !table().stockPanel().isShown())
+            continue;
+        if (const std::string latest = truth(); latest != std::exchange(last, latest)) {
+            ++events;
+            if (!waitUntil([&] { return shown() == truth() || !served->isPlaying(); }, 1.5F)) {
+                screenshot("chan-watched-playthrough-difference");
+                FAIL() << "the screen shows\n" << shown() << "\nbut the server has\n" << truth();
+            }
+        }
+    }
+    RecordProperty("tally", fmt::format("{} events, {} cuts", events, cuts));
+    EXPECT_GT(events, kMatches * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
 
 } // namespace
