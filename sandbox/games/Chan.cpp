@@ -290,14 +290,23 @@ void Chan::discard(Player& player, int card, Cmd cmd)
         fields.add("crv", player.seat);
 
     Player& next = after(player);
-    for (Player* other = &after(next); other != &player; other = &after(*other)) {
-        if (other->user && other->hand.size() >= 4 && !chiuCards(other->hand, card).empty()) {
-            waiting_ = &next;
-            waitingKind_ = kindFor(next, Draw);
-            return proceed(*other, ChiuOnly, fields, cmd);
+    // The next player may claim it in turn.
+    if (!offerChiu(after(next), player, next, kindFor(next, Draw), fields, cmd))
+        proceed(next, kindFor(next, Draw), fields, cmd);
+}
+
+bool Chan::offerChiu(Player& first, const Player& last, Player& waiting, Kind waitingKind, const JsonObject& fields,
+                     Cmd cmd)
+{
+    for (Player* other = &first; other != &last; other = &after(*other)) {
+        if (other->user && other->hand.size() >= 4 && !chiuCards(other->hand, offered_).empty()) {
+            waiting_ = &waiting;
+            waitingKind_ = waitingKind;
+            proceed(*other, ChiuOnly, fields, cmd);
+            return true;
         }
     }
-    proceed(next, kindFor(next, Draw), fields, cmd);
+    return false;
 }
 
 void Chan::eat(Player& player, int own)
@@ -328,7 +337,10 @@ void Chan::draw(Player& player)
     offeredBy_ = &player;
     offeredFromStock_ = true;
     ++offersMade_;
-    proceed(player, kindFor(player, Pass), {{"pn", player.seat}, {"c", card}, {"rct", stock_.size()}}, Cmd::Draw);
+    // A card turned up from the stock may be claimed by anyone who holds its three twins.
+    const JsonObject fields{{"pn", player.seat}, {"c", card}, {"rct", stock_.size()}};
+    if (!offerChiu(after(player), player, player, kindFor(player, Pass), fields, Cmd::Draw))
+        proceed(player, kindFor(player, Pass), fields, Cmd::Draw);
 }
 
 void Chan::pass(Player& player)

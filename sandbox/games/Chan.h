@@ -83,6 +83,10 @@ private:
     void discard(Player& player, int card, Cmd cmd);
     void eat(Player& player, int own);
     void draw(Player& player);
+    /// Asks the first from `first` on, short of `last`, who can claim the offered card out of turn; `waiting` plays
+    /// on when nobody claims it. False when nobody can.
+    bool offerChiu(Player& first, const Player& last, Player& waiting, Kind waitingKind, const JsonObject& fields,
+                   Cmd cmd);
     void pass(Player& player);
     void chiu(Player& player);
     void declineChiu(Player& player);

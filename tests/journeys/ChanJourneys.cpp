@@ -1,6 +1,9 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
+#include "sandbox/server/TableSettings.h"
+#include "sandbox/server/Variables.h"
 #include "ui/framework/Money.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
 
@@ -220,6 +223,50 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     EXPECT_TRUE(waitForText("23")) << "the stock that was left";
 }
 
+TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
+{
+    const long long before = sandbox.account(kPlayer).gold;
+    // Nine chắn, among them the faces of tôm (4, 56, 72) and of lèo (28, 32, 92), and the 6 of vạn (16), whose twin
+    // lies on top of the stock. The dealer throws its chi chi first, which neither wins nor can be claimed.
+    sandbox.fixNextDeal({.hands = {"0 1 4 5 8 9 12 13 16 28 29 32 33 56 57 72 73 92 93", "", "",
+                                   "68 69 76 77 80 81 88 89 96 97 44 45 48 49 60 61 64 65 31 34"},
+                         .leader = 4,
+                         .stock = "17"});
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "the own draw",
+        [this] { return table().stockPanel().isShown() && table().stockPanel().drawButton().isEnabled(); }, 60);
+    EXPECT_EQ(sandbox.view(kPlayer).pile, std::vector<int>{34});
+    tap(&table().stockPanel().drawButton());
+    await(
+        "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 10);
+    advance(1.5F);
+    screenshot("chan-declaration-drawn");
+    tapText(tr("Chan_Chi"));
+    // Tôm and lèo lie further down the list.
+    for (const char* key : {"Chan_Tom", "Chan_Leo"}) {
+        for (int scroll = 0; scroll < 6 && !tryTap(findText(tr(key))); ++scroll) {
+            drag({860, 260}, {860, 420}, 0.3F, 0.2F);
+            settle();
+        }
+    }
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    const std::string declared = JsonDocument(lastRequest("g"))["csl"].toString();
+    for (const char* id : {"6", "9", "13"})
+        EXPECT_THAT(declared, testing::HasSubstr(id));
+    await(
+        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
+    advance(1);
+    for (const char* key : {"Chan_Chi", "Chan_Tom", "Chan_Leo"})
+        EXPECT_TRUE(waitForText(tr(key))) << key;
+    screenshot("chan-result-drawn");
+    EXPECT_GT(sandbox.account(kPlayer).gold, before) << "rightly declared, so paid";
+}
+
 TEST_F(ChanWinJourney, ARoomBConfirmsTheProposal)
 {
     winOnTheFirstCard("A");
@@ -261,6 +308,7 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
     served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
+    EXPECT_FALSE(served->isPlaying()) << "the watcher is to arrive before the deal";
     await(
         "some discards",
         [this] {
@@ -273,7 +321,60 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
         120);
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_FALSE(table().actionBar().isShown());
+    EXPECT_TRUE(table().stockPanel().isShown());
+    EXPECT_FALSE(table().stockPanel().drawButton().isEnabled()) << "only a player draws";
     screenshot("chan-watched");
+}
+
+TEST_F(ChanJourney, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival
+    join({.game = GameId::Chan, .bots = 0, .solo = true});
+    if (find<DialogNotifyLayer>())
+        back();
+    settle();
+    ASSERT_FALSE(me().isSeated());
+    const Z708Player& bottom = seats().bottom();
+    EXPECT_TRUE(bottom.isShown());
+    EXPECT_EQ(bottom.uiType(), Z708PlayerUIType::Sit);
+    EXPECT_FALSE(seats()[1].isShown());
+    EXPECT_FALSE(seats()[3].isShown());
+    // The bottom seat lies in the middle of the lower edge, the top one against the upper edge.
+    EXPECT_FLOAT_EQ(bottom.x() + bottom.width() / 2, kDesignWidth / 2 + 5);
+    EXPECT_FLOAT_EQ(seats()[2].y() + seats()[2].height(), table().height());
+    screenshot("chan-solo-watched");
+
+    sandbox.setGold(kPlayer, kGold);
+    tapSeat(0);
+    EXPECT_EQ(me().seat, 1);
+    EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
+    screenshot("chan-solo-seated");
+}
+
+TEST_F(ChanJourney, ChangedSettingsAreConfirmedWithTheGamesRules)
+{
+    joinMatch({.game = GameId::Chan});
+    EXPECT_THAT(sent("resg"), testing::ElementsAre(R"({"casm":true})")) << "the first start asks nothing";
+
+    setRoomVariable(sandbox::variable::number("bc", 5'000));
+    const auto ask = [this] {
+        sandbox.sendEvent(kPlayer, "resg", sandbox::TableSettings{.bet = 5'000, .rules = "0,6"}.toJson());
+        settle();
+    };
+    ask();
+    EXPECT_TRUE(showsText(tr("key_title_change_setting")));
+    EXPECT_TRUE(showsText(tr("Chan_LuatChoiNuoiGa")));
+    EXPECT_TRUE(showsText("5.000"));
+    screenshot("chan-confirm");
+    tapWhenReady("Button_Cancel");
+    settle();
+    ask();
+    tapWhenReady("Button_Ok");
+    settle();
+    ask();
+    EXPECT_FALSE(find("Button_Ok")) << "once agreed, the same settings are not asked about again";
+    EXPECT_THAT(sent("resg"),
+                testing::ElementsAre(R"({"casm":true})", R"({"casm":false})", R"({"casm":true})", R"({"casm":true})"));
 }
 
 TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
@@ -412,6 +513,40 @@ TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     EXPECT_GT(cuts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U));
+TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
+{
+    constexpr int kMatches = 2;
+    sandbox.reseed(GetParam());
+    sandbox.setBotPace(sandbox::Millis(400));
+    std::mt19937 random(GetParam());
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    int events = 0, cuts = 0;
+    const int lastMatch = served->matchesDealt() + kMatches;
+    std::string last;
+    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+        if (random() % 300 == 0) {
+            ++cuts;
+            sandbox.cutConnection(kPlayer);
+            await("a new connection", [this] { return !me().isAway(); });
+        }
+        stepFrame(0.05F);
+        if (!served->isPlaying() || game().isDeclaring() || !table().stockPanel().isShown())
+            continue;
+        if (const std::string latest = truth(); latest != std::exchange(last, latest)) {
+            ++events;
+            if (!waitUntil([&] { return shown() == truth() || !served->isPlaying(); }, 1.5F)) {
+                screenshot("chan-watched-playthrough-difference");
+                FAIL() << "the screen shows\n" << shown() << "\nbut the server has\n" << truth();
+            }
+        }
+    }
+    RecordProperty("tally", fmt::format("{} events, {} cuts", events, cuts));
+    EXPECT_GT(events, kMatches * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
 
 } // namespace

@@ -188,6 +188,40 @@ TEST_F(ChanTable, ClaimsOutOfTurnFeedsThePotAndGivesBack)
     EXPECT_EQ(given["na"].asInt(), Chan::Draw);
 }
 
+TEST_F(ChanTable, ACardDrawnFromTheStockMayBeClaimedByWhoHoldsItsTwins)
+{
+    for (const bool claims : {true, false}) {
+        SCOPED_TRACE(claims ? "claimed" : "declined");
+        restart({.populated = false});
+        // The second draws the 4 of văn (44), whose three twins the third holds.
+        const auto players = start({"48 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85",
+                                    "2 6 10 14 18 22 26 30 34 38 54 58 62 66 70 74 78 82 86",
+                                    "45 46 47 3 7 11 15 19 23 27 31 35 39 55 59 63 67 71 75"},
+                                   "44");
+        Person& second = *players[1];
+        Person& third = *players[2];
+        play(*players[0], {{"cmd", 2}, {"c", 48}});
+        play(second, {{"cmd", 4}, {"pn", 2}});
+        const JsonDocument drawn = second.await("pm4");
+        EXPECT_EQ(drawn["c"].asInt(), 44);
+        EXPECT_EQ(drawn["np"].asInt(), 3);
+        EXPECT_EQ(drawn["na"].asInt(), Chan::ChiuOnly);
+        if (claims) {
+            play(third, {{"cmd", 8}, {"pn", 3}, {"c", 44}, {"lc", JsonArray{45, 46, 47}}});
+            const JsonDocument claim = second.await("pm8");
+            EXPECT_EQ(claim["nbc"].asInt(), 2) << "taken from the drawer's row";
+            EXPECT_EQ(claim["na"].asInt(), Chan::GiveBack);
+            EXPECT_TRUE(sandbox->view("p1").pile.empty());
+            EXPECT_EQ(sandbox->view("p1").hands.at(3).size(), 16u);
+        } else {
+            play(third, {{"cmd", 95}, {"pn", 3}});
+            const JsonDocument declined = second.await("pm95");
+            EXPECT_EQ(declined["np"].asInt(), 2);
+            EXPECT_EQ(declined["na"].asInt(), Chan::Pass) << "the drawer plays on";
+        }
+    }
+}
+
 TEST_F(ChanTable, PaysTheDeclarationsOfAWin)
 {
     const TemporaryHome home;

@@ -5,8 +5,8 @@ import json
 
 from assetbuild import add_picture, data, picture
 from kit import palette as p
-from kit.shapes import drum, sparkle
-from kit.svg import at, box, brush_character, centred, circle, ring
+from kit.shapes import drum, room, sparkle
+from kit.svg import at, box, brush_character, centred, circle, ring, text
 
 SHEET = "chan/cardChan.plist"
 WIDTH, HEIGHT, CORNER = 65, 238, 7
@@ -96,3 +96,33 @@ def stock():
         return at(offset, -offset, box(HEIGHT * 0.5 - 1, WIDTH * 0.5 - 1, p.TEXT, 4, stroke="#8f8676"),
                   box(HEIGHT * 0.5 - 6, WIDTH * 0.5 - 6, p.BACK, 3))
     return centred(130, 48, *(lying(offset) for offset in (-3, -1.5, 0, 1.5, 3)), drum(11))
+
+
+# The mat that the game is played on: woven rush in a lacquered frame, on the wall that every table stands before.
+WEAVE = p.define("chan-weave", '<pattern id="chan-weave" width="24" height="24" patternUnits="userSpaceOnUse">'
+                 '<rect width="24" height="24" fill="#b98c4f"/>'
+                 '<rect width="12" height="12" fill="#c99d5c"/>'
+                 '<rect x="12" y="12" width="12" height="12" fill="#c99d5c"/>'
+                 + "".join(f'<path d="M0 {y}H12M12 {y + 12}H24" stroke="#8a6434" stroke-width="0.8" opacity="0.5"/>'
+                           for y in (3, 6, 9))
+                 + "".join(f'<path d="M{x} 12V24M{x + 12} 0V12" stroke="#8a6434" stroke-width="0.8" opacity="0.5"/>'
+                           for x in (3, 6, 9))
+                 + "</pattern>")
+MAT_SHADE = p.radial("chan-mat-shade", (0, p.WHITE, 0.1), (0.55, p.BLACK, 0), (1, p.BLACK, 0.45), cy=0.5,
+                     radius=0.7)
+
+
+@picture("chan/backgroundChan.png", density=1)
+def background():
+    width, height = 1136, 640
+    mat_width, mat_height = 1100, 600
+    return centred(width, height, room(width, height),
+                   at(0, 4, box(mat_width, mat_height, p.BLACK, 26, opacity=0.55, filter=p.blur(6))),
+                   box(mat_width, mat_height, p.BACK, 26),
+                   box(mat_width - 8, mat_height - 8, "none", 23, stroke=p.GOLD, stroke_width=2.5),
+                   box(mat_width - 44, mat_height - 44, WEAVE, 10),
+                   box(mat_width - 44, mat_height - 44, MAT_SHADE, 10),
+                   box(mat_width - 44, mat_height - 44, "none", 10, stroke=p.GOLD_DARK, stroke_width=3),
+                   box(mat_width - 60, mat_height - 60, "none", 6, stroke="#7a1420", stroke_width=2, opacity=0.6),
+                   drum(150, 0.16, colour="#6b3f14"),
+                   text("CHẮN", 64, "#6b3f14", y=-2, weight=900, letter_spacing=8, opacity=0.28))

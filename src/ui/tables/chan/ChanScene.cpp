@@ -28,6 +28,7 @@ constexpr int kDeclarationSeconds = 60;
 constexpr int kResultTag = 333;
 constexpr float kBeforeResult = 2;
 constexpr int kShowResultItem = 0;
+constexpr const char* kWatchedStockTimer = "watchedStock";
 
 // Voice lines, by the clip ids of LogicGameChan::getsound.
 enum Clip {
@@ -81,7 +82,9 @@ ChanScene::ChanScene(int sceneId) : SeatedTableScene(sceneId, CardTableStyles::c
 void ChanScene::layOutTable()
 {
     listenToGame(ChanMessageManager::getInstance(), this);
-    addTablePicture();
+    // The mat is drawn for the design height and follows the screen's.
+    auto* mat = add<Sprite>({.at = {kDesignWidth / 2, height() / 2}, .name = "background"}, "chan/backgroundChan.png");
+    mat->setScaleY(height() / mat->height());
     pictures().loadSheet(CardChan::kSheet);
 
     const float top = height();
@@ -243,6 +246,12 @@ void ChanScene::onChiaBai(const RefPtr<ChiaBaiChanModel>& deal)
             targets.push_back(seat->getIsPlaying() ? seatPoint(*seat, 0.5F) : Vec2());
     effectLayer_->chiabai(targets, isPlayer() ? deal->listCard : CardIds());
     seats().showStatusLabels();
+    // A watcher has no hand to open, yet follows the stock as one who arrives later does.
+    if (!isPlayer())
+        once(kWatchedStockTimer, ChanEffect::kDealSeconds, [this] {
+            stockPanel_->setVisible(true);
+            stockPanel_->DislayVisiblieBTN(false);
+        });
 }
 
 void ChanScene::onUserChonNoc(int)

@@ -76,6 +76,13 @@ int SeatedTableScene::seatTag(int seatIndex)
 
 void SeatedTableScene::placeSeat(Z708Player& seat)
 {
+    if (const auto& places = seatStyle_.places; seat.seatIndex < std::ssize(places)) {
+        const SeatPlace& place = places[seat.seatIndex];
+        const Vec2 corner{place.ofScreen.x * kDesignWidth + place.ofSeat.x * seat.width() + place.offset.x,
+                          place.ofScreen.y * screenSize().height + place.ofSeat.y * seat.height() + place.offset.y};
+        addChild(&seat, {.at = corner, .z = kSeatZ, .tag = Tag::Seats[seat.seatIndex]});
+        return;
+    }
     const Vec2 table = tableCenter();
     const Vec2 corners[] = {{table.x - 2.5F * seat.width(), 5},
                             {kDesignWidth - seat.width() - 20, table.y - 40},
@@ -404,7 +411,8 @@ void SeatedTableScene::onConfirmStart(const RefPtr<ConfirmStartModel>& settings)
         stopTimer(kArrivalTimer);
         stopAllActions();
         showDialogNotifyData(tr("key_title_change_setting"), "", text::toInt64(settings->getBC()), settings->getRules(),
-                             room()->isSolo(), tableStyle().gameId, settings->getTimeOut(), true, this);
+                             room()->isSolo(), tableStyle().confirmationGameId.value_or(tableStyle().gameId),
+                             settings->getTimeOut(), true, this);
     }
     showRoomTitle();
 }

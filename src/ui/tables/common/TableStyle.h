@@ -16,6 +16,8 @@ enum class JackpotPlate { Never, GroupContainsVip, GroupIsVip };
 /// The frame of any table.
 struct TableStyle {
     int gameId = GameId::TLMN;
+    /// The game whose terms the box asking to confirm changed settings names, when it is not `gameId`.
+    std::optional<int> confirmationGameId;
 
     /// The scene id that the top bar is made for, and the arrangement that it then takes.
     int topBarId = SceneId::TLMN;
@@ -53,6 +55,14 @@ struct ChatBubblePlace {
     Vec2 offset;
 };
 
+/// Where a seat widget's lower left corner lies: a share of the design width and the screen height, less a share of
+/// the widget's own size, plus a fixed offset.
+struct SeatPlace {
+    Vec2 ofScreen;
+    Vec2 ofSeat;
+    Vec2 offset;
+};
+
 /// The seats of a table, and how it follows those who come and go.
 struct SeatStyle {
     int count = 4;
@@ -61,6 +71,8 @@ struct SeatStyle {
     std::vector<int> hiddenWhenSolo{1, 3};
     /// On the left of the left seat, the owner's crown would be off the screen.
     std::vector<int> ownerIconOnRight{1, 3};
+    /// By screen seat. Without them, the seats lie around the frame's own table.
+    std::vector<SeatPlace> places;
     /// Seats show the gold brought to the table, not the account's.
     bool showsTableGold = false;
     /// A spectator looks from the lowest taken seat; otherwise from seat 1, unless the table is for two.
