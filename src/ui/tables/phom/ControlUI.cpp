@@ -448,6 +448,7 @@ void ControlUI::pushControl(int card, int row)
     thrown->setScale(0.3F);
     discards_.cards.push_back(thrown);
     const Vec2 target = discardSlot(discards_.size() - 1);
+    logs::debug("end pos {} - {}", target.x, target.y);
     lastDiscardFrame_->setOpacity(0);
     lastDiscardFrame_->setVisible(true);
     thrown->run(parallel(sequence(moveTo(0.2F, target), delay(0.2F), call([this] {
