@@ -39,6 +39,8 @@ struct GameView {
     std::vector<int> elsewhere;
     /// Since the table opened.
     int refusedMoves = 0;
+    /// Seats whose players had not finished arranging when the match was decided.
+    std::vector<int> unfinished;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.
