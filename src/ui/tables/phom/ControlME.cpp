@@ -269,6 +269,8 @@ void ControlME::pushControl(int card, int row)
         const float hd = PhomCardRow::heightAt(kDiscardWidth);
         const Vec2 target(panelWidth() / 2 - 75 + 30.0F * static_cast<float>(discards_.size() - 1),
                           panelHeight() - hd + 60);
+        logs::debug("start pos {} - {}", start.x, start.y);
+        logs::debug("end pos {} - {}", target.x, target.y);
         lastDiscardFrame_->setVisible(false);
         thrown->run(sequence(parallel(scaleTo(0.2F, kDiscardWidth / kCardPictureWidth), moveTo(0.2F, target)),
                              delay(0.1F), call([this] {
@@ -278,7 +280,7 @@ void ControlME::pushControl(int card, int row)
         return;
     }
     drawFlag_ = true;
-    addDrawnCard(card);
+    addDrawnCard(card, true);
     after(0.5F, [this] { sortAndUpdateMinMaxWithE(); });
 }
 
@@ -288,7 +290,7 @@ void ControlME::pushCardGet(int card)
         addDrawnCard(card);
 }
 
-void ControlME::addDrawnCard(int card)
+void ControlME::addDrawnCard(int card, bool logged)
 {
     leftEdgeAndSpacing();
     const float firstX = hand_.empty() ? x0_ : hand_.cards.front()->x();
@@ -298,7 +300,10 @@ void ControlME::addDrawnCard(int card)
     drawn->setZ(hand_.size());
     const auto n = static_cast<float>(hand_.size());
     const float step = std::min(110.0F, (panelWidth() - x0_ + 100 - 130) / n);
-    drawn->run(parallel(moveTo(0.2F, {firstX + step * (n - 1), kLowered}), rotateBy(0.2F, 90)));
+    const float x = firstX + step * (n - 1);
+    if (logged)
+        logs::debug("---d-d-d-d-d------{} ; size= {} ; d = {}", x, hand_.size(), step);
+    drawn->run(parallel(moveTo(0.2F, {x, kLowered}), rotateBy(0.2F, 90)));
 }
 
 void ControlME::ChangeCardControl(int card, int row, int oldCard)

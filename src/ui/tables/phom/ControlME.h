@@ -71,7 +71,7 @@ private:
     float spacingFor(int cards) const;
     Sprite* addHandCard(int id);
     /// Face up from the middle of the screen; -1 shows the back.
-    void addDrawnCard(int card);
+    void addDrawnCard(int card, bool logged = false);
     void showBorder(Sprite& card, bool shown);
     void renewFace(Sprite& card);
     void tapAt(Vec2 world);

@@ -436,7 +436,11 @@ void ControlUI::pushControl(int card, int row)
         drawn->setPosition(screenCentreInPanel());
         drawn->setRotation(90);
         hand_.cards.push_back(drawn);
-        drawn->run(parallel(moveTo(0.3F, drawPoint()), rotateBy(0.3F, 90), sequence(delay(0.1F), fadeOut(0.2F))));
+        // The side seats keep the card in sight longer and then drop it at once.
+        const bool side = placing_.position == kRight || placing_.position == kLeft;
+        const float shown = side ? 0.25F : 0.1F, fading = side ? 0.05F : 0.2F;
+        drawn->run(parallel(sequence(moveTo(0.3F, drawPoint()), delay(1.0F), call([this] { updateControl(); })),
+                            rotateBy(0.3F, 90), sequence(delay(shown), fadeOut(fading))));
         return;
     }
     Sprite* thrown = PhomCardRow::makeCard(*panel_, card, kDiscardWidth);
@@ -444,6 +448,7 @@ void ControlUI::pushControl(int card, int row)
     thrown->setScale(0.3F);
     discards_.cards.push_back(thrown);
     const Vec2 target = discardSlot(discards_.size() - 1);
+    logs::debug("end pos {} - {}", target.x, target.y);
     lastDiscardFrame_->setOpacity(0);
     lastDiscardFrame_->setVisible(true);
     thrown->run(parallel(sequence(moveTo(0.2F, target), delay(0.2F), call([this] {

@@ -264,18 +264,28 @@ void DoiPhomDialog::updateConfirm()
 
 CardIds DoiPhomDialog::newMeld() const
 {
-    if (selected_.empty() || flagged_.empty() || selected_.size() != flagged_.size())
+    return meldWith(selected_);
+}
+
+CardIds DoiPhomDialog::meldWith(const CardIds& selected) const
+{
+    if (selected.empty() || flagged_.empty() || selected.size() != flagged_.size())
         return {};
     CardIds cards = remaining();
-    for (auto card = selected_.rbegin(); card != selected_.rend(); ++card)
+    for (auto card = selected.rbegin(); card != selected.rend(); ++card)
         cards.push_back(*card);
     return cards;
 }
 
-void DoiPhomDialog::confirm()
+void DoiPhomDialog::processChangePhom(const CardIds& selected)
 {
-    const CardIds cards = newMeld();
+    const CardIds cards = meldWith(selected);
     if (!cards.empty())
         sendToServer(PhomMessageFactory::getMessageRequestSendDoiPhom(chosen_ == 2 ? id2_ : id1_, startTime_, cards));
+}
+
+void DoiPhomDialog::confirm()
+{
+    processChangePhom(selected_);
     removeFromParent();
 }

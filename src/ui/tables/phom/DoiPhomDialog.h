@@ -29,7 +29,10 @@ public:
 
     /// As a touch that ends on that card of a meld or of the hand.
     void touchCard(int card);
-    /// The confirm button.
+    /// Asks the server for the chosen meld with the flagged cards given back and the selected ones put in; nothing
+    /// is sent unless as many cards are selected as flagged.
+    void processChangePhom(const CardIds& selected);
+    /// The confirm button: the request, then the dialog closes.
     void confirm();
 
 protected:
@@ -46,6 +49,7 @@ private:
     void clearHandArrows();
     void updateConfirm();
     CardIds remaining() const;
+    CardIds meldWith(const CardIds& selected) const;
     Node& handPanel() const;
     Node& meldPanel(int index) const;
     void onTouchEnded(Vec2 world);
