@@ -32,14 +32,15 @@ void Batch::cropTo(const Rect& part)
         vertex.position = vertex.position - part.origin;
 }
 
-void Batch::submit(SDL_Renderer* device) const
+void Batch::submit(SDL_Renderer* device, const std::optional<Rect>& within) const
 {
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
                   offsetof(Vertex, source) == offsetof(SDL_Vertex, tex_coord));
-    if (clip.empty())
+    const Rect shown = within ? clip.intersection(*within) : clip;
+    if (shown.empty())
         return;
-    const SDL_Rect pixels{static_cast<int>(clip.origin.x), static_cast<int>(clip.origin.y),
-                          static_cast<int>(clip.size.width), static_cast<int>(clip.size.height)};
+    const SDL_Rect pixels{static_cast<int>(shown.origin.x), static_cast<int>(shown.origin.y),
+                          static_cast<int>(shown.size.width), static_cast<int>(shown.size.height)};
     SDL_RenderSetClipRect(device, &pixels);
     SDL_SetTextureBlendMode(texture, blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
     SDL_RenderGeometry(device, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),

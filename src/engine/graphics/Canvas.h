@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/Picture.h"
 
 #include <functional>
@@ -10,6 +11,7 @@ namespace engine {
 
 class Node;
 class Renderer;
+struct Vertex;
 
 struct Paint {
     /// Multiplies, on top of the node's own colour and opacity.
@@ -51,6 +53,9 @@ public:
     float pixelsPerUnit() const;
     float pixelsPerWorldUnit() const { return worldScale_; }
 
+    /// Where the nodes that had asked for a new picture have been drawn.
+    const Damage& changes() const { return changes_; }
+
 private:
     struct State {
         Transform toPixels;
@@ -59,12 +64,16 @@ private:
     };
 
     void drawQuad(Texture& texture, const Rect& region, const Rect& rect, const Paint& paint);
+    /// Counts the corners, in pixels, to what the node being drawn takes up.
+    void cover(std::span<const Vertex> corners);
     Color vertexColor(const Paint& paint) const;
 
     Renderer& renderer_;
     State state_;
     Rect clip_;
     float worldScale_;
+    Rect covered_;
+    Damage changes_;
 };
 
 } // namespace engine

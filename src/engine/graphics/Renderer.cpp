@@ -75,14 +75,23 @@ void Renderer::beginFrame(LatePictures late)
     textures().beginFrame(late);
     cutOuts_.beginFrame();
     batchCount_ = 0;
-    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(device_.get());
+    missed_ = {};
+    frame_.clear();
+    recording_ = &frame_;
 }
 
 void Renderer::addFan(const Texture& texture, int level, std::span<const Vertex> corners)
 {
+    if (corners.size() < 3)
+        return;
     const TextureStore::Stored stored = textures().find(texture, level);
-    if (!stored.handle || corners.size() < 3)
+    if (!stored.handle || stored.level != level) {
+        Rect area(corners.front().position, {});
+        for (const Vertex& corner : corners)
+            area = area.united({corner.position, {}});
+        missed_.add(area.intersection(batch_.clip));
+    }
+    if (!stored.handle)
         return;
     const Size covered = texture.coveredBy(stored.level);
     addFan(stored.handle, stored.edition,
@@ -108,7 +117,10 @@ void Renderer::flush()
     if (batch_.vertices.empty())
         return;
     if (recording_) {
-        recording_->push_back(batch_);
+        recording_->push_back(std::move(batch_));
+        batch_.texture = recording_->back().texture;
+        batch_.edition = recording_->back().edition;
+        batch_.clip = recording_->back().clip;
     } else {
         batch_.submit(device_.get());
         ++batchCount_;
@@ -153,9 +165,56 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
            corners);
 }
 
-void Renderer::endFrame()
+SDL_Texture* Renderer::keptTarget(Size size)
+{
+    if (kept_ && keptSize_ == size)
+        return kept_.get();
+    kept_ = {SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                               static_cast<int>(size.width), static_cast<int>(size.height)),
+             SDL_DestroyTexture};
+    keptSize_ = size;
+    if (!kept_) {
+        logs::error("Cannot keep the picture between frames: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    return kept_.get();
+}
+
+void Renderer::endFrame(const Damage& damage)
 {
     flush();
+    recording_ = nullptr;
+    const std::vector<Batch> batches = std::exchange(frame_, {});
+    const Size output = outputSize();
+    const bool fresh = !kept_ || keptSize_ != output;
+    SDL_Texture* target = keptTarget(output);
+    SDL_SetRenderTarget(device_.get(), target);
+    drawnAreas_ = fresh || !target ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
+
+    std::vector<Rect> areas;
+    areas.reserve(batches.size());
+    for (const Batch& batch : batches)
+        areas.push_back(batch.area());
+    for (const Rect& drawn : drawnAreas_) {
+        const SDL_Rect pixels = wholePixels(drawn);
+        SDL_RenderSetClipRect(device_.get(), &pixels);
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(device_.get(), &pixels);
+        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+            if (areas[batch].intersects(drawn)) {
+                batches[batch].submit(device_.get(), drawn);
+                ++batchCount_;
+            }
+        }
+    }
+    if (!target)
+        return;
+    SDL_SetRenderTarget(device_.get(), nullptr);
+    SDL_RenderSetClipRect(device_.get(), nullptr);
+    SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
 }
 
 void Renderer::present()

@@ -306,8 +306,12 @@ bool Node::hitTest(Vec2 world) const
 
 void Node::invalidate() const
 {
-    if (stage_ && !stage_->needsDrawing() && isShown())
-        stage_->invalidate();
+    if (!stage_ || !isShown())
+        return;
+    stage_->needsDrawing_ = true;
+    // Where it will be is added as it is drawn.
+    if (!std::exchange(changed_, true))
+        stage_->damage_.add(covered_);
 }
 
 bool Node::isShown() const

@@ -274,7 +274,8 @@ protected:
     virtual void draw(Canvas&) {}
     /// Draws the children behind, the node, and the children in front.
     virtual void drawWithChildren(Canvas& canvas);
-    /// Asks for a new picture. Call it when something that `draw` reads has changed.
+    /// Asks for a new picture of the node and its children, where they were last drawn and where they will be. Call it
+    /// when something that `draw` reads has changed.
     void invalidate() const;
 
 private:
@@ -319,6 +320,11 @@ private:
     bool placedByCorner_ = false;
     mutable std::optional<Transform> transform_;
     unsigned latestMove_ = 0;
+
+    /// The pixels of the target that the node and its children took up when they were last drawn.
+    Rect covered_;
+    /// Whether the node has asked for a new picture since then.
+    mutable bool changed_ = false;
 
     Color tint_;
     bool visible_ = true;
