@@ -70,6 +70,9 @@ void Canvas::drawNode(Node& node)
     // Cleared first: a node may ask again while it is drawn, for the next frame.
     const bool changed = std::exchange(node.changed_, false);
     const Rect outerCovered = std::exchange(covered_, {});
+    if (node.coveredInParts_)
+        node.coveredParts_.clear();
+    std::vector<Rect>* const outerParts = std::exchange(parts_, node.coveredInParts_ ? &node.coveredParts_ : nullptr);
     const State outer = state_;
     state_.toPixels = outer.toPixels * node.transformToParent();
     state_.tint = outer.tintForChildren * node.tint_;
@@ -80,11 +83,12 @@ void Canvas::drawNode(Node& node)
     else
         node.drawWithChildren(*this);
     state_ = outer;
+    parts_ = outerParts;
     node.covered_ = covered_;
     if (changed)
-        changes_.add(covered_);
+        node.addCoveredTo(changes_);
     if (node.changed_ && node.stage_)
-        node.stage_->invalidate(covered_);
+        node.addCoveredTo(node.stage_->damage_);
     covered_ = unitedUnlessEmpty(outerCovered, covered_);
 }
 
@@ -93,7 +97,10 @@ void Canvas::cover(std::span<const Vertex> corners)
     Rect area(corners.front().position, {});
     for (const Vertex& corner : corners)
         area = area.united({corner.position, {}});
-    covered_ = unitedUnlessEmpty(covered_, area.intersection(clip_));
+    const Rect shown = area.intersection(clip_);
+    covered_ = unitedUnlessEmpty(covered_, shown);
+    if (parts_ && !shown.empty())
+        parts_->push_back(shown);
 }
 
 bool Canvas::shows(const Rect& rect) const

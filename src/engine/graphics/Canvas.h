@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -73,6 +74,8 @@ private:
     Rect clip_;
     float worldScale_;
     Rect covered_;
+    /// Where the pieces go of the node being drawn, if it is covered in parts.
+    std::vector<Rect>* parts_ = nullptr;
     Damage changes_;
 };
 

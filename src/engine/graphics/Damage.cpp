@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kMostRectangles = 6;
+constexpr std::size_t kMostRectangles = 24;
 /// A pixel around each area, for what filtering and rounding let spill over its edges.
 constexpr float kMargin = 1;
 

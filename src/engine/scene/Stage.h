@@ -102,6 +102,7 @@ public:
 
 private:
     friend class Singleton<Stage>;
+    friend class Canvas;
     friend class Node;
 
     Stage();

@@ -288,6 +288,26 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhereItChanged)
     EXPECT_TRUE(this->window().renderer().drawnAreas().empty());
 }
 
+TEST_F(Drawing, ParticlesFarApartAreDrawnEachWhereItWas)
+{
+    home().addAsset("far.plist", R"({"rate":100,"maxParticles":6,"life":100,"spread":[500,0],"direction":90,
+        "speed":[20,20],"startSize":10,"endSize":10,"startColor":"#ff0000","endColor":"#ff0000"})");
+    box(scene, colors::kBlue, {0, 0, 1136, 300});
+    scene->add<Particles>({.at = {568, 100}}, "far.plist");
+    advance(0.1F);
+    window().screenshot();
+
+    stepFrame();
+    const Image drawn = window().screenshot();
+    const auto areas = window().renderer().drawnAreas();
+    // Those that happen to touch are drawn as one.
+    EXPECT_GT(areas.size(), 1U);
+    for (const Rect& area : areas)
+        EXPECT_LT(area.size.width, 40) << testing::PrintToString(area);
+    stage().invalidate();
+    EXPECT_TRUE(drawn.pixels == window().screenshot().pixels);
+}
+
 TEST_F(Drawing, ParticlesFlyUpToTheirLimitAndDieOut)
 {
     home().addAsset("sparks.plist", R"({"rate":600,"maxParticles":20,"duration":0.5,"life":1,"direction":90,
