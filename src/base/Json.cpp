@@ -248,6 +248,11 @@ JsonDocument::JsonDocument(std::string_view text)
         error_ = fmt::format("{} (byte {})", GetParseError_En(tree->GetParseError()), tree->GetErrorOffset());
         return;
     }
+    // RapidJSON takes a NUL for the end of the text, and so would let anything after one pass unseen.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        error_ = fmt::format("{} (byte {})", GetParseError_En(rapidjson::kParseErrorDocumentRootNotSingular), nul);
+        return;
+    }
     value_ = static_cast<const Value*>(tree.get());
     tree_ = tree;
 }

@@ -106,7 +106,8 @@ class JsonDocument : public JsonReader {
 public:
     explicit JsonDocument(std::string_view text = {});
 
-    /// False for a syntax error or absurd nesting; the document then reads as nothing.
+    /// False for a syntax error, anything after the root value (a NUL too) or absurd nesting; the document then reads
+    /// as nothing.
     bool ok() const { return exists(); }
     const std::string& error() const { return error_; }
 

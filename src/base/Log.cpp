@@ -33,8 +33,8 @@ void write(Level level, fmt::string_view format, fmt::format_args args)
     const std::string line = fmt::vformat(format, args);
     if (currentSink)
         currentSink(level, line);
-    else
-        std::fputs((line + '\n').c_str(), stderr);
+    else // whole, though it hold a NUL from outside
+        std::fwrite((line + '\n').data(), 1, line.size() + 1, stderr);
 }
 
 } // namespace logs

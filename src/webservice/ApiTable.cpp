@@ -71,8 +71,7 @@ void adoptAvatar(const Avatar& reply)
 void adoptCampaign(const CampaignModel& reply)
 {
     logs::debug("addadword 1{}", reply.getCampaignId());
-    if (!reply.succeeded())
-        return;
+    // Whatever the status: a refused or broken reply leaves no campaign.
     engine::KeyValueStore::getInstance()->setString("cpi", reply.getCampaignName());
     Z708Application::getInstance()->setCampain(reply.getCampaignName());
 }

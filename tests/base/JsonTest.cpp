@@ -41,6 +41,18 @@ TEST(Json, AnythingUnexpectedLeavesTheDefault)
     EXPECT_EQ(JsonDocument("[[1]]").at(0).at(1)["key"].asString("none"), "none");
 }
 
+TEST(Json, NothingButSpaceMayFollowTheRoot)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {R"({"pn":1} x)"s, R"({"pn":1}{"pn":2})"s, "{\"pn\":1}\0"s,
+                                    "{\"pn\":1}\0{\"pn\":2}"s, "{\"pn\":1} \0 "s, "[1]\0]"s}) {
+        const JsonDocument document(text);
+        EXPECT_FALSE(document.ok()) << testing::PrintToString(text);
+        EXPECT_FALSE(document.error().empty()) << testing::PrintToString(text);
+    }
+    EXPECT_EQ(JsonDocument("{\"pn\":1} \r\n\t")["pn"].asInt(), 1);
+}
+
 TEST(Json, NumbersBeyondADoubleLeaveTheDefault)
 {
     for (const char* text : {"0.00000000001e-2147483639", "[0.00000000001E-2147483639]", "1e309", "9e308", "-9e308"})

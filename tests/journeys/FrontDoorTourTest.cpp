@@ -47,9 +47,9 @@ TEST_P(FrontDoorTour, ANewcomerRegistersAndLooksAroundTheHall)
     look("hall", 2.5F);
     EXPECT_TRUE(findText("thu_ha_..."));
 
-    for (const char* page : {"hall-page-2", "hall-page-3"}) {
-        turnWheel(screenSize().center(), -1);
-        look(page);
+    for (const auto& [notches, name] : {std::pair(-5, "hall-scrolled"), std::pair(-30, "hall-end")}) {
+        turnWheel(screenSize().center(), static_cast<float>(notches));
+        look(name);
     }
     tap("Panel_Menu");
     look("hall-menu");

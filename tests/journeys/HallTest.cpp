@@ -48,68 +48,49 @@ protected:
     static bool isConnected() { return Z708ConnectionManager::getInstance()->isConnect(); }
 };
 
-TEST_F(Hall, TheWheelAndADragTurnWholePages)
+TEST_F(Hall, TheShelfScrollsFreelyAndItsDotShowsThePageInView)
 {
     signIn();
+    const TableView& shelf = *find<TableView>("games");
+    EXPECT_EQ(shelf.contentSize().width, 12 * 280.F) << "the last page is padded";
     EXPECT_EQ(dots(), "*oo");
-    turnWheel(screenSize().center(), -1);
-    advance(1);
-    EXPECT_EQ(dots(), "o*o");
-    drag({1000, 320}, {200, 320});
-    advance(2);
-    EXPECT_EQ(dots(), "oo*");
-    EXPECT_TRUE(findText("Cờ Úp"));
-    EXPECT_FALSE(isLoading()) << "a drag chose a game";
-    turnWheel(screenSize().center(), 2);
-    advance(1);
-    EXPECT_EQ(dots(), "*oo");
-}
 
-TEST_F(Hall, TheDotShowsThePageThatADragComesToRestOn)
-{
-    signIn();
-    auto seen = std::make_shared<std::set<std::string>>();
-    onFrame([this, seen](float) { seen->insert(dots()); });
-    // Held still before the finger lifts, so that nothing is flung: less than half a page goes back, more goes on.
-    for (const auto& [way, landing] : {std::pair{400.F, "*oo"}, std::pair{-400.F, "*oo"}, std::pair{700.F, "o*o"}}) {
-        seen->clear();
+    // Held still before the finger lifts, so that nothing is flung: the shelf stays where it was let go of.
+    const struct {
+        float way;
+        float scrolled;
+        const char* dots;
+    } drags[] = {{100, 100, "*oo"}, {450, 550, "*oo"}, {200, 750, "o*o"}, {-150, 600, "o*o"}, {1500, 2100, "oo*"}};
+    for (const auto& [way, scrolled, shown] : drags) {
         drag({800, 320}, {800 - way, 320}, 0.25F, 0.3F);
         advance(1);
-        EXPECT_EQ(dots(), landing) << way;
-        seen->erase("*oo");
-        seen->erase(landing);
-        EXPECT_THAT(*seen, testing::IsEmpty()) << "the dot showed a page that the hall did not stay on";
-        turnWheel(screenSize().center(), 2);
-        advance(1);
+        EXPECT_NEAR(shelf.scrolled(), scrolled, 1) << way;
+        EXPECT_EQ(dots(), shown) << way;
     }
-}
-
-TEST_F(Hall, EveryPageRestsInTheSamePlace)
-{
-    signIn();
-    const auto firstTileEdge = [this] {
-        float edge = screenSize().width;
-        for (const GameItem* tile : findAll<GameItem>())
-            if (const float left = tile->worldBounds().left(); left >= 0)
-                edge = std::min(edge, left);
-        return edge;
-    };
-    const float onFirstPage = firstTileEdge();
-    for (int page = 1; page < 3; ++page) {
-        turnWheel(screenSize().center(), -1);
-        advance(1);
-        EXPECT_FLOAT_EQ(firstTileEdge(), onFirstPage) << "page " << page;
-    }
+    turnWheel(screenSize().center(), -5);
+    advance(1);
+    EXPECT_EQ(shelf.scrolled(), shelf.maxScrolled());
     EXPECT_EQ(dots(), "oo*");
+    float lastTile = 0;
+    for (const GameItem* tile : findAll<GameItem>())
+        lastTile = std::max(lastTile, tile->worldBounds().center().x);
+    EXPECT_FLOAT_EQ(lastTile, shelf.worldBounds().right() - 280 / 2.F) << "the last tile is not at the end";
+    turnWheel(screenSize().center(), 1);
+    advance(1);
+    EXPECT_LT(shelf.maxScrolled() - shelf.scrolled(), 280) << "one notch went further than a tile";
+    EXPECT_FALSE(isLoading()) << "a drag chose a game";
 }
 
 TEST_F(Hall, OnlyTheTileItselfOpensItsGame)
 {
     signIn();
-    turnWheel(screenSize().center(), -2);
+    turnWheel(screenSize().center(), -30);
     advance(1);
     const Node& firstDot = *find<PageBar>()->children().front();
-    const Rect tile = findAll<GameItem>().back()->worldBounds();
+    Rect tile;
+    for (const GameItem* shown : findAll<GameItem>())
+        if (shown->worldBounds().right() <= screenSize().width && shown->worldBounds().left() > tile.left())
+            tile = shown->worldBounds();
     for (const Vec2 place : {firstDot.toWorld(firstDot.size().center()), Vec2(tile.center().x, tile.bottom() - 5)}) {
         tapAt(place);
         advance(1);
@@ -308,22 +289,46 @@ TEST_F(Hall, AWebServiceThatGoesAwayIsWaitedFor)
     enterLobby();
 }
 
-TEST_F(Hall, AGameServerThatIsDownIsWaitedForUntilThePlayerGivesUp)
+TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
 {
     signIn();
-    sandbox.stopGameServer();
     for (const bool byBackKey : {false, true}) {
+        sandbox.stopGameServer();
         tapGame(GameId::TLMN);
         awaitText(tr("btn_retry"));
         EXPECT_FALSE(isLoading());
         byBackKey ? pressBack() : tap("close");
-        EXPECT_FALSE(waitForText(tr("btn_retry"), 6)) << byBackKey;
+        EXPECT_FALSE(showsText(tr("btn_retry"))) << byBackKey;
+        sandbox.startGameServer();
+        awaitScene(SceneId::Lobby);
+        app().goToScene(SceneId::Hall);
+        await("the tiles", [this] { return find<GameItem>("game40") != nullptr; });
     }
+}
 
+TEST_F(Hall, AWebCallThatFailsLeavesTheGamesConnectionAlone)
+{
+    signIn();
+    // The lobby's listing waits until the web-service box has come and gone.
+    auto held = std::make_shared<std::optional<sandbox::Frame>>();
+    sandbox.interceptFrames([held](const sandbox::Frame& frame) {
+        if (frame.controller != sandbox::Frame::kSystem || frame.request != static_cast<int>(sandbox::System::Listing))
+            return std::vector{frame};
+        *held = frame;
+        return std::vector<sandbox::Frame>();
+    });
     tapGame(GameId::TLMN);
-    awaitText(tr("btn_retry"));
-    sandbox.startGameServer();
+    await("the listing", [held] { return held->has_value(); });
+    sandbox.stopWebService();
+    awaitText(tr("btn_retry"), 8);
+    tap("close");
+    settle();
+    EXPECT_TRUE(isConnected());
+
+    sandbox.interceptFrames({});
+    sandbox.sendFrame(kPlayer, **held);
     awaitScene(SceneId::Lobby);
+    sandbox.startWebService();
 }
 
 TEST_F(Hall, ARefusalOfTheGameServerCanBeReadAndASilentOneCanBeLeft)

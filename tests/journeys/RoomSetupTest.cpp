@@ -336,7 +336,7 @@ TEST_F(RoomSetup, SettingsMadeDuringAMatchAreForTheNextOne)
     EXPECT_EQ(room.getTimeout(), 30);
 }
 
-TEST_P(RoomSetupInAnyWindow, AGuestCanOnlyReadTheSettings)
+TEST_P(RoomSetupInAnyWindow, AGuestsSettingsAreSentAndRefused)
 {
     joinTable({.bots = 1, .bet = 2000, .turnSeconds = 15});
     tapWhenReady("roomPlate");
@@ -356,8 +356,11 @@ TEST_P(RoomSetupInAnyWindow, AGuestCanOnlyReadTheSettings)
             ASSERT_EQ(shown(), "2.000 Miền Nam*|Đếm lá|Solo (2 người) 15 false") << control->name();
             ASSERT_FALSE(find<EditBox>("Edit_Bet")->isEditing());
         }
-    EXPECT_THAT(confirm("rsg"), IsEmpty());
-    EXPECT_THAT(lastRequest("asfnm"), IsEmpty());
+    const sandbox::TableSettings before = sandbox.tableOf(kPlayer)->settings();
+    EXPECT_EQ(confirm("rsg"), terms(15, 2000, "1,0", 4)) << "OK sends the settings as they are shown";
+    awaitText("Chỉ chủ bàn mới được làm việc này.");
+    look("rooms/settings-guest-refused");
+    EXPECT_EQ(sandbox.tableOf(kPlayer)->settings(), before);
     EXPECT_FALSE(find<CreateRoom>());
 }
 

@@ -48,6 +48,28 @@ TEST_F(SamLocJourney, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
     EXPECT_EQ(shownTurn(), 1);
 }
 
+TEST_F(SamLocJourney, ASamEndsOnlyThePromptAndTheFirstTurnOnlyTheCountdown)
+{
+    deal({{"3s Kd", "6s 9d", "7s 10d"}, 1});
+    answerPrompt(false);
+    receive({{"cmd", 11}, {"pn", 3}});
+    EXPECT_TRUE(find("samCountdown")) << "another player's Sam leaves the count of who declined";
+    EXPECT_THAT(shownEffects(), ElementsAre("2 sam"));
+    screenshot("samloc/sam-at-the-top");
+    receive({{"cmd", 10}, {"pn", 3}});
+    EXPECT_FALSE(find("samCountdown"));
+}
+
+TEST_F(SamLocJourney, ATurnBeforeTheAnswerLeavesThePromptOpen)
+{
+    deal({{"3s Kd", "6s 9d"}, 1});
+    await("the prompt", [this] { return find<DialogBaoSam>() != nullptr; });
+    receive({{"cmd", 10}, {"pn", 1}});
+    EXPECT_TRUE(find<DialogBaoSam>());
+    receive({{"cmd", 11}, {"pn", 2}});
+    EXPECT_FALSE(find<DialogBaoSam>());
+}
+
 TEST_F(SamLocJourney, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
 {
     deal({{"3s 4d 5h 2h", "6s 9d", "7s 10d"}, 2});

@@ -206,6 +206,7 @@ TEST_F(TableFrame, ThereIsOneResultBoardAndTheNextDealClosesIt)
     advance(2);
     endMatch();
     await("the board", [this] { return find<ResultEndGameDialog>() != nullptr; });
+    EXPECT_LT(find<ResultEndGameDialog>()->z(), find<TopPanelTLMN>()->z()) << "the top bar stays in reach";
     dynamic_cast<TableScene&>(*screen()).onItemClicked(TopPanelTLMN::kResultItem);
     EXPECT_THAT(findAll<ResultEndGameDialog>(), SizeIs(1));
     EXPECT_THAT(findAll<GameResultItemCell>(), SizeIs(2));

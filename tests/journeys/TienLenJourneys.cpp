@@ -4,6 +4,7 @@
 #include "ui/framework/pictures/Z708BaseAvatar.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
+#include "ui/tables/tienlen/SheddingStyle.h"
 
 namespace {
 
@@ -80,6 +81,55 @@ TEST_F(TienLenJourney, TapsAndSweepsRaiseAndLowerCards)
     stage().input().move(spotOn("7h"));
     stage().input().release(spotOn("7h"));
     EXPECT_EQ(raisedCards(), "7h 9c Jd Kc") << "pulling back lowers what this sweep raised";
+}
+
+TEST_F(TienLenJourney, EveryQuickTapTogglesTheCardItLandsOn)
+{
+    // Not the player's turn, so that no smart choice adds cards, and a turn that outlasts the taps.
+    sitAtTable({.rules = "1,0", .turnSeconds = 600}, {{"3s 3d 5h 6c 7s 8d 9h 10c Js Qd Kh Ac 2s", "4c"}, 2});
+    const auto drawnArea = [](const CardSprite& card) {
+        return Rect(card.position(), Size(card.width() * card.scaleX(), card.height() * card.scaleY()));
+    };
+    // Spots on the part of the card that the cards drawn over it leave in sight, as they stand at the moment.
+    const auto spotsOn = [&](int index) {
+        const std::vector<CardSprite*> hand = cardsOf("hand");
+        const Rect area = drawnArea(*hand.at(index));
+        std::vector<Vec2> spots;
+        for (const float across : {0.05F, 0.3F, 0.55F, 0.95F})
+            for (const float up : {0.05F, 0.5F, 0.95F}) {
+                const Vec2 spot = area.origin + Vec2(across * area.size.width, up * area.size.height);
+                if (std::none_of(hand.begin() + index + 1, hand.end(),
+                                 [&](const CardSprite* over) { return drawnArea(*over).contains(spot); }))
+                    spots.push_back(spot);
+            }
+        return spots;
+    };
+    const std::vector<CardSprite*> hand = cardsOf("hand");
+    ASSERT_EQ(hand.size(), 13U);
+    const float gaps[] = {0.08F, 0.12F, 0.2F, 0.3F};
+    int attempt = 0;
+    for (int left = 0; left + 1 < 13; ++left)
+        for (const auto& [first, second] : {std::pair(left, left + 1), std::pair(left + 1, left)})
+            for (const bool raising : {true, false}) {
+                const float gap = gaps[attempt % std::size(gaps)];
+                const std::vector<Vec2> firstSpots = spotsOn(first);
+                ASSERT_FALSE(firstSpots.empty());
+                const Vec2 firstSpot = firstSpots[attempt % firstSpots.size()];
+                tapAt(firstSpot);
+                advance(gap - kFrameSeconds);
+                const std::vector<Vec2> secondSpots = spotsOn(second);
+                const Vec2 secondSpot = secondSpots[(attempt + 1) % secondSpots.size()];
+                tapAt(secondSpot);
+                ++attempt;
+                const std::string pair =
+                    sandbox::cardNames({hand[std::max(first, second)]->id(), hand[std::min(first, second)]->id()});
+                EXPECT_EQ(raisedCards(), raising ? pair : "")
+                    << "cards " << first << " then " << second << ", " << gap << " s apart, at (" << firstSpot.x << ", "
+                    << firstSpot.y << ") and (" << secondSpot.x << ", " << secondSpot.y << ")";
+                if (raisedCards() != (raising ? pair : ""))
+                    return;
+                advance(0.2F);
+            }
 }
 
 TEST_F(TienLenJourney, TheSmartChoiceHelpsOnceATurn)
@@ -368,7 +418,7 @@ TEST_F(TienLenJourney, ASnapshotOfAFinishedMatchShowsHowItEnded)
     EXPECT_EQ(shownTurn(), 0);
 }
 
-TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonInPlaceOfTheLastPlay)
+TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTheDeal)
 {
     deal({{"3s 5d 6d 7h 9c 9d Jd Qs Kc", "4s", "4d 5s 8c 8d 10h Js Ks"}, 2});
     botPlays(2, "4s");
@@ -380,7 +430,28 @@ TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonInPlaceOfTheLastPlay)
     advance(1);
     screenshot("tienlen/next-start");
     EXPECT_TRUE(find("start"));
-    EXPECT_EQ(namesOf("pile"), "");
+    EXPECT_EQ(lastPlay(), "4s");
+}
+
+TEST_F(TienLenJourney, TheBacksOfOtherHandsPeekFromBehindTheAvatarsOnTheSideOfTheTable)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    joinMatch({.bots = 4});
+    advance(1.2F);
+    const std::vector<CardSprite*> backs = cardsOf("opponents");
+    ASSERT_EQ(backs.size(), 12U);
+    for (const CardSprite* back : backs) {
+        const Z708Player& seat = seats()[back->tag()];
+        const Vec2 avatar = seat.toWorld(seat.avatarPosition());
+        const Vec2 middle = back->worldBounds().center();
+        const bool atSide = back->tag() == kRightSeat || back->tag() == kLeftSeat;
+        EXPECT_EQ(back->rotation(), atSide ? 90 : 0) << "seat " << back->tag();
+        EXPECT_LT(std::abs(middle.y - avatar.y), 30) << "seat " << back->tag();
+        // Towards the middle of the table, half behind the avatar.
+        const float outwards = back->tag() == kRightSeat ? avatar.x - middle.x : middle.x - avatar.x;
+        EXPECT_GT(outwards, 20) << "seat " << back->tag();
+        EXPECT_LT(outwards, 90) << "seat " << back->tag();
+    }
 }
 
 TEST_F(TienLenJourney, ASpectatorSeesThePlaysButNoHandAndNoButtons)

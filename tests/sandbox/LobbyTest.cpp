@@ -109,6 +109,8 @@ TEST_F(Lobbies, OnlyTheOwnerSetsAndStartsAndWhoDoesNotAgreeStands)
     EXPECT_EQ(an.await("pm0")["upi"].size(), 2U);
     EXPECT_EQ(dung.await("pm0")["lc"].size(), 0U) << "said nothing, and now watches";
 
+    binh.send("asfnm", settings(7'000));
+    binh.await("msg");
     an.send("asfnm", settings(5'000));
     EXPECT_EQ(table.settings().bet, 3'000);
     binh.send("lrbu");

@@ -22,6 +22,7 @@ class Window;
 class Driver {
 public:
     static constexpr engine::Size kWide{1136, 639};     ///< 16:9, one pixel a unit.
+    static constexpr engine::Size kLessWide{1136, 710}; ///< 16:10, one pixel a unit.
     static constexpr engine::Size kSquarish{1136, 852}; ///< 4:3, one pixel a unit.
     static constexpr float kFrameSeconds = 1.F / 60;
     static constexpr float kPatience = 30;

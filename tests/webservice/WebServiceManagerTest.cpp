@@ -146,13 +146,22 @@ TEST_F(WebClient, AnUploadedAvatarReachesTheProfileAndTheUser)
     }
 }
 
-TEST_F(WebClient, OnlyASuccessChangesTheCampaign)
+TEST_F(WebClient, EveryCampaignReplyDecidesTheCampaign)
 {
-    for (const char* reply : {R"({"status":1,"data":[{"cpi":"Spring|42"}]})", R"({"status":5})", "<html>"}) {
+    const struct {
+        const char* reply;
+        const char* campaign;
+    } cases[] = {
+        {R"({"status":1,"data":[{"cpi":"Spring|42"}]})", "Spring"},
+        {R"({"status":5,"data":[{"cpi":"Autumn|7"}]})", ""},
+        {R"({"status":1,"data":[{"cpi":"Spring|42"}]})", "Spring"},
+        {"<html>", ""},
+    };
+    for (const auto& [reply, campaign] : cases) {
         web().AddAdWord("a", "");
         answer(next(), reply);
-        EXPECT_EQ(engine::KeyValueStore::getInstance()->getString("cpi"), "Spring") << reply;
-        EXPECT_EQ(Z708Application::getInstance()->getCampain(), "Spring") << reply;
+        EXPECT_EQ(engine::KeyValueStore::getInstance()->getString("cpi"), campaign) << reply;
+        EXPECT_EQ(Z708Application::getInstance()->getCampain(), campaign) << reply;
     }
 }
 

@@ -39,8 +39,10 @@ def owner_crown():
 
 @picture("level.png", sheet=SHEET)
 def level_shield():
-    shield = path("M0-17Q8-13 16-13V2Q16 13 0 19Q-16 13-16 2V-13Q-8-13 0-17Z", p.BACK, stroke=p.GOLD, stroke_width=2)
-    return centred(38, 42, shield)
+    """Low enough for the top seat, whose top edge is the window's, to show it whole: the seat puts its middle 15 below
+    its own top."""
+    shield = path("M-16-9H16V3Q16 8 0 11Q-16 8-16 3Z", p.BACK, stroke=p.GOLD, stroke_width=2, stroke_linejoin="round")
+    return centred(36, 22, at(0, -1, shield))
 
 
 @picture("emotion/focus_chatbox.png")
@@ -58,8 +60,13 @@ add_picture("timer/contentshape.png", centred(120, 46, panel(120, 46, 11, p.PANE
 add_picture("timer/effectcircle.png", centred(168, 168, ring(78, p.WHITE, 9)))
 add_picture("timer/effectshape.png", centred(158, 68, box(151, 61, "none", 16, stroke=p.WHITE, stroke_width=6)))
 
+# The seat puts the middle of this a quarter of its width right of its top right corner, so the badge is drawn low
+# and to the left, where it lies on the rim of the avatar.
+INVITE_SIDE = 196
+INVITE_OFFSET = (-81, 23)
 add_picture("spr_global_icon_invite.png",
-            centred(32, 32, disc(15, c.EMERALD, 2), icon("add", 22, p.TEXT)), sheet=SHEET)
+            centred(INVITE_SIDE, INVITE_SIDE, at(*INVITE_OFFSET, disc(15, c.EMERALD, 2), icon("add", 22, p.TEXT))),
+            sheet=SHEET)
 add_picture("down.png", c.round_button("expand_more", 40), sheet=SHEET)
 add_picture("up.png", c.round_button("expand_less", 40), sheet=SHEET)
 add_picture("emotion/boxchat.png", c.plate(45, 13, BUBBLE, 1.5, p.GOLD_MID))

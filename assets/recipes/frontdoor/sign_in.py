@@ -44,9 +44,9 @@ def still_life():
 
 
 @picture("login/btn_help.png")
-def help_tab():
-    """Runs off the right edge of the screen."""
-    return Drawing(68, 56, at(50, 28, panel(96, 52, 26)) + icon("question_mark", 30, p.GOLD, 34, 28))
+def help_button():
+    """A whole plate: at the window's edge, a plate that ran off it looked cut."""
+    return centred(68, 52, panel(68, 52, 26), icon("question_mark", 30, p.GOLD, 0, 0))
 
 
 @picture("login/btn_forgot_pass.png")

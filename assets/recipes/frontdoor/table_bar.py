@@ -14,8 +14,8 @@ def switch(lit, mark):
     return centred(48, 48, disc(23, p.BACK if lit else c.WELL, 2.5, p.GOLD if lit else p.MUTED), mark)
 
 
-# The bar hangs this button 12 above the screen's edge; the disc sits low to be level with the chat button.
-add_picture("home/menu_icon.png", Drawing(72, 92, at(41, 61, c.raised(icon_disc("menu", 27)))), sheet=SHEET)
+# The button's box starts at the screen's top-left corner; the disc sits low to be level with the chat button.
+add_picture("home/menu_icon.png", Drawing(70, 80, at(39, 49, c.raised(icon_disc("menu", 27)))), sheet=SHEET)
 # It runs off the right edge of the screen.
 add_picture("icon_thongtinbanchoi.png", Drawing(60, 60, at(45, 30, panel(90, 60, 17, p.PANEL, 1.5, p.GOLD_DARK))),
             sheet=SHEET)

@@ -9,8 +9,8 @@ SHEET = "card.plist"
 GAME_NAMES = {"TLMN": ("TIẾN LÊN", "MIỀN NAM"), "TienLenDemLa": ("TIẾN LÊN", "ĐẾM LÁ"),
               "SamLoc": ("SÂM LỐC", "Z708"), "XiTo": ("XÌ TỐ", "Z708"), "Poker": ("POKER", "Z708"),
               "Lieng": ("LIÊNG", "Z708"), "U9La": ("PHỎM", "Ù 9 LÁ"), "MauBinh": ("MẬU BINH", "Z708")}
-# These tables lay every play just above the middle, so their name stands below it.
-NAME_DROPS = {"TLMN": 46, "TienLenDemLa": 46, "SamLoc": 46}
+# The name lies on the middle of the table; at these, low enough to show below the last play, but above the hand.
+NAME_DROPS = {"TLMN": 20, "TienLenDemLa": 20, "SamLoc": 20}
 CHIP_COLOURS = ["#2f6fd0", p.RED, "#12805a", "#7d35a5", p.INK]  # from the smallest value up
 POT_COLOURS = [p.STOP, p.SKY, p.JADE, p.PLUM, p.FIRE]
 

@@ -169,6 +169,10 @@ TEST_F(TienLen, ParseErrorsAreLoggedWithTheModelsOwnTexts)
     EXPECT_EQ(log.lines(),
               (std::vector<std::string>{"parse ReconnectModel json {x}!", "parse error ReconnectModel json {x}!",
                                         "parse AutoWinModel json {x}!"}));
+
+    log.clear();
+    parseModel<ReconnectModel>(std::string("{}\0{}", 5));
+    EXPECT_TRUE(log.contains("parse error ReconnectModel json {}")) << "a NUL and more after the root";
 }
 
 TEST_F(SamLoc, EventsReachTheTable)

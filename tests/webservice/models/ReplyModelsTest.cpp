@@ -57,6 +57,13 @@ TEST_F(ReplyModels, AMalformedReplyIsLoggedUnlessItMayHoldASecret)
 
     parsed<GuildInfo>("<html>");
     EXPECT_TRUE(log.contains("GuildInfo parsing error <html>!"));
+
+    // A reply followed by anything, even after a NUL, is as broken as one cut short.
+    for (const std::string& tail : {std::string(" tail"), std::string("\0", 1) + R"({"status":7})"}) {
+        log.clear();
+        EXPECT_EQ(parsed<GuildInfo>(R"({"status":1,"data":{}})" + tail).getStatus(), GuildInfo().getStatus()) << tail;
+        EXPECT_TRUE(log.contains("GuildInfo parsing error")) << tail;
+    }
 }
 
 TEST_F(ReplyModels, EachKeyIsReadOnlyInItsOwnForm)

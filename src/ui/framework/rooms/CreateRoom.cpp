@@ -120,9 +120,9 @@ void CreateRoom::setSetting(Z708Room& room)
     setTitles("title_setuproom", "btn_setting");
     room_ = RefPtr<Z708Room>(&room);
     if (!isOwnUser(room.getOwnerID()))
-        makeReadOnly();
+        lockForGuest();
 
-    if (readOnly_ || RoomRules::isDefaultRoom(room))
+    if (notOwner_ || RoomRules::isDefaultRoom(room))
         bet_->setLimits(room.getGoldBet(), room.getGoldBet());
     bet_->setLimits(std::max(bet_->minimum(), kLowestTableBet), bet_->maximum());
     bet_->setBet(room.getGoldBet());
@@ -132,10 +132,10 @@ void CreateRoom::setSetting(Z708Room& room)
     slideIn();
 }
 
-void CreateRoom::makeReadOnly()
+void CreateRoom::lockForGuest()
 {
-    readOnly_ = true;
-    layout_->get<Button>("Button_Ok")->setTitle(tr("btn_close_setting"));
+    // OK still sends the settings as they stand, and the server answers that they are not the guest's to change.
+    notOwner_ = true;
     layout_->get("Text_OwnerOnly")->setVisible(true);
     bet_->disable();
     rules_->disable();
@@ -147,9 +147,11 @@ void CreateRoom::slideIn()
 {
     layout_->get("close")->setVisible(false);
     layout_->get("Panel_Veil")->setVisible(false);
-    // Along the top, where the top bar's room plate moves with it as its tab.
-    panel_->place({.at = {kDesignWidth, height()}, .anchor = anchors::kTopLeft});
-    panel_->run(moveTo(kSlideSeconds, {kDesignWidth - panel_->width(), height()}));
+    // In from the right edge, at the height where the layout puts it.
+    const float y = panel_->y();
+    panel_->stopAllActions();
+    panel_->place({.at = {kDesignWidth, y}, .anchor = {0, panel_->anchor().y}});
+    panel_->run(moveTo(kSlideSeconds, {kDesignWidth - panel_->width(), y}));
 }
 
 void CreateRoom::addTimeouts(const std::vector<TimeOutModel>& choices)
@@ -224,12 +226,10 @@ RoomTerms CreateRoom::chosenTerms()
 
 void CreateRoom::btnCreateClick()
 {
-    if (closing_ || (!readOnly_ && app().checkSystemMaintenance()) || bet_->units().isExpand())
+    if (closing_ || app().checkSystemMaintenance() || bet_->units().isExpand())
         return;
     playClick();
-    if (readOnly_)
-        hide();
-    else if (invitedUser_)
+    if (invitedUser_)
         invite(chosenTerms());
     else if (room_)
         sendSettings(chosenTerms());

@@ -19,7 +19,7 @@ public:
     static CreateRoom* openForNewTable();
     /// The same, but OK invites that user to the table that it describes.
     static CreateRoom* openForInvitation(long long userId);
-    /// The room's settings, sliding in over `table`. Only the room's owner can change them.
+    /// The room's settings, sliding in over `table`. Only the room's owner can change them; the server refuses a guest.
     static CreateRoom* openForSettings(Node& table, Z708Room& room, bool matchRunning,
                                        IMenuCloseCreateRoomListener* closeListener);
 
@@ -44,7 +44,7 @@ private:
     void addTimeouts(const std::vector<Z708::Core::TimeOutModel>& choices);
     void addRules(const std::vector<RuleModel>& rules);
     void growPanel(float extraHeight);
-    void makeReadOnly();
+    void lockForGuest();
     void slideIn();
 
     RoomTerms chosenTerms();
@@ -64,7 +64,8 @@ private:
     /// Null unless these are a table's settings.
     RefPtr<Z708Room> room_;
     bool matchRunning_ = false;
-    bool readOnly_ = false;
+    /// The guest of a table sees its settings, and can change none of them.
+    bool notOwner_ = false;
     bool closing_ = false;
     WeakListener<IMenuCloseCreateRoomListener> roomCloseListener_;
 };

@@ -48,7 +48,7 @@ ChatNotify::Type bubbleTypeAt(Vec2 world)
 Vec2 goldFlyPlace(int seatIndex)
 {
     static constexpr Vec2 kXiTo[] = {{20, 0}, {-30, 70}, {40, 50}, {20, 70}, {0, 50}};
-    static constexpr Vec2 kOthers[] = {{20, 55}, {-30, 70}, {-100, 0}, {20, 70}};
+    static constexpr Vec2 kOthers[] = {{20, 0}, {-30, 70}, {-100, 0}, {20, 70}};
     const auto places = gameIsOneOf(GameId::XiTo) ? std::span<const Vec2>(kXiTo) : kOthers;
     return static_cast<std::size_t>(seatIndex) < places.size() ? places[seatIndex] : Vec2();
 }
@@ -71,8 +71,8 @@ void Z708Player::setUp()
     avatar_ = add<Z708BaseAvatar>({.at = {center().x, height() - Z708BaseAvatar::kOuterSide / 1.75F}, .scale = 0.73F});
     addPlate();
     inviteIcon_ = add<Sprite>({.z = 3}, "spr_global_icon_invite.png");
-    inviteIcon_->setPosition(avatar_->position() + Vec2(36, 38));
-    levelBadge_ = add<Sprite>({.at = {center().x - 40, height() - 28}, .z = 3, .visible = false}, "level.png");
+    inviteIcon_->setPosition(width() + inviteIcon_->width() / 4, height());
+    levelBadge_ = add<Sprite>({.at = {center().x - 40, height() - 15}, .z = 3, .visible = false}, "level.png");
     levelLabel_ = levelBadge_->add<Label>({.at = levelBadge_->center()}, "", kBoldFont, 17);
     statusLabel_ = add<Label>({.at = {center().x, height()}, .visible = false}, "", kRegularFont, 18);
     statusLabel_->setOutline(colors::kBlack, 2);
@@ -390,7 +390,7 @@ void Z708Player::playerIngame()
 {
     if (!std::exchange(inGame_, true))
         avatar_->setY(avatar_->y() + 6);
-    levelBadge_->setX(18);
+    levelBadge_->setX(0);
     placeTimer(!avatarShown_);
     if (seatIndex < 0 || seatIndex > kLastSeatIndex)
         return;

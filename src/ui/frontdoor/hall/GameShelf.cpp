@@ -26,10 +26,9 @@ void GameShelf::setUp()
                             Size(kDesignWidth, kCellSize.height), Direction::Horizontal, FillOrder::TopDown);
     pageBar_ = add<PageBar>({.at = {0, 100}});
 
-    table_->setPageLength(kPageWidth);
     table_->setSource({
         .count = [this] { return static_cast<int>(games_.size()); },
-        .cellSize = [this](int index) { return cellSize(index); },
+        .cellSize = [](int) { return kCellSize; },
         .makeCell = [] { return make<GameCell>(); },
         .fillCell =
             [this](TableCell& cell, int index) {
@@ -55,16 +54,6 @@ int GameShelf::pageCount() const
     return (static_cast<int>(games_.size()) + kTilesPerPage - 1) / kTilesPerPage;
 }
 
-Size GameShelf::cellSize(int index) const
-{
-    // The view is a little wider than a page. The last cell takes up what the last page lacks, and that rim, so that
-    // the last page comes to rest where the others do rather than at the content's end.
-    if (index + 1 < std::ssize(games_) || pageCount() < 2)
-        return kCellSize;
-    const float missing = static_cast<float>(pageCount() * kTilesPerPage - std::ssize(games_)) * kCellSize.width;
-    return {kCellSize.width + missing + table_->width() - kPageWidth, kCellSize.height};
-}
-
 void GameShelf::setGames(std::vector<GameInfo> games)
 {
     games_ = std::move(games);
@@ -82,8 +71,10 @@ const GameInfo* GameShelf::findGame(int gameId) const
 
 void GameShelf::onScrolled()
 {
-    // The page on which the hall would come to rest if let go of now, so that the dot never promises another one.
-    const int page = static_cast<int>(std::lround(table_->restingPlace(table_->scrolled()) / kPageWidth));
+    // The page that fills most of the view; at the end of the shelf the last one, however few tiles it has.
+    const float scrolled = table_->scrolled();
+    const bool atEnd = scrolled >= table_->maxScrolled() - 0.5F;
+    const int page = std::max(atEnd ? pageCount() - 1 : static_cast<int>(std::lround(scrolled / kPageWidth)), 0);
     pageBar_->updateSelectPage(page);
     GCLog::writeLog("end scroll {}", page);
 }

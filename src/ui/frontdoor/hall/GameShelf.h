@@ -5,7 +5,8 @@
 
 class PageBar;
 
-/// The hall's tiles, four to a page, with the page bar below. The tile of the current game is the selected one.
+/// The hall's tiles, four to a page, with the page bar below. They scroll freely, and the bar shows the page in view.
+/// The tile of the current game is the selected one.
 class GameShelf : public Layer {
 public:
     explicit GameShelf(std::function<void(const GameInfo&)> onChosen) : onChosen_(std::move(onChosen)) {}
@@ -23,7 +24,6 @@ protected:
 
 private:
     int pageCount() const;
-    Size cellSize(int index) const;
     void onScrolled();
 
     std::function<void(const GameInfo&)> onChosen_;

@@ -172,7 +172,8 @@ void MainGameScene::onDispatchExtensionEvent(ExtensionEventModel* event)
     Z708BaseScene::onDispatchExtensionEvent(event);
 }
 
-// The lost-connection box. A player who closes it has given the game up, and is not taken there later.
+// The lost-connection box. Closing it, or hiding it with the back key, only takes it out of sight: a game that was
+// chosen is still on its way, and a web call that failed leaves the game's connection alone.
 
 void MainGameScene::onWebserviceError(const std::string& /*api*/)
 {
@@ -187,18 +188,6 @@ void MainGameScene::onRetry(int tag)
     } else if (isWaiting_) {
         Z708BaseScene::onRetry(tag);
     }
-}
-
-void MainGameScene::onClose()
-{
-    Z708BaseScene::onClose();
-    stopWaiting();
-}
-
-void MainGameScene::hideDigDisconnect()
-{
-    Z708BaseScene::hideDigDisconnect();
-    stopWaiting();
 }
 
 // Replies

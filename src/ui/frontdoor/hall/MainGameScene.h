@@ -26,7 +26,6 @@ public:
     void onGoToGame(int gameId) override;
 
     void releaseAllListener() override;
-    void hideDigDisconnect() override;
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
     void onConnectSuccess() override;
@@ -36,7 +35,6 @@ public:
     void onWebserviceError(const std::string& api) override;
     void onDialogOK(int tag, int value, void* data) override;
     void onRetry(int tag) override;
-    void onClose() override;
 
 protected:
     void setUp() override;

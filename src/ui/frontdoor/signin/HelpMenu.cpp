@@ -7,19 +7,22 @@ namespace {
 
 enum Item { kFeedback, kGuide };
 
+/// The button's right edge, a little inside the window, where it rests while its menu is closed.
+constexpr float kHomeX = kDesignWidth - 10;
+
 } // namespace
 
 void HelpMenu::setUp()
 {
     Button::setUp();
-    place({.at = {kDesignWidth + 2, screenSize().height - 30}, .anchor = anchors::kRight, .name = "help"});
+    place({.at = {kHomeX, screenSize().height - 34}, .anchor = anchors::kRight, .name = "help"});
     onTap(this, [this] { onBtnHelpClicked(); });
 
     menu_ = add<SlidingMenu>(SlidingMenu::Edge::Right,
                              std::vector<SlidingMenu::Row>{{kFeedback, "title_feedback", "login/icon_gopy.png"},
                                                            {kGuide, "title_guide", "login/icon_huongdan.png"}});
     menu_->setPosition(width(), height() - menu_->height());
-    menu_->setTravel(kDesignWidth + 1, kDesignWidth - menu_->width());
+    menu_->setTravel(kHomeX, kDesignWidth - menu_->width());
     menu_->setSubMenuClickListener(this);
 }
 

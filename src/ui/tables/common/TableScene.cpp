@@ -164,12 +164,12 @@ void TableScene::onBatery(const std::string& level)
     battery_->setLevel(static_cast<int>(CoreUtils::stringToInt64(level)));
 }
 
-void TableScene::showResult()
+void TableScene::showResult(int z)
 {
     if (child(DialogTag::ResultBoard))
         return;
     const std::vector<ResultEndGameItemModel> remark{{0, "", 0, tr("no_result")}};
-    auto* board = add<ResultEndGameDialog>({.z = ZOrder::Dialog}, DialogTag::ResultBoard);
+    auto* board = add<ResultEndGameDialog>({.z = z}, DialogTag::ResultBoard);
     board->initResultDialog(this, true, resultRows.empty() ? remark : resultRows);
     board->show();
 }

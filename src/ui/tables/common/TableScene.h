@@ -65,7 +65,8 @@ protected:
     void showRoomTitle();
 
     /// Opens the one result board with `resultRows`, unless it is open.
-    void showResult();
+    /// Opened from the menu it lies over everything; at the end of a match, under the top bar and the chat.
+    void showResult(int z = ZOrder::Dialog);
     void closeResultBoard() { removeChildByTag(DialogTag::ResultBoard); }
 
     /// The menu's leave row, or the back key with nothing left to close.

@@ -13,6 +13,7 @@ constexpr const char* kSmallFont = "fonts/roboto_normal_small.fnt";
 constexpr float kFigureScale = 0.9F;
 constexpr float kSlideSeconds = 0.2F;
 constexpr float kMenuHomeX = -2;
+constexpr float kMenuDrop = 34;
 /// As wide as the settings that come in behind the plate.
 constexpr float kSettingsWidth = 800;
 constexpr float kRoomPlateHeight = 60;
@@ -93,8 +94,12 @@ void TopPanelTLMN::setUp()
 
 void TopPanelTLMN::addMenu()
 {
-    menuButton_ = add<Button>({.anchor = anchors::kLeft, .z = 10, .name = "menu"}, "home/menu_icon.png");
-    menuButton_->setPosition(kMenuHomeX, height() - menuButton_->height() / 2 + 12);
+    // The bar is laid out from the button's place, (-2, 34 below the top); the picture's box starts at the window's
+    // top-left corner, so that the button lies wholly inside it.
+    menuButton_ = add<Button>({.z = 10, .name = "menu"}, "home/menu_icon.png");
+    const Size box = menuButton_->size();
+    menuButton_->place(
+        {.at = {kMenuHomeX, height() - kMenuDrop}, .anchor = {kMenuHomeX / box.width, 1 - kMenuDrop / box.height}});
     onTap(menuButton_, [this] { menu_->open(); });
 
     menu_ = menuButton_->add<SlidingMenu>({.z = 20}, SlidingMenu::Edge::Left, menuItems(sceneId_));

@@ -1,7 +1,5 @@
 #include "ui/tables/tienlen/DealAnimation.h"
 
-#include "ui/tables/tienlen/OpponentCards.h"
-
 namespace {
 
 constexpr float kFrame = 1.F / 60;
@@ -64,10 +62,11 @@ Action DealAnimation::flightToHand(int slot)
                     call([this, slot] { hand_.turnUp(slot); }));
 }
 
-Action DealAnimation::flightToSeat(const Z708Player& seat, int round)
+Action DealAnimation::flightToSeat(const Z708Player& seat, int round) const
 {
+    // Each player's first three cards spread into the fan; the rest land on its last back.
     const int back = std::min(round, OpponentCards::kBacks - 1);
-    return parallel(moveTo(kFlightSeconds, OpponentCards::placeOf(seat, back)),
-                    rotateTo(kTurnSeconds, OpponentCards::rotationOf(back)),
+    return parallel(moveTo(kFlightSeconds, fans_.placeOf(seat, back)),
+                    rotateTo(kTurnSeconds, OpponentCards::rotationOf(seat)),
                     scaleTo(kTurnSeconds, OpponentCards::kScale));
 }

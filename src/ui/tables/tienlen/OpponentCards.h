@@ -10,10 +10,12 @@ public:
     static constexpr int kBacks = 3;
     static constexpr float kScale = 0.3F;
 
-    explicit OpponentCards(const TableSeats& seats) : seats_(seats) {}
+    /// `spread` is where each fan begins, in widths of its small cards.
+    OpponentCards(const TableSeats& seats, float spread) : seats_(seats), spread_(spread) {}
 
-    static Vec2 placeOf(const Z708Player& seat, int back);
-    static float rotationOf(int back);
+    Vec2 placeOf(const Z708Player& seat, int back) const;
+    /// Upright above and below, lying on their side at the sides.
+    static float rotationOf(const Z708Player& seat);
 
     /// Shows the fans from now on.
     void resetCardAfterPlay();
@@ -26,6 +28,7 @@ public:
 
 private:
     const TableSeats& seats_;
+    float spread_;
     bool shown_ = false;
     std::set<int> dropped_;
 };

@@ -204,9 +204,15 @@ void OwnHand::beginTouch()
 
 void OwnHand::tap(Vec2 point)
 {
-    const auto topmost = std::find_if(slots_.rbegin(), slots_.rend(), [point](const Slot& slot) {
-        return slot.card && areaOf(*slot.card, 1, kTapSlack).contains(point);
-    });
+    const auto topmostWithin = [&](float slack) {
+        return std::find_if(slots_.rbegin(), slots_.rend(), [point, slack](const Slot& slot) {
+            return slot.card && areaOf(*slot.card, 1, slack).contains(point);
+        });
+    };
+    // The strip above a card is its own only where no other card shows: a raised card rises above its neighbour's.
+    auto topmost = topmostWithin(0);
+    if (topmost == slots_.rend())
+        topmost = topmostWithin(kTapSlack);
     if (topmost == slots_.rend())
         return;
     removeCard(tapped_, topmost->id);

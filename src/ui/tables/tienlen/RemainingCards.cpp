@@ -7,19 +7,22 @@ Placement RemainingCards::setPosShowCardRemain(const Z708Player& seat, int index
     if (seat.seatIndex == kBottomSeat)
         return {.at = {kDesignWidth / 2 + offsetInRow(index, count) * style_.ownRemainsStep, 220}, .scale = 0.7F};
 
-    // Two full hands of this size and step just fit between the seats at the sides.
-    constexpr float kScale = 0.5F;
-    constexpr float kStep = 27;
+    // A row of up to five cards reaches one card width from where it begins; a longer one, two.
     const Size card = CardSprite::cardSize();
-    const float halfRow = offsetInRow(count - 1, count) * kStep + card.width * kScale / 2;
-    Vec2 middle = seat.position() + Vec2(0, 70); // low enough for lifted cards to clear the top seat's
-    if (seat.seatIndex == kRightSeat)
-        middle.x -= halfRow + 24;
-    else if (seat.seatIndex == kLeftSeat)
-        middle.x += seat.width() + halfRow + 12;
-    else
-        middle += Vec2(seat.width() / 2, -115);
-    return {.at = middle + Vec2(offsetInRow(index, count) * kStep, 0), .scale = kScale};
+    const auto reach = static_cast<float>(static_cast<int>(static_cast<float>(count - 1) * 0.2F + 1));
+    const float along = 0.25F * static_cast<float>(index) * card.width;
+    const Vec2 at = [&]() -> Vec2 {
+        switch (seat.seatIndex) {
+        case kRightSeat:
+            return {kDesignWidth - 100 - (reach + 0.5F) * card.width + along,
+                    seat.y() + card.height / 2 + style_.rightRemainsLift};
+        case kTopSeat:
+            return {seat.x() + (0.5F - 0.5F * reach) * card.width + along,
+                    seat.y() + card.height / 2 - style_.topRemainsDrop};
+        default: return {card.width / 2 + 100 + along, seat.y() + card.height / 2};
+        }
+    }();
+    return {.at = at, .scale = style_.sideRemainsScale};
 }
 
 int RemainingCards::effectShowRemainCard(const Z708Player& seat, const CardIds& ids)

@@ -128,7 +128,7 @@ void SamLocScene::onSam(int playerNo)
 {
     if (playerNo == 0)
         return;
-    samWindow_->close();
+    samWindow_->removePrompt();
     setTurn(playerNo, true);
     showSamMark();
     playSound("samloc/BaoSam");
@@ -144,7 +144,7 @@ void SamLocScene::showSamMark()
 
 void SamLocScene::onNextPlayer(const RefPtr<NextPlayerModel>& turn)
 {
-    samWindow_->close();
+    samWindow_->hideCountdown();
     SheddingTableScene::onNextPlayer(turn);
 }
 
@@ -163,7 +163,7 @@ void SamLocScene::onDownCards(const RefPtr<SLDownCardModel>& play)
 
 void SamLocScene::onEndMatch(const RefPtr<SLEndMatchModel>& result)
 {
-    samWindow_->close();
+    samWindow_->removePrompt();
     endMatch(result->getDealerUser(), {result->getItemMatch().begin(), result->getItemMatch().end()});
     result_ = result;
     flyWinnings();

@@ -34,8 +34,24 @@ void SamWindow::open(IDialogActionListener* listener)
 
 void SamWindow::close()
 {
+    stopCountdown();
+    removePrompt();
+}
+
+void SamWindow::hideCountdown()
+{
+    if (isVisible())
+        stopCountdown();
+}
+
+void SamWindow::stopCountdown()
+{
     stopTimer(kTick);
     setVisible(false);
+}
+
+void SamWindow::removePrompt()
+{
     if (prompt_) {
         prompt_->removeFromParent();
         watchPrompt();
@@ -69,7 +85,7 @@ void SamWindow::lowerShield()
 void SamWindow::updateTimeNotifySam()
 {
     if (seconds_ < 1)
-        close();
+        stopCountdown();
     else
         setText(std::to_string(--seconds_));
 }

@@ -18,9 +18,14 @@ public:
     /// The player has answered the prompt.
     void noteAnswer() { answered_ = true; }
     void showCountdown() { setVisible(true); }
+    /// Stops the countdown if it is shown; the prompt stays.
+    void hideCountdown();
+    /// Takes the prompt away, if it is still there; the countdown goes on.
+    void removePrompt();
     void close();
 
 private:
+    void stopCountdown();
     void updateTimeNotifySam();
     void watchPrompt();
     /// Keeps a finger that was on its way to the vanished prompt off the cards under it.

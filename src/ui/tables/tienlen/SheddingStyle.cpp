@@ -94,6 +94,15 @@ const SheddingStyle& SheddingStyle::tienLen()
                                           .isTopPlay = TLMNRules::isTopPlay,
                                           .soundOf = soundInTienLen,
                                           .ownRemainsStep = 77,
+                                          .sideRemainsScale = 0.5F,
+                                          .rightRemainsLift = 0,
+                                          .topRemainsDrop = 120,
+                                          .fanSpread = 2.3F,
+                                          .sideMarkLift = 20,
+                                          .ownBadgeShift = 0,
+                                          .rightBadgeShift = 0,
+                                          .leftBadgeShift = -10,
+                                          .sideBadgesAbove = true,
                                           .glowsFirstCard = false};
     return kStyle;
 }
@@ -110,6 +119,15 @@ const SheddingStyle& SheddingStyle::samLoc()
         .isTopPlay = SLRules::isTopPlay,
         .soundOf = soundInSamLoc,
         .ownRemainsStep = 42,
+        .sideRemainsScale = 0.7F,
+        .rightRemainsLift = 20,
+        .topRemainsDrop = 140,
+        .fanSpread = 1.85F,
+        .sideMarkLift = 0,
+        .ownBadgeShift = 50,
+        .rightBadgeShift = -40,
+        .leftBadgeShift = 10,
+        .sideBadgesAbove = false,
         .glowsFirstCard = true};
     return kStyle;
 }

@@ -56,6 +56,21 @@ struct SheddingStyle {
     PlaySound (*soundOf)(const CardIds& played, const CardIds& beaten);
     /// From one to the next of the cards that the bottom seat is left with.
     float ownRemainsStep;
+    /// The cards that the other seats are left with.
+    float sideRemainsScale;
+    float rightRemainsLift;
+    float topRemainsDrop;
+    /// Where the small backs beside a seat begin, in their widths.
+    float fanSpread;
+    /// How far above a side seat's middle its pass mark lies.
+    float sideMarkLift;
+    /// How far right of the middle the own card-count badge lies.
+    float ownBadgeShift;
+    /// Moves the badges of the right and the left seat outwards.
+    float rightBadgeShift;
+    float leftBadgeShift;
+    /// Whether the side seats' badges lie above the seat rather than at its foot.
+    bool sideBadgesAbove;
     /// Whether the brighter glow of an instant win goes to its first card rather than its last.
     bool glowsFirstCard;
 };

@@ -14,7 +14,7 @@ constexpr int Opponents = 2;
 constexpr int Deal = 3;
 constexpr int Hand = 10;
 constexpr int Pile = 400;
-constexpr int Remains = 401;
+constexpr int Remains = 6; // under the last play, which stays until the next deal
 constexpr int Buttons = 501;
 constexpr int Coins = 2000;
 } // namespace Z
@@ -23,9 +23,6 @@ constexpr int kShowRemainsAction = 99999;
 constexpr float kCoinFlightSeconds = 1.1F;
 constexpr float kBeforeStartButton = 2.5F;
 constexpr float kLowerOnPassSeconds = 0.05F;
-/// Small and low enough to show between the last play and the hand.
-constexpr float kTitleScale = 0.85F;
-constexpr Vec2 kTitleOffset{0, -11};
 /// Narrow enough for all three to lie beside the own seat.
 constexpr Size kButtonSize{210, 80};
 
@@ -45,7 +42,7 @@ SheddingTableScene::SheddingTableScene(int sceneId, SeatedTableStyle frame, cons
 void SheddingTableScene::addTable(const char* titlePicture)
 {
     addTablePicture();
-    title_ = add<Sprite>({.at = tableCenter() + kTitleOffset, .scale = kTitleScale, .name = "title"}, titlePicture);
+    title_ = add<Sprite>({.at = tableCenter(), .name = "title"}, titlePicture);
 }
 
 void SheddingTableScene::setTitle(const char* picture)
@@ -58,8 +55,8 @@ void SheddingTableScene::addControls()
     hand_ = add<OwnHand>({.z = Z::Hand, .name = "hand"}, style_.hand);
     hand_->onGestureEnded = [this] { showHideBTN(); };
     pile_ = add<TablePile>({.z = Z::Pile, .name = "pile"}, tableCenter());
-    opponents_ = add<OpponentCards>({.z = Z::Opponents, .name = "opponents"}, seats());
-    deal_ = add<DealAnimation>({.z = Z::Deal, .name = "pack"}, seats(), style_.hand, *hand_);
+    opponents_ = add<OpponentCards>({.z = Z::Opponents, .name = "opponents"}, seats(), style_.fanSpread);
+    deal_ = add<DealAnimation>({.z = Z::Deal, .name = "pack"}, seats(), style_.hand, *hand_, *opponents_);
     remains_ = add<RemainingCards>({.z = Z::Remains, .name = "remains"}, style_);
     effects_ = effectLayer().add<TableEffects>(style_);
     initUIButtonController();
@@ -86,8 +83,6 @@ void SheddingTableScene::initUIButtonController()
     skipButton_ = addNext("skip", "btnRED.png", "btn_boqua", [this] { onBtnSkipTurnClicked(); });
     takeTurnButton_ = addNext("takeTurn", "btn_dlg.png", "btn_layluot", [this] { onBtnLayLuotClicked(); });
     addStartButton(style_.startButtonZ);
-    // Between the cards that the top and the bottom seat are left with.
-    startButton().setPosition(tableCenter() + Vec2(0, 12));
 }
 
 // Seats
@@ -408,7 +403,6 @@ void SheddingTableScene::waitingRemainCardFinish()
     logs::debug("onRemainCard");
     stopActions(kShowRemainsAction);
     reset();
-    pile_->makeRoom();
     effects_->expirePassMarks();
     effects_->clearForPlay();
     showRemains();
@@ -434,7 +428,7 @@ void SheddingTableScene::endMatch(long long nextDealerId, const ResultRows& rows
         waitingRemainCardFinish();
     if (nextDealerId == ownUserId())
         after(
-            kBeforeStartButton, [this] { offerStart(); }, kRevealStartAction);
+            kBeforeStartButton, [this] { showBtnDealCard(); }, kRevealStartAction);
     standUpIfAsked();
     playingFlag = false;
     seats().stopAllTurnTimer();
@@ -442,25 +436,6 @@ void SheddingTableScene::endMatch(long long nextDealerId, const ResultRows& rows
     setTurn(TableSeats::kNone, false);
     setResultRows(rows);
     after(kCoinFlightSeconds, [this, rows] { showUpdateGoldAfterMoveGold(rows); });
-}
-
-void SheddingTableScene::offerStart()
-{
-    showBtnDealCard();
-    makeRoomForStart();
-}
-
-void SheddingTableScene::onDealerUser(long long userId)
-{
-    SeatedTableScene::onDealerUser(userId);
-    makeRoomForStart();
-}
-
-/// The start button lies where the last play does.
-void SheddingTableScene::makeRoomForStart()
-{
-    if (startButton().isVisible())
-        pile_->clear();
 }
 
 void SheddingTableScene::setResultRows(const ResultRows& rows)
@@ -476,7 +451,7 @@ void SheddingTableScene::showUpdateGoldAfterMoveGold(const ResultRows& rows)
         if (Z708Player* seat = seats().getPlayerWithUserId(row->getID()))
             seat->updateGold(row.get());
     if (app().isShowEndMatch && !playingFlag)
-        showResult();
+        showResult(kResultBoardZ);
 }
 
 // Clearing and restoring

@@ -21,7 +21,6 @@ public:
     void onEndRound(const RefPtr<EndRoundModel>& chop) override;
     void onActiveLayLuot(const RefPtr<ActiveLayLuotModel>& offer) override;
     void onRemainCard(const std::vector<RefPtr<RemainModel>>& hands) override;
-    void onDealerUser(long long userId) override;
     void onUpdateUserInfo(const std::vector<RefPtr<UserInfoModel>>& players) override;
 
 protected:
@@ -98,8 +97,10 @@ protected:
     /// Removes every card and effect, and forgets the turn.
     void clearTable();
     void restore(const Snapshot& snapshot);
-    /// Shows the start button if the own user sits.
-    void offerStart();
+
+    /// Under the top bar and the chat, which stay in reach while it is open.
+    static constexpr int kResultBoardZ = 551;
+    static constexpr int kRestoredResultBoardZ = 501;
 
     /// The deal's "st", which goes back with every play and pass.
     std::string startTime;
@@ -125,7 +126,6 @@ private:
 
     void reset();
     void clearEffect();
-    void makeRoomForStart();
     void waitingRemainCardFinish();
     void showRemains();
     void showUpdateGoldAfterMoveGold(const ResultRows& rows);

@@ -142,7 +142,7 @@ void TLMNScene::onBtnFightCardClicked()
 
 void TLMNScene::showTextInFirstGame(CardSprite& card)
 {
-    showHint("title_first_game", card.position() + Vec2(card.width(), card.height() + 50));
+    showHint("title_first_game", card.position() + Vec2(-card.width() / 2, card.height() + 50));
     firstCardFrame_ = card.addFrame("border_card.png");
 }
 
@@ -339,9 +339,9 @@ void TLMNScene::onReconnect(const RefPtr<ReconnectModel>& snapshot)
     setResultRows({rows.begin(), rows.end()});
     if (playingFlag)
         return;
-    offerStart();
+    showBtnDealCard();
     if (app().isShowEndMatch)
-        showResult();
+        showResult(kRestoredResultBoardZ);
 }
 
 void TLMNScene::giveUpOwnSeat()

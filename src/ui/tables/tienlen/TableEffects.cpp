@@ -28,14 +28,14 @@ void playForOwnUser(const Z708Player& seat, std::string_view sound)
 
 Vec2 getPositionAddEffectPassPlay(const Z708Player& seat, float markWidth, const SheddingStyle& style)
 {
-    constexpr float kUnderFan = 28;
     const auto [width, height] = seat.size();
     if (holdsOwnHand(seat))
         return seat.position() + Vec2(2 * width, height + style.ownMarkLift);
+    const float besideY = height / 2 + style.sideMarkLift;
     switch (seat.seatIndex) {
-    case kRightSeat: return seat.position() + Vec2(-markWidth / 2, kUnderFan);
+    case kRightSeat: return seat.position() + Vec2(-markWidth / 2, besideY);
     case kTopSeat: return seat.position() + Vec2(width / 2, -30);
-    case kLeftSeat: return seat.position() + Vec2(width + markWidth / 2, kUnderFan);
+    case kLeftSeat: return seat.position() + Vec2(width + markWidth / 2, besideY);
     default: return seat.position() + Vec2(width / 2, height + 30);
     }
 }
@@ -48,27 +48,27 @@ Placement getPositionAddEffectSam(const Z708Player& seat, Size effect)
     const float above = height + effect.height / 2;
     switch (seat.seatIndex) {
     case kRightSeat: return {.at = seat.position() + Vec2(150 - effect.width / 2, above - 10)};
-    case kTopSeat: return {.at = seat.position() + Vec2(width + effect.width / 2 + 15, effect.height / 2 - 20)};
+    case kTopSeat: return {.at = seat.position() + Vec2(width + effect.width / 2, effect.height / 2 - 5)};
     case kLeftSeat: return {.at = seat.position() + Vec2(width + effect.width / 2 - 140, above - 10)};
     default: return {.at = seat.position() + Vec2(width / 2, above + 30)};
     }
 }
 
-// The cards left over lie where a medal or a banner above the top or bottom seat would, so theirs go beside them.
-
 Vec2 getPositionAddRank(const Z708Player& seat)
 {
     const auto [width, height] = seat.size();
     if (holdsOwnHand(seat))
-        return {seat.x() + width + 80, 64};
-    const bool atSide = seat.seatIndex == kRightSeat || seat.seatIndex == kLeftSeat;
-    return seat.position() + (atSide ? Vec2(width / 2, height + 70) : Vec2(width + 85, height / 2));
+        return {seat.x() + width + 70, 60};
+    if (seat.seatIndex == kTopSeat)
+        return seat.position() + Vec2(width + 70, height / 2 + 10);
+    return seat.position() + Vec2(width / 2, height + 70);
 }
 
-Placement getPositionAddEffect(const Z708Player& seat, Size effect, bool isPenalty)
+/// `drawn` is the size that the animation's data gives, `content` that of its node.
+Placement getPositionAddEffect(const Z708Player& seat, Size drawn, Size content, bool isPenalty)
 {
     const auto [width, height] = seat.size();
-    const auto [halfWidth, halfHeight] = effect.center();
+    const auto [halfWidth, halfHeight] = drawn.center();
     if (holdsOwnHand(seat))
         return {.at = {seat.x() + width + halfWidth + 40, halfHeight + 5}};
 
@@ -77,24 +77,28 @@ Placement getPositionAddEffect(const Z708Player& seat, Size effect, bool isPenal
     };
     switch (seat.seatIndex) {
     case kRightSeat: return beside((isPenalty ? 190.F : 200.F) - halfWidth, height + halfHeight - 10);
+    case kTopSeat: return beside(width + halfWidth - 35, halfHeight - 20);
     case kLeftSeat: return beside(width + halfWidth - (isPenalty ? 180.F : 200.F), height + halfHeight - 10);
-    default: return beside(width + halfWidth - 35, halfHeight - 20);
+    default: return beside(width / 2, height + content.height / 2 + 30);
     }
 }
 
-Placement getPositionAddBadge(const Z708Player& seat, Size badge)
+Placement getPositionAddBadge(const Z708Player& seat, Size badge, const SheddingStyle& style)
 {
     static constexpr float kScale = 0.5F;
+    const auto [width, height] = seat.size();
     if (holdsOwnHand(seat))
-        return {.at = {kDesignWidth / 2 + 50, badge.height / 2}};
+        return {.at = {kDesignWidth / 2 + style.ownBadgeShift, badge.height / 2}};
     const float reach = badge.width * kScale / 2;
+    const float sideY = style.sideBadgesAbove ? height + 15 : 15;
     const auto beside = [&seat](float x, float y) {
         return Placement{.at = seat.position() + Vec2(x, y), .scale = kScale};
     };
     switch (seat.seatIndex) {
-    case kRightSeat: return beside(-reach - 24, 10);
-    case kLeftSeat: return beside(seat.width() + reach + 12, 10);
-    default: return beside(-reach - 24, seat.height() / 2);
+    case kRightSeat: return beside(reach - width / 2 + style.rightBadgeShift, sideY);
+    case kTopSeat: return beside(width / 2 + 120, height / 2);
+    case kLeftSeat: return beside(width + reach + style.leftBadgeShift, sideY);
+    default: return beside(width / 2, height + 20);
     }
 }
 
@@ -174,7 +178,7 @@ void TableEffects::showOutcome(const Z708Player& seat, const Outcome& outcome, b
 {
     if (!outcome.animation.empty()) {
         SkeletalAnimation* banner = put(makeAnimation(outcome.animation), seat, "outcome");
-        banner->place(getPositionAddEffect(seat, banner->dataSize(), outcome.isPenalty));
+        banner->place(getPositionAddEffect(seat, banner->dataSize(), banner->size(), outcome.isPenalty));
         if (outcome.isPenalty)
             banner->play(kClip);
         else
@@ -194,7 +198,7 @@ void TableEffects::showDemLa(const Z708Player& seat, int count)
         return;
     NumCard* badge = put(make<NumCard>(count), seat, kBadge);
     badge->setAnchor(anchors::kCenter);
-    badge->place(getPositionAddBadge(seat, badge->size()));
+    badge->place(getPositionAddBadge(seat, badge->size(), style_));
 }
 
 void TableEffects::removeBadges()

@@ -7,7 +7,6 @@ namespace {
 constexpr float kLaidScale = 0.75F;
 constexpr float kOldScale = 0.5F;
 constexpr float kStep = 40;
-constexpr float kBelowTopHand = 22;
 constexpr float kFlightSeconds = 0.22F;
 constexpr float kAsideSeconds = 0.2F;
 constexpr Color kOldTint{180, 180, 180};
@@ -66,23 +65,14 @@ void TablePile::takeBack()
     for (CardSprite* card : last_.cards)
         card->removeFromParent();
     last_ = std::exchange(previous_, {});
-    arrangeLastPlay(kLaidScale, 0);
+    arrangeLastPlay(kLaidScale);
 }
 
-void TablePile::makeRoom()
-{
-    previous_ = {};
-    for (const RefPtr<Node>& card : std::vector(children()))
-        if (card->z() == kOldZ)
-            card->removeFromParent();
-    arrangeLastPlay(kOldScale, kBelowTopHand);
-}
-
-void TablePile::arrangeLastPlay(float scale, float drop)
+void TablePile::arrangeLastPlay(float scale)
 {
     for (std::size_t i = 0; i < last_.cards.size(); ++i) {
         CardSprite& card = *last_.cards[i];
-        const Vec2 place = placeOf(i, last_.cards.size(), kStep * scale / kLaidScale) - Vec2(0, drop);
+        const Vec2 place = placeOf(i, last_.cards.size(), kStep * scale / kLaidScale);
         card.stopAllActions();
         card.run(parallel(moveTo(kAsideSeconds, place), rotateTo(kAsideSeconds, 0), scaleTo(kAsideSeconds, scale)));
         card.setColor(colors::kWhite);

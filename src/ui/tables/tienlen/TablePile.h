@@ -22,8 +22,6 @@ public:
     void playDownCards(const std::vector<Arrival>& cards, int screenSeat);
     /// Removes the last play, and brings the one before it back.
     void takeBack();
-    /// Leaves only the last play, small, so that the hands fit around it.
-    void makeRoom();
     void clear();
 
 private:
@@ -33,7 +31,7 @@ private:
     };
 
     Vec2 placeOf(std::size_t index, std::size_t count, float step) const;
-    void arrangeLastPlay(float scale, float drop);
+    void arrangeLastPlay(float scale);
 
     Vec2 middle_;
     Play last_;
