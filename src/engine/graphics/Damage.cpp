@@ -9,6 +9,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMostRectangles = 24;
+/// Beyond this many, the areas are drawn as one.
+constexpr std::size_t kMostAreas = 400;
 /// A pixel around each area, for what filtering and rounding let spill over its edges.
 constexpr float kMargin = 1;
 
@@ -49,36 +51,32 @@ std::vector<Rect> Damage::rectangles(const Rect& bounds) const
 {
     if (whole_)
         return bounds.empty() ? std::vector<Rect>() : std::vector{bounds};
+    // Where very many things change, one rectangle around them all is cheaper than sorting them out.
+    if (areas_.size() > kMostAreas) {
+        Rect around = areas_.front();
+        for (const Rect& area : areas_)
+            around = around.united(area);
+        const Rect rect = wholePixelsAround(around).intersection(bounds);
+        return rect.empty() ? std::vector<Rect>() : std::vector{rect};
+    }
     std::vector<Rect> joined;
     for (const Rect& area : areas_) {
-        Rect rect = wholePixelsAround(area).intersection(bounds);
+        const Rect rect = wholePixelsAround(area).intersection(bounds);
         if (rect.empty())
             continue;
-        // Joining one pair can make the result touch another.
-        for (auto other = joined.begin(); other != joined.end();) {
-            if (rect.intersects(*other) || wasteOfJoining(rect, *other) <= 0) {
-                rect = rect.united(*other);
-                joined.erase(other);
-                other = joined.begin();
-            } else {
-                ++other;
-            }
-        }
-        joined.push_back(rect);
-    }
-    while (joined.size() > kMostRectangles) {
-        std::pair<std::size_t, std::size_t> cheapest;
+        // It joins the rectangle that grows least by it, if that costs nothing or there are enough already.
+        auto cheapest = joined.end();
         float least = std::numeric_limits<float>::max();
-        for (std::size_t one = 0; one < joined.size(); ++one) {
-            for (std::size_t other = one + 1; other < joined.size(); ++other) {
-                if (const float waste = wasteOfJoining(joined[one], joined[other]); waste < least) {
-                    least = waste;
-                    cheapest = {one, other};
-                }
+        for (auto other = joined.begin(); other != joined.end(); ++other) {
+            if (const float waste = wasteOfJoining(rect, *other); waste < least) {
+                least = waste;
+                cheapest = other;
             }
         }
-        joined[cheapest.first] = joined[cheapest.first].united(joined[cheapest.second]);
-        joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        if (cheapest != joined.end() && (least <= 0 || joined.size() >= kMostRectangles))
+            *cheapest = cheapest->united(rect);
+        else
+            joined.push_back(rect);
     }
     return joined;
 }

@@ -76,7 +76,7 @@ void Renderer::beginFrame(LatePictures late)
     cutOuts_.beginFrame();
     batchCount_ = 0;
     missed_ = {};
-    frame_.clear();
+    framesBatches_ = 0;
     recording_ = &frame_;
 }
 
@@ -116,11 +116,18 @@ void Renderer::flush()
 {
     if (batch_.vertices.empty())
         return;
-    if (recording_) {
-        recording_->push_back(std::move(batch_));
-        batch_.texture = recording_->back().texture;
-        batch_.edition = recording_->back().edition;
-        batch_.clip = recording_->back().clip;
+    if (recording_ == &frame_) {
+        // The frame's batches keep their memory from frame to frame.
+        if (framesBatches_ == frame_.size())
+            frame_.emplace_back();
+        Batch& kept = frame_[framesBatches_++];
+        kept.texture = batch_.texture;
+        kept.edition = batch_.edition;
+        kept.clip = batch_.clip;
+        kept.vertices.assign(batch_.vertices.begin(), batch_.vertices.end());
+        kept.indices.assign(batch_.indices.begin(), batch_.indices.end());
+    } else if (recording_) {
+        recording_->push_back(batch_);
     } else {
         batch_.submit(device_.get());
         ++batchCount_;
@@ -186,7 +193,7 @@ void Renderer::endFrame(const Damage& damage)
 {
     flush();
     recording_ = nullptr;
-    const std::vector<Batch> batches = std::exchange(frame_, {});
+    const std::span<const Batch> batches(frame_.data(), framesBatches_);
     const Size output = outputSize();
     const bool fresh = !kept_ || keptSize_ != output;
     SDL_Texture* target = keptTarget(output);
@@ -204,21 +211,25 @@ void Renderer::endFrame(const Damage& damage)
         SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderFillRect(device_.get(), &pixels);
         for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-            if (areas[batch].intersects(drawn)) {
+            if (!areas[batch].intersects(drawn))
+                continue;
+            // A batch that lies wholly inside needs no sorting of its triangles.
+            if (drawn.intersection(areas[batch]) == areas[batch])
+                batches[batch].submit(device_.get());
+            else
                 batches[batch].submit(device_.get(), drawn);
-                ++batchCount_;
-            }
+            ++batchCount_;
         }
     }
-    if (!target)
-        return;
-    SDL_SetRenderTarget(device_.get(), nullptr);
-    SDL_RenderSetClipRect(device_.get(), nullptr);
-    SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
 }
 
 void Renderer::present()
 {
+    if (SDL_Texture* target = SDL_GetRenderTarget(device_.get()); target && target == kept_.get()) {
+        SDL_SetRenderTarget(device_.get(), nullptr);
+        SDL_RenderSetClipRect(device_.get(), nullptr);
+        SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
+    }
     SDL_RenderPresent(device_.get());
 }
 

@@ -35,11 +35,12 @@ public:
     void addFan(const Texture& texture, int level, std::span<const Vertex> corners);
     void setClip(const Rect& pixels);
     void drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
-    /// Draws what was collected inside the damaged areas, and nowhere else, and copies the target to the window.
-    /// Everything is drawn when the target is new or has another size.
+    /// Draws what was collected inside the damaged areas, and nowhere else. Everything is drawn when the target is new
+    /// or has another size.
     void endFrame(const Damage& damage);
+    /// Copies the target to the window and shows it.
     void present();
-    /// Only between `endFrame` and `present`.
+    /// The target, only between `endFrame` and `present`.
     Image readPixels();
 
     /// How many batches the frame has had.
@@ -67,6 +68,7 @@ private:
 
     Batch batch_;
     std::vector<Batch> frame_;
+    std::size_t framesBatches_ = 0;
     std::vector<Batch>* recording_ = nullptr;
     Damage missed_;
     std::vector<Rect> drawnAreas_;
