@@ -72,6 +72,38 @@ TEST_F(BusyHallFrames, MainRoad)
     recordPercentile("longest", road, 1);
 }
 
+/// The player makes the moves that a bot would, straight at the server, so that only the table's frames count.
+class PhomFrames : public BusyHallFrames {
+protected:
+    bool makeMove() override
+    {
+        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer))
+            return false;
+        const auto move = served->game()->suggestMove(me().seat);
+        if (move)
+            served->act(me(), JsonDocument(move->toString()));
+        return move.has_value();
+    }
+};
+
+/// Every frame of a Phom match with three bots: the deal, draws, eats, lay-downs, sent cards and the result.
+TEST_F(PhomFrames, Match)
+{
+    awaitScene(SceneId::SignIn);
+    enterLobby(GameId::Phom);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::Phom});
+    await("the deal", [this] { return served->isPlaying(); });
+    takeFrames();
+
+    playMatch(0.5F);
+    advance(2);
+    const FrameCosts match = takeFrames();
+    record("matchFrames", static_cast<double>(match.size()));
+    recordPercentile("median", match, 0.5);
+    recordPercentile("p99", match, 0.99);
+}
+
 TEST_F(Frames, ShortLobby)
 {
     scrollLobbyOf(10);

@@ -19,6 +19,8 @@ struct FixedDeal {
     std::vector<std::string> hands;
     /// The seat that leads, with no card required; 0 leaves it to the rules.
     int leader = 0;
+    /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
+    std::string stock;
 };
 
 /// The truth about a match, whatever the clients believe.

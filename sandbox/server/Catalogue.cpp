@@ -1,5 +1,6 @@
 #include "sandbox/server/Catalogue.h"
 
+#include "sandbox/games/Phom.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
 
@@ -25,8 +26,8 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
-        {.id = 34, .seats = 4, .stakeInBets = 10},  // Mau Binh
-        {.id = 41, .seats = 4, .stakeInBets = 20},  // Phom
+        {.id = 34, .seats = 4, .stakeInBets = 10}, // Mau Binh
+        {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
         {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
         {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
         {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu

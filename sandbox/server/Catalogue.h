@@ -9,6 +9,7 @@ namespace sandbox {
 
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
+constexpr int kPhom = 41;
 
 /// One game of the hall.
 struct GameKind {

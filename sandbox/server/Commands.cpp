@@ -25,11 +25,15 @@ void chat(User& user, Request request)
     user.table ? user.table->broadcast(line) : user.lobby->broadcast(line);
 }
 
+/// Shown on the seat of the user named, who must be at the table; anybody else's name stands for the sender's.
 void emote(User& user, Request request)
 {
     const std::string code = request["emn"].asString();
-    user.table->broadcast(
-        Frame::event("ple", JsonObject{{"uid", user.id()}, {"v", text::cut(code, kLongestEmoticon)}}));
+    const int named = request["uid"].asInt(user.id());
+    const bool present =
+        std::ranges::any_of(user.table->members(), [&](const User* member) { return member->id() == named; });
+    user.table->broadcast(Frame::event(
+        "ple", JsonObject{{"uid", present ? named : user.id()}, {"v", text::cut(code, kLongestEmoticon)}}));
 }
 
 void invite(User& user, Request request)

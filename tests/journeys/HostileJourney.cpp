@@ -60,7 +60,9 @@ std::vector<Place> placesOnTheGameServer()
             {"TienLen", SceneId::TLMN},
             {"TienLenWatched", SceneId::TLMN, GameId::TLMN, true},
             {"SamLoc", SceneId::SamLoc, GameId::SamLoc},
-            {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true}};
+            {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true},
+            {"Phom", SceneId::Phom, GameId::Phom},
+            {"PhomWatched", SceneId::Phom, GameId::Phom, true}};
 }
 
 HostileJourney::HostileJourney()

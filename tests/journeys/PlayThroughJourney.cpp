@@ -25,6 +25,11 @@ bool PlayThroughJourney::isUnderWay()
     return served->isPlaying() && sandbox.view(kPlayer).turn != 0;
 }
 
+float PlayThroughJourney::eventSeconds() const
+{
+    return kDeliverySeconds;
+}
+
 std::string PlayThroughJourney::describeScreen()
 {
     std::map<int, std::string> gold;
@@ -101,14 +106,14 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         if (const std::string latest = describeTruth(); latest != std::exchange(truth, latest)) {
             ++tally.events;
             lastEvent = now();
-            awaitAgreement(match == served->matchesDealt() ? kDeliverySeconds : kDealSeconds);
+            awaitAgreement(match == served->matchesDealt() ? eventSeconds() : kDealSeconds);
             match = served->matchesDealt();
         } else if (now() - lastEvent > kLongestSilence) {
             screenshot("playthrough/halt");
             throw std::runtime_error("The table has come to a halt at " + truth);
         }
     }
-    awaitAgreement(kDeliverySeconds);
+    awaitAgreement(eventSeconds());
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     return tally;
 }

@@ -13,6 +13,8 @@ protected:
     virtual std::string shownTable() = 0;
     /// Does what the screen asks of the player, if anything, and says whether it did.
     virtual bool makeMove() = 0;
+    /// How long the table may take to show an event.
+    virtual float eventSeconds() const;
 
     struct Tally {
         int events = 0;

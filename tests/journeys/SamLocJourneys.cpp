@@ -3,6 +3,7 @@
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
 #include "ui/tables/tienlen/SamWindow.h"
+#include "ui/tables/tienlen/SheddingStyle.h"
 
 namespace {
 
@@ -171,6 +172,46 @@ TEST_F(SamLocJourney, AnInstantWinOpensNoWindowAndGlows)
     EXPECT_THAT(shownEffects(), ElementsAre("0 xamco", "1 10 cards"));
     EXPECT_EQ(namesOf("remains", [](const CardSprite& card) { return card.child("frame") != nullptr; }),
               "3s 3d 3h 8s 8c 8d Js Jd Jh");
+}
+
+TEST_F(SamLocJourney, TheCardsLeftFanOutByTheirCount)
+{
+    dealWithoutSam({{"3s 4d", "5s 6d", "7s 8d", "9s 10d"}, 1});
+    const std::vector<int> own{0, 1, 2, 3};
+    const std::vector<int> six{4, 5, 6, 7, 8, 9};
+    const std::vector<int> five{10, 11, 12, 13, 14};
+    receive({{"cmd", 7}, {"lc", JsonArray{own, six, five, six}}});
+
+    const Size card = CardSprite::cardSize();
+    // Up to five cards reach one card width from where they begin, six to ten two.
+    const auto expected = [&](const Z708Player& seat, int m, int n) -> Vec2 {
+        const float reach = n > 5 ? 2 : 1;
+        const float along = 0.25F * static_cast<float>(m) * card.width;
+        const float middle = static_cast<float>(m) - static_cast<float>(n - 1) / 2;
+        switch (seat.seatIndex) {
+        case kRightSeat:
+            return {kDesignWidth - 100 - reach * card.width - card.width / 2 + along, seat.y() + card.height / 2 + 20};
+        case kTopSeat:
+            return {seat.x() - 0.5F * reach * card.width + card.width / 2 + along, seat.y() + card.height / 2 - 140};
+        case kLeftSeat: return {card.width / 2 + 100 + along, seat.y() + card.height / 2};
+        default: return {kDesignWidth / 2 + middle * card.width * 0.35F, 220};
+        }
+    };
+    std::map<int, std::vector<const CardSprite*>> bySeat;
+    for (const CardSprite* shown : cardsOf("remains"))
+        bySeat[shown->tag()].push_back(shown);
+    ASSERT_EQ(bySeat.size(), 4U);
+    for (const auto& [index, cards] : bySeat) {
+        const Z708Player& seat = seats()[index];
+        EXPECT_EQ(cards.size(), seat.playerNumber == 3 ? 5U : seat.playerNumber == 1 ? 4U : 6U) << "seat " << index;
+        for (std::size_t m = 0; m < cards.size(); ++m) {
+            const Vec2 want = expected(seat, static_cast<int>(m), static_cast<int>(cards.size()));
+            EXPECT_NEAR(cards[m]->x(), want.x, 0.01F) << "seat " << index << ", card " << m;
+            EXPECT_NEAR(cards[m]->y(), want.y, 0.01F) << "seat " << index << ", card " << m;
+            EXPECT_FLOAT_EQ(cards[m]->scaleX(), 0.7F) << "seat " << index << ", card " << m;
+        }
+    }
+    screenshot("samloc/cards-left");
 }
 
 TEST_F(SamLocJourney, ASnapshotOfAMissedDealBringsItsStartTime)

@@ -16,7 +16,9 @@ protected:
             enterLobby(plan.game);
         served = &sandbox.addTable(plan);
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
-        awaitScene(plan.game == GameId::SamLoc ? SceneId::SamLoc : SceneId::TLMN);
+        awaitScene(plan.game == GameId::SamLoc ? SceneId::SamLoc
+                   : plan.game == GameId::Phom ? SceneId::Phom
+                                               : SceneId::TLMN);
     }
     /// Joins a table of bots, and waits for the first deal.
     void joinMatch(const sandbox::TablePlan& plan = {})

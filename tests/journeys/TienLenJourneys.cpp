@@ -433,6 +433,40 @@ TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTh
     EXPECT_EQ(lastPlay(), "4s");
 }
 
+TEST_F(TienLenJourney, TheCardsLeftFanOutByTheirCount)
+{
+    deal({{"3s 4d", "5s 6d"}, 1});
+    const std::vector<int> full{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<int> six{20, 21, 22, 23, 24, 25};
+    receive({{"cmd", 7}, {"lc", JsonArray{full, six}}});
+
+    const Size card = CardSprite::cardSize();
+    const std::vector<CardSprite*> shown = cardsOf("remains");
+    ASSERT_EQ(shown.size(), 19U);
+    const Z708Player& right = seats()[kRightSeat];
+    ASSERT_EQ(right.playerNumber, 2);
+    int own = 0;
+    int side = 0;
+    for (const CardSprite* left : shown) {
+        if (left->tag() == kBottomSeat) {
+            // Narrower than the hand was: its width less 100, in 9.4 steps, at 0.7 of the card.
+            const float step = static_cast<float>(static_cast<int>(kDesignWidth - 100)) / 9.4F * 0.7F;
+            EXPECT_NEAR(left->x(), kDesignWidth / 2 + static_cast<float>(own++ - 6) * step, 0.01F);
+            EXPECT_NEAR(left->y(), 220, 0.01F);
+            EXPECT_FLOAT_EQ(left->scaleX(), 0.7F);
+        } else {
+            // Six cards reach two card widths from where they begin.
+            const float x =
+                kDesignWidth - 100 - 2 * card.width - card.width / 2 + 0.25F * static_cast<float>(side++) * card.width;
+            EXPECT_NEAR(left->x(), x, 0.01F);
+            EXPECT_NEAR(left->y(), right.y() + card.height / 2, 0.01F);
+            EXPECT_FLOAT_EQ(left->scaleX(), 0.5F);
+        }
+    }
+    EXPECT_EQ(own, 13);
+    EXPECT_EQ(side, 6);
+}
+
 TEST_F(TienLenJourney, TheBacksOfOtherHandsPeekFromBehindTheAvatarsOnTheSideOfTheTable)
 {
     sandbox.setBotPace(std::chrono::hours(1));

@@ -79,7 +79,9 @@ TEST_F(Lobbies, ATableIsCreatedSharedAndClosed)
     chi.send("ch", {{"uid", an.id}, {"nn", "an"}, {"mess", "Chào"}});
     EXPECT_EQ(an.await("sc")["ns"].asString(), "chi");
     binh.send("ple", {{"uid", an.id}, {"emn", "3.swf"}});
-    EXPECT_EQ(an.await("ple")["uid"].asInt(), binh.id);
+    EXPECT_EQ(an.await("ple")["uid"].asInt(), an.id) << "a Phom eat shows on the eater's and the victim's seats";
+    binh.send("ple", {{"uid", chi.id + 100}, {"emn", "3.swf"}});
+    EXPECT_EQ(an.await("ple")["uid"].asInt(), binh.id) << "nobody at the table has that id";
 
     an.request(System::Stand, {{"uid", binh.id}});
     const JsonDocument stood = chi.await("sys18");

@@ -62,6 +62,43 @@ TEST_F(Seat, ShowsItsUserAndOnlyThatUsersEffects)
     EXPECT_FALSE(find<ChatNotify>() || find<GoldFly>() || find<EmotionNotify>());
 }
 
+TEST_F(Seat, ItsPartsLieWhereItsSizePutsThem)
+{
+    const auto pictured = [](const Node& seat, std::string_view picture) -> const Sprite* {
+        for (const RefPtr<Node>& part : seat.children())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(part.get());
+                sprite && sprite->picture().name() == picture)
+                return sprite;
+        return nullptr;
+    };
+    Z708Player* invite = addSeat(nullptr, {300, 250});
+    invite->updateWithUIType(Z708PlayerUIType::Invite);
+    const Sprite* icon = pictured(*invite, "spr_global_icon_invite.png");
+    ASSERT_TRUE(icon && icon->isVisible());
+    EXPECT_EQ(icon->position(), Vec2(invite->width() + icon->width() / 4, invite->height()));
+
+    auto* badge = screen->add<Z708Player>({.at = {100, 100}}, Z708PlayerType::Badge, Z708PlayerUIType::Seated);
+    badge->setUser(user(9, "Huy").get());
+    const Sprite* hallLevel = pictured(*badge, "level.png");
+    ASSERT_TRUE(hallLevel);
+    EXPECT_EQ(hallLevel->y(), badge->height() - 15);
+
+    // In a game the badge goes to the seat's left edge, and each seat's gold rises from its own place.
+    for (const auto& [index, rise] : {std::pair(0, Vec2(20, 0)), std::pair(1, Vec2(-30, 70)),
+                                      std::pair(2, Vec2(-100, 0)), std::pair(3, Vec2(20, 70))}) {
+        const auto sitter = user(20 + index, "Minh");
+        Z708Player* seat = addSeat(sitter, {500, 250}, index);
+        const Sprite* level = pictured(*seat, "level.png");
+        ASSERT_TRUE(level && level->isVisible()) << index;
+        EXPECT_EQ(level->position(), Vec2(0, seat->height() - 15)) << index;
+        seat->updateGold(1500, sitter->id);
+        const GoldFly* fly = find<GoldFly>();
+        ASSERT_TRUE(fly) << index;
+        EXPECT_EQ(fly->position(), rise) << index;
+        seat->removeFromParent();
+    }
+}
+
 TEST_F(Seat, TheBarsLevelComesBackAfterAnEmoticon)
 {
     auto* bar = screen->add<BottomPanelLayer>();
@@ -70,6 +107,19 @@ TEST_F(Seat, TheBarsLevelComesBackAfterAnEmoticon)
     EXPECT_FALSE(findText("12"));
     advance(5.1F);
     EXPECT_TRUE(findText("12"));
+}
+
+TEST_F(Seat, TheBarsBadgeStaysBare)
+{
+    auto* bar = screen->add<BottomPanelLayer>();
+    const auto* badge = find<Z708Player>();
+    for (const bool loaded : {false, true}) {
+        if (loaded)
+            bar->reloadData();
+        for (const char* part : {"plate", "name", "gold"})
+            EXPECT_FALSE(badge->find(part)->isShown()) << part << (loaded ? " with the user" : " before");
+    }
+    EXPECT_TRUE(badge->getUserInfo());
 }
 
 TEST_F(Seat, ATournamentHidesWhoTheOthersAre)

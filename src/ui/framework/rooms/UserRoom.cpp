@@ -23,6 +23,7 @@ void ItemUser::setUp()
     background_ = add<NineSlice>({.at = kSize.center()}, "spr_lobby_item_2.png", kSize);
     seat_ = add<Z708Player>({.at = {20, -15}, .scale = 0.9F, .z = 1}, Z708PlayerType::Badge, Z708PlayerUIType::Seated);
     seat_->removeTouch();
+    seat_->toogleVisibleInfo(false);
 
     const float left = seat_->x() + 135;
     name_ = add<Label>({.at = {left, 60}, .anchor = anchors::kBottomLeft}, "", kBoldFont, 25);

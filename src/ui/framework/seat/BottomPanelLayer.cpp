@@ -12,6 +12,7 @@ void BottomPanelLayer::setUp()
     seat_ = add<Z708Player>({.z = 1}, Z708PlayerType::Badge, Z708PlayerUIType::Seated);
     seat_->setPosition(kMargin, center().y - seat_->avatarPosition().y);
     seat_->setUserInfo();
+    seat_->toogleVisibleInfo(false); // the bar writes the name and gold itself
     seat_->setPlayerClickListener(this);
 
     const float left = seat_->x() + seat_->width() + kMargin;

@@ -97,14 +97,15 @@ void Z708Player::setUp()
         standBesidePlate(!collapsed);
     });
     listenToTaps();
-    updateWithUIType(uiType_);
     updateWithPlayerType();
+    updateWithUIType(uiType_);
 }
 
 void Z708Player::addPlate()
 {
-    infoPlate_ = add<Sprite>({.at = {center().x, 0}, .anchor = anchors::kBottom, .scale = 1.1F, .z = 3},
-                             "timer/contentshape.png");
+    infoPlate_ =
+        add<Sprite>({.at = {center().x, 0}, .anchor = anchors::kBottom, .scale = 1.1F, .z = 3, .name = "plate"},
+                    "timer/contentshape.png");
     const float plateHeight = infoPlate_->bounds().size.height;
     nameLabel_ = add<Label>({.at = {center().x, plateHeight * 0.72F}, .z = 4, .name = "name"}, "", kRegularFont, 18);
     goldLabel_ = add<Label>({.at = {center().x, plateHeight * 0.3F}, .z = 4, .name = "gold"}, "", kRegularFont, 20,
@@ -149,8 +150,8 @@ void Z708Player::setUser(Z708User* user)
             collapse(true);
         }
     }
-    updateWithUIType(uiType_);
     updateWithPlayerType();
+    updateWithUIType(uiType_);
     if (const Z708Room* room = currentRoom())
         updateCB(room->getOwnerID());
 }
@@ -170,6 +171,12 @@ void Z708Player::updateWithPlayerType()
     if (playerType_ == Z708PlayerType::Badge)
         for (Node* part : std::initializer_list<Node*>{goldLabel_, nameLabel_, infoPlate_, letSitLabel_, inviteIcon_})
             part->setVisible(false);
+}
+
+void Z708Player::setPlayerType(Z708PlayerType playerType)
+{
+    playerType_ = playerType;
+    updateWithPlayerType();
 }
 
 void Z708Player::updateWithUIType(Z708PlayerUIType uiType)

@@ -9,7 +9,9 @@ namespace Z708::Core {
 class ResultRowModel;
 }
 
-/// A badge is the bare avatar of the hall, the lobby and the user lists.
+/// A badge is the avatar of the hall, the lobby and the user lists, and the own seat of a player yet to play. Its type
+/// hides the name, gold and plate before the UI type is applied: a badge that is seated shows them again, and those
+/// that must stay bare hide them with `toogleVisibleInfo(false)`. Only a seat shows and hides its level with them.
 enum class Z708PlayerType { Badge, Seat };
 enum class Z708PlayerUIType { Sit, Invite, Seated };
 
@@ -32,6 +34,8 @@ public:
     Z708PlayerUIType uiType() const { return uiType_; }
     void updateWithUIType(Z708PlayerUIType uiType);
     void updateWithPlayerType();
+    Z708PlayerType playerType() const { return playerType_; }
+    void setPlayerType(Z708PlayerType playerType);
     /// Loads the avatar and shows nothing else.
     void setUserInfo();
     void updateInfo();

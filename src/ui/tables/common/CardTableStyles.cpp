@@ -29,6 +29,7 @@ SeatedTableStyle betting(int gameId, int seatCount, void (TopPanelTLMN::*arrange
                                      .hiddenWhenSolo = {1, 2, 4, 5},
                                      .ownerIconOnRight = {1, 2},
                                      .showsTableGold = true,
+                                     .ownSeatIsBadge = false,
                                      .sitsDownAtSoloTable = false,
                                      .dropsLostUsersInMatch = true,
                                      .hearsKickNotices = true,

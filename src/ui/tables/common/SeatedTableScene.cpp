@@ -53,6 +53,10 @@ void SeatedTableScene::setUpTable()
 void SeatedTableScene::initUIPlayerHUD()
 {
     seats_.create(isPlayer(), isTournament());
+    // No seat has a server position yet, so only a player who is in no match finds a seat here: the bottom one.
+    if (seatStyle_.ownSeatIsBadge && isPlayer())
+        if (const auto own = std::ranges::find(seats_, ownPlayerNo(), &Z708Player::secondId); own != seats_.end())
+            (*own)->setPlayerType(Z708PlayerType::Badge);
     for (Z708Player* seat : seats_) {
         seat->setPlayerClickListener(this);
         placeSeat(*seat);

@@ -65,6 +65,8 @@ struct SeatStyle {
     bool watchesFromLowestSeat = true;
     /// Everybody whom the server gives a player number counts as playing, whatever the status.
     bool numberMeansPlaying = false;
+    /// A player who arrives without a number in a match gets the own seat as a badge (see `Z708PlayerType`).
+    bool ownSeatIsBadge = true;
 
     bool sitsDownAtSoloTable = true;
     bool dropsLostUsersInMatch = false;

@@ -4,11 +4,12 @@
 
 Placement RemainingCards::setPosShowCardRemain(const Z708Player& seat, int index, int count) const
 {
+    const Size card = CardSprite::cardSize();
     if (seat.seatIndex == kBottomSeat)
-        return {.at = {kDesignWidth / 2 + offsetInRow(index, count) * style_.ownRemainsStep, 220}, .scale = 0.7F};
+        return {.at = {kDesignWidth / 2 + offsetInRow(index, count) * style_.ownRemainsStep(card.width), 220},
+                .scale = 0.7F};
 
     // A row of up to five cards reaches one card width from where it begins; a longer one, two.
-    const Size card = CardSprite::cardSize();
     const auto reach = static_cast<float>(static_cast<int>(static_cast<float>(count - 1) * 0.2F + 1));
     const float along = 0.25F * static_cast<float>(index) * card.width;
     const Vec2 at = [&]() -> Vec2 {

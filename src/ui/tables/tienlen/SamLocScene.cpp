@@ -137,7 +137,7 @@ void SamLocScene::onSam(int playerNo)
 void SamLocScene::showSamMark()
 {
     if (const Z708Player* declarer = samState().isSam ? seatOf(samState().samPlayerNo) : nullptr)
-        effects().showAnnouncement(*declarer, "sam");
+        effects().showEffectUser(*declarer, "chung/effect/sam.json", "chung/effect/sam.atlas");
 }
 
 // Plays and turns
@@ -155,7 +155,7 @@ void SamLocScene::onDownCards(const RefPtr<SLDownCardModel>& play)
     if (!play->getIsBao() || samState().isSam)
         return handlePlay(*play);
     if (const Z708Player* seat = seatOf(play->getPlayerNo()))
-        effects().showAnnouncement(*seat, "bao");
+        effects().showEffectUser(*seat, "chung/effect/bao.json", "chung/effect/bao.atlas");
     handlePlay(*play, PlaySound{"samloc/baonha"});
 }
 

@@ -62,6 +62,17 @@ PlaySound soundInSamLoc(const CardIds& played, const CardIds& beaten)
     return isSamLocBomb(played) ? kFourOfAKind : kManyCards;
 }
 
+/// A row of the width of the table's hand, a little tighter, and at 0.7 of its scale.
+float tienLenRemainsStep(float /*cardWidth*/)
+{
+    return static_cast<float>(static_cast<int>(kDesignWidth - 100)) / 9.4F * 0.7F;
+}
+
+float samLocRemainsStep(float cardWidth)
+{
+    return 0.35F * cardWidth;
+}
+
 } // namespace
 
 bool holdsOwnHand(const Z708Player& seat)
@@ -93,7 +104,7 @@ const SheddingStyle& SheddingStyle::tienLen()
                                           .turnNeedsSeat = true,
                                           .isTopPlay = TLMNRules::isTopPlay,
                                           .soundOf = soundInTienLen,
-                                          .ownRemainsStep = 77,
+                                          .ownRemainsStep = tienLenRemainsStep,
                                           .sideRemainsScale = 0.5F,
                                           .rightRemainsLift = 0,
                                           .topRemainsDrop = 120,
@@ -118,7 +129,7 @@ const SheddingStyle& SheddingStyle::samLoc()
         .turnNeedsSeat = false,
         .isTopPlay = SLRules::isTopPlay,
         .soundOf = soundInSamLoc,
-        .ownRemainsStep = 42,
+        .ownRemainsStep = samLocRemainsStep,
         .sideRemainsScale = 0.7F,
         .rightRemainsLift = 20,
         .topRemainsDrop = 140,

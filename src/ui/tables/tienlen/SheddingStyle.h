@@ -54,8 +54,8 @@ struct SheddingStyle {
 
     bool (*isTopPlay)(const CardIds& cards);
     PlaySound (*soundOf)(const CardIds& played, const CardIds& beaten);
-    /// From one to the next of the cards that the bottom seat is left with.
-    float ownRemainsStep;
+    /// From one to the next of the cards that the bottom seat is left with, for cards of this width.
+    float (*ownRemainsStep)(float cardWidth);
     /// The cards that the other seats are left with.
     float sideRemainsScale;
     float rightRemainsLift;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kPassMark = "boqua";
 constexpr const char* kInheritMark = "huongsai";
+constexpr std::string_view kInheritPicture = "eff_huongsai.png";
 constexpr const char* kBadge = "effectdemla";
 constexpr const char* kClip = "animation";
 constexpr int kExpiryAction = 1;
@@ -120,21 +121,21 @@ void TableEffects::removeIf(const std::function<bool(const Node&)>& matches)
 
 // During a match
 
-void TableEffects::showMark(const Z708Player& seat, const char* picture, const char* name)
+void TableEffects::showEffectUser(const Z708Player& seat, std::string_view picture)
 {
-    Sprite* mark = put(make<Sprite>(picture), seat, name);
+    Sprite* mark = put(make<Sprite>(picture), seat, picture == kInheritPicture ? kInheritMark : kPassMark);
     mark->place({.at = getPositionAddEffectPassPlay(seat, mark->width(), style_), .scale = 0.8F});
 }
 
 void TableEffects::showEffectBoQua(const Z708Player& seat)
 {
-    showMark(seat, "eff_boqua.png", kPassMark);
+    showEffectUser(seat, "eff_boqua.png");
 }
 
 void TableEffects::showInheritMark(const Z708Player& seat)
 {
     removeIf([&](const Node& effect) { return effect.tag() == seat.seatIndex && effect.name() == kPassMark; });
-    showMark(seat, "eff_huongsai.png", kInheritMark);
+    showEffectUser(seat, kInheritPicture);
 }
 
 void TableEffects::expirePassMarks()
@@ -154,9 +155,9 @@ void TableEffects::removePassMarks()
     removeIf([](const Node& effect) { return effect.name() == kPassMark; });
 }
 
-void TableEffects::showAnnouncement(const Z708Player& seat, std::string_view animation)
+void TableEffects::showEffectUser(const Z708Player& seat, const std::string& json, const std::string& atlas)
 {
-    SkeletalAnimation* effect = put(makeAnimation(animation), seat, "announcement");
+    SkeletalAnimation* effect = put(make<SkeletalAnimation>(json, atlas), seat, "announcement");
     effect->place(getPositionAddEffectSam(seat, effect->dataSize()));
     effect->loop(kClip);
 }

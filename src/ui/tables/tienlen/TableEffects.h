@@ -39,8 +39,8 @@ public:
     void clearForPlay();
     void removePassMarks();
 
-    /// A declared Sam, or the warning of a last card.
-    void showAnnouncement(const Z708Player& seat, std::string_view animation);
+    /// A declared Sam, or the warning of a last card: the animation of these files, looped.
+    void showEffectUser(const Z708Player& seat, const std::string& json, const std::string& atlas);
     /// `announced` adds the sound and the vibration, which a redrawing leaves out.
     void showPlace(const Z708Player& seat, int rank, bool announced);
     void showOutcome(const Z708Player& seat, const Outcome& outcome, bool announced);
@@ -52,7 +52,8 @@ private:
     /// Adds a node in place of the seat's other one of that name.
     template <class T>
     T* put(T* effect, const Z708Player& seat, const char* name);
-    void showMark(const Z708Player& seat, const char* picture, const char* name);
+    /// A pass mark, or with "eff_huongsai.png" the mark of an inherited lead.
+    void showEffectUser(const Z708Player& seat, std::string_view picture);
     void removeIf(const std::function<bool(const Node&)>& matches);
 
     const SheddingStyle& style_;

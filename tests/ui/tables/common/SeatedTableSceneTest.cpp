@@ -127,6 +127,33 @@ TEST_F(SeatedTable, TheOwnTurnWarnsAndRingsAsItRunsOut)
                                                                    HasSubstr("hetgio5s"), HasSubstr("tieng_reng")));
 }
 
+TEST_F(SeatedTable, APlayerYetToPlayGetsTheOwnSeatAsABadgeThatStillShowsThePlayer)
+{
+    const auto shows = [](const Z708Player& seat, std::string_view part) { return seat.find(part)->isShown(); };
+    EXPECT_EQ(open<FourSeats>(GameId::TLMN, kWatching, {2})->seats().bottom().playerType(), Z708PlayerType::Seat);
+
+    FourSeats* table = open<FourSeats>(GameId::TLMN, 1, {2});
+    const Z708Player& own = table->seats().bottom();
+    EXPECT_EQ(own.playerType(), Z708PlayerType::Badge);
+    EXPECT_EQ(table->seats()[1].playerType(), Z708PlayerType::Seat);
+    for (const int step : {0, 1, 2}) {
+        if (step == 1) {
+            table->updatePlayerNo({{kOwnId, 1, 1}, {2, 2, 2}});
+            table->seats().startTurnTimerWithPlayerNo(1, 20);
+            advance(1);
+            EXPECT_TRUE(shows(own, "turnTimer"));
+        }
+        if (step == 2) { // the seats are bound again
+            admit(3, kWatching);
+            sit(3, 3);
+        }
+        for (const char* part : {"plate", "name", "gold"})
+            EXPECT_TRUE(shows(own, part)) << part << " at step " << step;
+        EXPECT_EQ(own.find<Label>("name")->text(), "Người 7...");
+    }
+    screenshot("tables/own-badge-seat");
+}
+
 TEST_F(SeatedTable, AKickDuringAMatchIsToldOnStandingUp)
 {
     FourSeats* table = open<FourSeats>(GameId::Phom, 1, {2});

@@ -1,0 +1,150 @@
+#include "ui/tables/phom/PhomEffect.h"
+
+#include "games/rules/LogicGamePhom.h"
+#include "ui/framework/seat/Z708Player.h"
+
+namespace {
+
+constexpr int kBannerTag = 999;
+constexpr float kShownCardWidth = 70;
+constexpr float kPanelWidth = 360;
+constexpr float kLap = 1.0F / 60;
+/// The banners are drawn for the middle of the table; beside a seat they are smaller.
+constexpr float kMarkScale = 0.7F;
+
+struct Mark {
+    /// An animation of the folder "PhomEffect"; none for a text alone.
+    const char* animation;
+    float scale;
+    /// Said under the animation, or alone.
+    const char* textKey;
+};
+
+std::optional<Mark> markOf(int type)
+{
+    switch (type) {
+    case PhomEffect::kU: return Mark{"u", 1, nullptr};
+    case PhomEffect::kUTron: return Mark{"utron", 1, nullptr};
+    case PhomEffect::kUThong:
+    case PhomEffect::kUThong2: return Mark{"uthong", 1, nullptr};
+    case PhomEffect::kUKhan: return Mark{nullptr, 1, "u_khan"}; // no drawing of its own
+    case PhomEffect::kDen: return Mark{"den", 0.9F, nullptr};
+    case PhomEffect::kDongHoa: return Mark{"donghoa", 1, nullptr};
+    case PhomEffect::kDongHoaTrang: return Mark{"donghoatrang", 1, nullptr};
+    case PhomEffect::kMom: return Mark{"mom", 0.9F, nullptr};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Vec2 PhomEffect::panelCentre(int position)
+{
+    const float h = screenSize().height;
+    const Vec2 centres[] = {
+        {kDesignWidth / 2, 250}, {kDesignWidth - 300, h / 2 + 40}, {kDesignWidth / 2, h - 170}, {300, h / 2 + 40}};
+    return centres[std::clamp(position, 0, 3)];
+}
+
+void PhomEffect::chiabai(ControlME* me, ControlUI* const areas[4], const std::array<const Z708Player*, 4>& seats,
+                         bool userPlays)
+{
+    std::ranges::sort(dealList, LogicGamePhom::wayToSort);
+    const int n = static_cast<int>(dealList.size());
+    const auto seated = [&](int position) {
+        return seats[position] && seats[position]->uiType() == Z708PlayerUIType::Seated;
+    };
+    for (int k = 1; k <= 4 * n; ++k) {
+        const int s = k % 4;
+        std::function<void()> step;
+        if (s == 0 && me && userPlays)
+            step = [me, card = dealList[k / 4 - 1]] { me->pushControl_cb(card, PhomRow::Hand); };
+        else if (s == 0 && !userPlays && seated(0))
+            step = [area = areas[0]] { area->pushControl(kPhomFaceDown, PhomRow::Hand); };
+        else if (s != 0 && seated(s))
+            step = [area = areas[s]] { area->pushControl(kPhomFaceDown, PhomRow::Hand); };
+        if (step)
+            run(sequence(delay(static_cast<float>(k + 1) * kLap), call([step] {
+                             step();
+                             playSound("chung/Chia1LaBai");
+                         })));
+    }
+    if (me)
+        run(sequence(delay(1.45F), call([me] { me->sortAndUpdateMinMax(); })));
+}
+
+Node& PhomEffect::cardShow()
+{
+    if (Node* shown = cardShow_.get())
+        return *shown;
+    Node* shown = add<Node>({.name = "ShowCardEffectPhom"});
+    cardShow_ = shown;
+    return *shown;
+}
+
+void PhomEffect::showCard(int position, const CardIds& cards, bool /*isMe*/)
+{
+    if (cards.empty() || position > 3)
+        return;
+    Node& panel = *cardShow().add<Node>({.at = panelCentre(position), .name = fmt::format("Panel_{}", position)});
+    const int n = static_cast<int>(cards.size());
+    const float spacing = n > 1 ? std::min(kShownCardWidth, (kPanelWidth - kShownCardWidth) / (n - 1)) : 0;
+    for (int i = 0; i < n; ++i) {
+        Sprite* card = PhomCardRow::makeCard(panel, cards[i], kShownCardWidth, i);
+        card->setPosition(-(spacing * (n - 1) + kShownCardWidth) / 2 + static_cast<float>(i) * spacing, -47);
+    }
+}
+
+void PhomEffect::showEffectCard(int position, const CardIds& cards, int type, bool isMe)
+{
+    if (Node* banner = child(kBannerTag)) {
+        banner->stopAllActions();
+        removeChild(banner);
+    }
+    if (type <= 0)
+        return;
+    logs::debug(" --------------------pos : {} - type : {}", position, type);
+    const Vec2 at = panelCentre(position) + Vec2(0, 100);
+    if (type == kFirst) {
+        cardShow().add<Sprite>({.at = at, .z = 10, .name = "first"}, "effect/hu_Thang.png");
+    } else if (const auto mark = markOf(type); mark && mark->animation) {
+        const std::string file = fmt::format("PhomEffect/{}", mark->animation);
+        auto* played = cardShow().add<SkeletalAnimation>(
+            {.at = at, .scale = mark->scale * kMarkScale, .z = 10, .name = mark->animation}, file + ".json",
+            file + ".atlas");
+        played->loop("animation");
+    } else if (mark) {
+        auto* said = cardShow().add<Label>({.at = at, .z = 10, .name = "mark"}, tr(mark->textKey),
+                                           TextStyle{kBoldFont, 44, Color::hex(0xffd866), 3, Color::hex(0x5a1420)});
+        said->setScale(0.2F);
+        said->run(scaleTo(0.25F, 1));
+    }
+    showCard(position, cards, isMe);
+    const bool isU = (type >= kU && type <= kUKhan) || type == kUThong2;
+    if (isMe && isU)
+        playSound("phom/thuau_utron_uthong_uKhan");
+}
+
+void PhomEffect::showVongHaBai()
+{
+    const Vec2 at(kDesignWidth / 2, screenSize().height / 2 + 65);
+    if (Node* banner = child(kBannerTag)) {
+        banner->stopAllActions();
+        banner->setPosition(at);
+        banner->run(fadeOut(2.5F));
+        return;
+    }
+    Sprite* banner = add<Sprite>({.at = at, .z = 999, .tag = kBannerTag}, "PhomEffect/vonghabai.png");
+    banner->run(sequence(delay(1.5F), fadeOut(2.5F)));
+}
+
+void PhomEffect::OffEffectCard()
+{
+    if (Node* banner = child(kBannerTag)) {
+        banner->stopAllActions();
+        removeChild(banner);
+    }
+    if (Node* shown = cardShow_.get())
+        shown->removeFromParent();
+    cardShow_ = nullptr;
+}

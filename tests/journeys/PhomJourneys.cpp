@@ -1,0 +1,418 @@
+#include "journeys/PlayThroughJourney.h"
+#include "sandbox/games/PhomRules.h"
+#include "ui/tables/phom/DoiPhomDialog.h"
+#include "ui/tables/phom/PhomScene.h"
+
+namespace {
+
+using sandbox::Cards;
+namespace phom = sandbox::phom;
+
+class PhomJourney : public PlayThroughJourney {
+protected:
+    using PlayThroughJourney::PlayThroughJourney;
+
+    /// Sits down on seat 1, which plays first, opposite one bot for each further hand. The bots move only through
+    /// `botMoves`.
+    void sitAtTable(const sandbox::FixedDeal& deal, const std::string& rules = {})
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        sandbox.fixNextDeal(deal);
+        join({.game = GameId::Phom, .bots = static_cast<int>(deal.hands.size()) - 1, .rules = rules});
+        await("the deal", [this] { return served->isPlaying(); });
+        advance(2);
+    }
+    void botMoves(int seat, const JsonObject& move)
+    {
+        served->act(*served->userAt(seat), JsonDocument(move.toString()));
+        settle();
+    }
+    static int id(std::string_view card) { return phom::parse(card).lowest(); }
+
+    PhomScene& table() const { return dynamic_cast<PhomScene&>(*screen()); }
+    static std::string namesOf(const PhomCardRow& row)
+    {
+        Cards cards;
+        for (const int card : row.ids())
+            if (isCardId(card))
+                cards = cards | Cards::of(card);
+        return phom::names(cards);
+    }
+    std::string shownHand() const override
+    {
+        if (!isPlayerHere())
+            return "";
+        CardIds cards = table().ownHand().handRow().ids();
+        appendCards(cards, table().ownHand().meldCards());
+        return sandbox::cardNames(knownCards(cards));
+    }
+    std::string shownTable() override
+    {
+        CardIds cards = table().ownHand().discardRow().ids();
+        for (int position = 0; position < 4; ++position)
+            appendCards(cards, table().areaAt(position).discardRow().ids());
+        return sandbox::cardNames(knownCards(cards));
+    }
+    bool isPlayerHere() const { return me().inMatch; }
+    bool makeMove() override;
+    /// An eat shows after its flight, and sent cards after theirs.
+    float eventSeconds() const override { return 0.5F; }
+    /// Taps until only that card is raised.
+    void selectOnly(int card)
+    {
+        for (const int raised : table().ownHand().getSelectList())
+            if (raised != card)
+                tapCardId(raised);
+        if (table().ownHand().getSelectList().empty())
+            tapCardId(card);
+    }
+    void tapCardId(int card)
+    {
+        if (const Sprite* sprite = table().ownHand().handRow().first(card))
+            tapAt(sprite->toWorld({30, 100}));
+    }
+    std::string ownHandNames() const { return namesOf(table().ownHand().handRow()); }
+    std::string raisedCards() const
+    {
+        Cards cards;
+        for (const int card : table().ownHand().getSelectList())
+            cards = cards | Cards::of(card);
+        return phom::names(cards);
+    }
+    void tapCard(std::string_view card)
+    {
+        const Sprite* sprite = table().ownHand().handRow().first(id(card));
+        if (!sprite)
+            throw std::runtime_error(fmt::format("No {} in the hand {}", card, ownHandNames()));
+        tapAt(sprite->toWorld({30, 100}));
+        settle();
+    }
+    /// The caption of the own button of that name, empty while it is hidden.
+    std::string shownButton(std::string_view name) const
+    {
+        const Button& button = table().ownHand().button(name);
+        return button.isShown() ? button.find<Label>("T")->text() : "";
+    }
+    void tapButton(std::string_view name)
+    {
+        tap(&table().ownHand().button(name));
+        settle();
+    }
+    void discard(std::string_view card)
+    {
+        tapCard(card);
+        tapButton("B");
+        await("the discard", [this] { return sandbox.view(kPlayer).turn != 1; });
+        settle();
+    }
+    JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+};
+
+bool PhomJourney::makeMove()
+{
+    if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || sceneId() != SceneId::Phom)
+        return false;
+    if (const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName)) {
+        const auto alternatives = findAll<Button>(
+            [chooser](const Button& button) { return button.name() == "B" && button.isWithin(chooser); });
+        return !alternatives.empty() && tryTap(alternatives.front());
+    }
+    const auto suggested = served->game()->suggestMove(me().seat);
+    if (!suggested)
+        return false;
+    const JsonDocument move(suggested->toString());
+    const auto tapShown = [this](std::string_view name, const std::string& caption) {
+        return shownButton(name) == caption && tryTap(&table().ownHand().button(name));
+    };
+    if (tapShown("B4", tr("phomBTN_u")))
+        return true;
+    switch (move["cmd"].asInt()) {
+    case 3: return tapShown("B", tr("phomBTN_an")) || tapShown("B2", tr("phomBTN_rut"));
+    case 6: return tapShown("B2", tr("phomBTN_rut"));
+    case 4: return tapShown("B", tr("phomBTN_ha"));
+    case 7:
+    case 94: return tapShown("B2", tr("phomBTN_gui"));
+    case 2:
+        if (tapShown("B2", tr("phomBTN_gui")))
+            return true;
+        selectOnly(move["c"].asInt());
+        return tapShown("B", tr("phomBTN_danh"));
+    default: return false;
+    }
+}
+
+TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
+{
+    sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"}, .leader = 1});
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 5s 6s 7s Jc Qd Kh");
+    EXPECT_EQ(find<Label>("Label_1")->text(), "33");
+    EXPECT_EQ(shownButton("B"), "");
+
+    tapCard("Kh");
+    EXPECT_EQ(shownButton("B"), "Đánh");
+    screenshot("phom/dealt");
+    tapCard("Qd");
+    EXPECT_EQ(shownButton("B"), "") << "two cards are no discard";
+    tapCard("Qd");
+    tapButton("B");
+    await("the discard", [this] { return sandbox.view(kPlayer).hands.at(1).size() == 9; });
+    EXPECT_EQ(lastMove()["c"].asInt(), id("Kh"));
+    settle();
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 5s 6s 7s Jc Qd");
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh");
+    EXPECT_EQ(table().myHand().size(), 9U);
+}
+
+TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
+{
+    sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4s 8c 8d 10s Jd Qh Ks"},
+                .leader = 1,
+                .stock = "3h 9s Kc 4c"});
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("4s")}});
+    EXPECT_EQ(raisedCards(), "5s 6s") << "the first pair that makes a meld with the discard";
+    EXPECT_EQ(shownButton("B"), "Ăn");
+    EXPECT_EQ(shownButton("B2"), "Bốc");
+    screenshot("phom/eat-offered");
+
+    tapButton("B");
+    await("the eat", [this] { return sandbox.view(kPlayer).turn == 1 && table().myHand().size() == 7; });
+    settle();
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 3);
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh");
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 7s Jc Qd");
+    discard("Qd");
+    EXPECT_EQ(namesOf(table().areaAt(1).discardRow()) + namesOf(table().areaAt(2).discardRow()), "")
+        << "the eaten four has left the bot's discards";
+
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Ks")}});
+    tapButton("B2");
+    await("the draw", [this] { return table().myHand().size() == 7; });
+    advance(1);
+    EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 7s Jc Kc");
+    EXPECT_EQ(find<Label>("Label_1")->text(), "30");
+    screenshot("phom/drawn");
+}
+
+TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
+{
+    sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"},
+                .leader = 1,
+                .stock = "3h 9s 4c 8h 4s Ah"});
+    const auto botTurn = [this](std::vector<JsonObject> moves) {
+        for (const JsonObject& move : moves)
+            botMoves(2, move);
+    };
+    discard("Kh");
+    botTurn({{{"cmd", 6}}, {{"cmd", 2}, {"c", id("Ks")}}});
+    tapButton("B2");
+    discard("2s");
+    botTurn({{{"cmd", 3}, {"c", id("2s")}, {"lc", JsonArray{id("2c"), id("2d")}}}, {{"cmd", 2}, {"c", id("Qh")}}});
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the eaten two has gone";
+    EXPECT_EQ(table().areaAt(1).meldCards().size(), 3U);
+    tapButton("B2");
+    discard("Qd");
+    botTurn({{{"cmd", 6}}, {{"cmd", 2}, {"c", id("Jd")}}});
+    advance(1);
+    screenshot("phom/before-laying-down");
+
+    tapButton("B2");
+    await("the proposal", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
+    EXPECT_EQ(shownButton("B"), "Hạ");
+    for (const char* name : {"B", "B2", "B3", "B4"})
+        EXPECT_LT(table().ownHand().button(name).y(), ControlME::kLowered)
+            << name << " is no card to raise, whatever its tag";
+    screenshot("phom/proposed");
+    tapButton("B");
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 7; });
+    EXPECT_EQ(ownHandNames(), "4c 9s Jc");
+    EXPECT_EQ(shownButton("B3"), "") << "no swap after laying down";
+    discard("Jc");
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Jc Qd Kh") << "the hand beside two meld rows still takes taps";
+
+    botTurn({{{"cmd", 6}}, {{"cmd", 4}, {"lc", JsonArray{id("8c"), id("8d"), id("8h")}}}});
+    const int aces = PhomMessageManager::getInstance()->getListphom(1).front().getPhomId();
+    botTurn({{{"cmd", 7}, {"pl", JsonArray{JsonObject{{"ph", aces}, {"lc", JsonArray{id("Ah")}}}}}}});
+    advance(1);
+    EXPECT_EQ(table().ownHand().meldCards().size(), 8U) << "the sent ace joins the own set";
+    botTurn({{{"cmd", 2}, {"c", id("10s")}}});
+    await("the result", [this] { return !served->isPlaying(); });
+    advance(2);
+    EXPECT_FALSE(find<Label>("Label_1")) << "the deck has gone";
+    EXPECT_EQ(namesOf(table().areaAt(1).handRow()), "3h 4h") << "the hand left is shown";
+    EXPECT_EQ(find<Label>("lc0")->text(), "-2.000");
+    screenshot("phom/result");
+}
+
+TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
+{
+    sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},
+                .leader = 1,
+                .stock = "Kc Jh Ks 8c 7s Ad"});
+    for (const auto& [mine, bots] : {std::pair("Kh", "Kc"), std::pair("Qh", "Ks")}) {
+        discard(mine);
+        botMoves(2, {{"cmd", 6}});
+        botMoves(2, {{"cmd", 2}, {"c", id(bots)}});
+        tapButton("B2");
+        advance(1);
+    }
+    discard("Jc");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Qs")}});
+    tapButton("B2");
+    advance(1);
+    await("the proposal", [this] { return shownButton("B") == "Hạ"; });
+    EXPECT_EQ(raisedCards(), "4s 5s 5c 5d 6s") << "both melds are raised";
+
+    tapButton("B");
+    const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName);
+    ASSERT_TRUE(chooser);
+    screenshot("phom/chooser");
+    tap(find<Button>("Button_Close"));
+    settle();
+    EXPECT_FALSE(find<HaPhomDialog>(HaPhomDialog::kName));
+    EXPECT_EQ(shownButton("B"), "Hạ") << "closing the chooser brings the lay-down button back";
+    EXPECT_FALSE(served->game()->view().turn != 1) << "nothing was laid down";
+
+    tapButton("B");
+    const std::vector<Button*> alternatives =
+        findAll<Button>([](const Button& button) { return button.name() == "B" && button.ancestor<HaPhomDialog>(); });
+    ASSERT_EQ(alternatives.size(), 2U);
+    const CardIds second = find<HaPhomDialog>(HaPhomDialog::kName)->choice(2);
+    tap(*std::ranges::find(alternatives, 2, &Node::tag));
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 3; });
+    EXPECT_EQ(lastMove()["lc"].toString(), JsonValue(second).toString());
+}
+
+TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
+{
+    sitAtTable(
+        {.hands = {"As 2s 3s 5c 5d 9d 10d Jd Qc Kh", "2c 4h 8c 8d 10s Jc Qh Ks Kc"}, .leader = 1, .stock = "Qd 5h"},
+        "10");
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Kc")}});
+    tapButton("B2");
+    await("the chance", [this] { return shownButton("B4") == "Ù"; });
+    screenshot("phom/u-offered");
+    tapButton("B4");
+    await("the result", [this] { return !served->isPlaying(); });
+    advance(2);
+    EXPECT_EQ(shownButton("B4"), "");
+    EXPECT_TRUE(find<SkeletalAnimation>("u")) << "the mark of U";
+    EXPECT_EQ(find<Label>("lc0")->text(), "+5.000");
+    screenshot("phom/u-result");
+}
+
+TEST_F(PhomJourney, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
+{
+    sitAtTable({.hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"}, .leader = 1, .stock = "3h"});
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("4s")}});
+    EXPECT_EQ(raisedCards(), "4c 4d");
+    tapButton("B");
+    await("the eat", [this] { return table().ownHand().meldCards().size() == 3; });
+    EXPECT_EQ(shownButton("B3"), "Đổi phỏm") << "the run of spades could take the four";
+
+    tapButton("B3");
+    auto* chooser = find<DoiPhomDialog>();
+    ASSERT_TRUE(chooser);
+    const auto tapIn = [&](const char* panel, std::string_view card) {
+        const Sprite* sprite = chooser->find<Node>(panel)->child<Sprite>(id(card));
+        ASSERT_TRUE(sprite) << card;
+        tapAt(sprite->toWorld({50, 80}));
+        settle();
+    };
+    tapIn("p0", "4c");
+    tapIn("p0", "4d");
+    EXPECT_EQ(chooser->candidates(), (CardIds{id("5s"), id("6s")}));
+    tapIn("p", "5s");
+    tapIn("p", "6s");
+    screenshot("phom/swap");
+    tap(chooser->find<Button>("B"));
+    await("the swap", [this] { return ownHandNames().find("4c 4d") != std::string::npos; });
+    EXPECT_EQ(sandbox::cardNames(knownCards(table().ownHand().meldCards())),
+              sandbox::cardNames({id("4s"), id("5s"), id("6s")}));
+}
+
+TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
+{
+    sitAtTable({.hands = {"As 2s 3s 5c 5d 6h 9d 10d Jc Kh", "2c 4h 8c 8d 10s Jd Qh Ks Kc"}, .leader = 1});
+    tapCard("5c");
+    await(
+        "the time-out", [this] { return sandbox.view(kPlayer).turn == 2; }, 30);
+    settle();
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the server threw the king";
+    EXPECT_EQ(ownHandNames(), "As 2s 3s 5c 5d 6h 9d 10d Jc");
+    EXPECT_EQ(shownButton("B"), "") << "the turn has gone";
+}
+
+class PhomSquarish : public PhomJourney {
+protected:
+    PhomSquarish() : PhomJourney(kSquarish) {}
+};
+
+/// With Z708_SCREENS set, pictures of a match with three bots at 4:3, from the deal to the result.
+TEST_F(PhomSquarish, AMatchWithThreeBotsStaysOnTheScreen)
+{
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join({.game = GameId::Phom});
+    await("the deal", [this] { return served->isPlaying(); });
+    advance(2);
+    screenshot("phom-4x3/1-dealt");
+    int pictures = 1;
+    while (served->isPlaying()) {
+        makeMove();
+        stepFrame(0.05F);
+        if (!table().ownHand().meldCards().empty() && pictures == 1)
+            screenshot(fmt::format("phom-4x3/{}-laying-down", ++pictures));
+    }
+    advance(3);
+    screenshot("phom-4x3/9-result");
+    const Rect window({}, kSquarish);
+    std::vector<const ControlUI*> areas{&table().ownHand()};
+    for (int position = 0; position < 4; ++position)
+        areas.push_back(&table().areaAt(position));
+    for (const ControlUI* area : areas)
+        for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
+            for (const Sprite* card : row->cards) {
+                if (card->isShown()) {
+                    EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+                }
+            }
+}
+
+struct Sitting {
+    const char* name;
+    sandbox::TablePlan plan;
+    bool watches = false;
+};
+
+class PhomPlayThrough : public PhomJourney, public testing::WithParamInterface<Sitting> {};
+
+TEST_P(PhomPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
+{
+    constexpr int kMatches = 6;
+    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join(GetParam().plan);
+    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
+    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
+    if (GetParam().watches)
+        EXPECT_EQ(tally.moves, 0);
+    else
+        EXPECT_GT(tally.moves, 4 * kMatches);
+    EXPECT_GT(tally.cuts, kMatches / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phom, PhomPlayThrough,
+                         testing::Values(Sitting{"ThreeBots", {.game = GameId::Phom}},
+                                         Sitting{"OneBotAskingBeforeU",
+                                                 {.game = GameId::Phom, .bots = 1, .rules = "10"}},
+                                         Sitting{"Watched", {.game = GameId::Phom, .bots = 4}, true}),
+                         [](const auto& run) { return run.param.name; });
+
+} // namespace

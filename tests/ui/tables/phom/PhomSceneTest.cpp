@@ -1,0 +1,74 @@
+#include "ui/tables/phom/PhomScene.h"
+
+#include "ui/tables/common/TableTest.h"
+
+namespace {
+
+class PhomTable : public TableTest {
+protected:
+    /// The own user on seat 1 holds the three of hearts beside one meld of threes, and has the turn to discard.
+    void reconnect(int eatenCard, bool laidDown)
+    {
+        table = open<PhomScene>(GameId::Phom, 1, {2});
+        const std::string players = fmt::format(
+            R"([{{"pos": 1, "ul": false, "pn": 1, "uid": {}, "idowned": {}, "cr": [11, 40, 44], "csd": [],
+                 "pl": [{{"id": 0, "eac": {}, "il": false, "lc": [8, 9, 10]}}]}},
+                {{"pos": 2, "ul": false, "pn": 2, "uid": 2, "cr": [52, 52], "csd": [30], "pl": []}}])",
+            kOwnId, laidDown, eatenCard);
+        ExtensionEventModel snapshot{
+            "recodt", ExtensionEvent::Reconnect,
+            fmt::format(R"({{"mt": {{"lcard": 30, "prp": 2, "cp": 1, "na": 2, "rct": 20, "upi": {}}}}})", players)};
+        table->onDispatchExtensionEvent(&snapshot);
+        advance(0.5F);
+    }
+
+    PhomScene* table = nullptr;
+};
+
+TEST_F(PhomTable, ASnapshotOffersASwapOnlyForAnEatenMeldNotYetLaidDown)
+{
+    const struct {
+        const char* story;
+        int eaten;
+        bool laidDown;
+        bool offered;
+    } cases[] = {
+        {"eaten", 9, false, true},
+        {"eaten, but laid down", 9, true, false},
+        {"nothing eaten", 52, false, false},
+    };
+    for (const auto& [story, eaten, laidDown, offered] : cases) {
+        SCOPED_TRACE(story);
+        reconnect(eaten, laidDown);
+        EXPECT_EQ(table->myHand(), (CardIds{11, 40, 44}));
+        EXPECT_EQ(table->ownHand().meldCards().size(), 3U);
+        EXPECT_EQ(table->ownHand().button("B3").isVisible(), offered);
+        EXPECT_EQ(table->deckCount(), 20);
+        EXPECT_EQ(table->areaAt(1).discardRow().ids(), (CardIds{30}));
+    }
+}
+
+TEST_F(PhomTable, ResultRowsTakeTheirNotesFromTheDetailRowsAndSkipWhoLeft)
+{
+    reconnect(9, false);
+    // The second row has no detail row; user 99 has left the table.
+    const std::string rows = R"([[7, 2000, 1002000, 1, 0, "bay"], [2, -1000, 9000, 1, 0, "hai"],
+                                 [99, -1000, 5000, 1, 0, "ba"]])";
+    const std::string details = fmt::format("{},0,7,0,0,0,0,0,0,0,,,0,0,0,0,1,2000,1,1,1002000,bay", kOwnId);
+    ExtensionEventModel snapshot{"recodt", ExtensionEvent::Reconnect,
+                                 fmt::format(R"({{"DataResult": {{"rd": {}, "rmi": "{}"}}}})", rows, details)};
+    table->onDispatchExtensionEvent(&snapshot);
+    ASSERT_EQ(table->results().size(), 3U);
+    EXPECT_NE(table->results()[0].resultText, "");
+    EXPECT_EQ(table->results()[1].resultText, "") << "a missing detail row gives an empty note";
+
+    ExtensionEventModel result{"em", ExtensionEvent::EndMatch,
+                               fmt::format(R"({{"du": 2, "suc": true, "rd": {}, "rmi": "{}"}})", rows, details)};
+    table->onDispatchExtensionEvent(&result);
+    advance(1.5F);
+    ASSERT_EQ(table->results().size(), 1U) << "only the rows that have their detail";
+    EXPECT_TRUE(table->child("lc0")) << "the own gain rises";
+    EXPECT_TRUE(table->child("lc1")) << "so does the other player's loss";
+}
+
+} // namespace
