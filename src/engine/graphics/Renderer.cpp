@@ -180,6 +180,8 @@ SDL_Texture* Renderer::keptTarget(Size size)
                                static_cast<int>(size.width), static_cast<int>(size.height)),
              SDL_DestroyTexture};
     keptSize_ = size;
+    // It takes card memory as a picture does.
+    textures().setHeldElsewhere(kept_ ? static_cast<std::size_t>(size.width * size.height) * 4 : 0);
     if (!kept_) {
         logs::error("Cannot keep the picture between frames: {}", SDL_GetError());
         return nullptr;
