@@ -1,4 +1,6 @@
 #include "ClientBench.h"
+#include "games/rules/BinhRule.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
 
 namespace {
 
@@ -72,6 +74,38 @@ TEST_F(BusyHallFrames, MainRoad)
     recordPercentile("longest", road, 1);
 }
 
+/// A Mau Binh match against three bots: drags in the arrangement dialog, then the finish and the whole show.
+TEST_F(Frames, MauBinhMatch)
+{
+    constexpr int kDrags = 8;
+    enterLobby(GameId::MauBinh);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 60});
+    const auto* dialog = screen()->findIf<BinhHandlerDialog>([](auto&) { return true; });
+    await("the arrangement", [&] { return dialog->slotCards().size() == Z708::Core::BinhRule::kHandSize; });
+    settle();
+    takeFrames();
+    for (int i = 0; i < kDrags; ++i) {
+        const auto cardAt = [&](std::size_t slot) {
+            const int id = dialog->slotCards()[slot];
+            return dialog->findIf<Node>([id](const Node& card) { return card.name() == "card" && card.tag() == id; });
+        };
+        drag(cardAt(0)->worldBounds().center(), cardAt(12 - i % 3)->worldBounds().center(), 0.5F);
+        settle();
+    }
+    const FrameCosts drags = takeFrames();
+    recordPercentile("dragMedian", drags, 0.5);
+    recordPercentile("dragP99", drags, 0.99);
+
+    tap("Button_Finish");
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(21);
+    const FrameCosts show = takeFrames();
+    record("showFrames", static_cast<double>(show.size()));
+    recordPercentile("showMedian", show, 0.5);
+    recordPercentile("showP99", show, 0.99);
+}
+
 /// The player makes the moves that a bot would, straight at the server, so that only the table's frames count.
 class PhomFrames : public BusyHallFrames {
 protected:
@@ -97,6 +131,27 @@ TEST_F(PhomFrames, Match)
     takeFrames();
 
     playMatch(0.5F);
+    advance(2);
+    const FrameCosts match = takeFrames();
+    record("matchFrames", static_cast<double>(match.size()));
+    recordPercentile("median", match, 0.5);
+    recordPercentile("p99", match, 0.99);
+}
+
+/// Every frame of a Chan match that the player watches from the deal to the result.
+TEST_F(BusyHallFrames, ChanMatch)
+{
+    constexpr double kLongestMatch = 600;
+    awaitScene(SceneId::SignIn);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::Chan, .bots = 4});
+    await("the deal", [this] { return served->isPlaying(); });
+    takeFrames();
+    for (const double deadline = now() + kLongestMatch; served->isPlaying();) {
+        if (now() > deadline)
+            throw std::runtime_error("The match does not end");
+        stepFrame();
+    }
     advance(2);
     const FrameCosts match = takeFrames();
     record("matchFrames", static_cast<double>(match.size()));

@@ -1,5 +1,9 @@
 #include "sandbox/server/Catalogue.h"
 
+#include "sandbox/games/Chan.h"
+#include "sandbox/games/CoTuong.h"
+#include "sandbox/games/CoUp.h"
+#include "sandbox/games/MauBinh.h"
 #include "sandbox/games/Phom.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TienLen.h"
@@ -26,16 +30,23 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
-        {.id = 34, .seats = 4, .stakeInBets = 10}, // Mau Binh
+        {.id = kCoTuong, .seats = 2, .stakeInBets = 1, .create = make<CoTuong>},
+        {.id = kCoUp, .seats = 2, .stakeInBets = 1, .create = make<CoUp>},
+        {.id = kMauBinh,
+         .seats = 4,
+         .stakeInBets = 10,
+         .rules = {"", "2"},
+         .create = make<MauBinh>,
+         .pings = true,
+         .turnSeconds = 60,                  // the shortest time for arranging that the client offers
+         .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
         {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
-        {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
-        {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
-        {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu
-        {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng
-        {.id = 206, .seats = 2, .stakeInBets = 1},  // Co Tuong
-        {.id = 207, .seats = 2, .stakeInBets = 1},  // Co Up
-        {.id = 209, .seats = 9, .stakeInBets = 1},  // Xoc Dia
-        {.id = 250, .seats = 4, .stakeInBets = 20}, // Chan
+        {.id = 42, .seats = 5, .stakeInBets = 1},  // Xi To
+        {.id = 43, .seats = 9, .stakeInBets = 8},  // Poker
+        {.id = 45, .seats = 50, .stakeInBets = 1}, // Tai Xiu
+        {.id = 200, .seats = 6, .stakeInBets = 2}, // Lieng
+        {.id = 209, .seats = 9, .stakeInBets = 1}, // Xoc Dia
+        {.id = kChan, .seats = 4, .stakeInBets = 20, .rules = {"0", "6"}, .create = make<Chan>, .pings = true},
     };
     return kinds;
 }

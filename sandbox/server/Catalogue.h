@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/games/Game.h"
+#include "sandbox/support/Timer.h"
 
 #include <memory>
 #include <span>
@@ -9,7 +10,11 @@ namespace sandbox {
 
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
+constexpr int kMauBinh = 34;
+constexpr int kCoTuong = 206;
+constexpr int kCoUp = 207;
 constexpr int kPhom = 41;
+constexpr int kChan = 250;
 
 /// One game of the hall.
 struct GameKind {
@@ -25,6 +30,10 @@ struct GameKind {
     bool pings = false;
     /// In the VIP group.
     bool hasJackpot = false;
+    /// Of the house's own tables.
+    int turnSeconds = 20;
+    /// Between a result and the next deal, when a bot deals.
+    Millis pauseAfterMatch{7000};
 };
 
 /// One tab of every game's lobby. Its id is also that of its lobby room.

@@ -32,6 +32,7 @@ void Lobby::populate()
     for (const auto& plan : plans) {
         const int capacity = plan.solo && kind_.create ? 2 : kind_.seats;
         const TableSettings settings{.bet = 1LL * group_.minBet * plan.betMultiple,
+                                     .turnSeconds = kind_.turnSeconds,
                                      .rules = kind_.rules[tables_.size() % kind_.rules.size()],
                                      .capacity = capacity,
                                      .solo = capacity < kind_.seats};

@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Millis kPauseOnArrival = 4500ms; // the client shows the table's settings for four seconds
-constexpr Millis kPauseAfterMatch = 7s;
 constexpr Millis kConfirmTime = 10s;
 constexpr Millis kRecruitTime = 3s;
 constexpr int kMaxWatchers = 100;
@@ -74,6 +73,11 @@ int Table::freeSeat(int wanted) const
     while (userAt(seat))
         ++seat;
     return seat;
+}
+
+std::string_view Table::groupName() const
+{
+    return lobby_.group().name;
 }
 
 JsonArray Table::toJson() const
@@ -386,7 +390,11 @@ void Table::endMatch(Account& winner)
         champion->announceStars();
     }
     house().accounts.save(winner);
+    endMatch();
+}
 
+void Table::endMatch()
+{
     for (User* member : members_)
         member->inMatch = false;
     phase_ = Phase::Waiting;
@@ -394,7 +402,7 @@ void Table::endMatch(Account& winner)
         settings_ = *next;
         publish();
     }
-    plan(kPauseAfterMatch);
+    plan(lobby_.kind().pauseAfterMatch);
     standUpUnfit();
 }
 

@@ -106,4 +106,28 @@ SeatedTableStyle poker()
     return style;
 }
 
+SeatedTableStyle mauBinh()
+{
+    return {.frame = {.gameId = GameId::MauBinh,
+                      .topBarId = SceneId::XiTo,
+                      .jackpotPlate = JackpotPlate::GroupIsVip,
+                      .idleLimit = 100,
+                      .leavesOnNewConnection = false,
+                      .starRefreshDelay = 13,
+                      .leavesResultsOn = true,
+                      .backSteps = messageBoxFirst(),
+                      .backKeySounds = true},
+            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+}
+
+SeatedTableStyle chan()
+{
+    return {.frame = {.gameId = GameId::Chan,
+                      .topBarId = SceneId::Chan,
+                      .arrangeTopBar = &TopPanelTLMN::setPosForU9La,
+                      .idleLimit = 100,
+                      .clockAt = std::nullopt},
+            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+}
+
 } // namespace CardTableStyles

@@ -12,6 +12,8 @@ SeatedTableStyle phom();
 SeatedTableStyle xiTo();
 SeatedTableStyle lieng();
 SeatedTableStyle poker();
+SeatedTableStyle mauBinh();
+SeatedTableStyle chan();
 
 constexpr int kSamBoxTag = 2104;
 

@@ -69,6 +69,11 @@ Vec2 SeatedTableScene::tableCenter()
     return {kDesignWidth / 2, screenSize().height / 1.9F};
 }
 
+int SeatedTableScene::seatTag(int seatIndex)
+{
+    return Tag::Seats[seatIndex];
+}
+
 void SeatedTableScene::placeSeat(Z708Player& seat)
 {
     const Vec2 table = tableCenter();

@@ -54,6 +54,8 @@ protected:
     virtual void layOutTable() = 0;
     /// Adds a seat to the scene: by default one of four around `tableCenter`.
     virtual void placeSeat(Z708Player& seat);
+    /// The tag that a seat carries in the scene.
+    static int seatTag(int seatIndex);
     /// Adds the buttons, the start button among them, and whatever else needs the seats.
     virtual void addControls() = 0;
 

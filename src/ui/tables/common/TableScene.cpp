@@ -151,7 +151,10 @@ void TableScene::onChat(const ChatModel& chat)
 
 void TableScene::onStar()
 {
-    topBar_->updateStar();
+    if (style_.starRefreshDelay > 0)
+        once("starRefresh", style_.starRefreshDelay, [this] { topBar_->updateStar(); });
+    else
+        topBar_->updateStar();
     StarManager& stars = *StarManager::getInstance();
     if (!playingFlag || !stars.getIsTouchButton())
         return;

@@ -33,6 +33,8 @@ struct TableStyle {
     bool returnsToJoinedGroup = false;
     /// Whether a seated player gives up the seat of a tournament before leaving.
     bool resignsFromTournament = true;
+    /// Seconds before the top bar shows a new star, for a table whose result is still being shown.
+    float starRefreshDelay = 0;
     /// What the table leaves in `Z708Application::isShowEndMatch`.
     bool leavesResultsOn = false;
 

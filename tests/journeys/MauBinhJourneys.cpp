@@ -1,0 +1,335 @@
+#include "games/protocol/BinhProtocol.h"
+#include "games/rules/BinhRule.h"
+#include "journeys/InBothShapes.h"
+#include "journeys/TableFrameJourney.h"
+
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
+#include <random>
+
+namespace {
+
+using namespace Z708::Core;
+
+/// In order as dealt: trips behind, a pair in the middle and the ace in front.
+constexpr const char* kOwnHand = "Ah Kh 2c 3s 3c 5d 6h 9s Qs Qc Qd 7h 8h";
+constexpr const char* kBotHand = "4s 4c 7d Js Jc 10d 2h 5s Ks Kc Kd 2s 6s";
+/// Sảnh rồng: two to the ace.
+constexpr const char* kDragon = "2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As";
+
+class MauBinhJourney : public TableFrameJourney {
+protected:
+    using TableFrameJourney::TableFrameJourney;
+
+    /// Until the request has reached the server.
+    void press(std::string_view button)
+    {
+        tap(button);
+        settle();
+    }
+    /// Sits on seat 1 opposite one bot for each further hand, which moves only through `botFinishes`.
+    void sitAtTable(const std::vector<std::string>& hands, int turnSeconds = 60, const std::string& rules = "")
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        sandbox.fixNextDeal({.hands = hands});
+        join({.game = GameId::MauBinh,
+              .bots = static_cast<int>(hands.size()) - 1,
+              .rules = rules,
+              .turnSeconds = turnSeconds});
+        await("the deal", [this] { return served->isPlaying(); });
+        await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
+        settle();
+    }
+    void botFinishes(int seat)
+    {
+        served->act(*served->userAt(seat), JsonDocument(served->game()->suggestMove(seat)->toString()));
+        settle();
+    }
+
+    /// Cuts the connection, and waits until the client has made a new one by itself.
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
+    Node& ownPanel() const { return *screen()->find("Node_Player_1")->child("Panel_Card"); }
+
+    BinhHandlerDialog& dialog() const
+    {
+        return *screen()->findIf<BinhHandlerDialog>([](auto&) { return true; });
+    }
+    /// The "g" requests with that command.
+    std::vector<JsonDocument> requests(int cmd) const
+    {
+        std::vector<JsonDocument> found;
+        for (const std::string& request : sent("g"))
+            if (JsonDocument parsed(request); parsed["cmd"].asInt(-1) == cmd)
+                found.push_back(std::move(parsed));
+        return found;
+    }
+    Node* cardInDialog(int id) const
+    {
+        return dialog().findIf<Node>([id](const Node& node) { return node.name() == "card" && node.tag() == id; });
+    }
+    /// The face-up cards of a screen seat's grid, by display position.
+    std::vector<int> shownGrid(int screenSeat) const
+    {
+        std::vector<std::pair<int, int>> cards;
+        const Node* panel = screen()->find(fmt::format("Node_Player_{}", screenSeat + 1))->child("Panel_Card");
+        for (const RefPtr<Node>& node : panel->children())
+            if (node->name() == "bai")
+                cards.emplace_back(node->z(), node->tag());
+        std::ranges::sort(cards);
+        std::vector<int> ids;
+        for (const auto& [position, id] : cards)
+            ids.push_back(id);
+        return ids;
+    }
+};
+
+TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
+{
+    join({.game = GameId::MauBinh, .bots = 0});
+    tapWhenReady("start");
+    awaitText(tr("warning_notenoughtplayer"));
+    EXPECT_TRUE(sent("rsg").empty());
+    settle();
+    screenshot("maubinh/alone");
+}
+
+TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    screenshot("maubinh/arranging");
+    ASSERT_EQ(requests(8).size(), 1U) << "the automatic arrangement";
+    const CardIds arranged = dialog().slotCards();
+    EXPECT_TRUE(BinhRule::checkValid(arranged));
+
+    press("Button_Change");
+    ASSERT_EQ(requests(8).size(), 2U);
+    EXPECT_EQ(dialog().slotCards(), BinhRule::swapChi(arranged));
+    EXPECT_EQ(requests(8).back()["c"].asString(), BinhMessageFactory::toWireText(dialog().slotCards()));
+
+    tapAt(cardInDialog(dialog().slotCards()[0])->worldBounds().center());
+    settle();
+    EXPECT_EQ(requests(8).size(), 2U) << "a tap moves nothing";
+
+    const CardIds before = dialog().slotCards();
+    drag(cardInDialog(before[0])->worldBounds().center(), cardInDialog(before[12])->worldBounds().center());
+    settle();
+    ASSERT_EQ(requests(8).size(), 3U);
+    EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(before, before[0], before[12]));
+    screenshot("maubinh/dragged");
+}
+
+TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheComparison)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    press("Button_Change"); // the middle five is now the stronger
+    ASSERT_FALSE(BinhRule::checkValid(dialog().slotCards()));
+    press("Button_Finish");
+    EXPECT_TRUE(find("Text_InCorrect"));
+    EXPECT_TRUE(requests(1).empty());
+    screenshot("maubinh/refused");
+    advance(3.5F);
+    EXPECT_FALSE(find("Text_InCorrect"));
+
+    press("Button_Change");
+    press("Button_Finish");
+    ASSERT_EQ(requests(1).size(), 1U);
+    EXPECT_FALSE(dialog().editMode());
+    EXPECT_TRUE(find("Button_Edit"));
+    const CardIds slots = dialog().slotCards();
+    EXPECT_EQ(shownGrid(0), BinhMessageFactory::toWireOrder(slots)) << "the three-card chi on the top row";
+    screenshot("maubinh/finished");
+
+    press("Button_Edit");
+    EXPECT_TRUE(dialog().editMode());
+    EXPECT_EQ(requests(2).size(), 1U);
+    press("Button_Finish");
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(4);
+    screenshot("maubinh/first-chi");
+    advance(14);
+    const long long chi = (sandbox.account(kPlayer).gold - kGold) / 1'000;
+    EXPECT_TRUE(showsText(text::fill(tr(chi >= 0 ? "title_total_win" : "title_total_lose"), std::abs(chi))));
+    screenshot("maubinh/totals");
+    advance(2.5F); // the gold comes 20 s after the result when somebody swept, and the next deal 22 s after it
+    EXPECT_EQ(seats().bottom().getUserInfo()->getGold(), sandbox.account(kPlayer).gold);
+    chooseInMenu("key_title_sub_menu_result");
+    screenshot("maubinh/results");
+}
+
+TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 60});
+    await("the deal", [this] { return served->isPlaying(); });
+    advance(2);
+    EXPECT_FALSE(dialog().isVisible());
+    const auto piles = [this] {
+        return findAll<Node>([](const Node& node) { return node.name() == "secret"; }).size();
+    };
+    EXPECT_EQ(piles(), 12U);
+    botFinishes(1);
+    EXPECT_EQ(piles(), 9U);
+    EXPECT_EQ(shownGrid(0).size(), 13U) << "face down";
+    screenshot("maubinh/watching");
+}
+
+TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
+{
+    sitAtTable({kDragon, ""});
+    ASSERT_TRUE(find("Box_AutoWin"));
+    EXPECT_EQ(find<Sprite>("Sprite_AutoWin")->picture().name(), "res/binh/sanh13.png");
+    screenshot("maubinh/special-offered");
+    press("Button_AutoWin");
+    ASSERT_EQ(requests(3).size(), 1U);
+    EXPECT_FALSE(find("Button_Edit")) << "no way back from a declaration";
+    EXPECT_TRUE(ownPanel().child("effect"));
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(7.5F);
+    EXPECT_TRUE(showsText(text::fill(tr("title_total_win"), 24)));
+    screenshot("maubinh/special-shown");
+}
+
+TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)
+{
+    sitAtTable({kOwnHand, kBotHand}, 10);
+    botFinishes(2);
+    EXPECT_TRUE(showsText("10"));
+    advance(11.5F);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_EQ(shownGrid(0).size(), 13U) << "the arrangement as it stood";
+    EXPECT_TRUE(requests(1).empty());
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(0.5F);
+    EXPECT_TRUE(ownPanel().child("text_chua_binh"));
+    screenshot("maubinh/timed-out");
+}
+
+TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangementGoesOn)
+{
+    sitAtTable({kOwnHand, kBotHand, ""});
+    botFinishes(2);
+    loseConnection();
+    const Z708Player* finished = seats().getHUDPlayerWithServerPosition(2);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U);
+    const Z708Player* arranging = seats().getHUDPlayerWithServerPosition(3);
+    ASSERT_TRUE(arranging);
+    EXPECT_TRUE(shownGrid(arranging->seatIndex).empty());
+    screenshot("maubinh/back-during");
+    press("Button_Finish");
+    EXPECT_EQ(requests(1).size(), 1U);
+
+    botFinishes(3);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(4);
+    loseConnection();
+    advance(4);
+    EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U) << "the show is replayed";
+    screenshot("maubinh/back-after");
+}
+
+TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    back();
+    tapText(tr("standup"));
+    settle();
+    EXPECT_TRUE(dialog().isShown()) << "the arrangement goes on";
+    press("Button_Finish");
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(15);
+    EXPECT_TRUE(me().isSeated()) << "the show is still on";
+    advance(6);
+    EXPECT_FALSE(me().isSeated());
+    EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
+}
+
+/// Seeded matches against three bots through taps alone, with the connection cut at random moments. Once the cards are
+/// shown, every seat's grid must hold that player's cards; once the gold has come, every seat must show the server's.
+TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
+{
+    constexpr int kMatches = 4;
+    std::mt19937 random(20261229);
+    sandbox.setBotPace(std::chrono::milliseconds(300));
+    join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 30});
+    int cuts = 0, taps = 0;
+    for (int match = 1; match <= kMatches; ++match) {
+        SCOPED_TRACE(match);
+        await(
+            "the deal", [&] { return served->matchesDealt() >= match && served->isPlaying(); }, 40);
+        while (served->isPlaying()) {
+            BinhHandlerDialog& arrangement = dialog();
+            if (arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
+                const CardIds slots = arrangement.slotCards();
+                switch (random() % 6) {
+                case 0: press("Button_Arrange"); break;
+                case 1: press("Button_Change"); break;
+                case 2: {
+                    const std::size_t a = random() % 13, b = random() % 13;
+                    if (a != b)
+                        drag(cardInDialog(slots[a])->worldBounds().center(),
+                             cardInDialog(slots[b])->worldBounds().center());
+                    break;
+                }
+                case 3:
+                    if (BinhRule::checkValid(slots))
+                        press("Button_Finish");
+                    break;
+                default: break;
+                }
+                ++taps;
+            }
+            if (random() % 25 == 0) {
+                loseConnection();
+                ++cuts;
+            }
+            advance(0.5F);
+        }
+        advance(3.5F);
+        for (const sandbox::User* user : served->seated()) {
+            const Z708Player* seat = seats().getHUDPlayerWithServerPosition(user->seat);
+            ASSERT_TRUE(seat) << user->seat;
+            std::vector<int> shown = shownGrid(seat->seatIndex);
+            std::ranges::sort(shown);
+            EXPECT_EQ(shown, served->game()->view().hands.at(user->seat)) << "seat " << user->seat;
+        }
+        advance(17);
+        for (const sandbox::User* user : served->seated())
+            EXPECT_EQ(seats().getHUDPlayerWithServerPosition(user->seat)->child<Label>("gold")->text(),
+                      formatGoldShort(static_cast<double>(user->account.gold)))
+                << "seat " << user->seat;
+    }
+    EXPECT_GT(taps, 0);
+    RecordProperty("cuts", cuts);
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
+/// Every stage of a match at a full table, at 16:9 and at 4:3.
+class MauBinhTour : public InBothShapes<MauBinhJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
+
+TEST_P(MauBinhTour, EveryStageOfAMatch)
+{
+    sitAtTable({kOwnHand, kBotHand, "", ""}, 60, "2"); // aces count
+    look("maubinh/tour-arranging");
+    botFinishes(2);
+    press("Button_Finish");
+    look("maubinh/tour-finished");
+    botFinishes(3);
+    botFinishes(4);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    look("maubinh/tour-chi1", 4.2F);
+    look("maubinh/tour-chi3", 8);
+    look("maubinh/tour-totals", 6.5F);
+    EXPECT_TRUE(find("Image_Chi_4")) << "the aces are paid for";
+    look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "ui/tables/maubinh/BinhScene.h"
+#include "ui/tables/common/TableTest.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
+
+namespace {
+
+/// The own user (7) on seat 1, users 2 and 3 on seats 2 and 3.
+class BinhTable : public TableTest {
+protected:
+    BinhScene& openTable() { return *open<BinhScene>(GameId::MauBinh, 1, {2, 3}); }
+
+    /// Of the screen seat of that server seat.
+    int count(int serverSeat, std::string_view name) const
+    {
+        const Node* board = table().find(fmt::format("Node_Player_{}", serverSeat));
+        const Node& holder = name == "secret" ? *board : *board->child("Panel_Card");
+        return static_cast<int>(
+            std::ranges::count_if(holder.children(), [&](const auto& node) { return node->name() == name; }));
+    }
+    BinhScene& table() const { return *stage().scene()->child<BinhScene>(IBaseScene::kLayerTag); }
+
+    /// Players 1 to 3 are users 7, 2 and 3; `statuses` by player.
+    static std::string playerList(const std::array<int, 3>& statuses)
+    {
+        return fmt::format(R"({{"md":[{{"pn":1,"pos":1,"uid":7,"st":{}}},{{"pn":2,"pos":2,"uid":2,"st":{}}},)"
+                           R"({{"pn":3,"pos":3,"uid":3,"st":{}}}]}})",
+                           statuses[0], statuses[1], statuses[2]);
+    }
+    static std::string comparison()
+    {
+        std::string rows, cards;
+        for (int player = 1; player <= 3; ++player) {
+            rows += fmt::format(R"({}[0,0,0,0,0,0,1,1,1,"Người {}"])", player > 1 ? "," : "", player == 1 ? 7 : player);
+            cards += fmt::format("{}[{}]", player > 1 ? "," : "", "0,1,2,3,4,5,6,7,8,9,10,11,12");
+        }
+        return fmt::format(R"({{"rs":[{}],"lc":[{}],"rul":[true,true,true]}})", rows, cards);
+    }
+    void reconnect(const std::string& status, const std::string& players, const std::string& more = "")
+    {
+        table().onReconnect(
+            parseModel<BinhReconnect>(fmt::format(R"({{"Status":"{}","PlayerList":{}{}}})", status, players, more)));
+        advance(0.2F);
+    }
+};
+
+TEST_F(BinhTable, ASnapshotBeforeTheResultMarksWhoHasFinished)
+{
+    for (const char* status : {"WAITTING_BINH", "CALCULATING_RESULT", "DEALING"}) {
+        SCOPED_TRACE(status);
+        openTable();
+        reconnect(status, playerList({0, 1, 0}), R"(,"ResultMatch":)" + comparison());
+        EXPECT_EQ(count(2, "bai"), 13) << "finished, face down";
+        EXPECT_EQ(count(3, "bai"), 0);
+        EXPECT_EQ(count(3, "secret"), 3) << "still arranging";
+        EXPECT_EQ(count(1, "bai"), 0);
+    }
+}
+
+TEST_F(BinhTable, TheOwnPlayerListedAsFinishedShowsOnlyTheCardsTheTableHolds)
+{
+    openTable();
+    reconnect("WAITTING_BINH", playerList({1, 0, 0}));
+    EXPECT_EQ(count(1, "bai"), 0) << "the arrangement was never dealt here";
+    EXPECT_FALSE(table().find<BinhHandlerDialog>("")->isVisible());
+}
+
+TEST_F(BinhTable, ASnapshotAfterTheResultReplaysWhatItHolds)
+{
+    const std::string result =
+        R"("DataResult":{"du":7,"rd":[[7,2000,9000,1,0,"Người 7"],[2,-2000,1000,1,0,"Người 2"]],)"
+        R"("rmi":""})";
+    const struct {
+        const char* story;
+        std::string more;
+        int cards;
+        bool gold;
+    } cases[] = {
+        {"both models", ",\"ResultMatch\":" + comparison() + "," + result, 13, true},
+        {"no comparison", "," + result, 0, false},
+        {"no money", ",\"ResultMatch\":" + comparison(), 13, false},
+    };
+    for (const auto& [story, more, cards, gold] : cases) {
+        SCOPED_TRACE(story);
+        openTable();
+        reconnect("FINISH", playerList({0, 0, 0}), more);
+        EXPECT_EQ(count(2, "bai"), cards);
+        advance(2);
+        EXPECT_EQ(showsText("+2.000"), gold) << "the gold flies two seconds after the snapshot";
+        advance(20);
+        EXPECT_EQ(count(2, "bai"), cards) << "the show has run to its end";
+    }
+}
+
+TEST_F(BinhTable, FinishingTwiceAndReopeningRedrawsThePiles)
+{
+    BinhScene& binh = openTable();
+    reconnect("WAITTING_BINH", playerList({0, 0, 0}));
+    binh.onBinhFinish(2);
+    binh.onBinhFinish(2);
+    EXPECT_EQ(count(2, "bai"), 13);
+    EXPECT_EQ(count(2, "secret"), 0);
+    binh.onChangeCardFinish(2);
+    EXPECT_EQ(count(2, "bai"), 0);
+    EXPECT_EQ(count(2, "secret"), 3);
+    reconnect("WAITTING_BINH", playerList({0, 0, 0}));
+    EXPECT_EQ(count(2, "bai"), 0) << "the reopening took the player off the finished list";
+}
+
+} // namespace
