@@ -40,8 +40,9 @@ void Batch::submit(SDL_Renderer* device, const std::optional<Rect>& within) cons
     const Rect shown = within ? clip.intersection(*within) : clip;
     if (shown.empty())
         return;
-    // Only the triangles that reach into a part are handed over for it.
-    std::vector<int> reaching;
+    // Only the triangles that reach into a part are handed over for it. The list keeps its memory from call to call.
+    thread_local std::vector<int> reaching;
+    reaching.clear();
     if (within) {
         for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
             const Vec2 a = vertices[indices[corner]].position;

@@ -195,15 +195,17 @@ void Renderer::endFrame(const Damage& damage)
 {
     flush();
     recording_ = nullptr;
-    const std::span<const Batch> batches(frame_.data(), framesBatches_);
+    // What a busier screen left behind is given back.
+    frame_.resize(framesBatches_);
+    const std::span<const Batch> batches(frame_);
     const Size output = outputSize();
     const bool fresh = !kept_ || keptSize_ != output;
     SDL_Texture* target = keptTarget(output);
     SDL_SetRenderTarget(device_.get(), target);
     drawnAreas_ = fresh || !target ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
 
-    std::vector<Rect> areas;
-    areas.reserve(batches.size());
+    std::vector<Rect>& areas = batchAreas_;
+    areas.clear();
     for (const Batch& batch : batches)
         areas.push_back(batch.area());
     for (const Rect& drawn : drawnAreas_) {

@@ -69,6 +69,7 @@ private:
     Batch batch_;
     std::vector<Batch> frame_;
     std::size_t framesBatches_ = 0;
+    std::vector<Rect> batchAreas_;
     std::vector<Batch>* recording_ = nullptr;
     Damage missed_;
     std::vector<Rect> drawnAreas_;
