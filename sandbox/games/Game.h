@@ -23,6 +23,8 @@ struct FixedDeal {
     std::string position;
     /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
     std::string stock;
+    /// The cards laid in the middle, in their order, for a game that lays them.
+    std::string board;
 };
 
 /// The truth about a match, whatever the clients believe.
@@ -37,6 +39,8 @@ struct GameView {
     std::vector<int> elsewhere;
     /// Since the table opened.
     int refusedMoves = 0;
+    /// Seats whose players had not finished arranging when the match was decided.
+    std::vector<int> unfinished;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.
@@ -52,6 +56,8 @@ public:
     virtual std::optional<JsonObject> suggestMove(int seat) const = 0;
     /// The player leaves the match.
     virtual void forfeit(int seat) = 0;
+    /// A "g" request of somebody at the table who is not in the match, such as a buy-in between two matches.
+    virtual void actAside(User&, const JsonReader&) {}
 
     /// Shows a running match to somebody who has just come.
     virtual void greet(User& newcomer) = 0;

@@ -14,6 +14,9 @@ constexpr int kMauBinh = 34;
 constexpr int kCoTuong = 206;
 constexpr int kCoUp = 207;
 constexpr int kPhom = 41;
+constexpr int kXiTo = 42;
+constexpr int kPoker = 43;
+constexpr int kLieng = 200;
 constexpr int kChan = 250;
 
 /// One game of the hall.
@@ -34,6 +37,8 @@ struct GameKind {
     int turnSeconds = 20;
     /// Between a result and the next deal, when a bot deals.
     Millis pauseAfterMatch{7000};
+    /// Matches follow each other without the owner's asking.
+    bool startsItself = false;
 };
 
 /// One tab of every game's lobby. Its id is also that of its lobby room.

@@ -265,7 +265,7 @@ void Table::plan(Millis pause)
         startTimer_.start(0s, [this] { deal(); });
     if (phase_ != Phase::Waiting)
         return;
-    if (players.size() < 2 || !owner_->isBot() || !hasPeople())
+    if (players.size() < 2 || !(owner_->isBot() || lobby_.kind().startsItself) || !hasPeople())
         startTimer_.cancel();
     else if (!startTimer_.pending())
         startTimer_.start(pause, [this] { askToConfirm(); });
@@ -361,6 +361,8 @@ void Table::act(User& user, const JsonReader& request)
 {
     if (user.inMatch)
         game_->act(user.seat, request);
+    else if (game_)
+        game_->actAside(user, request);
 }
 
 void Table::awaitMove(int seat, Millis after)

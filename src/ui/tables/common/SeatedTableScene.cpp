@@ -566,6 +566,15 @@ void SeatedTableScene::placeJackpotWin(SkeletalAnimation& effect)
     effectLayer_->addChild(&effect, {.at = besideSeat + effect.dataSize().center(), .name = "text"});
 }
 
+void SeatedTableScene::showStar(int playerNo)
+{
+    for (int i = 0; i < seats_.size(); ++i)
+        showStarMarker(seats_[i], false);
+    if (Z708Player* seat = playerNo >= 1 ? seats_.getHUDPlayerWithPlayerNo(playerNo) : nullptr;
+        seat && seat->getUserInfo())
+        showStarMarker(*seat, true);
+}
+
 void SeatedTableScene::removeJackpotWin()
 {
     if (jackpotWin_)
