@@ -40,8 +40,22 @@ std::vector<double> sortedValues(const FrameCosts& frames, double FrameCost::*pa
 
 } // namespace
 
-// The linker leads the engine's calls of SDL_RenderPresent here, so the engine is measured as it is shipped.
+// The linker leads the engine's calls of SDL_RenderPresent and SDL_SetRenderTarget here, so the engine is measured as
+// it is shipped. SDL holds back what is drawn until the target changes or the frame is presented, and only then hands
+// it to the driver; the frame is drawn on a kept texture, so its hand-over is the switch back to the window.
 // NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" int __real_SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture);
+
+extern "C" int __wrap_SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture)
+{
+    if (texture)
+        return __real_SDL_SetRenderTarget(renderer, texture);
+    const double before = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+    const int result = __real_SDL_SetRenderTarget(renderer, texture);
+    presentingMilliseconds += millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - before;
+    return result;
+}
+
 extern "C" void __real_SDL_RenderPresent(SDL_Renderer* renderer);
 
 extern "C" void __wrap_SDL_RenderPresent(SDL_Renderer* renderer)

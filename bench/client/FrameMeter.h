@@ -6,7 +6,8 @@
 /// What one frame cost, in milliseconds.
 struct FrameCost {
     /// The main thread's processor time for input, traffic, timers, drawing and copying pictures to the card. It leaves
-    /// out only the presenting, where the driver takes over: with software OpenGL that is the rasteriser.
+    /// out only the driver's work on the frame, from the switch back to the window to the presenting: with software
+    /// OpenGL that is the rasteriser.
     double client = 0;
     /// On the wall clock, until the last pixel is drawn.
     double whole = 0;

@@ -31,6 +31,12 @@ TEST_F(Idle, Lobby)
     leaveAlone();
 }
 
+TEST_F(Idle, SignIn)
+{
+    openSignIn();
+    leaveAlone();
+}
+
 /// Its tiles never stop moving, so every frame is drawn.
 TEST_F(Idle, Hall)
 {
@@ -39,6 +45,13 @@ TEST_F(Idle, Hall)
     takeFrames();
     advance(2);
     record("frame", percentile(takeFrames(), &FrameCost::client, 0.5));
+    leaveAlone();
+}
+
+/// Alone at a new table, which waits for players before it can start.
+TEST_F(Idle, Table)
+{
+    join({.bots = 0});
     leaveAlone();
 }
 

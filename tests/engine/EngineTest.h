@@ -18,6 +18,11 @@ inline void PrintTo(Size size, std::ostream* out)
     *out << size.width << " x " << size.height;
 }
 
+inline void PrintTo(const Rect& rect, std::ostream* out)
+{
+    *out << rect.size.width << " x " << rect.size.height << " at (" << rect.origin.x << ", " << rect.origin.y << ')';
+}
+
 inline void PrintTo(Color color, std::ostream* out)
 {
     *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);

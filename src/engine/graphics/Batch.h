@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -40,8 +41,8 @@ struct Batch {
     Rect area() const;
     /// Moves it onto a target that covers just that part of the present one.
     void cropTo(const Rect& part);
-    /// Draws it on the device's current target.
-    void submit(SDL_Renderer* device) const;
+    /// Draws it on the device's current target, and only inside `within` if that is given.
+    void submit(SDL_Renderer* device, const std::optional<Rect>& within = {}) const;
 };
 
 } // namespace engine

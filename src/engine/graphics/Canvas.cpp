@@ -3,6 +3,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
 
 #include <algorithm>
 #include <array>
@@ -47,6 +48,13 @@ std::array<float, 4> cuts(float length, float first, float last)
     return {0, first * shrink, length - last * shrink, length};
 }
 
+Rect unitedUnlessEmpty(const Rect& one, const Rect& other)
+{
+    if (one.empty())
+        return other;
+    return other.empty() ? one : one.united(other);
+}
+
 } // namespace
 
 Canvas::Canvas(Renderer& renderer, const Transform& worldToPixels, const Rect& area)
@@ -59,6 +67,12 @@ void Canvas::drawNode(Node& node)
 {
     if (!node.visible_)
         return;
+    // Cleared first: a node may ask again while it is drawn, for the next frame.
+    const bool changed = std::exchange(node.changed_, false);
+    const Rect outerCovered = std::exchange(covered_, {});
+    if (node.coveredInParts_)
+        node.coveredParts_.clear();
+    std::vector<Rect>* const outerParts = std::exchange(parts_, node.coveredInParts_ ? &node.coveredParts_ : nullptr);
     const State outer = state_;
     state_.toPixels = outer.toPixels * node.transformToParent();
     state_.tint = outer.tintForChildren * node.tint_;
@@ -69,6 +83,24 @@ void Canvas::drawNode(Node& node)
     else
         node.drawWithChildren(*this);
     state_ = outer;
+    parts_ = outerParts;
+    node.covered_ = covered_;
+    if (changed)
+        node.addCoveredTo(changes_);
+    if (node.changed_ && node.stage_)
+        node.addCoveredTo(node.stage_->damage_);
+    covered_ = unitedUnlessEmpty(outerCovered, covered_);
+}
+
+void Canvas::cover(std::span<const Vertex> corners)
+{
+    Rect area(corners.front().position, {});
+    for (const Vertex& corner : corners)
+        area = area.united({corner.position, {}});
+    const Rect shown = area.intersection(clip_);
+    covered_ = unitedUnlessEmpty(covered_, shown);
+    if (parts_ && !shown.empty())
+        parts_->push_back(shown);
 }
 
 bool Canvas::shows(const Rect& rect) const
@@ -101,6 +133,7 @@ void Canvas::drawQuad(Texture& texture, const Rect& region, const Rect& rect, co
         {state_.toPixels.apply(Vec2(rect.right(), rect.top())), color, high},
         {state_.toPixels.apply(Vec2(rect.left(), rect.top())), color, {low.x, high.y}},
     };
+    cover(corners);
     renderer_.addFan(texture, levelFor(state_.toPixels, rect.size, region.size), corners);
 }
 
@@ -150,6 +183,9 @@ void Canvas::drawFan(const Picture& picture, const Rect& rect, std::span<const V
     for (const Vec2 point : points)
         corners.push_back({state_.toPixels.apply(rect.origin + rect.size.at(point)), vertexColor(paint),
                            sourceOf(*picture.texture(), picture.region(), point, paint)});
+    if (corners.empty())
+        return;
+    cover(corners);
     renderer_.addFan(*picture.texture(), levelFor(state_.toPixels, rect.size, picture.region().size), corners);
 }
 

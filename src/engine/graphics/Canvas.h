@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/Picture.h"
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace engine {
 
 class Node;
 class Renderer;
+struct Vertex;
 
 struct Paint {
     /// Multiplies, on top of the node's own colour and opacity.
@@ -51,6 +54,9 @@ public:
     float pixelsPerUnit() const;
     float pixelsPerWorldUnit() const { return worldScale_; }
 
+    /// Where the nodes that had asked for a new picture have been drawn.
+    const Damage& changes() const { return changes_; }
+
 private:
     struct State {
         Transform toPixels;
@@ -59,12 +65,18 @@ private:
     };
 
     void drawQuad(Texture& texture, const Rect& region, const Rect& rect, const Paint& paint);
+    /// Counts the corners, in pixels, to what the node being drawn takes up.
+    void cover(std::span<const Vertex> corners);
     Color vertexColor(const Paint& paint) const;
 
     Renderer& renderer_;
     State state_;
     Rect clip_;
     float worldScale_;
+    Rect covered_;
+    /// Where the pieces go of the node being drawn, if it is covered in parts.
+    std::vector<Rect>* parts_ = nullptr;
+    Damage changes_;
 };
 
 } // namespace engine

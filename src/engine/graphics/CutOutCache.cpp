@@ -71,6 +71,7 @@ void CutOutCache::fill(const Target& target, const std::vector<Batch>& batches)
 
 CutOutCache::Target* CutOutCache::compose(CutOut cutOut)
 {
+    SDL_Texture* const outer = SDL_GetRenderTarget(device_);
     Target* result = spareTarget(cutOut.size);
     Target* mask = spareTarget(cutOut.size);
     if (!result || !mask)
@@ -81,7 +82,7 @@ CutOutCache::Target* CutOutCache::compose(CutOut cutOut)
     SDL_SetTextureBlendMode(mask->texture.get(), blendMode(SDL_BLENDFACTOR_ZERO, kept));
     SDL_RenderSetClipRect(device_, nullptr);
     SDL_RenderCopy(device_, mask->texture.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(device_, nullptr);
+    SDL_SetRenderTarget(device_, outer);
 
     mask->framesUnused = kFramesUntilSpare;
     result->holds = std::move(cutOut);

@@ -75,14 +75,23 @@ void Renderer::beginFrame(LatePictures late)
     textures().beginFrame(late);
     cutOuts_.beginFrame();
     batchCount_ = 0;
-    SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(device_.get());
+    missed_ = {};
+    framesBatches_ = 0;
+    recording_ = &frame_;
 }
 
 void Renderer::addFan(const Texture& texture, int level, std::span<const Vertex> corners)
 {
+    if (corners.size() < 3)
+        return;
     const TextureStore::Stored stored = textures().find(texture, level);
-    if (!stored.handle || corners.size() < 3)
+    if (!stored.handle || stored.level != level) {
+        Rect area(corners.front().position, {});
+        for (const Vertex& corner : corners)
+            area = area.united({corner.position, {}});
+        missed_.add(area.intersection(batch_.clip));
+    }
+    if (!stored.handle)
         return;
     const Size covered = texture.coveredBy(stored.level);
     addFan(stored.handle, stored.edition,
@@ -107,7 +116,17 @@ void Renderer::flush()
 {
     if (batch_.vertices.empty())
         return;
-    if (recording_) {
+    if (recording_ == &frame_) {
+        // The frame's batches keep their memory from frame to frame.
+        if (framesBatches_ == frame_.size())
+            frame_.emplace_back();
+        Batch& kept = frame_[framesBatches_++];
+        kept.texture = batch_.texture;
+        kept.edition = batch_.edition;
+        kept.clip = batch_.clip;
+        kept.vertices.assign(batch_.vertices.begin(), batch_.vertices.end());
+        kept.indices.assign(batch_.indices.begin(), batch_.indices.end());
+    } else if (recording_) {
         recording_->push_back(batch_);
     } else {
         batch_.submit(device_.get());
@@ -153,13 +172,68 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
            corners);
 }
 
-void Renderer::endFrame()
+SDL_Texture* Renderer::keptTarget(Size size)
+{
+    if (kept_ && keptSize_ == size)
+        return kept_.get();
+    kept_ = {SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                               static_cast<int>(size.width), static_cast<int>(size.height)),
+             SDL_DestroyTexture};
+    keptSize_ = size;
+    // It takes card memory as a picture does.
+    textures().setHeldElsewhere(kept_ ? static_cast<std::size_t>(size.width * size.height) * 4 : 0);
+    if (!kept_) {
+        logs::error("Cannot keep the picture between frames: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    return kept_.get();
+}
+
+void Renderer::endFrame(const Damage& damage)
 {
     flush();
+    recording_ = nullptr;
+    // What a busier screen left behind is given back.
+    frame_.resize(framesBatches_);
+    const std::span<const Batch> batches(frame_);
+    const Size output = outputSize();
+    const bool fresh = !kept_ || keptSize_ != output;
+    SDL_Texture* target = keptTarget(output);
+    SDL_SetRenderTarget(device_.get(), target);
+    drawnAreas_ = fresh || !target ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
+
+    std::vector<Rect>& areas = batchAreas_;
+    areas.clear();
+    for (const Batch& batch : batches)
+        areas.push_back(batch.area());
+    for (const Rect& drawn : drawnAreas_) {
+        const SDL_Rect pixels = wholePixels(drawn);
+        SDL_RenderSetClipRect(device_.get(), &pixels);
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(device_.get(), &pixels);
+        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+            if (!areas[batch].intersects(drawn))
+                continue;
+            // A batch that lies wholly inside needs no sorting of its triangles.
+            if (drawn.intersection(areas[batch]) == areas[batch])
+                batches[batch].submit(device_.get());
+            else
+                batches[batch].submit(device_.get(), drawn);
+            ++batchCount_;
+        }
+    }
 }
 
 void Renderer::present()
 {
+    if (SDL_Texture* target = SDL_GetRenderTarget(device_.get()); target && target == kept_.get()) {
+        SDL_SetRenderTarget(device_.get(), nullptr);
+        SDL_RenderSetClipRect(device_.get(), nullptr);
+        SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
+    }
     SDL_RenderPresent(device_.get());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/CutOutCache.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/TextureStore.h"
 
 #include <functional>
@@ -12,7 +13,8 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Collects triangles into one batch for as long as the texture and the clip stay the same, and hands them to SDL.
+/// Collects triangles into one batch for as long as the texture and the clip stay the same. The frame is drawn on a
+/// kept target, and only where it has changed; the window is shown the whole target.
 class Renderer {
 public:
     /// Null, with a log line, if the window has no renderer that can blend as we need.
@@ -26,25 +28,34 @@ public:
     /// What a plain fill is drawn with.
     Texture& white() const { return *white_; }
 
+    /// Until `endFrame`, what is drawn is only collected.
     void beginFrame(LatePictures late);
     /// A convex shape, or any other whose first corner sees all the rest. `level` is the one of the texture
     /// that suits the drawn size.
     void addFan(const Texture& texture, int level, std::span<const Vertex> corners);
     void setClip(const Rect& pixels);
     void drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content);
-    /// Hands over what is left of the frame.
-    void endFrame();
+    /// Draws what was collected inside the damaged areas, and nowhere else. Everything is drawn when the target is new
+    /// or has another size.
+    void endFrame(const Damage& damage);
+    /// Copies the target to the window and shows it.
     void present();
-    /// Only between `endFrame` and `present`.
+    /// The target, only between `endFrame` and `present`.
     Image readPixels();
 
     /// How many batches the frame has had.
     int batchCount() const { return batchCount_; }
+    /// The rectangles that the last frame was drawn in, in pixels from the top left.
+    const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
+    /// Where the last frame met pictures that were not ready, and left them out.
+    const Damage& missed() const { return missed_; }
 
 private:
     /// `share` is the part of the texture, from its top left, that the sources are fractions of.
     void addFan(SDL_Texture* texture, std::uint64_t edition, Size share, std::span<const Vertex> corners);
     void flush();
+    /// Null if the device cannot draw on a texture.
+    SDL_Texture* keptTarget(Size size);
     /// The batches that `draw` makes, which are kept from the window.
     std::vector<Batch> record(const std::function<void()>& draw);
 
@@ -52,8 +63,16 @@ private:
     CutOutCache cutOuts_{device_.get()};
     std::shared_ptr<Texture> white_;
 
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, nullptr};
+    Size keptSize_;
+
     Batch batch_;
+    std::vector<Batch> frame_;
+    std::size_t framesBatches_ = 0;
+    std::vector<Rect> batchAreas_;
     std::vector<Batch>* recording_ = nullptr;
+    Damage missed_;
+    std::vector<Rect> drawnAreas_;
     int batchCount_ = 0;
 };
 

@@ -67,7 +67,7 @@ void TextureStore::prefetch(const Texture& texture)
     if (!decoder_ || !texture.isFile())
         return;
     Level& level = want(texture, 0);
-    if (level.state == Level::State::Absent && bytesHeld() + bytesOf(texture, 0) <= budget_)
+    if (level.state == Level::State::Absent && bytesHeld() + bytesOf(texture, 0) <= budgetForPictures())
         startDecoding(texture, 0, level);
     prefetchLater(texture);
 }
@@ -233,7 +233,8 @@ void TextureStore::freeMemory()
 bool TextureStore::makeRoom(std::size_t bytes)
 {
     std::size_t held = bytesHeld() + bytes;
-    if (held <= budget_)
+    const std::size_t budget = budgetForPictures();
+    if (held <= budget)
         return true;
     std::vector<Level*> undrawn;
     for (auto& [address, entry] : entries_)
@@ -241,9 +242,9 @@ bool TextureStore::makeRoom(std::size_t bytes)
             if (level.bytes > 0 && level.lastWanted < frame_)
                 undrawn.push_back(&level);
     std::ranges::sort(undrawn, {}, &Level::lastWanted);
-    for (auto level = undrawn.begin(); level != undrawn.end() && held > budget_; ++level)
+    for (auto level = undrawn.begin(); level != undrawn.end() && held > budget; ++level)
         held -= std::exchange(**level, {}).bytes;
-    return held <= budget_;
+    return held <= budget;
 }
 
 } // namespace engine

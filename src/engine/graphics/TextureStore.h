@@ -4,6 +4,7 @@
 #include "engine/graphics/Decoder.h"
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -52,6 +53,9 @@ public:
 
     /// What the latest frame has drawn stays even beyond the budget.
     void setBudget(std::size_t bytes) { budget_ = bytes; }
+    /// What else the renderer keeps on the card, such as the picture kept between frames, which the budget makes room
+    /// for.
+    void setHeldElsewhere(std::size_t bytes) { heldElsewhere_ = bytes; }
     /// On the card or on its way there.
     std::size_t bytesHeld() const;
 
@@ -90,11 +94,13 @@ private:
     void freeMemory();
     /// Gives up what is not being drawn until that much more fits the budget. False if it still does not.
     bool makeRoom(std::size_t bytes);
+    std::size_t budgetForPictures() const { return budget_ - std::min(heldElsewhere_, budget_); }
 
     SDL_Renderer* device_ = nullptr;
     std::unique_ptr<Decoder> decoder_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::size_t budget_ = kDefaultBudget;
+    std::size_t heldElsewhere_ = 0;
     std::uint64_t frame_ = 0;
     LatePictures late_ = LatePictures::Skip;
     Deadline frameDeadline_;

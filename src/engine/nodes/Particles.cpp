@@ -91,6 +91,7 @@ ParticleEffect ParticleEffect::load(std::string_view file)
 
 void Particles::onEnter()
 {
+    setCoveredInParts(true);
     if (effect_.picture.empty())
         effect_.picture = softSpot();
     everyFrame(kTimer, [this](float seconds) { advance(seconds); });

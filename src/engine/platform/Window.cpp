@@ -165,11 +165,11 @@ void Window::draw(LatePictures late)
     const Size output = renderer_->outputSize();
     const Transform toPixels = fitInto(output);
     Canvas canvas(*renderer_, toPixels, toPixels.apply(Rect({}, screenSize())).intersection({{}, output}));
-    stage().draw(canvas);
-    renderer_->endFrame();
+    renderer_->endFrame(stage().draw(canvas));
     hasDrawn_ = true;
-    if (!renderer_->textures().isFrameComplete())
-        stage().invalidate();
+    // What was left out, or drawn from a stand-in, is drawn again once its pictures are there.
+    for (const Rect& area : renderer_->missed().rectangles({{}, output}))
+        stage().invalidate(area);
 }
 
 bool Window::drawIfChanged()

@@ -306,8 +306,26 @@ bool Node::hitTest(Vec2 world) const
 
 void Node::invalidate() const
 {
-    if (stage_ && !stage_->needsDrawing() && isShown())
-        stage_->invalidate();
+    if (!stage_ || !isShown())
+        return;
+    stage_->needsDrawing_ = true;
+    // Where it will be is added as it is drawn.
+    if (!std::exchange(changed_, true))
+        addCoveredTo(stage_->damage_);
+}
+
+void Node::addCoveredTo(Damage& damage) const
+{
+    if (!coveredInParts_) {
+        damage.add(covered_);
+        return;
+    }
+    for (const Rect& part : coveredParts_)
+        damage.add(part);
+    // The children are not in the parts.
+    for (const auto& child : children_)
+        if (child->visible_)
+            damage.add(child->covered_);
 }
 
 bool Node::isShown() const

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Canvas;
+class Damage;
 class Node;
 class Stage;
 struct Listener;
@@ -274,7 +275,11 @@ protected:
     virtual void draw(Canvas&) {}
     /// Draws the children behind, the node, and the children in front.
     virtual void drawWithChildren(Canvas& canvas);
-    /// Asks for a new picture. Call it when something that `draw` reads has changed.
+    /// For a node that draws many small things far apart, such as particles: a change asks for new pictures only where
+    /// each of them was and will be, not over all that lies between.
+    void setCoveredInParts(bool inParts) { coveredInParts_ = inParts; }
+    /// Asks for a new picture of the node and its children, where they were last drawn and where they will be. Call it
+    /// when something that `draw` reads has changed.
     void invalidate() const;
 
 private:
@@ -294,6 +299,7 @@ private:
     void enter(Stage& stage);
     void leave();
     void moved();
+    void addCoveredTo(Damage& damage) const;
     std::optional<Rect> clipArea() const;
     ListenerId addListener(Listener listener);
     Timer& timerNamed(std::string_view name);
@@ -319,6 +325,14 @@ private:
     bool placedByCorner_ = false;
     mutable std::optional<Transform> transform_;
     unsigned latestMove_ = 0;
+
+    /// The pixels of the target that the node and its children took up when they were last drawn.
+    Rect covered_;
+    /// What the node itself drew, piece by piece, when it is covered in parts.
+    std::vector<Rect> coveredParts_;
+    bool coveredInParts_ = false;
+    /// Whether the node has asked for a new picture since then.
+    mutable bool changed_ = false;
 
     Color tint_;
     bool visible_ = true;

@@ -149,11 +149,14 @@ void Stage::releaseNodes()
     } while (!madeNodes_.empty() || !removedNodes_.empty());
 }
 
-void Stage::draw(Canvas& canvas)
+Damage Stage::draw(Canvas& canvas)
 {
     needsDrawing_ = false;
+    Damage damage = std::exchange(damage_, {});
     if (scene_)
         canvas.drawNode(*scene_);
+    damage.add(canvas.changes());
+    return damage;
 }
 
 void Stage::setInBackground(bool inBackground)

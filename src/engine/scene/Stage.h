@@ -2,6 +2,7 @@
 
 #include "base/ListenerList.h"
 #include "base/Singleton.h"
+#include "engine/graphics/Damage.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Layer.h"
 
@@ -73,8 +74,21 @@ public:
 
     /// Whether anything visible has changed since the last `draw`.
     bool needsDrawing() const { return needsDrawing_; }
-    void invalidate() { needsDrawing_ = true; }
-    void draw(Canvas& canvas);
+    /// Asks for the whole picture to be drawn again.
+    void invalidate()
+    {
+        damage_.addWhole();
+        needsDrawing_ = true;
+    }
+    /// Asks for a part of it, in pixels of the target, to be drawn again.
+    void invalidate(const Rect& pixels)
+    {
+        damage_.add(pixels);
+        needsDrawing_ = true;
+    }
+    /// Draws the running scene, and returns where the picture has changed: where the nodes that have changed were
+    /// before, and where they are now.
+    Damage draw(Canvas& canvas);
 
     Registration listenToLifecycle(LifecycleListener* listener) { return lifecycle_.subscribe(listener); }
     bool isInBackground() const { return inBackground_; }
@@ -88,6 +102,7 @@ public:
 
 private:
     friend class Singleton<Stage>;
+    friend class Canvas;
     friend class Node;
 
     Stage();
@@ -117,6 +132,7 @@ private:
     std::mt19937 chance_;
     unsigned timersMade_ = 0;
     bool needsDrawing_ = true;
+    Damage damage_;
     bool inBackground_ = false;
     bool quitting_ = false;
 };

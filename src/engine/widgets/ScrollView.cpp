@@ -114,6 +114,7 @@ void ScrollView::moveTo(float distance)
 {
     const Vec2 before = offset();
     scrolled_ = distance;
+    invalidate(); // the thumb
     content_->setPosition(direction_ == Direction::Vertical ? Vec2(0, distance - (content_->height() - height()))
                                                             : Vec2(-distance, 0));
     onViewChanged();

@@ -13,11 +13,15 @@ namespace {
 constexpr std::string_view kTimer = "skeletalAnimation";
 }
 
-SkeletalAnimation::SkeletalAnimation() : skeleton_(std::make_shared<Skeleton>()) {}
+SkeletalAnimation::SkeletalAnimation() : skeleton_(std::make_shared<Skeleton>())
+{
+    setCoveredInParts(true);
+}
 
 SkeletalAnimation::SkeletalAnimation(std::string data, std::string atlas, float scale)
     : dataName_(std::move(data)), skeleton_(SkeletonCache::getInstance()->get(dataName_)), boneScale_(scale)
 {
+    setCoveredInParts(true);
     if (atlas.empty())
         atlas = std::filesystem::path(dataName_).replace_extension(".atlas").string();
     const bool hasAtlas = Files::getInstance()->exists(atlas);

@@ -184,6 +184,8 @@ TEST_F(Drawing, SpritesOfOneTextureGoOutAsOneBatch)
     for (int i = 0; i < 100; ++i)
         scene->add<Sprite>({.at = {i, i}}, sheet.part({i % 2 * 10, 0, 10, 10}))->setOpacity(100 + i);
     screenshot();
+    stage().invalidate();
+    window().screenshot();
     EXPECT_EQ(window().renderer().batchCount(), 1);
 }
 
@@ -209,6 +211,101 @@ TEST_F(Drawing, OnlyAVisibleChangeIsDrawn)
         EXPECT_TRUE(window().drawIfChanged()) << &change - changes;
         EXPECT_FALSE(window().drawIfChanged());
     }
+}
+
+/// Each change is drawn only around what it touched, before and after, and the picture is the one that drawing
+/// everything again makes.
+TEST_F(Drawing, AFrameIsDrawnOnlyWhereItChanged)
+{
+    const Picture quarters = pictureOf({"rg", "by"});
+    box(scene, colors::kBlue, {0, 0, 600, 300});
+    Node* group = box(scene, colors::kWhite, {20, 20, 60, 60});
+    Node* inGroup = group->add<Sprite>(cornerAt(10, 10), quarters);
+    Node* mover = scene->add<Sprite>(cornerAt(200, 20), quarters);
+    auto* label = scene->add<Label>({.at = {300, 50}}, "Chờ");
+    Node* window = scene->add<Node>({.at = {400, 20}});
+    window->setClipRect({0, 0, 40, 40});
+    Node* clipped = box(window, colors::kGreen, {20, 20, 60, 60});
+    auto* stencil = make<Sprite>(pictureOf({"w "}));
+    stencil->setAnchor(anchors::kBottomLeft);
+    auto* mask = scene->add<MaskNode>({.at = {500, 20}}, stencil);
+    Node* masked = mask->add<Sprite>(cornerAt(0, 0), pictureOf({"rr"}));
+    Node* doomed = box(scene, colors::kYellow, {20, 200, 30, 30});
+    screenshot();
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        Rect around;
+    } changes[] = {
+        {"a move", [&] { mover->setPosition(240, 30); }, {200, 20, 60, 30}},
+        {"a zoom", [&] { mover->setScale(1.5F); }, {225, 15, 70, 50}},
+        {"a turn", [&] { inGroup->setRotation(45); }, {20, 10, 60, 70}},
+        {"a new text", [&] { label->setText("Chờ một chút"); }, {220, 30, 160, 40}},
+        {"a colour for the children",
+         [&] {
+             group->setPassesColor(true);
+             group->setColor(colors::kRed);
+         },
+         {20, 10, 60, 70}},
+        {"opacity for the children",
+         [&] {
+             group->setPassesOpacity(true);
+             group->setOpacity(100);
+         },
+         {20, 10, 60, 70}},
+        {"a move inside a clip", [&] { clipped->setPosition(0, 0); }, {400, 20, 40, 40}},
+        {"a clip that grows",
+         [&] {
+             window->setClipRect({0, 0, 60, 60});
+         },
+         {400, 20, 60, 60}},
+        {"masked content", [&] { masked->setColor(colors::kGreen); }, {500, 20, 20, 10}},
+        {"a stencil", [&] { stencil->setPicture(pictureOf({" w"})); }, {500, 20, 20, 10}},
+        {"a z", [&] { inGroup->setZ(-1); }, {20, 10, 60, 70}},
+        {"a hidden node", [&] { group->setVisible(false); }, {20, 10, 60, 70}},
+        {"a shown node", [&] { group->setVisible(true); }, {20, 10, 60, 70}},
+        {"a removed node", [&] { doomed->removeFromParent(); }, {20, 200, 30, 30}},
+    };
+    const Image before = this->window().screenshot();
+    for (const auto& [what, change, around] : changes) {
+        change();
+        const Image drawn = this->window().screenshot();
+        const auto areas = this->window().renderer().drawnAreas();
+        ASSERT_FALSE(areas.empty()) << what;
+        // In pixels from the top left, with room for the edge that is drawn as well.
+        const Rect allowed(around.left() - 2, drawn.height - around.top() - 2, around.size.width + 4,
+                           around.size.height + 4);
+        for (const Rect& area : areas)
+            EXPECT_EQ(area.intersection(allowed), area) << what;
+
+        stage().invalidate();
+        const Image redrawn = this->window().screenshot();
+        EXPECT_EQ(this->window().renderer().drawnAreas(), std::vector{Rect(0, 0, drawn.width, drawn.height)});
+        EXPECT_TRUE(drawn.pixels == redrawn.pixels) << what;
+    }
+    EXPECT_FALSE(before.pixels == this->window().screenshot().pixels);
+    EXPECT_TRUE(this->window().renderer().drawnAreas().empty());
+}
+
+TEST_F(Drawing, ParticlesFarApartAreDrawnEachWhereItWas)
+{
+    home().addAsset("far.plist", R"({"rate":100,"maxParticles":6,"life":100,"spread":[500,0],"direction":90,
+        "speed":[20,20],"startSize":10,"endSize":10,"startColor":"#ff0000","endColor":"#ff0000"})");
+    box(scene, colors::kBlue, {0, 0, 1136, 300});
+    scene->add<Particles>({.at = {568, 100}}, "far.plist");
+    advance(0.1F);
+    window().screenshot();
+
+    stepFrame();
+    const Image drawn = window().screenshot();
+    const auto areas = window().renderer().drawnAreas();
+    // Those that happen to touch are drawn as one.
+    EXPECT_GT(areas.size(), 1U);
+    for (const Rect& area : areas)
+        EXPECT_LT(area.size.width, 40) << testing::PrintToString(area);
+    stage().invalidate();
+    EXPECT_TRUE(drawn.pixels == window().screenshot().pixels);
 }
 
 TEST_F(Drawing, ParticlesFlyUpToTheirLimitAndDieOut)

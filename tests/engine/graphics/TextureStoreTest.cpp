@@ -19,6 +19,7 @@ struct Textures : EngineTest {
         home().addAsset("first.png", pngOf(imageOf({"rg", "by"}, kSide / 2), home()));
         home().addAsset("second.png", pngOf(imageOf({"w"}, kSide), home()));
         window().drawIfChanged();
+        store().setHeldElsewhere(0); // the window's kept picture, which the budgets below leave out
     }
 
     static TextureStore& store() { return *TextureStore::getInstance(); }
@@ -89,6 +90,23 @@ TEST_F(Textures, OverBudgetWhatIsNotDrawnIsGivenUpAndComesBackWithoutTheFile)
     second->removeFromParent();
     first->setVisible(true);
     EXPECT_EQ(middleOf(screenshot()), "rg by");
+}
+
+TEST_F(Textures, WhatTheRendererHoldsElsewhereLeavesLessRoomForPictures)
+{
+    store().setBudget(2 * kBytes);
+    Sprite* first = show("first.png");
+    screenshot();
+    first->setVisible(false);
+    Sprite* second = show("second.png");
+    screenshot();
+    EXPECT_EQ(store().bytesHeld(), 2 * kBytes) << "both fit the budget";
+
+    store().setHeldElsewhere(kBytes);
+    second->setVisible(false);
+    first->setVisible(true);
+    screenshot();
+    EXPECT_EQ(store().bytesHeld(), kBytes) << "the one not drawn is given up";
 }
 
 TEST_F(Textures, OneThatNothingHoldsLeavesTheCard)
