@@ -21,6 +21,8 @@ struct FixedDeal {
     int leader = 0;
     /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
     std::string stock;
+    /// At the house's betting tables, the outcome of the round, such as "2,2,5" for three dice.
+    std::string result;
 };
 
 /// The truth about a match, whatever the clients believe.
@@ -35,6 +37,8 @@ struct GameView {
     std::vector<int> elsewhere;
     /// Since the table opened.
     int refusedMoves = 0;
+    /// At a house betting table, the gold of its bank, which takes every stake and pays every win.
+    long long bankGold = 0;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

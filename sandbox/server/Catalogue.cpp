@@ -3,6 +3,7 @@
 #include "sandbox/games/MauBinh.h"
 #include "sandbox/games/Phom.h"
 #include "sandbox/games/SamLoc.h"
+#include "sandbox/games/TaiXiu.h"
 #include "sandbox/games/TienLen.h"
 
 namespace sandbox {
@@ -36,9 +37,17 @@ std::span<const GameKind> gameKinds()
          .turnSeconds = 60,                  // the shortest time for arranging that the client offers
          .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
         {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
-        {.id = 42, .seats = 5, .stakeInBets = 1},   // Xi To
-        {.id = 43, .seats = 9, .stakeInBets = 8},   // Poker
-        {.id = 45, .seats = 50, .stakeInBets = 1},  // Tai Xiu
+        {.id = 42, .seats = 5, .stakeInBets = 1}, // Xi To
+        {.id = 43, .seats = 9, .stakeInBets = 8}, // Poker
+        {.id = kTaiXiu,
+         .seats = 50,
+         .stakeInBets = 1,
+         .create = make<TaiXiu>,
+         .pings = true,
+         .turnSeconds = 30,                // of betting
+         .pauseAfterMatch = Millis(6'000), // the next round opens sixteen seconds after the throw
+         .roundsOnClock = true,
+         .botsWanted = 5},
         {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng
         {.id = 206, .seats = 2, .stakeInBets = 1},  // Co Tuong
         {.id = 207, .seats = 2, .stakeInBets = 1},  // Co Up

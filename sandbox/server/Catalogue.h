@@ -12,6 +12,7 @@ constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kMauBinh = 34;
 constexpr int kPhom = 41;
+constexpr int kTaiXiu = 45;
 
 /// One game of the hall.
 struct GameKind {
@@ -31,6 +32,11 @@ struct GameKind {
     int turnSeconds = 20;
     /// Between a result and the next deal, when a bot deals.
     Millis pauseAfterMatch{7000};
+    /// A house betting table: everybody sits on arrival, and rounds follow on the server's clock while a person is in
+    /// the room, without an owner's start.
+    bool roundsOnClock = false;
+    /// Bots that come to a table where a person sits; 0 for all seats but one.
+    int botsWanted = 0;
 };
 
 /// One tab of every game's lobby. Its id is also that of its lobby room.
