@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <sstream>
 
 namespace sandbox {
 namespace {
@@ -150,7 +152,17 @@ Table* Sandbox::tableOf(const std::string& name)
 
 void Sandbox::fixNextDeal(FixedDeal deal)
 {
-    Cards::parse(fmt::to_string(fmt::join(deal.hands, " "))); // a wrong or repeated card fails here, not at the deal
+    // A wrong or repeated card fails here, not at the deal. Chan names its hundred cards by their ids.
+    const std::string cards = fmt::to_string(fmt::join(deal.hands, " ")) + " " + deal.stock;
+    if (cards.find_first_not_of("0123456789 ") != std::string::npos) {
+        Cards::parse(cards);
+    } else {
+        std::set<int> seen;
+        std::istringstream in(cards);
+        for (int id = 0; in >> id;)
+            if (id >= 100 || !seen.insert(id).second)
+                throw std::invalid_argument("not a set of Chan cards: " + cards);
+    }
     house_.nextDeal = std::move(deal);
 }
 

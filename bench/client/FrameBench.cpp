@@ -138,6 +138,27 @@ TEST_F(PhomFrames, Match)
     recordPercentile("p99", match, 0.99);
 }
 
+/// Every frame of a Chan match that the player watches from the deal to the result.
+TEST_F(BusyHallFrames, ChanMatch)
+{
+    constexpr double kLongestMatch = 600;
+    awaitScene(SceneId::SignIn);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::Chan, .bots = 4});
+    await("the deal", [this] { return served->isPlaying(); });
+    takeFrames();
+    for (const double deadline = now() + kLongestMatch; served->isPlaying();) {
+        if (now() > deadline)
+            throw std::runtime_error("The match does not end");
+        stepFrame();
+    }
+    advance(2);
+    const FrameCosts match = takeFrames();
+    record("matchFrames", static_cast<double>(match.size()));
+    recordPercentile("median", match, 0.5);
+    recordPercentile("p99", match, 0.99);
+}
+
 TEST_F(Frames, ShortLobby)
 {
     scrollLobbyOf(10);

@@ -19,6 +19,8 @@ struct FixedDeal {
     std::vector<std::string> hands;
     /// The seat that leads, with no card required; 0 leaves it to the rules.
     int leader = 0;
+    /// At a chess table, the position to start from, in the text of XiangqiRules.h; empty for the game's own.
+    std::string position;
     /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
     std::string stock;
     /// At the house's betting tables, the outcome of the round, such as "2,2,5" for three dice.

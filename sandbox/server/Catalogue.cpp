@@ -1,5 +1,8 @@
 #include "sandbox/server/Catalogue.h"
 
+#include "sandbox/games/Chan.h"
+#include "sandbox/games/CoTuong.h"
+#include "sandbox/games/CoUp.h"
 #include "sandbox/games/MauBinh.h"
 #include "sandbox/games/Phom.h"
 #include "sandbox/games/SamLoc.h"
@@ -28,6 +31,8 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
+        {.id = kCoTuong, .seats = 2, .stakeInBets = 1, .create = make<CoTuong>},
+        {.id = kCoUp, .seats = 2, .stakeInBets = 1, .create = make<CoUp>},
         {.id = kMauBinh,
          .seats = 4,
          .stakeInBets = 10,
@@ -48,11 +53,9 @@ std::span<const GameKind> gameKinds()
          .pauseAfterMatch = Millis(6'000), // the next round opens sixteen seconds after the throw
          .roundsOnClock = true,
          .botsWanted = 5},
-        {.id = 200, .seats = 6, .stakeInBets = 2},  // Lieng
-        {.id = 206, .seats = 2, .stakeInBets = 1},  // Co Tuong
-        {.id = 207, .seats = 2, .stakeInBets = 1},  // Co Up
-        {.id = 209, .seats = 9, .stakeInBets = 1},  // Xoc Dia
-        {.id = 250, .seats = 4, .stakeInBets = 20}, // Chan
+        {.id = 200, .seats = 6, .stakeInBets = 2}, // Lieng
+        {.id = 209, .seats = 9, .stakeInBets = 1}, // Xoc Dia
+        {.id = kChan, .seats = 4, .stakeInBets = 20, .rules = {"0", "6"}, .create = make<Chan>, .pings = true},
     };
     return kinds;
 }

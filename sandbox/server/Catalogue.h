@@ -11,7 +11,10 @@ namespace sandbox {
 constexpr int kTienLen = 40;
 constexpr int kSamLoc = 201;
 constexpr int kMauBinh = 34;
+constexpr int kCoTuong = 206;
+constexpr int kCoUp = 207;
 constexpr int kPhom = 41;
+constexpr int kChan = 250;
 constexpr int kTaiXiu = 45;
 
 /// One game of the hall.

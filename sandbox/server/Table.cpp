@@ -75,6 +75,11 @@ int Table::freeSeat(int wanted) const
     return seat;
 }
 
+std::string_view Table::groupName() const
+{
+    return lobby_.group().name;
+}
+
 JsonArray Table::toJson() const
 {
     const std::size_t players = seated().size();
@@ -398,7 +403,11 @@ void Table::endMatch(Account& winner)
         champion->announceStars();
     }
     house().accounts.save(winner);
+    endMatch();
+}
 
+void Table::endMatch()
+{
     for (User* member : members_)
         member->inMatch = false;
     phase_ = Phase::Waiting;

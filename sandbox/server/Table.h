@@ -15,6 +15,7 @@ public:
     int id() const { return id_; }
     House& house() const;
     const TableSettings& settings() const { return settings_; }
+    std::string_view groupName() const;
     /// Null for a game that cannot be dealt yet.
     Game* game() const { return game_.get(); }
     int matchesDealt() const { return matchesDealt_; }
@@ -59,6 +60,8 @@ public:
     void awardJackpot(User& user);
     /// Called after the result has been sent.
     void endMatch(Account& winner);
+    /// The same, for a match that nobody won.
+    void endMatch();
 
 private:
     enum class Phase { Waiting, Confirming, Playing };

@@ -4,6 +4,9 @@
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
+#include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/chess/CoTuongScene.h"
+#include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/maubinh/BinhScene.h"
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
@@ -17,6 +20,9 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::Lobby, Z708BaseScene::createScene<TLMNLobbyScene>);
     application.registerScene(SceneId::TLMN, Z708BaseScene::createScene<TLMNScene>);
     application.registerScene(SceneId::SamLoc, Z708BaseScene::createScene<SamLocScene>);
+    application.registerScene(SceneId::Chan, Z708BaseScene::createScene<ChanScene>);
+    application.registerScene(SceneId::CoTuong, Z708BaseScene::createScene<CoTuongScene>);
+    application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
 }

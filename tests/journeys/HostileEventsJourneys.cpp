@@ -37,11 +37,7 @@ protected:
     {
         enterLobby(place().game);
         recordLobbyTalk();
-        goTo({"",
-              place().game == GameId::SamLoc    ? SceneId::SamLoc
-              : place().game == GameId::MauBinh ? SceneId::MauBinh
-                                                : SceneId::TLMN,
-              place().game});
+        goTo({"", tableSceneOf(place().game), place().game});
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);
@@ -51,7 +47,7 @@ protected:
         if (place().game == GameId::MauBinh) {
             deal({.hands = {"2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As"}});
             finishMatch(); // a special hand
-        } else {
+        } else if (!isChess()) {
             recordAChop();
             deal({.hands = {place().game == GameId::SamLoc ? "3s 4c 6s 8c 9s Jc 2s 2c 2d 2h"
                                                            : "3s 4c 6s 8c 9s Jc Qs Kc As 2s 2c 2d 2h"}});
@@ -125,10 +121,16 @@ private:
         passUntil("the deal", [this, before = served->matchesDealt()] { return served->matchesDealt() > before; });
     }
 
+    bool isChess() const { return place().game == GameId::CoTuong || place().game == GameId::CoUp; }
+
+    /// At a chess table the player resigns, which the bot accepts.
     void finishMatch()
     {
         passUntil("the end of the match", [this] {
-            moveForPlayer();
+            if (isChess() && sandbox.hasTurn(kPlayer))
+                served->act(me(), JsonDocument(JsonObject{{"cmd", 10}}.toString()));
+            else
+                moveForPlayer();
             return !served->isPlaying();
         });
     }

@@ -61,10 +61,16 @@ std::vector<Place> placesOnTheGameServer()
             {"TienLenWatched", SceneId::TLMN, GameId::TLMN, true},
             {"SamLoc", SceneId::SamLoc, GameId::SamLoc},
             {"SamLocWatched", SceneId::SamLoc, GameId::SamLoc, true},
+            {"CoTuong", SceneId::CoTuong, GameId::CoTuong},
+            {"CoTuongWatched", SceneId::CoTuong, GameId::CoTuong, true},
+            {"CoUp", SceneId::CoUp, GameId::CoUp},
+            {"CoUpWatched", SceneId::CoUp, GameId::CoUp, true},
             {"Phom", SceneId::Phom, GameId::Phom},
             {"PhomWatched", SceneId::Phom, GameId::Phom, true},
             {"MauBinh", SceneId::MauBinh, GameId::MauBinh},
-            {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true}};
+            {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
+            {"Chan", SceneId::Chan, GameId::Chan},
+            {"ChanWatched", SceneId::Chan, GameId::Chan, true}};
 }
 
 HostileJourney::HostileJourney()

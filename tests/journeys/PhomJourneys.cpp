@@ -1,5 +1,6 @@
 #include "journeys/PlayThroughJourney.h"
 #include "sandbox/games/PhomRules.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/phom/DoiPhomDialog.h"
 #include "ui/tables/phom/PhomScene.h"
 
@@ -348,6 +349,24 @@ TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the server threw the king";
     EXPECT_EQ(ownHandNames(), "As 2s 3s 5c 5d 6h 9d 10d Jc");
     EXPECT_EQ(shownButton("B"), "") << "the turn has gone";
+}
+
+TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat
+    join({.game = GameId::Phom, .bots = 0, .solo = true});
+    ASSERT_TRUE(find<DialogNotifyLayer>()) << "the server said why";
+    back();
+    ASSERT_FALSE(me().isSeated());
+    EXPECT_EQ(seats().posClientToPosServer(0), 1) << "nobody sits, so the table is seen from seat 1";
+    EXPECT_EQ(seats()[0].uiType(), Z708PlayerUIType::Sit) << "the own seat offers itself";
+    EXPECT_FALSE(seats()[1].isVisible()) << "a solo table has no side seats";
+    screenshot("phom/watching-solo");
+
+    sandbox.setGold(kPlayer, kGold);
+    tapSeat(0);
+    EXPECT_EQ(me().seat, 1);
+    EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
 }
 
 class PhomSquarish : public PhomJourney {

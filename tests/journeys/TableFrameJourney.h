@@ -4,6 +4,20 @@
 #include "journeys/Journey.h"
 #include "ui/tables/common/SeatedTableScene.h"
 
+/// The screen of a game's tables.
+inline int tableSceneOf(int gameId)
+{
+    switch (gameId) {
+    case GameId::SamLoc: return SceneId::SamLoc;
+    case GameId::Phom: return SceneId::Phom;
+    case GameId::CoTuong: return SceneId::CoTuong;
+    case GameId::CoUp: return SceneId::CoUp;
+    case GameId::MauBinh: return SceneId::MauBinh;
+    case GameId::Chan: return SceneId::Chan;
+    default: return SceneId::TLMN;
+    }
+}
+
 /// Journeys through what every table has, taken at a Tien Len table.
 class TableFrameJourney : public Journey {
 protected:
@@ -16,10 +30,7 @@ protected:
             enterLobby(plan.game);
         served = &sandbox.addTable(plan);
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
-        awaitScene(plan.game == GameId::SamLoc    ? SceneId::SamLoc
-                   : plan.game == GameId::Phom    ? SceneId::Phom
-                   : plan.game == GameId::MauBinh ? SceneId::MauBinh
-                                                  : SceneId::TLMN);
+        awaitScene(tableSceneOf(plan.game));
     }
     /// Joins a table of bots, and waits for the first deal.
     void joinMatch(const sandbox::TablePlan& plan = {})

@@ -5,8 +5,10 @@ Vorbis adds no silence in front, so a click is prompt and a tune loops without a
 """
 
 import functools
+import io
 import math
 import random
+import wave
 from array import array
 from dataclasses import dataclass
 from itertools import accumulate
@@ -75,6 +77,36 @@ class Noise:
             result.append(band * math.exp(-FADED * max(0, index / RATE - self.attack) / (self.length - self.attack)))
         peak = max(map(abs, result))
         return _shaped([sample / peak for sample in result], self.attack)
+
+
+@dataclass(frozen=True)
+class Speech:
+    """Words, spoken by espeak-ng's Vietnamese voice. `speed` is in words a minute, `pitch` from 0 to 99."""
+
+    text: str
+    speed: int = 150
+    pitch: int = 45
+
+    def samples(self):
+        command = ["espeak-ng", "-v", "vi", "-s", str(self.speed), "-p", str(self.pitch), "--stdout", self.text]
+        with wave.open(io.BytesIO(run_tool(command))) as spoken:
+            if spoken.getsampwidth() != 2 or spoken.getnchannels() != 1:
+                raise AssetError(f"espeak-ng gave an unexpected format for {self.text!r}")
+            rate = spoken.getframerate()
+            pcm = array("h", spoken.readframes(spoken.getnframes()))
+        if not any(pcm):
+            raise AssetError(f"espeak-ng said nothing for {self.text!r}")
+        voiced = [index for index, sample in enumerate(pcm) if abs(sample) > 200]
+        pcm = pcm[voiced[0]:voiced[-1] + 1]  # without the silence around the words
+        count = round(len(pcm) * RATE / rate)
+        peak = max(map(abs, pcm))
+        result = []
+        for index in range(count):  # linear resampling to the mix's rate
+            position = index * rate / RATE
+            low = min(int(position), len(pcm) - 1)
+            high = min(low + 1, len(pcm) - 1)
+            result.append((pcm[low] + (pcm[high] - pcm[low]) * (position - low)) / peak)
+        return _shaped(result, 0.005)
 
 
 @dataclass(frozen=True)

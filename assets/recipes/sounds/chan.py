@@ -1,46 +1,23 @@
-"""Chắn. Its calls are played on a monochord: a note for each syllable, bent the way that the syllable's tone is."""
+"""Chắn. Its calls are spoken in Vietnamese by espeak-ng, after a short sound that says what kind of call it is."""
 
-import unicodedata
-
-from assetbuild.sounds import Sound, effect
-from kit.instruments import card_slap, card_slide, coins, drum, frequency, gong, repeated, tone, woodblock
-
-SYLLABLE = 0.17  # a win's declarations follow each other after one second
-STRING = ((1, 1, 3), (2, 0.45, 1.5), (3, 0.2, 0.8))
-
-
-def bend(note, length, glide=0):
-    return tone(frequency(note), length, STRING, attack=0.012, glide=glide)
-
-
-LEVEL_TONE = bend("A4", 0.26)
-MARKED_TONES = {
-    "\N{COMBINING GRAVE ACCENT}": bend("E4", 0.28, -2),
-    "\N{COMBINING ACUTE ACCENT}": bend("C5", 0.22, 4),
-    "\N{COMBINING DOT BELOW}": bend("D4", 0.13, -3),
-    "\N{COMBINING HOOK ABOVE}": bend("E4", 0.13, -2) + bend("D4", 0.17, 5).after(0.1),
-    "\N{COMBINING TILDE}": bend("A4", 0.1, -2) + bend("C5", 0.17, 4).after(0.1),
-}
+from assetbuild.sounds import Sound, Speech, effect
+from kit.instruments import card_slap, card_slide, coins, drum, gong, repeated, woodblock
 
 
 def call(phrase):
-    sound = Sound()
-    for index, syllable in enumerate(unicodedata.normalize("NFD", phrase).split()):
-        note = next((note for mark, note in MARKED_TONES.items() if mark in syllable), LEVEL_TONE)
-        sound += note.after(index * SYLLABLE)
-    return sound
+    return Sound(((0, 1, Speech(phrase)),))
 
 
 def calls(phrases, opening, level=0):
     for name, phrase in phrases.items():
-        effect(f"chan/{name}", opening + call(phrase).after(0.08), level)
+        effect(f"chan/{name}", opening * 0.5 + call(phrase).after(0.08), level)
 
 
-effect("chan/Danh", card_slide() * 0.4 + card_slap().after(0.05), level=-2)
-effect("chan/Boc", card_slide() + woodblock(700).after(0.1) * 0.4, level=-4)
-effect("chan/An", repeated(card_slap(), 2, 0.09) + call("ăn").after(0.12) * 0.4, level=-2)
-effect("chan/Chiabai", repeated(card_slide(), 12, 0.08), level=-5)
-effect("chan/Xoe", repeated(card_slide(), 7, 0.03, 1.1), level=-5)
+effect("chan/Danh", card_slide() * 0.3 + card_slap().after(0.05) * 0.5 + call("đánh").after(0.15), level=-2)
+effect("chan/Boc", card_slide() * 0.5 + call("bốc").after(0.12), level=-4)
+effect("chan/An", repeated(card_slap(), 2, 0.09) * 0.5 + call("ăn").after(0.12), level=-2)
+effect("chan/Chiabai", repeated(card_slide(), 12, 0.08) * 0.4 + call("chia bài").after(0.1), level=-5)
+effect("chan/Xoe", repeated(card_slide(), 7, 0.03, 1.1) * 0.4 + call("xòe bài").after(0.1), level=-5)
 
 # The end of a match.
 calls({"U": "ù", "URoi": "ù rồi", "HetGioAn": "hết giờ ăn", "HoaCaLang": "hòa cả làng"}, gong("A3", 1.0) * 0.6)

@@ -120,4 +120,14 @@ SeatedTableStyle mauBinh()
             .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
 }
 
+SeatedTableStyle chan()
+{
+    return {.frame = {.gameId = GameId::Chan,
+                      .topBarId = SceneId::Chan,
+                      .arrangeTopBar = &TopPanelTLMN::setPosForU9La,
+                      .idleLimit = 100,
+                      .clockAt = std::nullopt},
+            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+}
+
 } // namespace CardTableStyles

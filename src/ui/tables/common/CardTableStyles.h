@@ -13,6 +13,7 @@ SeatedTableStyle xiTo();
 SeatedTableStyle lieng();
 SeatedTableStyle poker();
 SeatedTableStyle mauBinh();
+SeatedTableStyle chan();
 
 constexpr int kSamBoxTag = 2104;
 

@@ -69,6 +69,11 @@ Vec2 SeatedTableScene::tableCenter()
     return {kDesignWidth / 2, screenSize().height / 1.9F};
 }
 
+int SeatedTableScene::seatTag(int seatIndex)
+{
+    return Tag::Seats[seatIndex];
+}
+
 void SeatedTableScene::placeSeat(Z708Player& seat)
 {
     const Vec2 table = tableCenter();
@@ -559,6 +564,15 @@ void SeatedTableScene::placeJackpotWin(SkeletalAnimation& effect)
 {
     const Vec2 besideSeat(seats_.bottom().bounds().right(), 0);
     effectLayer_->addChild(&effect, {.at = besideSeat + effect.dataSize().center(), .name = "text"});
+}
+
+void SeatedTableScene::showStar(int playerNo)
+{
+    for (int i = 0; i < seats_.size(); ++i)
+        showStarMarker(seats_[i], false);
+    if (Z708Player* seat = playerNo >= 1 ? seats_.getHUDPlayerWithPlayerNo(playerNo) : nullptr;
+        seat && seat->getUserInfo())
+        showStarMarker(*seat, true);
 }
 
 void SeatedTableScene::removeJackpotWin()

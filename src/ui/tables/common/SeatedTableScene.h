@@ -54,6 +54,8 @@ protected:
     virtual void layOutTable() = 0;
     /// Adds a seat to the scene: by default one of four around `tableCenter`.
     virtual void placeSeat(Z708Player& seat);
+    /// The tag that a seat carries in the scene.
+    static int seatTag(int seatIndex);
     /// Adds the buttons, the start button among them, and whatever else needs the seats.
     virtual void addControls() = 0;
 
@@ -84,6 +86,9 @@ protected:
     virtual void placeJackpotWin(SkeletalAnimation& effect);
     /// The start request has gone out: by default the button hides.
     virtual void onStartRequested() { startButton().setVisible(false); }
+    /// Shows or hides the star marker of a seat, the mark of the player who keeps the star (who lays down first).
+    /// Nothing by default.
+    virtual void showStarMarker(Z708Player& /*seat*/, bool /*visible*/) {}
 
     // For the game
 
@@ -119,6 +124,8 @@ protected:
     /// Shows the start button if the own user sits.
     void showBtnDealCard();
     void removeJackpotWin();
+    /// Takes the star marker from every seat and gives it to the seat of this player number, if a user sits there.
+    void showStar(int playerNo);
 
     /// Somebody leaves or stands up. The seats do not show it until this has run.
     virtual void onNewUserExitRoom(const Z708User& user);

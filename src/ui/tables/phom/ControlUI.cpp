@@ -226,6 +226,11 @@ void ControlUI::turnOnOff_BICH(bool visible)
     spade_->setVisible(visible);
 }
 
+bool ControlUI::showsBich() const
+{
+    return spade_->isVisible();
+}
+
 void ControlUI::nextPlay(bool visible)
 {
     lastDiscardFrame_->setVisible(visible);

@@ -81,6 +81,8 @@ public:
     virtual void turnOnOff_BTN(bool visible);
     virtual bool isturnOnOff_BTN() const;
     int getSizeCardDown() const { return discards_.size(); }
+    /// The spade marker of the player who keeps the star.
+    bool showsBich() const;
     virtual void sortMinMaxPHOMDOWN();
     virtual void controlActionEffectAnPhom(int target, int own, int card);
     virtual void controlActionEffectSendCard(int target, int own, int card);

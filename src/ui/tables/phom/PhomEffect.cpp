@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kBannerTag = 999;
 constexpr float kShownCardWidth = 70;
-constexpr float kPanelWidth = 360;
 constexpr float kLap = 1.0F / 60;
 /// The banners are drawn for the middle of the table; beside a seat they are smaller.
 constexpr float kMarkScale = 0.7F;
@@ -36,15 +35,21 @@ std::optional<Mark> markOf(int type)
     }
 }
 
-} // namespace
-
-Vec2 PhomEffect::panelCentre(int position)
+/// The node a mark of this type stands on, of the client position `position`; `seen` says the player is another
+/// one than the user.
+std::string anchorOf(int type, int position, bool seen)
 {
-    const float h = screenSize().height;
-    const Vec2 centres[] = {
-        {kDesignWidth / 2, 250}, {kDesignWidth - 300, h / 2 + 40}, {kDesignWidth / 2, h - 170}, {300, h / 2 + 40}};
-    return centres[std::clamp(position, 0, 3)];
+    switch (type) {
+    case PhomEffect::kDen:
+    case PhomEffect::kMom: return fmt::format("Node_Thang{}", position);
+    case PhomEffect::kDongHoa:
+    case PhomEffect::kDongHoaTrang: return fmt::format("Node_DongHoa{}", position);
+    case PhomEffect::kFirst: return position == 0 && seen ? "Node_Thang0_2" : fmt::format("Node_Thang{}", position);
+    default: return fmt::format("Node_UTron{}", position);
+    }
 }
+
+} // namespace
 
 void PhomEffect::chiabai(ControlME* me, ControlUI* const areas[4], const std::array<const Z708Player*, 4>& seats,
                          bool userPlays)
@@ -73,11 +78,14 @@ void PhomEffect::chiabai(ControlME* me, ControlUI* const areas[4], const std::ar
         run(sequence(delay(1.45F), call([me] { me->sortAndUpdateMinMax(); })));
 }
 
-Node& PhomEffect::cardShow()
+Layout& PhomEffect::cardShow()
 {
-    if (Node* shown = cardShow_.get())
+    if (Layout* shown = cardShow_.get())
         return *shown;
-    Node* shown = add<Node>({.name = "ShowCardEffectPhom"});
+    const Size screen = screenSize();
+    auto* shown = add<Layout>({.at = {kDesignWidth / 2, screen.height / 2}, .anchor = anchors::kCenter},
+                              "ShowCardEffectPhom.csb");
+    shown->setSize({kDesignWidth, screen.height});
     cardShow_ = shown;
     return *shown;
 }
@@ -86,12 +94,14 @@ void PhomEffect::showCard(int position, const CardIds& cards, bool /*isMe*/)
 {
     if (cards.empty() || position > 3)
         return;
-    Node& panel = *cardShow().add<Node>({.at = panelCentre(position), .name = fmt::format("Panel_{}", position)});
+    Panel& panel = *cardShow().get<Panel>(fmt::format("PanelMain/Panel_{}", position));
+    const float w = panel.width();
     const int n = static_cast<int>(cards.size());
-    const float spacing = n > 1 ? std::min(kShownCardWidth, (kPanelWidth - kShownCardWidth) / (n - 1)) : 0;
+    const float spacing = n > 1 ? std::min(kShownCardWidth, (w - kShownCardWidth) / static_cast<float>(n - 1)) : 0;
     for (int i = 0; i < n; ++i) {
-        Sprite* card = PhomCardRow::makeCard(panel, cards[i], kShownCardWidth, i);
-        card->setPosition(-(spacing * (n - 1) + kShownCardWidth) / 2 + static_cast<float>(i) * spacing, -47);
+        Sprite* card = PhomCardRow::makeCard(panel, cards[i], kShownCardWidth, position == 0 ? 1 : i);
+        card->setPosition(
+            w / 2 - (spacing * static_cast<float>(n - 1) + kShownCardWidth) / 2 + static_cast<float>(i) * spacing, 0);
     }
 }
 
@@ -104,18 +114,20 @@ void PhomEffect::showEffectCard(int position, const CardIds& cards, int type, bo
     if (type <= 0)
         return;
     logs::debug(" --------------------pos : {} - type : {}", position, type);
-    const Vec2 at = panelCentre(position) + Vec2(0, 100);
+    Panel& main = *cardShow().get<Panel>("PanelMain");
+    const Vec2 at = position >= 0 && position <= 3 ? cardShow().get<Node>(anchorOf(type, position, !isMe))->position()
+                                                   : main.center();
     if (type == kFirst) {
-        cardShow().add<Sprite>({.at = at, .z = 10, .name = "first"}, "effect/hu_Thang.png");
+        main.add<Sprite>({.at = at, .z = 10, .name = "first"}, "effect/hu_Thang.png");
     } else if (const auto mark = markOf(type); mark && mark->animation) {
         const std::string file = fmt::format("PhomEffect/{}", mark->animation);
-        auto* played = cardShow().add<SkeletalAnimation>(
-            {.at = at, .scale = mark->scale * kMarkScale, .z = 10, .name = mark->animation}, file + ".json",
-            file + ".atlas");
+        auto* played =
+            main.add<SkeletalAnimation>({.at = at, .scale = mark->scale * kMarkScale, .z = 10, .name = mark->animation},
+                                        file + ".json", file + ".atlas");
         played->loop("animation");
     } else if (mark) {
-        auto* said = cardShow().add<Label>({.at = at, .z = 10, .name = "mark"}, tr(mark->textKey),
-                                           TextStyle{kBoldFont, 44, Color::hex(0xffd866), 3, Color::hex(0x5a1420)});
+        auto* said = main.add<Label>({.at = at, .z = 10, .name = "mark"}, tr(mark->textKey),
+                                     TextStyle{kBoldFont, 44, Color::hex(0xffd866), 3, Color::hex(0x5a1420)});
         said->setScale(0.2F);
         said->run(scaleTo(0.25F, 1));
     }
@@ -144,7 +156,7 @@ void PhomEffect::OffEffectCard()
         banner->stopAllActions();
         removeChild(banner);
     }
-    if (Node* shown = cardShow_.get())
+    if (Layout* shown = cardShow_.get())
         shown->removeFromParent();
     cardShow_ = nullptr;
 }

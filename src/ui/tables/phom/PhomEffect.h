@@ -23,8 +23,8 @@ public:
     void OffEffectCard();
 
 private:
-    Node& cardShow();
-    static Vec2 panelCentre(int position);
+    /// The layout of the shown cards and their marks, made on first use.
+    Layout& cardShow();
 
-    WeakPtr<Node> cardShow_;
+    WeakPtr<Layout> cardShow_;
 };

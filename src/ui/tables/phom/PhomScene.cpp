@@ -72,7 +72,8 @@ void PhomScene::addControls()
     const float w = kDesignWidth, h = screenSize().height;
     areas_[0] = add<Control0>({.at = {w / 2 - 250, 0}, .z = Z::Control0, .name = "Control0"});
     areas_[1] = add<Control1>({.at = {w - 428, h / 2 - 95}, .z = Z::Seats, .name = "Control1"});
-    areas_[2] = add<Control2>({.at = {w / 2 - 250, h - 200}, .z = Z::Seats, .name = "Control2"});
+    // The top area follows the top seat, which stands lower on a taller screen, and so keeps clear of the top bar.
+    areas_[2] = add<Control2>({.at = {w / 2 - 250, tableCenter().y + 103}, .z = Z::Seats, .name = "Control2"});
     areas_[3] = add<Control3>({.at = {0, h / 2 - 95}, .z = Z::Seats, .name = "Control3"});
     me_ = add<ControlME>({.at = {220, 0}, .z = Z::Own, .name = "ControlME"});
     areas_[kOwnArea] = me_;
@@ -103,6 +104,19 @@ Z708Player* PhomScene::seatOf(int playerNo) const
 bool PhomScene::isUser(const Z708Player* seat)
 {
     return seat && seat->getUserInfo() && isOwnUser(seat->getUserInfo()->id);
+}
+
+void PhomScene::showStarMarker(Z708Player& seat, bool visible)
+{
+    if (visible) {
+        if (ControlUI* area = areaOf(seat))
+            area->turnOnOff_BICH(true);
+        return;
+    }
+    if (seat.seatIndex >= 0 && seat.seatIndex < 4)
+        areas_[seat.seatIndex]->turnOnOff_BICH(false);
+    if (seat.seatIndex == 0)
+        me_->turnOnOff_BICH(false);
 }
 
 ControlUI* PhomScene::areaOf(const Z708Player& seat) const
@@ -512,6 +526,7 @@ void PhomScene::actionAnPhom(const AnPhomModel& eat)
         if (victim && eater)
             add<FlyCoin>({.z = Z::Coins}, purseOf(*victim), purseOf(*eater), 0);
     }
+    showStar(eat.getStartAfter());
     checkDoiPhom();
 }
 
@@ -791,6 +806,7 @@ void PhomScene::onUserLeave(const RefPtr<PhomUserLeaveModel>& leave)
     const int leaver = leave->getplayerNo();
     if (leaver == currentPlayer_ && lastDiscarderPosition_ >= 0)
         areas_[lastDiscarderPosition_]->nextPlay(false);
+    showStar(leave->getStarKeeper());
     eatSource_ = leave->getnextPlayer() == ownPlayerNo() ? leaver : -1;
     if (leaver == lastDiscarder_)
         eatSource_ = leaver;
@@ -858,6 +874,7 @@ void PhomScene::onChiaBai(const RefPtr<PhomChiaBaiModel>& deal)
     startTime_ = deal->getStartMatchTime();
     deck_->setVisible(true);
     setCanGetCard(false);
+    showStar(deal->getplayerGoFirst());
     seats().showStatusLabels();
 }
 
@@ -947,8 +964,8 @@ void PhomScene::showUpdateGoldAfterMoveGold(const RefPtr<EndMathPhomModel>& resu
 void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)
 {
     const float w = kDesignWidth, h = screenSize().height;
-    // The top seat's amount rises below it, clear of its shown hand.
-    const Vec2 places[] = {{250, 0}, {w - 170, h / 2 + 100}, {w / 2 - 60, h - 260}, {50, h / 2 + 100}};
+    // The top seat's amount rises below it, clear of its shown hand, and follows it on a taller screen.
+    const Vec2 places[] = {{250, 0}, {w - 170, h / 2 + 100}, {w / 2 - 60, tableCenter().y + 43}, {50, h / 2 + 100}};
     for (int i = 0; i < 4; ++i) {
         const double amount = amounts[i];
         if (amount == 0 || amount == -1)
@@ -1032,19 +1049,27 @@ void PhomScene::onReconnect(const RefPtr<ReconnectPhomModel>& snapshot)
 
 void PhomScene::onUpdateUserInfo(const RefPtr<UpdateInfoPhomModel>& update)
 {
+    // The state of a running match, for somebody who has just come: what stood before goes.
+    startButton().setVisible(false);
+    resetAllCard();
     std::vector<MatchSeat> players;
     for (const PhomUserPlayPosInfoModel& player : update->listUserPlayPos)
         players.push_back({static_cast<int>(player.getuserId()), player.getPlayerNo(), player.getpositionUser(),
                            player.getStatus() == 0});
     updatePlayerNo(players);
-    updatenumcard(update->getRemainCardsForTaking());
     deck_->setVisible(true);
+    setCanGetCard(false);
+    updatenumcard(update->getRemainCardsForTaking());
     for (std::size_t i = 0; i < update->listUserPlayPos.size() && i < update->listCardDownModel.size(); ++i)
-        if (Z708Player* seat = seatOf(update->listUserPlayPos[i].getPlayerNo()); seat && seat->getUserInfo())
+        if (Z708Player* seat = seatOf(update->listUserPlayPos[i].getPlayerNo()); seat && seat->getUserInfo()) {
+            ControlUI& area = *areas_[seat->seatIndex];
             for (const int card : update->listCardDownModel[i].listCard)
-                areas_[seat->seatIndex]->pushControlNoE(card, PhomRow::Discards);
+                area.pushControlNoE(card, PhomRow::Discards);
+            area.clearP();
+        }
     for (const InfoPhomModel& meld : update->listPhom)
-        if (Z708Player* seat = seatOf(meld.getplayerNo()); seat && seat->getUserInfo())
+        if (Z708Player* seat = seatOf(meld.getplayerNo()); seat && seat->getUserInfo() && !meld.listCard.empty())
             areas_[seat->seatIndex]->pushControlList(meld.listCard, PhomRow::Melds);
+    showStar(update->getIsNguoiChotHa());
     seats().showStatusLabels();
 }

@@ -63,6 +63,7 @@ private:
     static bool isUser(const Z708Player* seat);
     /// The own hand for the user, else the area of the seat's client position.
     ControlUI* areaOf(const Z708Player& seat) const;
+    void showStarMarker(Z708Player& seat, bool visible) override;
     int positionOf(int playerNo) const;
 
     // The deck

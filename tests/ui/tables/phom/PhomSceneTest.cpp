@@ -71,4 +71,18 @@ TEST_F(PhomTable, ResultRowsTakeTheirNotesFromTheDetailRowsAndSkipWhoLeft)
     EXPECT_TRUE(table->child("lc1")) << "so does the other player's loss";
 }
 
+TEST_F(PhomTable, TheStarMarkerGoesToTheSeatThatTheServerNames)
+{
+    reconnect(9, false);
+    const auto star = [this](int keeper) {
+        ExtensionEventModel leave{"pm", ExtensionEvent::Play,
+                                  fmt::format(R"({{"cmd": 50, "pn": 3, "np": 1, "sta": {}}})", keeper)};
+        table->onDispatchExtensionEvent(&leave);
+        return std::pair{table->ownHand().showsBich(), table->areaAt(1).showsBich()};
+    };
+    EXPECT_EQ(star(2), std::pair(false, true)) << "the other player, at the right";
+    EXPECT_EQ(star(1), std::pair(true, false)) << "the own hand, and the other loses it";
+    EXPECT_EQ(star(4), std::pair(false, false)) << "nobody holds that number";
+}
+
 } // namespace

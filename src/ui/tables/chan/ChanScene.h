@@ -1,0 +1,125 @@
+#pragma once
+
+#include "games/protocol/ChanProtocol.h"
+#include "ui/tables/chan/ChanActionBar.h"
+#include "ui/tables/chan/ChanEffect.h"
+#include "ui/tables/chan/ChanSeatAreas.h"
+#include "ui/tables/common/SeatedTableScene.h"
+
+/// The table of Chan, for four: the seat areas with their rows and eaten groups, the own hand fan, the action bar and
+/// the stock. The server judges every move; the table offers what the turn's kind allows and shows what was played.
+class ChanScene final : public SeatedTableScene,
+                        public IChanMessageListener,
+                        public IGetListenCardSelected,
+                        public IGetListenBTN,
+                        public IGetXoeBaiSuccess {
+public:
+    explicit ChanScene(int sceneId);
+
+    // The match
+    void onChiaBai(const RefPtr<ChiaBaiChanModel>& deal) override;
+    void onUserChonNoc(int playerNo) override;
+    void onChonCai(const RefPtr<ChanChonCaiModel>& choice) override;
+    void onNextPlayer(int playerNo, int kind, int seconds) override;
+    void onDownCard(const RefPtr<ChanPassPlayModel>& discard) override;
+    void onGetCard(const RefPtr<ChanPassPlayModel>& draw) override;
+    void onAnChan(const RefPtr<ChanAnModel>& eat) override;
+    void onDuoi(const RefPtr<ChanDuoiModel>& pass) override;
+    void onTraCua(const RefPtr<ChanTraCuaModel>& given) override;
+    void onChiu(const RefPtr<ChanChiuModel>& claim) override;
+    void onBoChiu(const RefPtr<ChanBoChiuModel>& declined) override;
+    void onErrorMess(const std::string& text, int playerNo) override;
+    void onBAO(int kind, int playerNo) override;
+    void onGaNhai(const RefPtr<ChanGaNhaiModel>& pot) override;
+    void onTotalCoinGa(long long total) override;
+    void onChuaTronBai(const RefPtr<ChanChuaTronBaiModel>& notice) override;
+    void onXemNoc(const RefPtr<ChanXemNocModel>& stock) override;
+    void onUserHaveU(const RefPtr<ChanHaveUserUModel>& chance) override;
+    void onUserU(const RefPtr<ChanUserUModel>& win) override;
+    void onUserLeave(const RefPtr<ChanUserLeaveModel>& leave) override;
+    void onEndMath(const RefPtr<EndMathChanModel>& result) override;
+    void onReconnect(const RefPtr<ReconnectChanModel>& snapshot) override;
+    void onUpdateUserInfo(const RefPtr<UpdateInfoChanModel>& update) override;
+
+    void onItemClicked(int item) override;
+    void onDialogCancel(int tag, int value, void* data) override;
+
+    // The widgets
+    void onListenCardSelected(std::vector<int> cards) override;
+    void onListenBTN(int tag) override;
+    void onXoeBaiSuccess() override;
+
+    ControlMeChan& myArea() const { return *myArea_; }
+    Control0Chan& seatArea(int screenSeat) const { return *seatAreas_.at(screenSeat); }
+    controlBTN& actionBar() const { return *actionBar_; }
+    controlNOC& stockPanel() const { return *stockPanel_; }
+    int turnKind() const { return turnKind_; }
+    int turnPlayerNo() const { return turnPlayerNo_; }
+
+private:
+    enum Kind { Discard = 2, GiveBack = 6, DrawChiu = 88, PassChiu = 89, Draw = 90, Pass = 92, ChiuOnly = 94 };
+
+    void layOutTable() override;
+    void addControls() override;
+    void onPlayersNumbered() override;
+
+    bool isRoomVIP() const;
+    /// "B" when the group's name holds a capital A, else "A".
+    std::string isRoomAorB() const;
+    static int& lastCard() { return ChanMessageManager::getInstance()->lastCard; }
+    static int lastPlayerNo() { return ChanMessageManager::getInstance()->lastPlayerNo; }
+
+    /// Null for a number outside 1..4, which no seat has.
+    Z708Player* seatOf(int playerNo) const;
+    bool isOwnSeat(const Z708Player* seat) const;
+    /// The own area for the own seat, else the opponent area at that seat.
+    controlUIChan* areaOf(const Z708Player& seat) const;
+    Control0Chan* areaOfPlayerNo(int playerNo) const;
+    /// Fills `seatOfPlayerNo`, and tells each area where its player sits.
+    void mapSeats();
+    void resetAll();
+    void offerTurn(int kind);
+    void raiseChiuCards();
+    void voice(int clip) const;
+    void setNotiFyCNoc(const std::string& text);
+    void effectGoldWin(const Z708Player& seat, long long amount);
+    void showHU(int kind);
+    void offerStartIfOwner();
+    /// Opens the result dialog, or fills it again; a replay is silent.
+    void showEndMath(const RefPtr<EndMathChanModel>& result, bool replay);
+
+    // One step of each play, and 0.3 s later the next.
+    void effectDownCard(const ChanPassPlayModel& discard);
+    void actionDownCard(const ChanPassPlayModel& discard);
+    void effectGetCard(const ChanPassPlayModel& draw);
+    void actionGetCard(const ChanPassPlayModel& draw);
+    void effectAnChan(const ChanAnModel& eat);
+    void actionAnChan(const ChanAnModel& eat);
+    void effectTraCua(const ChanTraCuaModel& given);
+    void actionTraCua(const ChanTraCuaModel& given);
+    void effectChiu(const ChanChiuModel& claim);
+    template <class Model>
+    void play(const RefPtr<Model>& model, void (ChanScene::*effect)(const Model&),
+              void (ChanScene::*action)(const Model&), bool clearsHighlights = true);
+
+    std::array<Control0Chan*, 4> seatAreas_{};
+    ControlMeChan* myArea_ = nullptr;
+    controlBTN* actionBar_ = nullptr;
+    controlNOC* stockPanel_ = nullptr;
+    ChanEffect* effectLayer_ = nullptr;
+    Label* stockNotice_ = nullptr;
+    /// The client seat of a player number 1..4; entry 0 is not used.
+    std::array<int, 5> seatOfPlayerNo_{-1, -1, -1, -1, -1};
+    std::array<int, 4> tomSaid_{};
+    std::array<int, 4> leoCount_{};
+    int turnPlayerNo_ = 0;
+    int turnKind_ = 0;
+    int lastDrawnCard_ = -1;
+    long long dealerUserId_ = 0;
+    CardIds selectedCards_;
+    CardIds stockCards_;
+    CardIds winCards_;
+    /// What a reopened result frames; a draw and a departure leave none.
+    CardIds winCardsReplay_;
+    RefPtr<EndMathChanModel> lastEndModel_;
+};

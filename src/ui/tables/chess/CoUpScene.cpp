@@ -1,0 +1,297 @@
+#include "ui/tables/chess/CoUpScene.h"
+
+#include "games/models/PackedText.h"
+
+#include "ui/tables/common/TopPanelTLMN.h"
+
+namespace {
+
+constexpr std::string_view kClockTimer = "runTimeFull";
+constexpr int kOffers = 3;
+constexpr int kHurrySeconds = 30;
+constexpr Color kClockGreen{32, 255, 0}, kClockRed{255, 19, 0};
+constexpr int kSlots1 = 12, kSlots2 = 7;
+constexpr int kFaceDownKey = 100;
+/// The back of a piece taken face down, whose face the viewer has not seen.
+constexpr int kUnknownPiece = 8;
+
+SeatedTableStyle coUpStyle()
+{
+    return {.frame = {.gameId = GameId::CoUp,
+                      .topBarId = SceneId::XiTo,
+                      .arrangeTopBar = &TopPanelTLMN::visibleforCoTuong,
+                      .idleLimit = std::nullopt,
+                      .clockAt = std::nullopt},
+            .seats = {.count = 2, .soloSeat = 1, .hiddenWhenSolo = {}, .ownerIconOnRight = {}, .hurrySound = {}}};
+}
+
+} // namespace
+
+CoUpScene::CoUpScene(int sceneId) : ChessTableScene(sceneId, coUpStyle(), "CoUpScene", true) {}
+
+void CoUpScene::layOutTable()
+{
+    listenToGame(CoUpMessageManager::getInstance(), this);
+    ChessTableScene::layOutTable();
+    for (int clock = 0; clock < 2; ++clock) {
+        Node* place = layout().get<Node>(clock == 0 ? "Panel_Main/Node_Time_1" : "Panel_Main/Node_Time_2");
+        clocks_[clock].label = place->add<Label>({}, "", kBoldFont, 30, kClockGreen);
+        clocks_[clock].label->setVisible(false);
+    }
+}
+
+void CoUpScene::addControls()
+{
+    ChessTableScene::addControls();
+    onTap(layout().get<Button>("Panel_Main/Button_Undo"),
+          [this] { app().showDialogNotify(tr("title_require_undo"), true, this, kAskUndo); });
+    showUndoButton(false);
+}
+
+MessagePtr CoUpScene::moveRequest(const Chess& piece, int target, int targetColour, bool takesGeneral)
+{
+    const Cell& from = *board().cells.at(static_cast<std::size_t>(piece.getIndex()));
+    return CoUpMessageFactory::sendDownChess(viewerNo(), piece.getIndex(), target, piece.getChessValue(),
+                                             from.getColor(), targetColour, takesGeneral, piece.getChessType(), "");
+}
+
+MessagePtr CoUpScene::drawAnswer(bool agree)
+{
+    const std::string nick = app().ownUser ? app().ownUser->getNickName() : "";
+    return CoUpMessageFactory::sendConfirmCauHoa(viewerNo(), nick, agree, false);
+}
+
+// A game
+
+void CoUpScene::onChiaBai(const RefPtr<CoUpStartGameModel>& start)
+{
+    drawOffersLeft_ = takeBacksLeft_ = kOffers;
+    for (int side = 0; side < 2; ++side)
+        capturedCount_[side].clear(), capturedSlot_[side].clear();
+    cells().listBoardUpside = start->getListBoardUpsideEncrypt();
+    startGame(start->getFirstGo(), start->getListUser(), start->getListBoardUpsideEncrypt());
+    showUndoButton(false);
+    const Z708Player* first = seats().getHUDPlayerWithPlayerNo(1);
+    const bool firstAtBottom = first && first->seatIndex == 0;
+    clock1Running_ = firstAtBottom == (start->getFirstGo() != 2);
+    const int minutes = room() ? room()->getTimeout() : 0;
+    setTimeFullMatch(minutes, 0, minutes, 0);
+    every(kClockTimer, 1.0F, [this](float) { runTimeFull(); });
+    onScore(start->listScore);
+}
+
+void CoUpScene::onDownChess(const RefPtr<CoUpDownChessModel>& move)
+{
+    const auto& flags = cells().listBoardUpside;
+    const auto faceUp = [&](int index) { return index >= 0 && index < std::ssize(flags) && flags[index] == 0; };
+    const bool wasOpen = faceUp(move->getOldIndex()) && faceUp(move->getNewIndex());
+    cells().listBoardUpside = move->listBoardUpside;
+    playMove(*move);
+    const int left = move->getTimeRemainToPlayer();
+    const bool ownTurnNext = viewerNo() > 0 && move->getNextPlayer() == viewerNo();
+    clock1Running_ = viewerNo() > 0 ? ownTurnNext : [&] {
+        const Z708Player* next = seats().getHUDPlayerWithPlayerNo(move->getNextPlayer());
+        return next && next->seatIndex == 0;
+    }();
+    Clock& stopped = clocks_[clock1Running_ ? 1 : 0];
+    stopped.minutes = left / 60;
+    stopped.seconds = left % 60;
+    const bool ownMove = move->getPlayerNo() == viewerNo();
+    showUndoButton(ownMove && wasOpen && takeBacksLeft_ > 0);
+}
+
+void CoUpScene::onPassPlay(const RefPtr<CoUpPassPlayModel>& pass)
+{
+    cells().listBoardUpside = pass->listBoardUpside;
+    passTurn(*pass);
+}
+
+void CoUpScene::onWin(const RefPtr<CoUpWinModel>& win)
+{
+    showUndoButton(false);
+    showWinner(win->getPlayerNoWin());
+}
+
+void CoUpScene::onEndMatch(const RefPtr<CoUpEndMatchModel>& result)
+{
+    stopTimer(kClockTimer);
+    finishMatch(result->getDealerUser(), {result->getItemMatch().begin(), result->getItemMatch().end()});
+}
+
+void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
+{
+    resetBoard();
+    updatePlayerNo(snapshot->getListUser());
+    cells().listBoardUpside = snapshot->listBoardUpside;
+    buildBoard(snapshot->arrBoard, snapshot->arrColor, snapshot->listBoardUpside);
+    showHistory(snapshot->listHistoryMove, snapshot->listHistoryPos);
+    onScore(snapshot->listScore);
+    // "a,b,t": the seconds left of player 1 and of player 2, and who is to move.
+    const std::vector<int> times = packedInts(snapshot->getTimeRemainToViewer(), ",");
+    const auto at = [&](std::size_t i) { return i < times.size() ? times[i] : 0; };
+    const Z708Player* first = seats().getHUDPlayerWithPlayerNo(1);
+    const bool firstAtBottom = !first || first->seatIndex == 0;
+    const int bottom = firstAtBottom ? at(0) : at(1), top = firstAtBottom ? at(1) : at(0);
+    setTimeFullMatch(bottom / 60, bottom % 60, top / 60, top % 60);
+    clock1Running_ = (at(2) == 1) == firstAtBottom;
+    every(kClockTimer, 1.0F, [this](float) { runTimeFull(); });
+}
+
+// Clocks
+
+float CoUpScene::turnSeconds() const
+{
+    const int minutes = room() ? room()->getTimeout() : 0;
+    return static_cast<float>(minutes / 10 * 60);
+}
+
+void CoUpScene::setTimeFullMatch(int minutes1, int seconds1, int minutes2, int seconds2)
+{
+    clocks_[0].minutes = minutes1, clocks_[0].seconds = seconds1;
+    clocks_[1].minutes = minutes2, clocks_[1].seconds = seconds2;
+    for (int clock = 0; clock < 2; ++clock) {
+        clocks_[clock].label->setVisible(true);
+        clocks_[clock].label->setTextColor(kClockGreen); // a new game is green again
+        writeClock(clock);
+    }
+}
+
+void CoUpScene::runTimeFull()
+{
+    const int running = clock1Running_ ? 0 : 1;
+    Clock& clock = clocks_[running];
+    if (clock.seconds < 1) {
+        if (clock.minutes > 0)
+            --clock.minutes, clock.seconds = 59;
+    } else {
+        --clock.seconds;
+    }
+    if (clock.minutes == 0 && clock.seconds <= kHurrySeconds)
+        clock.label->setTextColor(kClockRed);
+    writeClock(running);
+}
+
+void CoUpScene::writeClock(int clock)
+{
+    clocks_[clock].label->setText(fmt::format("{} : {:02}", clocks_[clock].minutes, clocks_[clock].seconds));
+}
+
+std::pair<std::string, std::string> CoUpScene::clocks() const
+{
+    return {clocks_[0].label->text(), clocks_[1].label->text()};
+}
+
+// Offers and take-backs
+
+void CoUpScene::setVisibleButtonDrawLose(bool show)
+{
+    ChessTableScene::setVisibleButtonDrawLose(show);
+    auto* draw = layout().get<Button>("Panel_Main/Button_CauHoa");
+    draw->setTitle(text::fill(tr("title_cau_hoa"), drawOffersLeft_));
+    if (drawOffersLeft_ < 1)
+        draw->setVisible(false);
+}
+
+void CoUpScene::onConfirmCauHoa(const RefPtr<CoUpConfirmHoaModel>& answer)
+{
+    if (!answer->getAgreeHoa())
+        app().showDialogNotify(text::fill(tr("title_deny_draw"), answer->getNickName()));
+    drawOffersLeft_ = answer->getCount();
+    setVisibleButtonDrawLose(true);
+}
+
+void CoUpScene::showUndoButton(bool show)
+{
+    auto* undo = layout().get<Button>("Panel_Main/Button_Undo");
+    undo->setTitle(text::fill(tr("title_xin_di_lai"), takeBacksLeft_));
+    undo->setVisible(show);
+}
+
+void CoUpScene::onXinDiLai(const std::string& nickName, int)
+{
+    app().showDialogNotify(text::fill(tr("title_confirm_undo"), nickName), true, this, kUndoReceived);
+}
+
+void CoUpScene::onConfirmXinDiLai(bool agreed, bool)
+{
+    if (!agreed)
+        app().showDialogNotify(tr("title_di_lai_fail"));
+    --takeBacksLeft_; // a refused take-back costs one too
+    showUndoButton(takeBacksLeft_ > 0);
+}
+
+void CoUpScene::onUndoChess(const RefPtr<CoUpUndoModel>& undo)
+{
+    const std::vector<int> flags = cells().listBoardUpside;
+    resetBoard();
+    buildBoard(undo->arrBoard, undo->arrColor, flags);
+    showHistory(undo->listHistoryMove, undo->listHistoryPos);
+    setTurn(undo->getNextPlayer());
+    setVisibleButtonDrawLose(canMove_);
+    if (undo->getNextPlayer() == viewerNo())
+        takeBacksLeft_ = undo->getCount();
+    showUndoButton(false);
+}
+
+void CoUpScene::onDialogOK(int tag, int value, void* data)
+{
+    ChessTableScene::onDialogOK(tag, value, data);
+    if (tag == kAskUndo)
+        sendToServer(CoUpMessageFactory::sendRequestMoveAgain());
+    else if (tag == kUndoReceived)
+        sendToServer(CoUpMessageFactory::sendUndoChess());
+}
+
+void CoUpScene::onDialogCancel(int tag, int value, void* data)
+{
+    ChessTableScene::onDialogCancel(tag, value, data);
+    if (tag == kUndoReceived)
+        sendToServer(CoUpMessageFactory::sendResponseMoveAgain(false));
+}
+
+// Captured pieces
+
+void CoUpScene::onChessEat(const RefPtr<CoUpChessEatModel>& captures)
+{
+    for (int side = 0; side < 2; ++side) {
+        capturedCount_[side].clear();
+        capturedSlot_[side].clear();
+        for (int slot = 1; slot <= (side == 0 ? kSlots1 : kSlots2); ++slot)
+            layout().get<Sprite>(fmt::format("Panel_Chess_{}/Sprite_{}", side + 1, slot))->setVisible(false);
+    }
+    // The first list lands on panel 1 in the opponent's colour, the second on panel 2.
+    const bool blueViewer = viewerNo() == 2;
+    const auto draw = [&](const std::vector<int>& codes, const std::vector<int>& flags, int side) {
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            drawCaptured(side, codes[i], i < flags.size() ? flags[i] : 1);
+    };
+    draw(captures->listChessEatOne, captures->listNumberEatOne, blueViewer ? 2 : 1);
+    draw(captures->listChessEatTwo, captures->listNumberEatTwo, blueViewer ? 1 : 2);
+}
+
+void CoUpScene::drawCaptured(int side, int code, int flag)
+{
+    if (code < 1 || code > kUnknownPiece || code == ChessRules::Tuong)
+        return; // no piece of the board
+    const bool panel1 = (side == 2) == (viewerNo() == 2);
+    const int panel = panel1 ? 0 : 1;
+    const int key = code + (flag == 1 ? kFaceDownKey : 0);
+    const int count = ++capturedCount_[panel][key];
+    const int slot =
+        capturedSlot_[panel].try_emplace(key, static_cast<int>(capturedCount_[panel].size())).first->second;
+    if (slot > kSlots1)
+        return;
+    const int sprite = panel1 ? slot : std::min(slot, kSlots2);
+    const std::string path = fmt::format("Panel_Chess_{}/Sprite_{}", panel + 1, sprite);
+    auto* picture = layout().get<Sprite>(path);
+    const int colour = side == 2 ? 2 : 1;
+    if (code >= 1 && code <= 6)
+        picture->setPicture(Chess::pictureOf(code, colour, false));
+    else if (code == kUnknownPiece)
+        picture->setPicture(Chess::pictureOf(code, colour, true));
+    picture->setVisible(true);
+    layout().get<Sprite>(path + "/Sprite_Status")->setVisible(count > 1);
+    layout().get<Label>(path + "/Sprite_Status/Text")->setText(std::to_string(count));
+    if (panel1)
+        layout().get<Sprite>(path + "/Sprite_Status_Up")->setVisible(flag == 1);
+}

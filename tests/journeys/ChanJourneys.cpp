@@ -1,0 +1,417 @@
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/Chan.h"
+#include "ui/framework/Money.h"
+#include "ui/frontdoor/lobby/ItemGroup.h"
+#include "ui/tables/chan/ChanScene.h"
+
+namespace {
+
+/// The player deals: twenty cards with which no card can win at once. The bots keep their random hands.
+const std::string kOwnHand = "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85";
+
+class ChanJourney : public TableFrameJourney {
+protected:
+    using TableFrameJourney::TableFrameJourney;
+
+    ChanScene& table() const { return dynamic_cast<ChanScene&>(*screen()); }
+    NodeCard& hand() const { return table().myArea().hand(); }
+
+    void sitAndDeal(const sandbox::FixedDeal& deal, int bots = 3)
+    {
+        sandbox.fixNextDeal(deal);
+        enterLobby(GameId::Chan);
+        served = &sandbox.addTable({.game = GameId::Chan, .bots = bots});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::Chan);
+        await("the deal", [this] { return served->isPlaying(); });
+        await("the open fan", [this] { return hand().cards().size() == 20 && table().actionBar().isShown(); });
+    }
+
+    /// A point high on the card, which the cards to its right do not cover.
+    void tapCard(int id)
+    {
+        const auto& cards = hand().cards();
+        const CardChan* card = *std::ranges::find(cards, id, &CardChan::getIDCardChan);
+        tapAt(card->toWorld(Vec2(card->width() * 0.2F, card->height() * 0.85F)));
+        settle();
+    }
+
+    sandbox::GameView truth() { return sandbox.view(kPlayer); }
+};
+
+TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    screenshot("chan-dealt");
+    EXPECT_EQ(table().turnKind(), sandbox::Chan::Discard);
+    EXPECT_TRUE(table().stockPanel().isShown());
+    EXPECT_TRUE(waitForText("23"));
+    EXPECT_FALSE(table().actionBar().button(ChanButton::Danh).isEnabled()) << "nothing selected yet";
+
+    tapCard(44);
+    EXPECT_EQ(hand().selectedIds(), CardIds{44});
+    EXPECT_TRUE(table().actionBar().button(ChanButton::Danh).isEnabled());
+    tap(&table().actionBar().button(ChanButton::Danh));
+    await("the discard", [this] { return table().myArea().rowIds() == CardIds{44}; });
+    EXPECT_EQ(hand().cards().size(), 19u);
+    EXPECT_EQ(truth().hands.at(1).size(), 19u);
+    EXPECT_EQ(truth().pile, std::vector<int>{44});
+    screenshot("chan-discarded");
+}
+
+class ChanSquarishJourney : public ChanJourney {
+protected:
+    ChanSquarishJourney() : ChanJourney(kSquarish) {}
+};
+
+TEST_F(ChanSquarishJourney, TheFanAndTheButtonsFitTheScreen)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    advance(0.5F);
+    screenshot("chan-dealt-4x3");
+    const Rect window({}, kSquarish);
+    for (const CardChan* card : hand().cards())
+        EXPECT_EQ(window.united(card->worldBounds()), window) << card->getIDCardChan();
+    for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::Chiu, ChanButton::Duoi})
+        EXPECT_EQ(window.united(table().actionBar().button(tag).worldBounds()), window) << tag;
+}
+
+TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
+{
+    sandbox.fixNextDeal({.hands = {kOwnHand}, .leader = 1});
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await("the deal", [this] { return screen()->find<SkeletalAnimation>("chiabai") != nullptr; });
+    advance(2);
+    screenshot("chan-dealing");
+    EXPECT_TRUE(hand().cards().empty()) << "the cards come when the deal is over";
+    await(
+        "the piles", [this] { return screen()->find<Sprite>("cb1") != nullptr; }, 3);
+    screenshot("chan-piles");
+    await(
+        "the open fan", [this] { return hand().cards().size() == 20; }, 2);
+    EXPECT_EQ(screen()->find<Sprite>("cb"), nullptr) << "the piles go once the own is taken";
+}
+
+TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(44);
+    tap(&table().actionBar().button(ChanButton::Danh));
+    await(
+        "a few moves", [this] { return truth().elsewhere.size() > 23 || !served->isPlaying(); }, 30);
+    if (!served->isPlaying())
+        GTEST_SKIP() << "the match ended early";
+    sandbox.setBotPace(sandbox::Millis(60'000)); // nothing moves while the player is away
+    sandbox.cutConnection(kPlayer);
+    await(
+        "the snapshot", [this] { return !me().isAway() && !hand().cards().empty(); }, 30);
+    advance(2);
+    const sandbox::GameView view = truth();
+    CardIds shown = hand().cardIds();
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, view.hands.at(1));
+    CardIds rows;
+    for (int seat = 0; seat < 4; ++seat)
+        for (const int card : table().seatArea(seat).rowIds())
+            rows.push_back(card);
+    for (const int card : table().myArea().rowIds())
+        rows.push_back(card);
+    EXPECT_FALSE(rows.empty());
+    EXPECT_TRUE(std::ranges::all_of(view.pile, [&](int card) { return checkExist(rows, card); }))
+        << "the card on offer lies in some row";
+    EXPECT_EQ(table().turnPlayerNo(), view.turn);
+    screenshot("chan-reconnected");
+}
+
+TEST_F(ChanJourney, ARefusedDrawIsShownAndTheTurnStays)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(1);
+    sandbox.refuseNextMove();
+    tap(&table().actionBar().button(ChanButton::Danh));
+    awaitText("Nước đi bị từ chối.");
+    EXPECT_EQ(table().turnKind(), sandbox::Chan::Discard);
+    EXPECT_EQ(truth().hands.at(1).size(), 20u);
+}
+
+TEST_F(ChanJourney, BotsPlayOnAndTheOwnTurnsComeBack)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(44);
+    tap(&table().actionBar().button(ChanButton::Danh));
+    // Whatever the bots do, the turn comes back with a kind that offers the stock or the pass.
+    await(
+        "the own turn again",
+        [this] {
+            return !served->isPlaying() ||
+                   (table().turnPlayerNo() == 1 && table().turnKind() != sandbox::Chan::Discard);
+        },
+        120);
+    if (!served->isPlaying())
+        return;
+    screenshot("chan-own-turn");
+    const int kind = table().turnKind();
+    if (kind == sandbox::Chan::Draw || kind == sandbox::Chan::DrawChiu) {
+        EXPECT_TRUE(table().stockPanel().drawButton().isEnabled());
+        const std::size_t row = table().myArea().rowIds().size();
+        tap(&table().stockPanel().drawButton());
+        await("the drawn card", [&] { return table().myArea().rowIds().size() == row + 1 || !served->isPlaying(); });
+        screenshot("chan-drawn");
+    } else if (kind == sandbox::Chan::Pass || kind == sandbox::Chan::PassChiu) {
+        EXPECT_TRUE(table().actionBar().button(ChanButton::Duoi).isEnabled());
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// Nine chắn and the 3 of văn (40): the 3 of văn that the dealer, the bot at seat 4, throws first wins it.
+const std::string kWinningHand = "0 1 4 5 8 9 12 13 16 17 20 21 24 25 28 29 32 33 40";
+/// Nine chắn, the chi chi 34 and the 3 of văn (41): of the two loose cards the bot throws the higher.
+const std::string kDealerHand = "68 69 76 77 80 81 84 85 88 89 92 93 96 97 44 45 52 53 34 41";
+
+class ChanWinJourney : public ChanJourney {
+protected:
+    /// In the lobby, the tab of a group of that type: 2 for "A", 3 for "VIP".
+    void enterGroup(int type, const std::string& name)
+    {
+        tap(findAll<ItemGroup>([type](ItemGroup& tab) { return tab.getGroupType() == type; }).at(0)->child("button"));
+        await(name, [&] { return rooms().getCurrentGroupRoom()->getGroupName() == name && !isLoading(); });
+        settle();
+    }
+
+    void winOnTheFirstCard(const std::string& group = {})
+    {
+        sandbox.setGold(kPlayer, 2'000'000); // enough for every group
+        sandbox.fixNextDeal({.hands = {kWinningHand, "", "", kDealerHand}, .leader = 4});
+        enterLobby(GameId::Chan);
+        if (!group.empty())
+            enterGroup(group == "VIP" ? 3 : 2, group);
+        served = &sandbox.addTable({.game = GameId::Chan, .bots = 3, .group = group});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::Chan);
+        await(
+            "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 60);
+        settle();
+    }
+};
+
+TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
+{
+    winOnTheFirstCard();
+    advance(1.5F); // the list fades in
+    screenshot("chan-declaration");
+    tapText(tr("Chan_Thien_U"));
+    tapText(tr("Chan_U_Xuong"));
+    awaitText(tr("Chan_btn_Xuong"));
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]") << "in the order of the rows";
+    EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
+    await(
+        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
+    awaitText(tr("Chan_Thien_U"));
+    advance(1);
+    screenshot("chan-result");
+    EXPECT_TRUE(waitForText("23")) << "the stock that was left";
+}
+
+TEST_F(ChanWinJourney, ARoomBConfirmsTheProposal)
+{
+    winOnTheFirstCard("A");
+    advance(1.5F);
+    screenshot("chan-declaration-b");
+    EXPECT_FALSE(findText(tr("Chan_U_Thong"))) << "no list to choose from";
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3,27,20]") << "the server's proposal, in row order";
+}
+
+TEST_F(ChanWinJourney, AVipRoomWaitsForTheWinButton)
+{
+    sandbox.setGold(kPlayer, 2'000'000);
+    sandbox.fixNextDeal({.hands = {kWinningHand, "", "", kDealerHand}, .leader = 4});
+    enterLobby(GameId::Chan);
+    enterGroup(3, "VIP");
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3, .group = "VIP"});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "the chance to win",
+        [this] {
+            return table().actionBar().button(ChanButton::U).isShown() &&
+                   table().actionBar().button(ChanButton::U).isEnabled() &&
+                   sandbox.view(kPlayer).pile == std::vector<int>{41};
+        },
+        60);
+    advance(3);
+    EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr) << "a VIP winner presses the button";
+    tap(&table().actionBar().button(ChanButton::U));
+    await(
+        "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 5);
+}
+
+TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
+{
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "some discards",
+        [this] {
+            int shown = 0;
+            for (int seat = 0; seat < 4; ++seat)
+                shown +=
+                    static_cast<int>(table().seatArea(seat).rowIds().size() + table().seatArea(seat).eatenIds().size());
+            return shown >= 3;
+        },
+        120);
+    EXPECT_TRUE(hand().cards().empty());
+    EXPECT_FALSE(table().actionBar().isShown());
+    screenshot("chan-watched");
+}
+
+TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
+{
+    winOnTheFirstCard();
+    tapText(tr("Chan_Thien_U"));
+    advance(61);
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1]");
+}
+
+} // namespace
+
+namespace {
+
+/// Whole matches through taps alone, with the connection cut at random moments; after every event the screen must
+/// agree with the sandbox on the hand, the rows, the eaten groups, the gold, the stock and the turn.
+class ChanPlayThrough : public ChanJourney, public testing::WithParamInterface<unsigned> {
+protected:
+    sandbox::Chan& game() const { return dynamic_cast<sandbox::Chan&>(*served->game()); }
+
+    /// Each group's cards in order, for the table lays a chíu's taken card last and the server first.
+    static std::string groupsText(const std::vector<CardIds>& groups)
+    {
+        std::string text;
+        for (CardIds group : groups) {
+            std::ranges::sort(group);
+            text += fmt::format("[{}]", fmt::join(group, " "));
+        }
+        return text;
+    }
+
+    std::string shown()
+    {
+        CardIds hand = this->hand().cardIds();
+        std::ranges::sort(hand);
+        std::string text = fmt::format("hand {}", fmt::join(hand, " "));
+        for (const Z708Player* seat : seats()) {
+            const Z708User* user = seat->getUserInfo();
+            if (!user || user->playerNumber < 1)
+                continue;
+            const controlUIChan& area = user->id == ownId() ? static_cast<const controlUIChan&>(table().myArea())
+                                                            : table().seatArea(seat->seatIndex);
+            text += fmt::format("; {}: row {} eaten {}", user->playerNumber, fmt::join(area.rowIds(), " "),
+                                groupsText(area.eatenIds()));
+        }
+        for (const Z708Player* seat : seats())
+            if (const Z708User* user = seat->getUserInfo(); user && user->playerNumber >= 1)
+                text += fmt::format("; {} has {}", user->playerNumber, seat->child<Label>("gold")->text());
+        return text + fmt::format("; stock {}; turn {}", table().stockPanel().find<Label>("numCard")->text(),
+                                  table().turnPlayerNo());
+    }
+
+    std::string truth()
+    {
+        CardIds hand = me().inMatch ? sandbox.view(kPlayer).hands.at(me().seat) : CardIds();
+        std::ranges::sort(hand);
+        std::string text = fmt::format("hand {}", fmt::join(hand, " "));
+        for (const sandbox::User* user : served->seated()) {
+            if (!user->inMatch)
+                continue;
+            text += fmt::format("; {}: row {} eaten {}", user->seat, fmt::join(game().rowOf(user->seat), " "),
+                                groupsText(game().eatenOf(user->seat)));
+        }
+        for (const sandbox::User* user : served->seated())
+            if (user->inMatch)
+                text +=
+                    fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
+        return text + fmt::format("; stock {}; turn {}", game().stockCount(), sandbox.view(kPlayer).turn);
+    }
+
+    /// Taps what the bot would do in the player's place.
+    bool makeMove()
+    {
+        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || !table().actionBar().isShown())
+            return false;
+        const auto move = game().suggestMove(me().seat);
+        if (!move)
+            return false;
+        const JsonDocument request(move->toString());
+        const int cmd = request["cmd"].asInt();
+        const auto press = [&](Button& button) {
+            if (!button.isShown() || !button.isEnabled())
+                return false;
+            tap(&button);
+            return true;
+        };
+        switch (cmd) {
+        case 2:
+        case 6:
+        case 3:
+            if (!checkExist(hand().cardIds(), request["c"].asInt()))
+                return false;
+            tapCard(request["c"].asInt());
+            return press(table().actionBar().button(cmd == 2   ? ChanButton::Danh
+                                                    : cmd == 6 ? ChanButton::TraCua
+                                                               : ChanButton::An));
+        case 4: return press(table().stockPanel().drawButton());
+        case 5: return press(table().actionBar().button(ChanButton::Duoi));
+        case 8: return press(table().actionBar().button(ChanButton::Chiu));
+        default: return false;
+        }
+    }
+};
+
+TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
+{
+    constexpr int kMatches = 3;
+    sandbox.reseed(GetParam());
+    sandbox.setBotPace(sandbox::Millis(400));
+    std::mt19937 random(GetParam());
+    sitAndDeal({});
+    int moves = 0, cuts = 0;
+    const int lastMatch = served->matchesDealt() + kMatches - 1;
+    std::string last;
+    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+        if (!me().isSeated())
+            break; // stood up while away
+        moves += makeMove();
+        if (random() % 200 == 0) {
+            ++cuts;
+            sandbox.cutConnection(kPlayer);
+            await("a new connection", [this] { return !me().isAway(); });
+        }
+        stepFrame(0.05F);
+        if (!served->isPlaying() || game().isDeclaring() || screen()->child("_XuongCuocUDialog"))
+            continue;
+        if (const std::string latest = truth(); latest != std::exchange(last, latest) && table().actionBar().isShown())
+            if (!waitUntil([&] { return shown() == truth() || !served->isPlaying(); }, 1.5F)) {
+                screenshot("chan-playthrough-difference");
+                FAIL() << "the screen shows\n" << shown() << "\nbut the server has\n" << truth();
+            }
+    }
+    RecordProperty("tally", fmt::format("{} moves, {} cuts", moves, cuts));
+    EXPECT_GT(moves, kMatches);
+    EXPECT_GT(cuts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U));
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/ChessGame.h"
+#include "ui/tables/chess/CoTuongScene.h"
+
+namespace {
+
+class CoTuongJourney : public TableFrameJourney {
+protected:
+    /// Sits down as player 1, red, opposite a bot that moves only through `botMoves`, and waits for the first move.
+    void sitAtTable(bool untilTheFirstMove = true)
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        join({.game = sandbox::kCoTuong, .bots = 1});
+        await("the deal", [this] { return served->isPlaying() && !table().pieces().empty(); });
+        if (untilTheFirstMove)
+            await("the first move", [this] { return game().view().turn != 0; });
+        settle();
+    }
+
+    const CoTuongScene& table() const { return dynamic_cast<const CoTuongScene&>(*screen()); }
+    const sandbox::ChessGame& game() const { return dynamic_cast<const sandbox::ChessGame&>(*served->game()); }
+
+    /// Where a cell lies on the screen.
+    Vec2 cellOnScreen(int index) const
+    {
+        const Cell& cell = *table().board().cells.at(static_cast<std::size_t>(index));
+        return table().find<Sprite>("banco_1")->toWorld(cell.getPosition());
+    }
+
+    const Chess& getChess(int index) const { return **std::ranges::find(table().pieces(), index, &Chess::getIndex); }
+
+    void botMoves(int from, int to)
+    {
+        served->act(*served->userAt(2), JsonDocument(JsonObject{{"cmd", 2}, {"ido", from}, {"idn", to}}.toString()));
+        settle();
+        advance(0.5F);
+    }
+
+    /// The piece code on every point, as the client draws it.
+    std::string shownBoard() const
+    {
+        std::string codes(90, '.');
+        for (const RefPtr<Chess>& piece : table().pieces())
+            codes[static_cast<std::size_t>(piece->getIndex())] = static_cast<char>('0' + piece->getChessValue());
+        return codes;
+    }
+    std::string servedBoard() const
+    {
+        std::string codes(90, '.');
+        for (int point = 0; point < 90; ++point)
+            if (const int piece = game().position().at(point).piece)
+                codes[static_cast<std::size_t>(point)] = static_cast<char>('0' + piece);
+        return codes;
+    }
+};
+
+TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
+{
+    sitAtTable();
+    ASSERT_EQ(table().pieces().size(), 32U);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_LT(cellOnScreen(85).y, cellOnScreen(4).y) << "the own general at the bottom";
+
+    tapAt(cellOnScreen(70)); // the red cannon
+    EXPECT_EQ(findAll<Node>([](Node& node) { return node.name() == "effect"; }).size(), 14U)
+        << "twelve targets, the mark on the horse that the cannon can take, and the chosen piece";
+    screenshot("cotuong/chosen");
+    tapAt(cellOnScreen(67));
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(game().position().at(67).piece, 5);
+    EXPECT_EQ(shownBoard(), servedBoard());
+
+    botMoves(19, 22);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    tapAt(cellOnScreen(67));
+    tapAt(cellOnScreen(49)); // a cannon jumps only to take
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(shownBoard(), servedBoard()) << "a refused move changes nothing";
+    tapAt(cellOnScreen(67));
+    tapAt(cellOnScreen(31)); // over the own soldier onto the middle soldier
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_TRUE(table().find<Sprite>("Sprite_1")->isVisible()) << "the soldier taken";
+    screenshot("cotuong/taken");
+}
+
+TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    ASSERT_TRUE(table().find<Button>("Button_XinThua")->isVisible()) << "offers come on the own turn";
+
+    const long long gold = sandbox.account(kPlayer).gold;
+    tapText(tr("chess_btn_resign"));
+    tapText(tr("accept_btn_upper"));
+    sandbox.setBotPace(sandbox::Millis(500));
+    served->awaitMove(2); // the bot answers
+    await("the result", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    EXPECT_TRUE(table().find<SkeletalAnimation>("result")) << "the loss is shown";
+    EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible());
+    EXPECT_EQ(sandbox.account(kPlayer).gold, gold - 1'000);
+    EXPECT_EQ(table().find<Label>("Text_Win_Two")->text(), "1") << "the bot at the top won";
+    screenshot("cotuong/lost");
+}
+
+TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
+{
+    sitAtTable();
+    const std::string before = shownBoard();
+    const auto receive = [this](const JsonObject& move) {
+        sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 2}, {"pn", 1}, {"np", 2}}.append(move));
+        settle();
+        advance(0.5F);
+    };
+    receive({{"ido", 95}, {"pnw", 3}, {"ikc", true}});
+    receive({{"ido", 40}, {"pnw", 41}});
+    EXPECT_EQ(shownBoard(), before);
+
+    receive({{"ido", 70}, {"pnw", 67}, {"ikc", true}, {"arb", JsonArray{6}}, {"arc", JsonArray{}}});
+    EXPECT_EQ(getChess(67).getChessValue(), 5) << "the arrays are read as far as they reach";
+    EXPECT_EQ(table().pieces().size(), 32U) << "a capture with nothing there takes nothing";
+    EXPECT_FALSE(table().find<Sprite>("Sprite_1")->isVisible());
+}
+
+TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
+{
+    sitAtTable(false);
+    tapText(tr("chess_btn_handicap"));
+    await("the choice", [this] { return table().find<Label>("Text_Noti_1")->isVisible(); });
+    tapAt(cellOnScreen(85)); // the general may not be given
+    tapAt(cellOnScreen(81));
+    await("the chariot given", [this] { return game().position().at(81).piece == 0; });
+    settle();
+    const Node* place = table().find<Node>("Node_Chess_Give_1");
+    EXPECT_EQ(getChess(81).getChessSprite().position(), place->position());
+    EXPECT_EQ(game().position().at(85).piece, 7);
+    screenshot("cotuong/handicap");
+
+    tapText(tr("chess_btn_handicap_done"));
+    await("the first move", [this] { return game().view().turn != 0; });
+    settle();
+    EXPECT_EQ(table().pieces().size(), 31U);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_FALSE(table().find<Label>("Text_Noti_1")->isVisible());
+}
+
+} // namespace
