@@ -1,5 +1,6 @@
 #include "SandboxFixture.h"
 
+#include "games/models/TaiXiuModels.h"
 #include "games/rules/InfoTaiXiu.h"
 #include "sandbox/games/DiceRules.h"
 #include "sandbox/games/TaiXiu.h"
@@ -176,11 +177,23 @@ TEST_F(TaiXiuTable, ANewcomerSeesTheBoardAndTheHistory)
     EXPECT_EQ(board["cif"].at(0)["uid"].asInt(), an.id);
     EXPECT_EQ(board["cif"].at(0)["cif"].at(0)["cid"].asInt(), 52);
     EXPECT_EQ(board["cif"].at(0)["cif"].at(0)["bco"].asInt64(), 2'000);
+    // And as the client reads them.
+    const auto seen = Z708::Core::parseModel<Z708::Core::TaiXiuListUserBetsModel>(board.toString());
+    ASSERT_EQ(seen->listUser.size(), 1U);
+    ASSERT_EQ(seen->listUser[0]->listBet.size(), 1U);
+    EXPECT_EQ(seen->listUser[0]->listBet[0]->getCoin(), 2'000);
+    const auto past = Z708::Core::parseModel<Z708::Core::UserBetInfo>(history.toString());
+    ASSERT_EQ(past->listHistory.size(), 1U);
+    EXPECT_EQ(past->listHistory[0]->getID(), 1);
+    EXPECT_EQ(past->listHistory[0]->listDice, (std::vector<int>{6, 3, 1}));
 
     ASSERT_TRUE(an.connect());
     const JsonDocument own = an.await("pm99");
     ASSERT_EQ(own["l5brr"].size(), 1U);
     EXPECT_EQ(own["l5brr"].at(0).asString(), "1|6|3|1|x:1000|48:1000");
+    const auto played = Z708::Core::parseModel<Z708::Core::UserBetInfo>(own.toString());
+    ASSERT_EQ(played->listHistory.size(), 2U) << "the own round, then the room's";
+    EXPECT_EQ(played->listHistory[0]->getCoinResult(), 1'000);
 }
 
 TEST_F(TaiXiuTable, BotsBetAtAHumanPaceAndEveryDigestMatchesItsThrow)
