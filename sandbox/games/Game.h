@@ -23,6 +23,8 @@ struct FixedDeal {
     std::string position;
     /// In games with a stock, its first cards to be drawn, in order; the rest follows shuffled.
     std::string stock;
+    /// The cards laid in the middle, in their order, for a game that lays them.
+    std::string board;
     /// At the house's betting tables, the outcome of the round, such as "2,2,5" for three dice.
     std::string result;
 };
@@ -56,6 +58,8 @@ public:
     virtual std::optional<JsonObject> suggestMove(int seat) const = 0;
     /// The player leaves the match.
     virtual void forfeit(int seat) = 0;
+    /// A "g" request of somebody at the table who is not in the match, such as a buy-in between two matches.
+    virtual void actAside(User&, const JsonReader&) {}
 
     /// Shows a running match to somebody who has just come.
     virtual void greet(User& newcomer) = 0;

@@ -3,11 +3,14 @@
 #include "sandbox/games/Chan.h"
 #include "sandbox/games/CoTuong.h"
 #include "sandbox/games/CoUp.h"
+#include "sandbox/games/Lieng.h"
 #include "sandbox/games/MauBinh.h"
 #include "sandbox/games/Phom.h"
+#include "sandbox/games/Poker.h"
 #include "sandbox/games/SamLoc.h"
 #include "sandbox/games/TaiXiu.h"
 #include "sandbox/games/TienLen.h"
+#include "sandbox/games/XiTo.h"
 
 namespace sandbox {
 namespace {
@@ -42,8 +45,14 @@ std::span<const GameKind> gameKinds()
          .turnSeconds = 60,                  // the shortest time for arranging that the client offers
          .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
         {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
-        {.id = 42, .seats = 5, .stakeInBets = 1}, // Xi To
-        {.id = 43, .seats = 9, .stakeInBets = 8}, // Poker
+        {.id = kXiTo,
+         .seats = 5,
+         .stakeInBets = 1,
+         .rules = {"", "3"},
+         .create = make<XiTo>,
+         .pings = true,
+         .startsItself = true},
+        {.id = kPoker, .seats = 9, .stakeInBets = 8, .rules = {"", "1"}, .create = make<Poker>, .startsItself = true},
         {.id = kTaiXiu,
          .seats = 50,
          .stakeInBets = 1,
@@ -53,7 +62,7 @@ std::span<const GameKind> gameKinds()
          .pauseAfterMatch = Millis(6'000), // the next round opens sixteen seconds after the throw
          .roundsOnClock = true,
          .botsWanted = 5},
-        {.id = 200, .seats = 6, .stakeInBets = 2}, // Lieng
+        {.id = kLieng, .seats = 6, .stakeInBets = 2, .rules = {"", "3"}, .create = make<Lieng>, .startsItself = true},
         {.id = 209, .seats = 9, .stakeInBets = 1}, // Xoc Dia
         {.id = kChan, .seats = 4, .stakeInBets = 20, .rules = {"0", "6"}, .create = make<Chan>, .pings = true},
     };

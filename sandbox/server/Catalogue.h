@@ -14,6 +14,9 @@ constexpr int kMauBinh = 34;
 constexpr int kCoTuong = 206;
 constexpr int kCoUp = 207;
 constexpr int kPhom = 41;
+constexpr int kXiTo = 42;
+constexpr int kPoker = 43;
+constexpr int kLieng = 200;
 constexpr int kChan = 250;
 constexpr int kTaiXiu = 45;
 
@@ -35,6 +38,8 @@ struct GameKind {
     int turnSeconds = 20;
     /// Between a result and the next deal, when a bot deals.
     Millis pauseAfterMatch{7000};
+    /// Matches follow each other without the owner's asking.
+    bool startsItself = false;
     /// A house betting table: everybody sits on arrival, and rounds follow on the server's clock while a person is in
     /// the room, without an owner's start.
     bool roundsOnClock = false;

@@ -100,7 +100,8 @@ void Lobby::listUsers(User& user) const
 bool Lobby::refuseUnplayable(User& user) const
 {
     if (!kind_.create)
-        user.refuseJoin("Máy chủ thử nghiệm chưa mở trò chơi này. Mời bạn chơi Tiến Lên hoặc Sâm Lốc.");
+        user.refuseJoin(
+            "Máy chủ thử nghiệm chưa mở trò chơi này. Mời bạn chơi Tiến Lên, Sâm Lốc, Phỏm, Xì Tố, Poker hoặc Liêng.");
     return !kind_.create;
 }
 

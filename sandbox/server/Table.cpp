@@ -275,7 +275,7 @@ void Table::plan(Millis pause)
             startTimer_.start(pause, [this] { deal(); });
         return;
     }
-    if (players.size() < 2 || !owner_->isBot() || !hasPeople())
+    if (players.size() < 2 || !(owner_->isBot() || lobby_.kind().startsItself) || !hasPeople())
         startTimer_.cancel();
     else if (!startTimer_.pending())
         startTimer_.start(pause, [this] { askToConfirm(); });
@@ -374,6 +374,8 @@ void Table::act(User& user, const JsonReader& request)
     // At the house's betting tables whoever sits may bet, from the round's start or from arrival.
     if (user.inMatch || (lobby_.kind().roundsOnClock && isPlaying() && user.isSeated()))
         game_->act(user.seat, request);
+    else if (game_)
+        game_->actAside(user, request);
 }
 
 void Table::awaitMove(int seat, Millis after)

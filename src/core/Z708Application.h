@@ -28,6 +28,7 @@ public:
     static void initAtlasGlobal();
 
     void registerScene(int id, SceneFactory factory) { sceneFactories_[id] = std::move(factory); }
+    bool hasScene(int id) const { return sceneFactories_.contains(id); }
     /// A new scene; null for an unknown id.
     engine::Scene* getSceneByID(int id) const;
     engine::Scene* getCurrentScene() const;

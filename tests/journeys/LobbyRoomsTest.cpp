@@ -152,6 +152,17 @@ TEST_F(LobbyRooms, QuickJoinFindsATable)
     EXPECT_EQ(sandbox.tableOf(kPlayer), &table);
 }
 
+TEST_F(LobbyRooms, AGameThatThisClientCannotShowLeavesTheRoomAndSaysSo)
+{
+    sandbox.addTable({.game = GameId::XiTo, .bots = 1});
+    enterLobby(GameId::XiTo);
+    tap(rows()[0]);
+    awaitText("Trò chơi này sắp ra mắt. Mời bạn chơi một trò khác.");
+    await("the player has left the table", [&] { return sandbox.tableOf(kPlayer) == nullptr; });
+    EXPECT_EQ(sceneId(), SceneId::Lobby);
+    EXPECT_FALSE(isLoading());
+}
+
 TEST_F(LobbyRooms, ACreatedTableOpensWithItsCreatorAsOwner)
 {
     enterLobby();

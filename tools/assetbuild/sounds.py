@@ -130,6 +130,11 @@ def effect(name, sound, level=0):
     generated(f"soundHQ/mp3/{name}.mp3", _encode, sound, EFFECT_LOUDNESS + level, None)
 
 
+def voice(name, words, female=False, level=0):
+    """Declares an effect that says `words` in Vietnamese, in a man's voice or a woman's."""
+    generated(f"soundHQ/mp3/{name}.mp3", _speak, words, "vi+f3" if female else "vi", EFFECT_LOUDNESS + level)
+
+
 def music(name, sound, length):
     """Declares a tune that repeats after `length` seconds."""
     generated(f"sound/mp3/{name}.mp3", _encode, sound, MUSIC_LOUDNESS, length)
@@ -163,9 +168,21 @@ def levelled(samples, target):
 
 
 def _encode(sound, target, loop_length):
-    pcm = array("h", (round(sample * 32767) for sample in levelled(mix(sound, loop_length), target)))
-    raw_input = ["-t", "s16", "-c", "1", "-r", str(RATE), "-"]
-    return run_tool(["sox", "-R", *raw_input, "-t", "ogg", "-C", "3", "-"], pcm.tobytes())
+    return _vorbis(levelled(mix(sound, loop_length), target))
+
+
+def _speak(words, speaker, target):
+    spoken = run_tool(["espeak-ng", "-v", speaker, "-s", "140", "--stdout", words])
+    pcm = array("h", run_tool(["sox", "-R", "-t", "wav", "-", *_RAW, "-"], spoken))
+    return _vorbis(levelled([sample / 32768 for sample in pcm], target))
+
+
+_RAW = ["-t", "s16", "-c", "1", "-r", str(RATE)]
+
+
+def _vorbis(samples):
+    pcm = array("h", (round(sample * 32767) for sample in samples))
+    return run_tool(["sox", "-R", *_RAW, "-", "-t", "ogg", "-C", "3", "-"], pcm.tobytes())
 
 
 def _add_into(total, start, samples):

@@ -261,9 +261,15 @@ void TLMNLobbyScene::handleJoinRoom(const JoinRoomModel& answer)
     hideLoading();
     if (answer.isError || !currentRoom() || !currentRoom()->isGame)
         return;
-    for (const auto& [gameId, tableScene] : kTableScenes)
-        if (gameId == rooms().getCurrentGameID())
-            app().goToScene(tableScene);
+    for (const auto& [gameId, tableScene] : kTableScenes) {
+        if (gameId != rooms().getCurrentGameID())
+            continue;
+        if (app().hasScene(tableScene))
+            return app().goToScene(tableScene);
+        // This client has no table for the game yet: the player steps out of the room at once, and hears why.
+        sendToServer(SystemMessageFactory::getMessageRequestLeaveRoomByUser());
+        return showNotice(tr("game_not_ready"));
+    }
 }
 
 // Groups
