@@ -41,6 +41,8 @@ struct GameView {
     std::vector<int> elsewhere;
     /// Since the table opened.
     int refusedMoves = 0;
+    /// Seats whose players had not finished arranging when the match was decided.
+    std::vector<int> unfinished;
     /// At a house betting table, the gold of its bank, which takes every stake and pays every win.
     long long bankGold = 0;
 };

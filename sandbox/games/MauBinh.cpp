@@ -239,6 +239,8 @@ GameView MauBinh::view() const
     std::vector<bool> dealt(kPackSize);
     for (const Player& player : players_) {
         view.hands[player.seat] = player.dealt;
+        if (!arranging_ && !player.finished)
+            view.unfinished.push_back(player.seat);
         for (const int card : player.dealt)
             dealt[static_cast<std::size_t>(card)] = true;
     }

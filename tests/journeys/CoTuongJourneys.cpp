@@ -1,5 +1,6 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/ChessGame.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/chess/CoTuongScene.h"
 
 namespace {
@@ -150,6 +151,90 @@ TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
     EXPECT_EQ(table().pieces().size(), 31U);
     EXPECT_EQ(shownBoard(), servedBoard());
     EXPECT_FALSE(table().find<Label>("Text_Noti_1")->isVisible());
+}
+
+TEST_F(CoTuongJourney, ComingBackMidGameRebuildsTheBoardFromTheSnapshot)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    tapAt(cellOnScreen(67));
+    tapAt(cellOnScreen(31)); // takes the middle soldier
+    settle();
+    advance(0.5F);
+
+    sandbox.cutConnection(kPlayer);
+    botMoves(22, 21); // out of the way of the check, while the player is away
+    await("the snapshot", [this] { return !me().isAway() && !table().pieces().empty(); });
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_EQ(findAll<Node>([](Node& node) { return node.name() == "chess"; }).size(), table().pieces().size())
+        << "the old pieces are gone";
+    EXPECT_LT(cellOnScreen(85).y, cellOnScreen(4).y) << "still from the own side";
+    EXPECT_EQ(table().find<Label>("Text_Number")->text(), text::fill(tr("content_number_step"), 4));
+
+    tapAt(cellOnScreen(81));
+    tapAt(cellOnScreen(72));
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(game().position().at(72).piece, 6) << "the rebuilt board answers touches";
+    EXPECT_EQ(shownBoard(), servedBoard());
+}
+
+TEST_F(CoTuongJourney, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat
+    join({.game = sandbox::kCoTuong, .bots = 0});
+    while (find<DialogNotifyLayer>())
+        back();
+    ASSERT_EQ(me().seat, -1);
+    screenshot("cotuong/empty");
+
+    sandbox.setGold(kPlayer, kGold);
+    tapSeat(0);
+    EXPECT_EQ(me().seat, 1) << "the bottom seat is the first";
+}
+
+TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    sandbox::User& bot = *served->userAt(2);
+    const std::string botNick = bot.account.nick;
+
+    tapText(tr("chess_btn_draw"));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    served->act(bot, JsonDocument(JsonObject{{"cmd", 14}, {"iah", false}}.toString()));
+    settle();
+    EXPECT_TRUE(showsText(text::fill(tr("title_deny_draw"), botNick)));
+    EXPECT_TRUE(served->isPlaying());
+    while (find<DialogNotifyLayer>())
+        back();
+
+    tapAt(cellOnScreen(64));
+    tapAt(cellOnScreen(65));
+    settle();
+    advance(0.5F);
+    const long long gold = sandbox.account(kPlayer).gold;
+    served->act(bot, JsonDocument(JsonObject{{"cmd", 9}}.toString()));
+    settle();
+    ASSERT_TRUE(showsText(text::fill(tr("title_confirm_draw"), botNick)));
+    screenshot("cotuong/draw-offered");
+    tapText(tr("accept_btn_upper"));
+    await("the draw", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    const auto* result = table().find<SkeletalAnimation>("result");
+    ASSERT_TRUE(result);
+    EXPECT_THAT(result->dataName(), testing::HasSubstr("draw"));
+    EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "nobody pays for a draw";
 }
 
 } // namespace

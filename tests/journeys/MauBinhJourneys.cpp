@@ -71,6 +71,7 @@ protected:
     {
         return dialog().findIf<Node>([id](const Node& node) { return node.name() == "card" && node.tag() == id; });
     }
+    Node& boardOf(int screenSeat) const { return *screen()->find(fmt::format("Node_Player_{}", screenSeat + 1)); }
     /// The face-up cards of a screen seat's grid, by display position.
     std::vector<int> shownGrid(int screenSeat) const
     {
@@ -120,6 +121,35 @@ TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
     ASSERT_EQ(requests(8).size(), 3U);
     EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(before, before[0], before[12]));
     screenshot("maubinh/dragged");
+}
+
+TEST_F(MauBinhJourney, ACardTakesADragOnlyWhileArrangingWithAllThirteenInPlace)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    sandbox.fixNextDeal({.hands = {kOwnHand, kBotHand}});
+    join({.game = GameId::MauBinh, .bots = 1, .turnSeconds = 60});
+    await("the first cards to land", [this] { return dialog().slotCards().size() >= 2; });
+    const CardIds landed = dialog().slotCards();
+    ASSERT_LT(landed.size(), BinhRule::kHandSize) << "still flying in";
+    drag(cardInDialog(landed[0])->worldBounds().center(), cardInDialog(landed[1])->worldBounds().center(), 0.05F);
+    await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
+    settle();
+    ASSERT_EQ(requests(8).size(), 1U) << "only the automatic arrangement";
+    const CardIds arranged = dialog().slotCards();
+    EXPECT_TRUE(BinhRule::checkValid(arranged));
+
+    press("Button_Finish");
+    ASSERT_FALSE(dialog().editMode());
+    const std::size_t reported = requests(8).size();
+    drag(cardInDialog(arranged[0])->worldBounds().center(), cardInDialog(arranged[12])->worldBounds().center());
+    settle();
+    EXPECT_EQ(requests(8).size(), reported) << "a finished hand stays as it is";
+    EXPECT_EQ(dialog().slotCards(), arranged);
+
+    press("Button_Edit");
+    drag(cardInDialog(arranged[0])->worldBounds().center(), cardInDialog(arranged[12])->worldBounds().center());
+    settle();
+    EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(arranged, arranged[0], arranged[12])) << "editing again";
 }
 
 TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheComparison)
@@ -293,12 +323,16 @@ TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
             advance(0.5F);
         }
         advance(3.5F);
+        const sandbox::GameView view = served->game()->view();
         for (const sandbox::User* user : served->seated()) {
             const Z708Player* seat = seats().getHUDPlayerWithServerPosition(user->seat);
             ASSERT_TRUE(seat) << user->seat;
             std::vector<int> shown = shownGrid(seat->seatIndex);
             std::ranges::sort(shown);
-            EXPECT_EQ(shown, served->game()->view().hands.at(user->seat)) << "seat " << user->seat;
+            EXPECT_EQ(shown, view.hands.at(user->seat)) << "seat " << user->seat;
+            EXPECT_EQ(boardOf(seat->seatIndex).child("Panel_Card")->child("text_chua_binh") != nullptr,
+                      std::ranges::count(view.unfinished, user->seat) == 1)
+                << "the unfinished mark of seat " << user->seat;
         }
         advance(17);
         for (const sandbox::User* user : served->seated())

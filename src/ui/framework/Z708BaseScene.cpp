@@ -278,7 +278,9 @@ void Z708BaseScene::onRetry(int tag)
 
 void Z708BaseScene::onDispatchSystemEvent(ISystemDataModel* event)
 {
-    if (event && event->typeId == SystemEvent::ConnectionNew)
+    // A seat kept for a client that has gone elsewhere meanwhile is given up by signing in afresh.
+    if (event && (event->typeId == SystemEvent::ConnectionNew ||
+                  (event->typeId == SystemEvent::ConnectionResumed && !resumesTable())))
         sendRequestLogin();
 }
 

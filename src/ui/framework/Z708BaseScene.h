@@ -57,6 +57,8 @@ public:
 
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
+    /// Whether the server's resumed session has a table here to come back to.
+    virtual bool resumesTable() const { return false; }
     void onConnectSuccess() override;
     void onDisConnectSuccess() override;
     void onResume() override { resumed_ = true; }

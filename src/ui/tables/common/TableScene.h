@@ -22,6 +22,7 @@ public:
 
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
+    bool resumesTable() const override { return true; }
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
 
     /// A row of the top bar's menu.

@@ -3,7 +3,9 @@
 #include "core/SoundManager.h"
 #include "games/Card.h"
 #include "games/rules/BinhRule.h"
+#include "ui/framework/Money.h"
 #include "ui/framework/Tags.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/maubinh/BinhPictures.h"
@@ -27,11 +29,28 @@ constexpr float kDealStep = 0.08F;
 constexpr float kDealFlight = 0.12F;
 constexpr float kDealSeconds = 1.44F;
 constexpr float kSeatStep = 0.5F;
+/// Labels that would come up together each take a frame of their own: a new text costs a rendering.
+constexpr float kOneFrame = 1.F / 60;
 constexpr float kReconnectGold = 2;
 constexpr int kSecretTag = 5000;
+constexpr int kSeatInNodeZ = 3;
+/// How far the bottom seat of a player stands left of its node.
+constexpr float kOwnSeatShift = 300;
 
 /// From the seat's corner, by screen seat: beside the seat, towards the middle of the table.
-constexpr Vec2 kPanelOffsets[] = {{150, 0}, {-245, -10}, {145, -40}, {145, -10}};
+constexpr Vec2 kPanelOffsets[] = {{230, 0}, {-245, -10}, {145, -40}, {145, -10}};
+
+/// Where the change of gold starts to rise, from the seat's node, by screen seat. Over the top seat's node it would
+/// rise off the top of a wide screen, so there it starts beside the seat's foot.
+Vec2 goldFlyPlace(const Z708Player& seat)
+{
+    switch (seat.seatIndex) {
+    case 1: return {-130, 80};
+    case 2: return seat.position() + Vec2(-130, 0);
+    case 3: return {0, 80};
+    default: return {-260, 40};
+    }
+}
 
 constexpr std::array<int, 4> kAces{48, 49, 50, 51};
 
@@ -74,6 +93,13 @@ GridPlace handGrid(int k, Size panel, Size card)
     return {{x, y}, sx, sy};
 }
 
+/// The size of a card's picture, which places the piles.
+Size cardSize()
+{
+    Card card(-1);
+    return card.createSecretCard()->size();
+}
+
 void removeNamed(Node& parent, std::string_view name)
 {
     while (Node* node = parent.child(name))
@@ -113,12 +139,27 @@ void BinhScene::layOutTable()
                                     fmt::format("res/binh/chi{}.png", n + 1));
 }
 
+void BinhScene::placeSeat(Z708Player& seat)
+{
+    // The frame's place for the seat, which then moves into its node, centred there; the bottom seat of a player
+    // stands to the left of its node, whose cards lie in the middle.
+    SeatedTableScene::placeSeat(seat);
+    const RefPtr<Z708Player> kept(&seat);
+    const Vec2 shift = seat.seatIndex == 0 && isPlayer() ? Vec2(kOwnSeatShift, 0) : Vec2();
+    Board& board = boards_[static_cast<std::size_t>(seat.seatIndex)];
+    board.node = add<Node>({.at = seat.position() + seat.center() + shift,
+                            .z = kBoardZ,
+                            .name = fmt::format("Node_Player_{}", seat.seatIndex + 1)});
+    const int tag = seat.tag();
+    seat.removeFromParent();
+    board.node->addChild(&seat, {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = tag});
+}
+
 void BinhScene::addControls()
 {
     for (std::size_t i = 0; i < boards_.size(); ++i) {
         Board& board = boards_[i];
-        board.node = add<Node>({.z = kBoardZ, .name = fmt::format("Node_Player_{}", i + 1)});
-        const Vec2 corner = kPanelOffsets[i];
+        const Vec2 corner = kPanelOffsets[i] + seats()[static_cast<int>(i)].position();
         board.panel = board.node->add<Node>({.at = corner, .z = kRaisedZ, .name = "Panel_Card"});
         board.panel->setSize(kPanelSize);
         // Above the panel at the bottom, beside it at the top, and below it at the sides, clear of the top seat's.
@@ -152,12 +193,6 @@ void BinhScene::addControls()
     dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog});
     dialog_->onFinished = [this] { showAllMyCardAfterBinh(); };
     dialog_->onDeclared = [this] { showEffectMauBinh(); };
-}
-
-void BinhScene::onSeatsFilled()
-{
-    for (const Z708Player* seat : seats())
-        boardOf(*seat).node->setPosition(seat->position());
 }
 
 // Seats
@@ -241,26 +276,50 @@ void BinhScene::onChiaBai(const RefPtr<ChiaBaiModel>& deal)
     logs::debug("onChiaBai");
 }
 
+Rect BinhScene::seatRect(const Z708Player& seat)
+{
+    const Board& board = boardOf(seat);
+    return {board.node->toLocal(seat.toWorld({})), seat.size()};
+}
+
+Vec2 BinhScene::pilePlace(const Z708Player& seat, float spread, int i)
+{
+    const auto step = static_cast<float>(i);
+    if (seat.seatIndex % 2 != 0) {
+        // Beside the seat the piles would lie over the name and the gold, so they stand in the middle of the panel.
+        const Board& board = boardOf(seat);
+        return board.panel->position() + board.panel->center() + Vec2((step - 1) * 24, 0);
+    }
+    const Rect r = seatRect(seat);
+    const Vec2 reference(r.left() + r.size.width / 2 + 20, r.bottom() + r.size.height / 2);
+    return reference + Vec2(kPileScale * (2.3F + spread * step) * cardSize().width, 0);
+}
+
 void BinhScene::dealAnimation(const std::vector<RefPtr<UserInfoModel>>& players)
 {
+    const Size card = cardSize();
     for (const RefPtr<UserInfoModel>& player : players) {
         Z708Player* seat = seats().getPlayerWithUserId(player->getUserID());
         if (!seat || isOwnUser(player->getUserID()))
             continue;
         Board& board = boardOf(*seat);
-        const Vec2 from = board.node->toLocal(tableCenter());
-        const Vec2 to = board.panel->position() + board.panel->center();
+        const Rect r = seatRect(*seat);
+        const bool across = seat->seatIndex % 2 == 0;
+        const Vec2 from = across ? Vec2(r.left() + 1.23F * card.width, r.bottom() + r.size.height / 2)
+                                 : board.node->toLocal(tableCenter());
         for (int k = 0; k < 12; ++k) {
-            auto* card =
+            auto* flown =
                 board.node->add<Sprite>({.at = from, .scale = 0.7F, .z = kRaisedZ, .name = "secret"}, Card::kBackFrame);
-            card->setRotation(seat->seatIndex % 2 == 0 ? 90 : 0);
-            card->run(sequence(delay(static_cast<float>(k) * kDealStep),
-                               parallel(moveTo(kDealFlight, to + Vec2(static_cast<float>(k - 6) * 4, 0)),
-                                        rotateBy(kDealFlight, 90), scaleTo(kDealFlight, kPileScale)),
-                               call([k] {
-                                   if (k % 3 == 0)
-                                       playSound("chung/Chia1LaBai");
-                               })));
+            flown->setRotation(across ? 90 : 0);
+            const Vec2 to =
+                across ? pilePlace(*seat, 0.3F, k) : pilePlace(*seat, 0, 1) + Vec2(static_cast<float>(k - 6) * 4, 0);
+            flown->run(
+                sequence(delay(static_cast<float>(k) * kDealStep),
+                         parallel(moveTo(kDealFlight, to), rotateBy(kDealFlight, 90), scaleTo(kDealFlight, kPileScale)),
+                         call([k] {
+                             if (k % 3 == 0)
+                                 playSound("chung/Chia1LaBai");
+                         })));
         }
     }
     after(
@@ -276,15 +335,15 @@ void BinhScene::drawPiles(const Z708Player& seat)
 {
     Board& board = boardOf(seat);
     removeNamed(*board.node, "secret");
-    const Vec2 middle = board.panel->position() + board.panel->center();
+    const float spread = seat.seatIndex == 0 ? 0.3F : 0.2F;
     for (int i = 0; i < 3; ++i) {
-        auto* pile = board.node->add<Sprite>({.at = middle + Vec2(static_cast<float>(i - 1) * 24, 0),
+        auto* pile = board.node->add<Sprite>({.at = pilePlace(seat, spread, i),
                                               .scale = kPileScale,
                                               .z = kRaisedZ,
                                               .tag = kSecretTag + 3 * seat.seatIndex + i,
                                               .name = "secret"},
                                              Card::kBackFrame);
-        pile->setRotation(static_cast<float>(i - 1) * 8);
+        pile->setRotation(seat.seatIndex % 2 == 0 ? 0 : static_cast<float>(i - 1) * 8);
     }
 }
 
@@ -541,6 +600,7 @@ void BinhScene::compareCard(int chi)
                 marked[static_cast<std::size_t>(board - boards_.data())] = true;
     }
     showHideImageChi(chi);
+    int shown = 0;
     for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
         Node* panel = panelOf(*entry);
         if (!panel)
@@ -553,8 +613,8 @@ void BinhScene::compareCard(int chi)
                 kShowAction);
         }
         after(
-            std::max(0.F, length - kSeatStep), [this, entry, panel, chi] { showChiLabels(*entry, *panel, chi); },
-            kShowAction);
+            std::max(0.F, length - kSeatStep) + static_cast<float>(shown++) * kOneFrame,
+            [this, entry, panel, chi] { showChiLabels(*entry, *panel, chi); }, kShowAction);
     }
 }
 
@@ -651,6 +711,7 @@ void BinhScene::showTong()
                 card->setZ(z);
             }
     };
+    int others = 0;
     for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
         Node* panel = panelOf(*entry);
         Board* board = panel ? boardOfPanel(panel) : nullptr;
@@ -676,7 +737,7 @@ void BinhScene::showTong()
             continue;
         }
         after(
-            2,
+            2 + static_cast<float>(others++) * kOneFrame,
             [this, board, entry] {
                 showHideImageChi(5);
                 revealedChi_ = 5;
@@ -710,16 +771,36 @@ void BinhScene::onEndMatch(const RefPtr<BinhEndMatchModel>& result)
         goldDelay(plan_), [this, result] { updateGoldEndMatch(result); }, kGoldAction);
 }
 
+void BinhScene::staggered(int order, int tag, std::function<void()> act)
+{
+    if (order == 0)
+        act();
+    else
+        after(static_cast<float>(order) * kOneFrame, std::move(act), tag);
+}
+
+void BinhScene::flyGold(const BinhItemEndMatchModel& row)
+{
+    Z708Player* seat = seats().getPlayerWithUserId(row.getID());
+    if (!seat)
+        return;
+    const double change = row.getGoldWinLose();
+    boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
+                                      (change > 0 ? "+" : "") + formatGold(change));
+    if (seat->getUserInfo())
+        seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
+    if (isOwnUser(row.getID()))
+        playSound(change > 0 ? "maubinh/thang" : "maubinh/Thua");
+}
+
 void BinhScene::updateGoldEndMatch(const RefPtr<BinhEndMatchModel>& result)
 {
     playingFlag = false;
     resultRows.clear();
+    int order = 0;
     for (const RefPtr<BinhItemEndMatchModel>& row : result->getItemMatch()) {
-        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID())) {
-            seat->updateGold(row.get());
-            if (isOwnUser(row->getID()))
-                playSound(row->getGoldWinLose() > 0 ? "maubinh/thang" : "maubinh/Thua");
-        }
+        if (seats().getPlayerWithUserId(row->getID()))
+            staggered(order++, kGoldAction, [this, row] { flyGold(*row); });
         resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), row->getInfo()});
     }
     if (app().isShowEndMatch)

@@ -35,7 +35,7 @@ private:
 
     void layOutTable() override;
     void addControls() override;
-    void onSeatsFilled() override;
+    void placeSeat(Z708Player& seat) override;
     void onPlayersNumbered() override { resetCardAfterPlay(); }
     void onSeatVacated(Z708Player& seat) override;
     void onUserCame(const Z708User& user) override;
@@ -51,6 +51,10 @@ private:
     // Cards on the boards
     void addGridCard(Node& panel, int position, int id, bool faceUp);
     void clearCards(Board& board);
+    /// The seat widget's corner and size in its node, from which the piles and the flying cards are placed.
+    Rect seatRect(const Z708Player& seat);
+    /// Pile i of a seat, `spread` card widths apart across the table; at the sides the panel holds them.
+    Vec2 pilePlace(const Z708Player& seat, float spread, int i);
     void drawPiles(const Z708Player& seat);
     void resetCardAfterPlay();
     void resetCardAfterPlay(int playerNo);
@@ -82,6 +86,9 @@ private:
     void turnFaceUp(Node& panel, int id);
     void redrawForOwnUser(bool entering);
     void updateGoldEndMatch(const RefPtr<BinhEndMatchModel>& result);
+    void flyGold(const BinhItemEndMatchModel& row);
+    /// Now for the first (order 0), and a frame later for each further one.
+    void staggered(int order, int tag, std::function<void()> act);
 
     BinhHandlerDialog* dialog_ = nullptr;
     std::array<Board, 4> boards_;
