@@ -25,6 +25,8 @@ struct FixedDeal {
     std::string stock;
     /// The cards laid in the middle, in their order, for a game that lays them.
     std::string board;
+    /// At the house's betting tables, the outcome of the round, such as "2,2,5" for three dice.
+    std::string result;
 };
 
 /// The truth about a match, whatever the clients believe.
@@ -41,6 +43,8 @@ struct GameView {
     int refusedMoves = 0;
     /// Seats whose players had not finished arranging when the match was decided.
     std::vector<int> unfinished;
+    /// At a house betting table, the gold of its bank, which takes every stake and pays every win.
+    long long bankGold = 0;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

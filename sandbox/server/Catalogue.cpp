@@ -8,6 +8,7 @@
 #include "sandbox/games/Phom.h"
 #include "sandbox/games/Poker.h"
 #include "sandbox/games/SamLoc.h"
+#include "sandbox/games/TaiXiu.h"
 #include "sandbox/games/TienLen.h"
 #include "sandbox/games/XiTo.h"
 
@@ -52,7 +53,15 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .startsItself = true},
         {.id = kPoker, .seats = 9, .stakeInBets = 8, .rules = {"", "1"}, .create = make<Poker>, .startsItself = true},
-        {.id = 45, .seats = 50, .stakeInBets = 1}, // Tai Xiu
+        {.id = kTaiXiu,
+         .seats = 50,
+         .stakeInBets = 1,
+         .create = make<TaiXiu>,
+         .pings = true,
+         .turnSeconds = 30,                // of betting
+         .pauseAfterMatch = Millis(6'000), // the next round opens sixteen seconds after the throw
+         .roundsOnClock = true,
+         .botsWanted = 5},
         {.id = kLieng, .seats = 6, .stakeInBets = 2, .rules = {"", "3"}, .create = make<Lieng>, .startsItself = true},
         {.id = 209, .seats = 9, .stakeInBets = 1}, // Xoc Dia
         {.id = kChan, .seats = 4, .stakeInBets = 20, .rules = {"0", "6"}, .create = make<Chan>, .pings = true},

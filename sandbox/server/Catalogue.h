@@ -18,6 +18,7 @@ constexpr int kXiTo = 42;
 constexpr int kPoker = 43;
 constexpr int kLieng = 200;
 constexpr int kChan = 250;
+constexpr int kTaiXiu = 45;
 
 /// One game of the hall.
 struct GameKind {
@@ -39,6 +40,11 @@ struct GameKind {
     Millis pauseAfterMatch{7000};
     /// Matches follow each other without the owner's asking.
     bool startsItself = false;
+    /// A house betting table: everybody sits on arrival, and rounds follow on the server's clock while a person is in
+    /// the room, without an owner's start.
+    bool roundsOnClock = false;
+    /// Bots that come to a table where a person sits; 0 for all seats but one.
+    int botsWanted = 0;
 };
 
 /// One tab of every game's lobby. Its id is also that of its lobby room.

@@ -30,7 +30,7 @@ void Lobby::populate()
     } plans[] = {{1, 3, false}, {1, 2, false}, {2, 3, false}, {2, 1, true}, {5, 2, false}, {10, 3, false}};
 
     for (const auto& plan : plans) {
-        const int capacity = plan.solo && kind_.create ? 2 : kind_.seats;
+        const int capacity = plan.solo && kind_.create && !kind_.roundsOnClock ? 2 : kind_.seats;
         const TableSettings settings{.bet = 1LL * group_.minBet * plan.betMultiple,
                                      .turnSeconds = kind_.turnSeconds,
                                      .rules = kind_.rules[tables_.size() % kind_.rules.size()],

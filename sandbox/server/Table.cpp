@@ -152,7 +152,7 @@ void Table::enter(User& user, int wantedSeat)
 
     user.announceStars();
     announceJackpot();
-    if (isPlaying())
+    if (isPlaying() || lobby_.kind().roundsOnClock)
         game_->greet(user);
     if (!affordable)
         user.tell(lobby_.objectionTo(user, settings_.bet));
@@ -243,7 +243,7 @@ void Table::resume(User& user)
 
 void Table::offerStart() const
 {
-    if (phase_ == Phase::Waiting)
+    if (phase_ == Phase::Waiting && !lobby_.kind().roundsOnClock)
         broadcast(Frame::event("du", JsonObject{{"uid", ownerId()}}));
 }
 
@@ -251,8 +251,11 @@ void Table::offerStart() const
 void Table::plan(Millis pause)
 {
     const std::vector<User*> players = seated();
-    const bool wantsBot = attractsBots_ && !std::ranges::all_of(players, &User::isBot) &&
-                          std::ssize(players) < std::max(2, settings_.capacity - 1);
+    const int botsWanted = lobby_.kind().botsWanted;
+    const int wantedPlayers =
+        botsWanted ? std::min(settings_.capacity - 1, botsWanted + 1) : std::max(2, settings_.capacity - 1);
+    const bool wantsBot =
+        attractsBots_ && !std::ranges::all_of(players, &User::isBot) && std::ssize(players) < wantedPlayers;
     if (!wantsBot)
         recruitTimer_.cancel();
     else if (!recruitTimer_.pending())
@@ -265,6 +268,13 @@ void Table::plan(Millis pause)
         startTimer_.start(0s, [this] { deal(); });
     if (phase_ != Phase::Waiting)
         return;
+    if (lobby_.kind().roundsOnClock) {
+        if (!hasPeople())
+            startTimer_.cancel();
+        else if (!startTimer_.pending())
+            startTimer_.start(pause, [this] { deal(); });
+        return;
+    }
     if (players.size() < 2 || !(owner_->isBot() || lobby_.kind().startsItself) || !hasPeople())
         startTimer_.cancel();
     else if (!startTimer_.pending())
@@ -289,6 +299,8 @@ bool Table::accept(User& user, const TableSettings& settings) const
 
 void Table::requestSettings(User& user, const TableSettings& settings)
 {
+    if (lobby_.kind().roundsOnClock) // the house's betting tables keep their terms, and start by themselves
+        return;
     if (!accept(user, settings))
         return;
     if (phase_ == Phase::Waiting)
@@ -300,7 +312,7 @@ void Table::requestSettings(User& user, const TableSettings& settings)
 
 void Table::requestStart(User& user, const TableSettings& settings)
 {
-    if (phase_ != Phase::Waiting)
+    if (phase_ != Phase::Waiting || lobby_.kind().roundsOnClock)
         return requestSettings(user, settings);
     if (!accept(user, settings))
         return offerStart();
@@ -344,7 +356,7 @@ void Table::deal()
     standUpUnfit();
     startTimer_.cancel();
     const std::vector<User*> players = seated();
-    if (players.size() < 2) {
+    if (players.size() < 2 && !lobby_.kind().roundsOnClock) {
         phase_ = Phase::Waiting;
         return offerStart();
     }
@@ -359,7 +371,8 @@ void Table::deal()
 
 void Table::act(User& user, const JsonReader& request)
 {
-    if (user.inMatch)
+    // At the house's betting tables whoever sits may bet, from the round's start or from arrival.
+    if (user.inMatch || (lobby_.kind().roundsOnClock && isPlaying() && user.isSeated()))
         game_->act(user.seat, request);
     else if (game_)
         game_->actAside(user, request);

@@ -28,7 +28,8 @@ TEST_F(Lobbies, EveryGameListsTablesAndANewcomerPlaysWithinSecondsOrIsToldWhyNot
         const Millis asked = now;
         an.send("qp");
         EXPECT_EQ(an.await("sys4").has("ep"), !kind.create);
-        an.await(kind.create ? "resg" : "msg");
+        // At a house betting table the round opens by itself; elsewhere the owner's start is to be confirmed.
+        an.await(kind.roundsOnClock ? "pm2" : kind.create ? "resg" : "msg");
         EXPECT_LT(now - asked, 6s);
         an.request(System::JoinLobby, {{"gr", "B1"}});
     }

@@ -19,7 +19,8 @@ std::vector<Variant> variants()
     std::vector<Variant> all;
     for (const GameKind& kind : gameKinds())
         for (const std::string& rules : kind.rules)
-            for (int bots = 2; kind.create && bots <= kind.seats; ++bots)
+            // The house's betting tables have many seats: a few table sizes stand for them all.
+            for (int bots = 2; kind.create && bots <= kind.seats; bots = kind.roundsOnClock ? bots * 3 : bots + 1)
                 all.push_back({kind.id, rules, bots});
     return all;
 }
@@ -46,6 +47,7 @@ TEST_P(PlayOut, BotsFinishMatchesWithCardsAndGoldConserved)
     for (User* bot : table.seated())
         gold[bot->id()] = bot->account.gold = kBotGold;
 
+    long long bankBefore = table.game()->view().bankGold;
     Person& watcher = player("watcher", variant.game);
     sandbox->setGold("watcher", 0);
     watcher.join(table);
@@ -75,7 +77,8 @@ TEST_P(PlayOut, BotsFinishMatchesWithCardsAndGoldConserved)
             sum += row.at(1).asInt64();
             ASSERT_EQ(gold.at(row.at(0).asInt()) += row.at(1).asInt64(), row.at(2).asInt64());
         }
-        ASSERT_EQ(sum, 0);
+        ASSERT_EQ(sum + table.game()->view().bankGold - bankBefore, 0);
+        bankBefore = table.game()->view().bankGold;
     }
     for (const User* bot : table.seated())
         EXPECT_EQ(bot->account.gold, gold.at(bot->id()));
@@ -97,7 +100,8 @@ TEST_P(PlayOut, UnrulyPeopleBreakNothing)
     for (const Person* person : people)
         accounts.push_back(&sandbox->account(person->name));
     const auto total = [&] {
-        return std::transform_reduce(accounts.begin(), accounts.end(), 0LL, std::plus(), std::mem_fn(&Account::gold));
+        return table.game()->view().bankGold +
+               std::transform_reduce(accounts.begin(), accounts.end(), 0LL, std::plus(), std::mem_fn(&Account::gold));
     };
     const long long before = total();
 
