@@ -1,5 +1,7 @@
 #include "sandbox/games/Phom.h"
 
+#include "sandbox/games/MatchResult.h"
+
 #include "sandbox/support/Strings.h"
 
 #include <fmt/format.h>
@@ -520,21 +522,11 @@ void Phom::finish(Player* winnerByU)
     payPlaces();
 
     timer_.start(kBeforeResult, [this] {
-        std::vector<Player*> order;
-        for (Player& player : players_)
+        std::vector<const Player*> order;
+        for (const Player& player : players_)
             order.push_back(&player);
         std::ranges::sort(order, {}, &Player::place);
-        JsonArray rows;
-        std::vector<std::string> records;
-        for (const Player* player : order) {
-            const Account& account = *player->account;
-            rows.add(JsonArray{account.id, player->net, account.gold, account.level(), 0, account.nick});
-            records.push_back(record(*player));
-        }
-        lastResult_ = {{"rd", rows}, {"rmi", fmt::to_string(fmt::join(records, "|"))}};
-        table_.broadcast(Frame::event("em", JsonObject{{"du", table_.ownerId()}, {"suc", true}}.append(lastResult_)));
-        for (const Player* player : order)
-            table_.announceGold(*player->account);
+        lastResult_ = sendMatchResult(table_, order, [this](const Player& player) { return record(player); });
         table_.endMatch(*order.front()->account);
     });
 }

@@ -1,5 +1,6 @@
 #include "sandbox/games/SheddingGame.h"
 
+#include "sandbox/games/MatchResult.h"
 #include "sandbox/games/SheddingBot.h"
 
 #include <fmt/format.h>
@@ -302,19 +303,10 @@ void SheddingGame::finish()
 void SheddingGame::sendResult()
 {
     // The winner comes last: after an instant win the client reads no places, and its sort then reverses the rows.
-    std::vector<Player*> order = playersAfter(players_.front());
+    std::vector<Player*> after = playersAfter(players_.front());
+    std::vector<const Player*> order(after.begin(), after.end());
     std::ranges::sort(order, std::greater(), &Player::place);
-    JsonArray rows;
-    std::vector<std::string> records;
-    for (const Player* player : order) {
-        const Account& account = *player->account;
-        rows.add(JsonArray{account.id, player->net, account.gold, account.level(), 0, account.nick});
-        records.push_back(record(*player));
-    }
-    lastResult_ = {{"rd", rows}, {"rmi", fmt::to_string(fmt::join(records, "|"))}};
-    table_.broadcast(Frame::event("em", JsonObject{{"du", table_.ownerId()}, {"suc", true}}.append(lastResult_)));
-    for (const Player* player : order)
-        table_.announceGold(*player->account);
+    lastResult_ = sendMatchResult(table_, order, [this](const Player& player) { return record(player); });
     lastWinnerId_ = order.back()->account->id;
     table_.endMatch(*order.back()->account);
 }
