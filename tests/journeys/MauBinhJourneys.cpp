@@ -91,7 +91,7 @@ protected:
 TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
 {
     join({.game = GameId::MauBinh, .bots = 0});
-    tapWhenReady("start");
+    tapWhenReady("Button_DealCard");
     awaitText(tr("warning_notenoughtplayer"));
     EXPECT_TRUE(sent("rsg").empty());
     settle();

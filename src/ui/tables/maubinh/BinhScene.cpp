@@ -1,6 +1,7 @@
 #include "ui/tables/maubinh/BinhScene.h"
 
 #include "core/SoundManager.h"
+#include "engine/widgets/Layout.h"
 #include "games/Card.h"
 #include "games/rules/BinhRule.h"
 #include "ui/framework/Money.h"
@@ -16,14 +17,11 @@ namespace {
 constexpr int kShowAction = 4200;
 constexpr int kGoldAction = 4201;
 constexpr int kDealAction = 4202;
-/// Under the seats.
+/// The boards and the seats in them, over the table.
 constexpr int kBoardZ = 999;
-constexpr int kStartZ = 1500;
 constexpr int kRaisedZ = 100;
 constexpr int kEffectOnPanelZ = 200;
-constexpr Size kPanelSize{230, 150};
 constexpr Color kDimmed{99, 99, 99};
-constexpr Color kAmountColor{255, 216, 102};
 constexpr float kPileScale = 0.3F;
 constexpr float kDealStep = 0.08F;
 constexpr float kDealFlight = 0.12F;
@@ -36,9 +34,6 @@ constexpr int kSecretTag = 5000;
 constexpr int kSeatInNodeZ = 3;
 /// How far the bottom seat of a player stands left of its node.
 constexpr float kOwnSeatShift = 300;
-
-/// From the seat's corner, by screen seat: beside the seat, towards the middle of the table.
-constexpr Vec2 kPanelOffsets[] = {{230, 0}, {-245, -10}, {145, -40}, {145, -10}};
 
 /// Where the change of gold starts to rise, from the seat's node, by screen seat. Over the top seat's node it would
 /// rise off the top of a wide screen, so there it starts beside the seat's foot.
@@ -130,66 +125,34 @@ void BinhScene::layOutTable()
 {
     listenToGame(BinhMessageManager::getInstance(), this);
     addTablePicture();
-    add<Sprite>({.at = tableCenter(), .name = "title"}, "TenGame/txt_MauBinh.png");
+    layout_ = add<Layout>({.z = kBoardZ}, "BinhScene.csb");
     for (std::size_t n = 0; n < chiImages_.size(); ++n)
-        chiImages_[n] = add<Sprite>({.at = tableCenter() + Vec2(0, 40),
-                                     .z = kBoardZ,
-                                     .name = fmt::format("Image_Chi_{}", n + 1),
-                                     .visible = false},
-                                    fmt::format("res/binh/chi{}.png", n + 1));
+        chiImages_[n] = layout_->get<Sprite>(fmt::format("Panel_Board/Image_Chi_{}", n + 1));
 }
 
 void BinhScene::placeSeat(Z708Player& seat)
 {
-    // The frame's place for the seat, which then moves into its node, centred there; the bottom seat of a player
-    // stands to the left of its node, whose cards lie in the middle.
-    SeatedTableScene::placeSeat(seat);
-    const RefPtr<Z708Player> kept(&seat);
-    const Vec2 shift = seat.seatIndex == 0 && isPlayer() ? Vec2(kOwnSeatShift, 0) : Vec2();
+    // Each seat stands centred in its node; the bottom one stands left of its node, whose cards lie in the middle.
     Board& board = boards_[static_cast<std::size_t>(seat.seatIndex)];
-    board.node = add<Node>({.at = seat.position() + seat.center() + shift,
-                            .z = kBoardZ,
-                            .name = fmt::format("Node_Player_{}", seat.seatIndex + 1)});
-    const int tag = seat.tag();
-    seat.removeFromParent();
-    board.node->addChild(&seat, {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = tag});
+    board.node = layout_->get(fmt::format("Node_Player_{}", seat.seatIndex + 1));
+    const Vec2 shift = seat.seatIndex == 0 ? Vec2(kOwnSeatShift, 0) : Vec2();
+    board.node->addChild(&seat,
+                         {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = seatTag(seat.seatIndex)});
 }
 
 void BinhScene::addControls()
 {
     for (std::size_t i = 0; i < boards_.size(); ++i) {
         Board& board = boards_[i];
-        const Vec2 corner = kPanelOffsets[i] + seats()[static_cast<int>(i)].position();
-        board.panel = board.node->add<Node>({.at = corner, .z = kRaisedZ, .name = "Panel_Card"});
-        board.panel->setSize(kPanelSize);
-        // Above the panel at the bottom, beside it at the top, and below it at the sides, clear of the top seat's.
-        const bool aside = i == 2, below = i == 1 || i == 3;
-        const Vec2 labelAt = corner + (aside   ? Vec2(kPanelSize.width + 8, kPanelSize.height / 2 + 14)
-                                       : below ? Vec2(kPanelSize.width / 2, -44) // under the last chi's stamp
-                                               : Vec2(kPanelSize.width / 2, kPanelSize.height + 16));
-        const Vec2 anchor = aside ? anchors::kLeft : anchors::kCenter;
-        const TextStyle style{kBoldFont, 24, kAmountColor, 2, colors::kBlack};
-        const auto addLabel = [&](const char* name, Vec2 at) {
-            return board.node->add<Label>(
-                {.at = at, .anchor = anchor, .z = kEffectOnPanelZ + 1, .name = name, .visible = false}, "", style);
-        };
-        board.number = addLabel("Text_Number", labelAt);
-        board.total = addLabel("Text_Total", labelAt);
-        board.aces = addLabel("Text_Number_Ach", labelAt + Vec2(0, aside || below ? -28 : 28));
-        if (i != 0)
-            continue;
-        for (int row = 0; row < 3; ++row) {
-            const float y = handGrid(row == 0 ? 0 : row == 1 ? 3 : 8, kPanelSize, {119, 160}).at.y;
-            board.rows[static_cast<std::size_t>(row)] =
-                board.node->add<Label>({.at = corner + Vec2(kPanelSize.width + 8, y),
-                                        .anchor = anchors::kLeft,
-                                        .z = kEffectOnPanelZ + 1,
-                                        .name = fmt::format("Text_Number_{}", row + 1),
-                                        .visible = false},
-                                       "", style);
-        }
+        const std::string node = fmt::format("Node_Player_{}/", i + 1);
+        board.panel = layout_->get(node + "Panel_Card");
+        board.number = layout_->get<Label>(node + "Text_Number");
+        board.total = layout_->get<Label>(node + "Text_Total");
+        board.aces = layout_->get<Label>(node + "Text_Number_Ach");
     }
-    addStartButton(kStartZ);
+    for (std::size_t row = 0; row < boards_[0].rows.size(); ++row)
+        boards_[0].rows[row] = layout_->get<Label>(fmt::format("Node_Player_1/Text_Number_{}", row + 1));
+    useStartButton(layout_->get<Button>("Button_DealCard"), layout_->get("Button_DealCard/Sprite"));
     dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog});
     dialog_->onFinished = [this] { showAllMyCardAfterBinh(); };
     dialog_->onDeclared = [this] { showEffectMauBinh(); };

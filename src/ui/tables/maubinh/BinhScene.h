@@ -90,6 +90,7 @@ private:
     /// Now for the first (order 0), and a frame later for each further one.
     void staggered(int order, int tag, std::function<void()> act);
 
+    Layout* layout_ = nullptr;
     BinhHandlerDialog* dialog_ = nullptr;
     std::array<Board, 4> boards_;
     std::array<Sprite*, 5> chiImages_{};
