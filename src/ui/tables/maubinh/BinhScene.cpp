@@ -389,7 +389,9 @@ void BinhScene::showEffectMauBinh()
 
 void BinhScene::addSpecialBanner(Node& panel, int type)
 {
-    auto* box = panel.add<Sprite>({.at = panel.center(), .z = kEffectOnPanelZ, .name = "effect"}, binh::kSpecialBox);
+    auto* box =
+        panel.add<Sprite>({.at = {panel.width() / 2, -10}, .anchor = {0.5F, 0}, .z = kEffectOnPanelZ, .name = "effect"},
+                          binh::kSpecialBox);
     auto* title = box->add<Sprite>({}, binh::kSpecialTitle);
     title->setPosition(box->width() / 2, box->height() - 15 - title->height() / 2);
     auto* hand = box->add<Sprite>({}, binh::specialHandPicture(type));
@@ -500,7 +502,7 @@ void BinhScene::showNotBinh()
             continue;
         removeNamed(*panel, "effect");
         if (!entry->getIsAlreadyBinh())
-            panel->add<Sprite>({.at = panel->center(), .z = kEffectOnPanelZ, .name = "text_chua_binh"},
+            panel->add<Sprite>({.at = panel->center() - Vec2(0, 80), .z = kEffectOnPanelZ, .name = "text_chua_binh"},
                                binh::kUnarranged);
     }
 }
