@@ -225,6 +225,31 @@ TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
     screenshot("maubinh/special-shown");
 }
 
+TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
+{
+    enterLobby(GameId::MauBinh);
+    sendToServer(TableMessageFactory::getMessageRequestExitRoomToLobby("VIP"));
+    settle();
+    sandbox.setBotPace(std::chrono::hours(1));
+    sandbox.fixNextDeal({.hands = {kDragon, ""}});
+    join({.game = GameId::MauBinh, .bots = 1, .bet = 20'000, .group = "VIP"});
+    back(); // the terms
+    tapWhenReady("jackpot");
+    awaitText(tr("add_jackpot_apply"));
+    back();
+    await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
+    const auto pot = static_cast<double>(me().lobby->jackpot()->gold);
+    press("Button_AutoWin");
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(1);
+    const Node* win = screen()->find(555);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->parent(), &ownPanel());
+    EXPECT_TRUE(win->findIf<Label>([&](Label& amount) { return amount.text() == formatGold(pot); }));
+    screenshot("maubinh/jackpot");
+}
+
 TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)
 {
     sitAtTable({kOwnHand, kBotHand}, 10);

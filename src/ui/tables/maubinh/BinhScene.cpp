@@ -93,6 +93,14 @@ void BinhScene::addControls()
     dialog_->onDeclared = [this] { showEffectMauBinh(); };
 }
 
+void BinhScene::placeJackpotWin(SkeletalAnimation& effect)
+{
+    Node& panel = *boards_[0].panel;
+    panel.addChild(&effect, {.at = {-panel.width() / 2 + effect.dataSize().width / 2, panel.height() / 2},
+                             .anchor = anchors::kCenter,
+                             .z = kEffectOnPanelZ});
+}
+
 // Seats
 
 bool BinhScene::holdsPlayer(const Z708Player& seat)

@@ -38,6 +38,8 @@ private:
     void placeSeat(Z708Player& seat) override;
     void onPlayersNumbered() override { resetCardAfterPlay(); }
     void onSeatVacated(Z708Player& seat) override;
+    /// On the bottom board, its middle over the left edge of the cards.
+    void placeJackpotWin(SkeletalAnimation& effect) override;
     void onUserCame(const Z708User& user) override;
     void onUserWent(const Z708User& user) override;
 
