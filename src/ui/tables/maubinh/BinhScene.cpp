@@ -22,7 +22,7 @@ constexpr float kDealFlight = 0.12F;
 constexpr float kDealSeconds = 1.44F;
 constexpr int kSecretTag = 5000;
 constexpr int kSeatInNodeZ = 3;
-/// How far the bottom seat of a player stands left of its node.
+/// How far the bottom seat stands left of its node, whose cards lie in the middle of the table.
 constexpr float kOwnSeatShift = 300;
 
 /// The place of display position k (0 to 12, the three-card chi first) in a panel, and the cards' scale.
@@ -67,7 +67,7 @@ void BinhScene::layOutTable()
 
 void BinhScene::placeSeat(Z708Player& seat)
 {
-    // Each seat stands centred in its node; the bottom one stands left of its node, whose cards lie in the middle.
+    // Each seat stands centred in its node, but for the bottom one, which stands beside its cards.
     Board& board = boards_[static_cast<std::size_t>(seat.seatIndex)];
     board.node = layout_->get(fmt::format("Node_Player_{}", seat.seatIndex + 1));
     const Vec2 shift = seat.seatIndex == 0 ? Vec2(kOwnSeatShift, 0) : Vec2();
