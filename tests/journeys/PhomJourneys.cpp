@@ -1,3 +1,4 @@
+#include "fixtures/LogCapture.h"
 #include "journeys/PlayThroughJourney.h"
 #include "sandbox/games/PhomRules.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -144,9 +145,15 @@ bool PhomJourney::makeMove()
 
 TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 {
+    const LogCapture logged;
     sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"}, .leader = 1});
     EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 5s 6s 7s Jc Qd Kh");
     EXPECT_EQ(find<Label>("Label_1")->text(), "33");
+    const auto count = [&](std::string_view line) { return std::ranges::count(logged.lines(), line); };
+    EXPECT_EQ(count("bai 101-102-103-104"), 1);
+    EXPECT_EQ(count("bai 140-141-142-143"), 1) << "a step for each of the four places, ten laps";
+    EXPECT_EQ(count("0 000000000000"), 10) << "one line for each card of the own hand";
+    EXPECT_EQ(count("1 111") + count("2222") + count("3 333"), 10) << "and for each face-down card of the bot";
     EXPECT_EQ(shownButton("B"), "");
 
     tapCard("Kh");
