@@ -104,7 +104,7 @@ void ChanScene::layOutTable()
 
     effectLayer_ = add<ChanEffect>({.z = kAreaZ + 1});
     effectLayer_->setlistenXoeBai(myArea_);
-    stockPanel_ = add<controlNOC>({.at = {514.61F - 70, 410}, .z = kAreaZ, .visible = false});
+    stockPanel_ = add<controlNOC>({.at = {514.61F, 410}, .z = kAreaZ, .visible = false});
     stockPanel_->setIGetListenBTN(this);
     // Beside the fan, which twenty long cards make wider than the middle of the table.
     actionBar_ = add<controlBTN>({.at = {kDesignWidth - 290, 0}, .z = kBarZ, .visible = false});
