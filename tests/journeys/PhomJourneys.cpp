@@ -411,27 +411,13 @@ TEST_F(PhomSquarish, AMatchWithThreeBotsStaysOnTheScreen)
             }
 }
 
-struct Sitting {
-    const char* name;
-    sandbox::TablePlan plan;
-    bool watches = false;
-};
+using Sitting = PlayThroughSitting;
 
 class PhomPlayThrough : public PhomJourney, public testing::WithParamInterface<Sitting> {};
 
 TEST_P(PhomPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
 {
-    constexpr int kMatches = 6;
-    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
-    sandbox.setBotPace(std::chrono::milliseconds(400));
-    join(GetParam().plan);
-    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
-    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
-    if (GetParam().watches)
-        EXPECT_EQ(tally.moves, 0);
-    else
-        EXPECT_GT(tally.moves, 4 * kMatches);
-    EXPECT_GT(tally.cuts, kMatches / 2);
+    playThroughAt(GetParam(), 6, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phom, PhomPlayThrough,
@@ -439,6 +425,6 @@ INSTANTIATE_TEST_SUITE_P(Phom, PhomPlayThrough,
                                          Sitting{"OneBotAskingBeforeU",
                                                  {.game = GameId::Phom, .bots = 1, .rules = "10"}},
                                          Sitting{"Watched", {.game = GameId::Phom, .bots = 4}, true}),
-                         [](const auto& run) { return run.param.name; });
+                         Sitting::nameOf);
 
 } // namespace
