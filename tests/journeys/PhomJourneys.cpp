@@ -376,40 +376,67 @@ TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
     EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
 }
 
-class PhomSquarish : public PhomJourney {
-protected:
-    PhomSquarish() : PhomJourney(kSquarish) {}
+struct Shape {
+    const char* name;
+    /// Of the pictures.
+    const char* folder;
+    Size window;
 };
 
-/// With Z708_SCREENS set, pictures of a match with three bots at 4:3, from the deal to the result.
-TEST_F(PhomSquarish, AMatchWithThreeBotsStaysOnTheScreen)
+class PhomInBothShapes : public PhomJourney, public testing::WithParamInterface<Shape> {
+protected:
+    PhomInBothShapes() : PhomJourney(GetParam().window) {}
+};
+
+/// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
+/// down and each result, where every shown card stays on the screen.
+TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
 {
+    constexpr int kMatches = 3;
     sandbox.setBotPace(std::chrono::milliseconds(400));
     join({.game = GameId::Phom});
-    await("the deal", [this] { return served->isPlaying(); });
-    advance(2);
-    screenshot("phom-4x3/1-dealt");
-    int pictures = 1;
-    while (served->isPlaying()) {
-        makeMove();
-        stepFrame(0.05F);
-        if (!table().ownHand().meldCards().empty() && pictures == 1)
-            screenshot(fmt::format("phom-4x3/{}-laying-down", ++pictures));
-    }
-    advance(3);
-    screenshot("phom-4x3/9-result");
-    const Rect window({}, kSquarish);
-    std::vector<const ControlUI*> areas{&table().ownHand()};
-    for (int position = 0; position < 4; ++position)
-        areas.push_back(&table().areaAt(position));
-    for (const ControlUI* area : areas)
-        for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
-            for (const Sprite* card : row->cards) {
-                if (card->isShown()) {
-                    EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+    const Rect window({}, GetParam().window);
+    const auto areas = [this] {
+        std::vector<const ControlUI*> all{&table().ownHand()};
+        for (int position = 0; position < 4; ++position)
+            all.push_back(&table().areaAt(position));
+        return all;
+    };
+    const auto meldCards = [&] {
+        std::size_t cards = 0;
+        for (const ControlUI* area : areas())
+            cards += area->meldCards().size();
+        return cards;
+    };
+    for (int match = 1; match <= kMatches; ++match) {
+        await("the deal", [this] { return served->isPlaying(); });
+        advance(2);
+        screenshot(fmt::format("phom-{}/{}-1-dealt", GetParam().folder, match));
+        bool eaten = false, laid = false;
+        while (served->isPlaying()) {
+            makeMove();
+            stepFrame(0.05F);
+            if (!std::exchange(eaten, eaten || meldCards() > 0) && eaten)
+                screenshot(fmt::format("phom-{}/{}-2-eaten", GetParam().folder, match));
+            if (!std::exchange(laid, laid || meldCards() >= 9) && laid)
+                screenshot(fmt::format("phom-{}/{}-3-laid-down", GetParam().folder, match));
+        }
+        advance(3);
+        screenshot(fmt::format("phom-{}/{}-4-result", GetParam().folder, match));
+        for (const ControlUI* area : areas())
+            for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
+                for (const Sprite* card : row->cards) {
+                    if (card->isShown()) {
+                        EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+                    }
                 }
-            }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Phom, PhomInBothShapes,
+                         testing::Values(Shape{"Wide", "16x9", Driver::kWide},
+                                         Shape{"Squarish", "4x3", Driver::kSquarish}),
+                         [](const auto& shape) { return shape.param.name; });
 
 using Sitting = PlayThroughSitting;
 
