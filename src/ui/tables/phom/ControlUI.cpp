@@ -351,7 +351,10 @@ void ControlUI::sortMinMaxPHOMDOWN()
             case kTop:
                 card->place({.at = {w - 75 + x, first ? h : h - 30}, .anchor = anchors::kTopLeft, .z = i});
                 break;
-            default: card->place({.at = {kSeatClearance + x, first ? -30.0F : -60.0F}, .z = first ? i : i + a});
+            default: // above the seat, as on the right: below it, a wide screen has the own hand
+                card->place({.at = {kSeatClearance + x, first ? h - 30 : h - 60},
+                             .anchor = anchors::kBottomLeft,
+                             .z = first ? i : i + a});
             }
         }
     }
