@@ -356,6 +356,11 @@ TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the server threw the king";
     EXPECT_EQ(ownHandNames(), "As 2s 3s 5c 5d 6h 9d 10d Jc");
     EXPECT_EQ(shownButton("B"), "") << "the turn has gone";
+    EXPECT_EQ(raisedCards(), "");
+    for (const Sprite* card : table().ownHand().handRow().cards) {
+        EXPECT_EQ(card->y(), ControlME::kLowered) << card->tag();
+        EXPECT_FALSE(card->child<Sprite>(PhomCardRow::kBorderTag)->isShown()) << card->tag();
+    }
 }
 
 TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
