@@ -7,6 +7,7 @@
 #include <SDL2/SDL_render.h>
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -37,6 +38,16 @@ std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
     return batches;
 }
 
+/// The offscreen driver draws on a single buffer that presenting leaves as it is. A window's buffers come back from
+/// presenting with any content.
+Renderer::FrameBuffer frameBufferOf(SDL_Window* window)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool single = driver && std::string_view(driver) == "offscreen";
+    return single && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) ? Renderer::FrameBuffer::Window
+                                                                      : Renderer::FrameBuffer::Kept;
+}
+
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
@@ -48,11 +59,13 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
         logs::error("Cannot draw with OpenGL: {}", SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<Renderer>(device);
+    return std::make_unique<Renderer>(device, frameBufferOf(window));
 }
 
-Renderer::Renderer(SDL_Renderer* device)
-    : device_(device, SDL_DestroyRenderer), white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}}))
+Renderer::Renderer(SDL_Renderer* device, FrameBuffer buffer)
+    : device_(device, SDL_DestroyRenderer),
+      white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}})),
+      buffer_(buffer)
 {
     textures().open(device);
 }
@@ -172,14 +185,28 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
            corners);
 }
 
+void Renderer::setFrameBuffer(FrameBuffer buffer)
+{
+    if (std::exchange(buffer_, buffer) == buffer)
+        return;
+    drawnSize_ = {};
+    if (buffer == FrameBuffer::Window) {
+        SDL_SetRenderTarget(device_.get(), nullptr);
+        kept_.reset();
+        textures().setHeldElsewhere(0);
+    }
+}
+
 SDL_Texture* Renderer::keptTarget(Size size)
 {
-    if (kept_ && keptSize_ == size)
+    if (kept_ && drawnSize_ == size)
         return kept_.get();
+    // The old one is let go first, so that the two are never held together.
+    SDL_SetRenderTarget(device_.get(), nullptr);
+    kept_.reset();
     kept_ = {SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                static_cast<int>(size.width), static_cast<int>(size.height)),
              SDL_DestroyTexture};
-    keptSize_ = size;
     // It takes card memory as a picture does.
     textures().setHeldElsewhere(kept_ ? static_cast<std::size_t>(size.width * size.height) * 4 : 0);
     if (!kept_) {
@@ -199,10 +226,14 @@ void Renderer::endFrame(const Damage& damage)
     frame_.resize(framesBatches_);
     const std::span<const Batch> batches(frame_);
     const Size output = outputSize();
-    const bool fresh = !kept_ || keptSize_ != output;
-    SDL_Texture* target = keptTarget(output);
-    SDL_SetRenderTarget(device_.get(), target);
-    drawnAreas_ = fresh || !target ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
+    bool fresh = drawnSize_ != output;
+    if (buffer_ == FrameBuffer::Kept) {
+        SDL_Texture* target = keptTarget(output);
+        fresh = fresh || !target;
+        SDL_SetRenderTarget(device_.get(), target);
+    }
+    drawnSize_ = output;
+    drawnAreas_ = fresh ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
 
     std::vector<Rect>& areas = batchAreas_;
     areas.clear();
@@ -229,6 +260,9 @@ void Renderer::endFrame(const Damage& damage)
 
 void Renderer::present()
 {
+    // The window already shows the last frame.
+    if (drawnAreas_.empty())
+        return;
     if (SDL_Texture* target = SDL_GetRenderTarget(device_.get()); target && target == kept_.get()) {
         SDL_SetRenderTarget(device_.get(), nullptr);
         SDL_RenderSetClipRect(device_.get(), nullptr);
