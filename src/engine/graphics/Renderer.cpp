@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_hints.h>
 #include <SDL2/SDL_render.h>
+#include <SDL2/SDL_video.h>
 
 #include <cmath>
 #include <string_view>
@@ -38,14 +39,45 @@ std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
     return batches;
 }
 
-/// The offscreen driver draws on a single buffer that presenting leaves as it is. A window's buffers come back from
-/// presenting with any content.
-Renderer::FrameBuffer frameBufferOf(SDL_Window* window)
+bool isVideoDriver(std::string_view name)
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool single = driver && std::string_view(driver) == "offscreen";
-    return single && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) ? Renderer::FrameBuffer::Window
-                                                                      : Renderer::FrameBuffer::Kept;
+    return driver && driver == name;
+}
+
+/// Under X, where the driver can copy a part of the back buffer to the window, the back buffer is never swapped and so
+/// keeps its pixels; a frame is shown by copying what it drew. Null elsewhere.
+Renderer::PartCopier partCopierOf(SDL_Renderer* device)
+{
+    SDL_RendererInfo info{};
+    if (!isVideoDriver("x11") || SDL_GetRendererInfo(device, &info) != 0 || std::string_view(info.name) != "opengl")
+        return {};
+    using Current = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    const auto context = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // Nothing is current when SDL draws through EGL under X.
+    if (!context || !display || !drawable || !extensions || !copy || !context() || !display())
+        return {};
+    const char* names = extensions(display(), 0);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    return [display, drawable, copy](int left, int bottom, int width, int height) {
+        copy(display(), drawable(), left, bottom, width, height);
+    };
+}
+
+/// The offscreen driver draws on a single buffer that presenting leaves as it is. A window's buffers come back from
+/// presenting with any content, unless they are never swapped.
+Renderer::FrameBuffer frameBufferOf(SDL_Window* window, bool copiesParts)
+{
+    const bool single = isVideoDriver("offscreen") && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL);
+    return single || copiesParts ? Renderer::FrameBuffer::Window : Renderer::FrameBuffer::Kept;
 }
 
 } // namespace
@@ -59,7 +91,11 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
         logs::error("Cannot draw with OpenGL: {}", SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<Renderer>(device, frameBufferOf(window));
+    auto copier = partCopierOf(device);
+    const FrameBuffer buffer = frameBufferOf(window, static_cast<bool>(copier));
+    auto renderer = std::make_unique<Renderer>(device, buffer);
+    renderer->copyPart_ = std::move(copier);
+    return renderer;
 }
 
 Renderer::Renderer(SDL_Renderer* device, FrameBuffer buffer)
@@ -267,6 +303,13 @@ void Renderer::present()
         SDL_SetRenderTarget(device_.get(), nullptr);
         SDL_RenderSetClipRect(device_.get(), nullptr);
         SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
+    } else if (buffer_ == FrameBuffer::Window && copyPart_) {
+        SDL_RenderFlush(device_.get());
+        for (const Rect& drawn : drawnAreas_) {
+            const SDL_Rect pixels = wholePixels(drawn);
+            copyPart_(pixels.x, static_cast<int>(drawnSize_.height) - pixels.y - pixels.h, pixels.w, pixels.h);
+        }
+        return;
     }
     SDL_RenderPresent(device_.get());
 }

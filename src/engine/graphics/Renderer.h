@@ -17,9 +17,12 @@ namespace engine {
 /// it has changed, on a buffer that still holds the last one.
 class Renderer {
 public:
+    /// Copies a part of the window's back buffer to the screen, counted in pixels from the bottom left.
+    using PartCopier = std::function<void(int left, int bottom, int width, int height)>;
     /// Where frames are drawn.
     enum class FrameBuffer {
-        /// The window's own, where it keeps its pixels from frame to frame: nothing else has to be copied.
+        /// The window's own, where it keeps its pixels from frame to frame: a single buffer that presenting leaves
+        /// alone, or a back buffer that is never swapped, of which only what a frame drew is copied to the screen.
         Window,
         /// A texture of our own, which is then copied whole to the window, whose buffers may come back blank.
         Kept,
@@ -75,6 +78,7 @@ private:
     std::shared_ptr<Texture> white_;
 
     FrameBuffer buffer_;
+    PartCopier copyPart_;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, nullptr};
     /// The size of what the buffer holds; none before the first frame.
     Size drawnSize_;
