@@ -18,8 +18,19 @@ std::string spine(std::string_view name)
 
 } // namespace
 
+namespace {
+
+/// The chess tables keep the results box from opening by itself, and leave it to open after the games of others.
+SeatedTableStyle withResultsLeftOn(SeatedTableStyle style)
+{
+    style.frame.leavesResultsOn = true;
+    return style;
+}
+
+} // namespace
+
 ChessTableScene::ChessTableScene(int sceneId, SeatedTableStyle style, const char* layoutName, bool isCoUp)
-    : SeatedTableScene(sceneId, std::move(style)),
+    : SeatedTableScene(sceneId, withResultsLeftOn(std::move(style))),
       layoutName_(layoutName),
       isCoUp_(isCoUp),
       board_(makeRef<ChessBoard>())
@@ -375,6 +386,12 @@ void ChessTableScene::onDialogCancel(int tag, int value, void* data)
         sendToServer(ChessMessageFactory::sendConfirmXinThua(viewerNo(), nick, false));
 }
 
+void ChessTableScene::onItemClicked(int item)
+{
+    if (item != TopPanelTLMN::kTopUpItem) // no top-up from the chess tables' menu
+        SeatedTableScene::onItemClicked(item);
+}
+
 void ChessTableScene::showWinner(int winnerNo)
 {
     setVisibleButtonDrawLose(false);
@@ -402,7 +419,7 @@ void ChessTableScene::finishMatch(long long nextDealerId, const std::vector<RefP
         app().showDialogNotify(tr("title_no_result_chess"));
     resultRows.clear();
     for (const RefPtr<ResultRowModel>& row : rows)
-        resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), row->getInfo()});
+        resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), resultText(*row)});
     if (app().isShowEndMatch)
         showResult();
     if (nextDealerId == ownUserId())

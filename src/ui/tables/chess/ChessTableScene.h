@@ -19,6 +19,7 @@ public:
     void onScore(const std::vector<RefPtr<ChessScoreModel>>& scores) override;
     void onDialogOK(int tag, int value, void* data) override;
     void onDialogCancel(int tag, int value, void* data) override;
+    void onItemClicked(int item) override;
 
     /// The board's cells, as the server last sent them.
     const ChessBoard& board() const { return *board_; }
@@ -72,6 +73,8 @@ protected:
     void offerGeneral(const ChessKillKingModel& chance);
     void showWinner(int winnerNo);
     void finishMatch(long long nextDealerId, const std::vector<RefPtr<ResultRowModel>>& rows);
+    /// What the results box says of a row.
+    virtual std::string resultText(const ResultRowModel& row) const { return row.getInfo(); }
     void showHistory(std::vector<std::string> texts, std::vector<int> players);
     virtual void setVisibleButtonDrawLose(bool show);
     void setTurn(int playerNo);
