@@ -20,17 +20,19 @@ std::string spine(std::string_view name)
 
 namespace {
 
-/// The chess tables keep the results box from opening by itself, and leave it to open after the games of others.
-SeatedTableStyle withResultsLeftOn(SeatedTableStyle style)
+/// The chess tables keep the results box from opening by itself, and leave it to open after the games of others. Their
+/// back key clicks, and sounds the way out when it leaves.
+SeatedTableStyle chessFrame(SeatedTableStyle style)
 {
     style.frame.leavesResultsOn = true;
+    style.frame.backKeySounds = true;
     return style;
 }
 
 } // namespace
 
 ChessTableScene::ChessTableScene(int sceneId, SeatedTableStyle style, const char* layoutName, bool isCoUp)
-    : SeatedTableScene(sceneId, withResultsLeftOn(std::move(style))),
+    : SeatedTableScene(sceneId, chessFrame(std::move(style))),
       layoutName_(layoutName),
       isCoUp_(isCoUp),
       board_(makeRef<ChessBoard>())
