@@ -9,6 +9,8 @@ constexpr float kFinishDelay = Chess::kMoveSeconds;
 constexpr float kKillSeconds = 0.2F;
 constexpr int kResultZ = 2000;
 constexpr int kSlots = 6;
+/// Co Up keeps the opponent's pieces taken face down apart, in twice the slots, and its other panel has one more.
+constexpr int kCoUpSlots[2] = {12, 7};
 constexpr int kGeneral = ChessRules::Tuong;
 
 std::string spine(std::string_view name)
@@ -94,7 +96,7 @@ void ChessTableScene::resetBoard()
     for (int side = 0; side < 2; ++side) {
         capturedCount_[side].clear();
         capturedSlot_[side].clear();
-        for (int slot = 1; slot <= kSlots; ++slot)
+        for (int slot = 1; slot <= (isCoUp_ ? kCoUpSlots[side] : kSlots); ++slot)
             layout_->get<Sprite>(fmt::format("Panel_Chess_{}/Sprite_{}", side + 1, slot))->setVisible(false);
     }
     setVisibleButtonDrawLose(false);
@@ -255,7 +257,8 @@ void ChessTableScene::finishMoveChess(const RefPtr<ChessMoveModel>& move)
             return p->getIndex() == to && p->getIndex() != from && p.get() != getChessByIndex(from);
         });
         if (taken != pieces_.end()) {
-            showChessBeTake((*taken)->getChessColor(), (*taken)->getChessValue());
+            if (!isCoUp_) // Co Up's panels are drawn from the server's own list
+                showChessBeTake((*taken)->getChessColor(), (*taken)->getChessValue());
             (*taken)->getChessSprite().removeFromParent();
             pieces_.erase(taken);
             addEffect("kill", pointOf(to), "kill", 1, false);
@@ -313,6 +316,19 @@ void ChessTableScene::showChessBeTake(int colour, int code)
     badge->setVisible(count > 1);
     layout_->get<Label>(fmt::format("Panel_Chess_{}/Sprite_{}/Sprite_Status/Text", side + 1, slot))
         ->setText(std::to_string(count));
+}
+
+void ChessTableScene::showMissingAsTaken()
+{
+    for (const int colour : {1, 2})
+        for (int code = ChessRules::Tot; code < kGeneral; ++code) {
+            auto missing = std::ranges::count(ChessRules::CHESS, code) / 2;
+            missing -= std::ranges::count_if(pieces_, [&](const RefPtr<Chess>& p) {
+                return p->getChessValue() == code && p->getChessColor() == colour;
+            });
+            for (; missing > 0; --missing)
+                showChessBeTake(colour, code);
+        }
 }
 
 void ChessTableScene::passTurn(const ChessPassPlayModel& pass)

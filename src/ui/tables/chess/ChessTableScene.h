@@ -57,6 +57,13 @@ protected:
     Chess* getChessByIndex(int index) const;
     /// Empties the board, the move list and the captured pieces.
     void resetBoard();
+    /// A snapshot starts afresh, and holds no turn: the turn comes after it, if a game is under way.
+    void resetForSnapshot()
+    {
+        resetBoard();
+        seats().stopAllTurnTimer();
+        canMove_ = false;
+    }
     /// Sets the pieces and the cells from the server's arrays; `faceDown` marks pieces that show their back.
     void buildBoard(const std::vector<int>& codes, const std::vector<int>& colours, const std::vector<int>& faceDown);
     void startGame(int firstPlayerNo, const std::vector<RefPtr<UserInfoModel>>& players,
@@ -68,6 +75,8 @@ protected:
     {
         std::erase_if(pieces_, [](const RefPtr<Chess>& p) { return p->getIsExternal(); });
     }
+    /// Fills the captured-piece panels with the pieces of the opening that the board lacks.
+    void showMissingAsTaken();
     void playMove(const ChessMoveModel& move);
     void passTurn(const ChessPassPlayModel& pass);
     void offerGeneral(const ChessKillKingModel& chance);

@@ -99,7 +99,7 @@ void CoUpScene::onDownChess(const RefPtr<CoUpDownChessModel>& move)
     stopped.minutes = left / 60;
     stopped.seconds = left % 60;
     const bool ownMove = move->getPlayerNo() == viewerNo();
-    showUndoButton(ownMove && wasOpen && takeBacksLeft_ > 0);
+    showUndoButton(ownMove && allowDrawLose_ && wasOpen && takeBacksLeft_ > 0);
 }
 
 void CoUpScene::onPassPlay(const RefPtr<CoUpPassPlayModel>& pass)
@@ -131,7 +131,7 @@ void CoUpScene::onEndMatch(const RefPtr<CoUpEndMatchModel>& result)
 
 void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
 {
-    resetBoard();
+    resetForSnapshot();
     updatePlayerNo(snapshot->getListUser());
     cells().listBoardUpside = snapshot->listBoardUpside;
     buildBoard(snapshot->arrBoard, snapshot->arrColor, snapshot->listBoardUpside);
