@@ -44,12 +44,21 @@ std::string PlayThroughJourney::describeScreen()
     return text;
 }
 
+std::string PlayThroughJourney::servedHand()
+{
+    return me().inMatch ? sandbox.handOf(kPlayer) : "";
+}
+
+std::string PlayThroughJourney::servedTable()
+{
+    return sandbox.pileAt(kPlayer);
+}
+
 std::string PlayThroughJourney::describeTruth()
 {
-    std::string text = isUnderWay()
-                           ? fmt::format("hand [{}] table [{}] turn {}", me().inMatch ? sandbox.handOf(kPlayer) : "",
-                                         sandbox.pileAt(kPlayer), sandbox.view(kPlayer).turn)
-                           : "turn 0";
+    std::string text = isUnderWay() ? fmt::format("hand [{}] table [{}] turn {}", servedHand(), servedTable(),
+                                                  sandbox.view(kPlayer).turn)
+                                    : "turn 0";
     for (const sandbox::User* user : served->seated())
         text += fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
     return text;
@@ -116,4 +125,18 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     awaitAgreement(eventSeconds());
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     return tally;
+}
+
+void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int matches, int movesPerMatch)
+{
+    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join(sitting.plan);
+    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
+    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
+    if (sitting.watches)
+        EXPECT_EQ(tally.moves, 0);
+    else
+        EXPECT_GT(tally.moves, movesPerMatch * matches);
+    EXPECT_GT(tally.cuts, matches / 2);
 }
