@@ -72,8 +72,7 @@ void controlUIChan::pushOneCardWithEff(int id, int kind, float seconds, Vec2 fro
     CardChan* card = makeRowCard(id, kind == kFromStock);
     card->setPosition(row_->toLocal(world));
     card->setRotation(turn);
-    if (scale != 1)
-        card->setScale(scale);
+    card->setScale(scale);
     discards_.push_back(card);
     UpdateCardWithEff(0);
     addCountdown(*card, seconds);
@@ -188,9 +187,10 @@ void controlUIChan::pushListCardAnWithEffect(const CardIds& ids, int takenId, Ve
         float turn = 0;
         float scale = card->scale();
         flightStart(*id, world, turn, scale);
-        if (*id == takenId) {
+        if (*id == takenId) { // from the row it was taken from, at the size it has in the group
             world = from;
             turn = 0;
+            scale = groupPanel_->height() / card->height();
         }
         card->setPosition(groupPanel_->toLocal(world));
         card->setRotation(turn);
