@@ -59,6 +59,11 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     EXPECT_EQ(hand().cards().size(), 19u);
     EXPECT_EQ(truth().hands.at(1).size(), 19u);
     EXPECT_EQ(truth().pile, std::vector<int>{44});
+    settle();
+    const Rect discarded = table().myArea().discards().front()->worldBounds();
+    for (const int side : {1, 3})
+        EXPECT_FALSE(discarded.intersects(std::as_const(table()).seats()[side].worldBounds()))
+            << "the own row clear of seat " << side;
     screenshot("chan-discarded");
 }
 
