@@ -6,6 +6,7 @@
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/common/ChanPotBox.h"
 
 namespace {
 
@@ -380,6 +381,19 @@ TEST_F(ChanJourney, ChangedSettingsAreConfirmedWithTheGamesRules)
     EXPECT_FALSE(find("Button_Ok")) << "once agreed, the same settings are not asked about again";
     EXPECT_THAT(sent("resg"),
                 testing::ElementsAre(R"({"casm":true})", R"({"casm":false})", R"({"casm":true})", R"({"casm":true})"));
+
+    const auto potShown = [this] {
+        const auto* pot = screen()->findIf<ChanPotBox>([](const ChanPotBox&) { return true; });
+        return pot && pot->isShown();
+    };
+    EXPECT_FALSE(potShown()) << "the table has no pot";
+    setRoomVariable(sandbox::variable::text("rules", "0,6"));
+    ask();
+    EXPECT_TRUE(potShown()) << "the pot follows the rules of the next match";
+    tapWhenReady("Button_Ok");
+    setRoomVariable(sandbox::variable::text("rules", "0"));
+    ask();
+    EXPECT_FALSE(potShown());
 }
 
 TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)

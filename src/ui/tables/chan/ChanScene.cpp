@@ -56,10 +56,22 @@ void ChanScene::layOutTable()
         TextStyle{
             .font = kRegularFont, .size = 20, .color = {209, 0, 0}, .outline = 1, .outlineColor = {255, 255, 255}});
 
+    showPotBox();
+}
+
+void ChanScene::showPotBox()
+{
+    // The "gà" pot is played only under its rule.
     if (room() && !room()->checkRule(kPotRule))
         topBar().setDisableTotalGa();
     else
         topBar().setEnableTotalGa();
+}
+
+void ChanScene::onConfirmStart(const RefPtr<ConfirmStartModel>& settings)
+{
+    SeatedTableScene::onConfirmStart(settings);
+    showPotBox(); // the rules may have changed since the last match
 }
 
 void ChanScene::addControls()

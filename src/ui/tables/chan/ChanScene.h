@@ -41,6 +41,7 @@ public:
     void onReconnect(const RefPtr<ReconnectChanModel>& snapshot) override;
     void onUpdateUserInfo(const RefPtr<UpdateInfoChanModel>& update) override;
 
+    void onConfirmStart(const RefPtr<ConfirmStartModel>& settings) override;
     void onItemClicked(int item) override;
     void onDialogCancel(int tag, int value, void* data) override;
 
@@ -112,6 +113,7 @@ private:
     void raiseChiuCards();
     void voice(int clip) const;
     void setNotiFyCNoc(const std::string& text);
+    void showPotBox();
     void effectGoldWin(const Z708Player& seat, long long amount);
     void showHU(int kind);
     void offerStartIfOwner();
