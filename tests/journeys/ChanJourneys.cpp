@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
 #include "sandbox/server/TableSettings.h"
@@ -7,6 +9,7 @@
 #include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/common/ChanPotBox.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 
 namespace {
 
@@ -227,6 +230,24 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     advance(1);
     screenshot("chan-result");
     EXPECT_TRUE(waitForText("23")) << "the stock that was left";
+
+    tap(screen()->child("XuongCuoc_DoiPhuongDialog")->find<Button>("B"));
+    settle();
+    EXPECT_EQ(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
+    const auto played = [] { return Audio::getInstance()->playedEffects(); };
+    const std::size_t before = played().size();
+    table().onItemClicked(TopPanelTLMN::kResultItem);
+    settle();
+    const Node* reopened = screen()->child("XuongCuoc_DoiPhuongDialog");
+    ASSERT_NE(reopened, nullptr) << "the menu reopens the last result";
+    EXPECT_FALSE(reopened->find<Node>("NocUp")->isVisible()) << "without the stock's button";
+    advance(3);
+    ASSERT_FALSE(played().empty());
+    EXPECT_EQ(played().back(), SoundManager::getNameEffect("chung/Touch_ButtonIcon"))
+        << "the click, and no declaration read again";
+    if (before < 512) { // while the audio still remembers every effect
+        EXPECT_EQ(played().size(), before + 1);
+    }
 }
 
 TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
