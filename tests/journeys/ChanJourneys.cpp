@@ -353,6 +353,44 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
     screenshot("chan-watched");
 }
 
+TEST_F(ChanJourney, AWatcherWhoSitsDuringTheDealSeesThePilesGoToTheSeatsAsTheyTurned)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival
+    join({.game = GameId::Chan, .bots = 3});
+    if (find<DialogNotifyLayer>())
+        back();
+    await(
+        "the deal", [this] { return screen()->find<SkeletalAnimation>("chiabai") != nullptr; }, 60);
+    sandbox.setGold(kPlayer, kGold);
+    int free = -1;
+    for (int seat = 0; seat < 4; ++seat)
+        if (seats()[seat].uiType() == Z708PlayerUIType::Sit)
+            free = seat;
+    ASSERT_NE(free, -1);
+    tapSeat(free);
+    ASSERT_TRUE(me().isSeated());
+    ASSERT_EQ(seats().bottom().getUserInfo()->id, ownId());
+    await(
+        "the piles", [this] { return screen()->find<Sprite>("cb1") != nullptr; }, 5);
+    advance(0.45F); // nine tenths of the way
+    const auto nearestSeat = [this](Vec2 point) {
+        int nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (int seat = 0; seat < 4; ++seat) {
+            const Z708Player& target = seats()[seat];
+            const float distance =
+                (point - Vec2(target.x() + target.width() / 2, target.y() + target.height() / 2)).length();
+            if (distance < best)
+                std::tie(nearest, best) = std::pair(seat, distance);
+        }
+        return nearest;
+    };
+    // One pile for each seat, the own one given none; the last piles go first.
+    const std::pair<const char*, int> flights[] = {{"cb4", 1}, {"cb3", 2}, {"cb2", 3}};
+    for (const auto& [pile, seat] : flights)
+        EXPECT_EQ(nearestSeat(screen()->find<Sprite>(pile)->position()), seat) << pile;
+}
+
 TEST_F(ChanJourney, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival

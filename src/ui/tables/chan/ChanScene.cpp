@@ -145,6 +145,18 @@ void ChanScene::onPlayersNumbered()
     mapSeats();
 }
 
+void ChanScene::onBecamePlayer(const Z708User& user)
+{
+    if (user.id != ownUserId() || !playingFlag)
+        return;
+    // The seats turned about the new own seat: a deal still under way sends its piles where the players sit now.
+    std::vector<Vec2> targets;
+    for (const Z708Player* seat : seats())
+        targets.push_back(seat->getIsPlaying() && seat->getUserInfo() && !isOwnSeat(seat) ? seatPoint(*seat, 0.5F)
+                                                                                          : Vec2());
+    effectLayer_->updatePOS(std::move(targets));
+}
+
 void ChanScene::resetAll()
 {
     removeChildByName(kDrawPicture);

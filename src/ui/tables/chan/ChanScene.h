@@ -89,6 +89,7 @@ private:
     void layOutTable() override;
     void addControls() override;
     void onPlayersNumbered() override;
+    void onBecamePlayer(const Z708User& user) override;
 
     bool isRoomVIP() const;
     /// "B" when the group's name holds a capital A, else "A".
