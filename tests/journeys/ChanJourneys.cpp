@@ -222,6 +222,14 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     awaitText(tr("Chan_btn_Xuong"));
     tapText(tr("Chan_btn_Xuong"));
     await("the result", [this] { return !served->isPlaying(); });
+    await(
+        "the money", [this] { return screen()->child("effect_win") != nullptr; }, 2);
+    std::multiset<std::pair<std::string, std::uint8_t>> money; // each text with its green, which tells gains
+    for (const RefPtr<Node>& node : screen()->children())
+        if (const auto* text = dynamic_cast<const Label*>(node.get()); text && text->name() == "effect_win")
+            money.emplace(text->text(), text->style().color.g);
+    EXPECT_THAT(money, testing::ElementsAre(std::pair("-5.000", 191), std::pair("-5.000", 191),
+                                            std::pair("-5.000", 191), std::pair("15.000", 255)));
     EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]") << "in the order of the rows";
     EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
     await(
