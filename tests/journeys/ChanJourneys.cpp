@@ -96,6 +96,8 @@ TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
     await("the deal", [this] { return screen()->find<SkeletalAnimation>("chiabai") != nullptr; });
+    EXPECT_EQ(screen()->find<SkeletalAnimation>("chiabai")->position(), Vec2(kDesignWidth / 2, table().height() / 2))
+        << "in the middle of the table";
     advance(2);
     screenshot("chan-dealing");
     EXPECT_TRUE(hand().cards().empty()) << "the cards come when the deal is over";
