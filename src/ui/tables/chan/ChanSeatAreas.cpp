@@ -348,8 +348,9 @@ void ControlMeChan::setUp()
     // Twenty long cards open into more than a half circle: a little smaller, the whole fan stays on the screen.
     constexpr float kHandScale = 0.85F;
     constexpr float kPivotX = 232; // of the hand's layout
-    hand_ = add<NodeCard>({.at = {kDesignWidth / 2 - kPivotX * kHandScale, 0}, .scale = kHandScale, .z = 1});
+    // The row, the groups and the warning draw over the fan. Its layout has a "PanelMain" too, so ours is raised first.
     root().get<Node>("PanelMain")->setZ(2);
+    hand_ = root().add<NodeCard>({.at = {kDesignWidth / 2 - kPivotX * kHandScale, 0}, .scale = kHandScale, .z = 1});
 }
 
 void ControlMeChan::onPlaced(int id, int kind)

@@ -93,6 +93,10 @@ TEST_F(SeatAreas, EatenGroupsShowTheTakenCardGrey)
     EXPECT_EQ(own->getPosCard(77), own->getPosCard(50)) << "a card not in the row answers the middle one";
     own->showWarning("Bỏ chắn ăn chắn", 5.0F);
     EXPECT_TRUE(waitForText("Bỏ chắn ăn chắn", 1));
+    const Node* warning = own->find<Node>("Panel_Warning");
+    const Node* panel = warning->parent();
+    EXPECT_EQ(own->hand().parent(), panel->parent()) << "the fan beside the panel of the row, groups and warning";
+    EXPECT_LT(own->hand().z(), panel->z()) << "and under it";
     screenshot("chan-seat-areas");
     advance(5.2F);
     own->showWarning("", false);
