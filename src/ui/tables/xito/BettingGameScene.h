@@ -71,6 +71,8 @@ protected:
     /// Between matches: the buy-in when the table gold is short, then the countdown or the start button.
     void runCountDown();
     void stopCountDown();
+    /// The buy-in dialog, unless it is open.
+    void openBuyIn();
     /// Places the panels for this many pots. They stay where the layout has them by default.
     virtual void placePotPanels(int /*count*/) {}
     void onStartRequested() override;
@@ -104,7 +106,6 @@ private:
     void chatOver(int playerNo, const std::string& line);
     void sweepChips(int screenSeat, int playerNo, int pot, bool marks);
     void onButtonChangeGold();
-    void openBuyIn();
     void tickCountdown();
 
     BettingGameStyle game_;
