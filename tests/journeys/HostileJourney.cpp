@@ -72,7 +72,9 @@ std::vector<Place> placesOnTheGameServer()
             {"Chan", SceneId::Chan, GameId::Chan},
             {"ChanWatched", SceneId::Chan, GameId::Chan, true},
             {"XiTo", SceneId::XiTo, GameId::XiTo},
-            {"XiToWatched", SceneId::XiTo, GameId::XiTo, true}};
+            {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
+            {"Lieng", SceneId::Lieng, GameId::Lieng},
+            {"LiengWatched", SceneId::Lieng, GameId::Lieng, true}};
 }
 
 HostileJourney::HostileJourney()
