@@ -32,6 +32,15 @@ protected:
             ids.push_back(id);
         return ids;
     }
+    /// Cuts the connection, and waits until the client has made a new one by itself and has been shown the table.
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
+    bool ownTurnShows() const { return find("Button_AcceptBid") || find("Button_Bid"); }
+
     /// Takes the own turns as they come, until the match ends: raises once by half a bet and a bet, then calls and
     /// checks. Each stage is looked at through `look` once.
     void playMatch(const std::function<void(std::string_view stage, float after)>& look = {})
