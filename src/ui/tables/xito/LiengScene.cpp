@@ -384,6 +384,8 @@ void LiengScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
                 card->setPosition(static_cast<float>(index) * card->width() / 3, 25);
             }
         }
+        // The bets from before the cut may have gone into the pots since; the snapshot's pots hold them all.
+        resetPhinh();
         onGroupCoin(match->getGroupCoins());
     } else if (const RefPtr<LiengEndMatchModel>& result = snapshot->getEndMatchModel()) {
         onEndMatch(result);

@@ -439,6 +439,9 @@ void XiToScene::onReconnect(const RefPtr<XTReconnectModel>& snapshot)
     const auto& players = snapshot->getListUser();
     updatePlayerNo(players);
     playingFlag = true;
+    // The bets from before the cut may have gone into the pots since; the snapshot's pots hold them all.
+    resetPhinh();
+    onGroupCoin(snapshot->getListGroupCoin());
 
     const RefPtr<XTPlayerReconnectModel>& own = snapshot->getMyPlayer();
     if (own) { // a spectator has no record of their own
