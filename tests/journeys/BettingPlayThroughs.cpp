@@ -4,16 +4,9 @@
 
 namespace {
 
-struct Sitting {
-    const char* name;
-    sandbox::TablePlan plan;
-    /// A full table leaves the player no seat.
-    bool watches = false;
-};
-
 /// Xi To and Lieng through taps alone. After every event the own cards, the turn and each player's table gold and
 /// bet on the screen must come to agree with the server's.
-class BettingPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<Sitting> {
+class BettingPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<PlayThroughSitting> {
 protected:
     std::string shownHand() const override
     {
@@ -101,23 +94,14 @@ private:
 
 TEST_P(BettingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
 {
-    constexpr int kMatches = 4;
-    sandbox.setBotPace(std::chrono::milliseconds(400));
-    join(GetParam().plan);
-    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
-    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
-    if (GetParam().watches)
-        EXPECT_EQ(tally.moves, 0);
-    else
-        EXPECT_GT(tally.moves, kMatches);
-    EXPECT_GT(tally.cuts, 0);
+    playThroughAt(GetParam(), 6, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BettingPlayThrough,
-                         testing::Values(Sitting{"XiTo", {.game = GameId::XiTo, .bots = 2}},
-                                         Sitting{"XiToWatched", {.game = GameId::XiTo, .bots = 5}, true},
-                                         Sitting{"Lieng", {.game = GameId::Lieng, .bots = 3}},
-                                         Sitting{"LiengWatched", {.game = GameId::Lieng, .bots = 6}, true}),
-                         [](const auto& run) { return run.param.name; });
+                         testing::Values(PlayThroughSitting{"XiTo", {.game = GameId::XiTo, .bots = 2}},
+                                         PlayThroughSitting{"XiToWatched", {.game = GameId::XiTo, .bots = 5}, true},
+                                         PlayThroughSitting{"Lieng", {.game = GameId::Lieng, .bots = 3}},
+                                         PlayThroughSitting{"LiengWatched", {.game = GameId::Lieng, .bots = 6}, true}),
+                         PlayThroughSitting::nameOf);
 
 } // namespace
