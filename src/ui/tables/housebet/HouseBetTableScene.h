@@ -31,10 +31,11 @@ public:
     /// Back from the background, the countdown is asked for again.
     void onResume() override;
 
-protected:
-    HouseBetTableScene(int sceneId, TableStyle style);
     /// The frame as both tables have it: the shared top bar without the chat button, and no result row.
     static TableStyle frameStyle(int gameId);
+
+protected:
+    HouseBetTableScene(int sceneId, TableStyle style);
 
     void onExit() override;
 

@@ -1,0 +1,154 @@
+#include "journeys/Journey.h"
+#include "sandbox/server/Catalogue.h"
+#include "ui/tables/taixiu/BidDialog.h"
+#include "ui/tables/taixiu/TaiXiuHistory.h"
+#include "ui/tables/taixiu/TaiXiuScene.h"
+
+namespace {
+
+namespace tx = Z708::Core::InfoTaiXiu;
+
+class TaiXiuJourney : public Journey {
+protected:
+    using Journey::Journey;
+
+    TaiXiuScene& table() const { return dynamic_cast<TaiXiuScene&>(*screen()); }
+
+    void join(int bots = 0)
+    {
+        enterLobby(GameId::TaiXiu);
+        served = &sandbox.addTable({.game = sandbox::kTaiXiu, .bots = bots, .turnSeconds = 30});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::TaiXiu);
+    }
+    void awaitBetting()
+    {
+        await(
+            "betting", [this] { return table().isBettingOpen(); }, 30);
+        settle();
+    }
+    Node* spot(const std::string& name) const { return table().find(name); }
+    long long gold() { return sandbox.account(kPlayer).gold; }
+
+    /// Taps a spot, composes the amount with the unit buttons and confirms it.
+    void bet(const std::string& spotName, std::initializer_list<const char*> buttons)
+    {
+        tap(spot(spotName));
+        settle();
+        ASSERT_NE(find<BidDialog>(), nullptr) << spotName;
+        for (const char* button : buttons)
+            tap(find<Button>(button));
+        tap(find<Button>("Button_BetConfirm"));
+        settle();
+    }
+    int ownChipsOn(int position) const
+    {
+        const auto& chips = table().chipPiles().staked(position);
+        return static_cast<int>(std::ranges::count_if(chips, [](const auto& chip) { return isOwnUser(chip->tag()); }));
+    }
+
+    sandbox::Table* served = nullptr;
+};
+
+TEST_F(TaiXiuJourney, ARoundThroughTapsBetsShowsTheDiceAndPaysTheWinner)
+{
+    sandbox.fixNextDeal({.result = "2,2,5"});
+    join();
+    EXPECT_FALSE(table().isBettingOpen());
+    awaitBetting();
+    screenshot("taixiu-betting");
+
+    const long long before = gold();
+    bet("Panel_Xiu", {"Button_Bet_1", "Button_Bet_2"}); // 3,000 on small
+    await("the own bet", [this, before] { return gold() == before - 3'000; });
+    settle();
+    EXPECT_EQ(find<BidDialog>(), nullptr) << "the dialog closes on confirming";
+    const int small = tx::getPos(tx::kSmall);
+    EXPECT_GT(ownChipsOn(small), 0);
+    EXPECT_EQ(spot("Panel_Xiu")->child("M")->color(), Color(255, 255, 0)) << "the own spot is tinted";
+    EXPECT_TRUE(showsText("G : 3.000")) << "the own stake";
+
+    bet("Panel_T9", {"Button_Bet_1"});
+    await("the second bet", [this, before] { return gold() == before - 4'000; });
+    screenshot("taixiu-chips");
+
+    // The last five seconds run in red, and then the shaker throws.
+    await(
+        "the last seconds", [this] { return table().secondsLeft() <= 5; }, 40);
+    screenshot("taixiu-last-seconds");
+    await(
+        "the throw", [this] { return !table().isBettingOpen(); }, 10);
+    advance(3);
+    screenshot("taixiu-shaker");
+    advance(4.5F);
+    screenshot("taixiu-dice");
+    for (const char* name : {"Panel_Xiu", "Panel_T9", "Panel_22", "Panel_Le", "Panel_D2", "Panel_D5", "Panel_25"})
+        EXPECT_TRUE(spot(name)->child("HL")->isVisible()) << name;
+    EXPECT_FALSE(spot("Panel_Tai")->child("HL")->isVisible());
+    advance(5);
+    screenshot("taixiu-paid");
+    // Small pays 1:1 and total 9 pays 1:6: the net is 3,000 + 6,000.
+    EXPECT_TRUE(showsText("+9.000"));
+    EXPECT_EQ(gold(), before + 9'000);
+    EXPECT_TRUE(showsText("G : " + formatGold(static_cast<double>(gold()))));
+}
+
+TEST_F(TaiXiuJourney, JoiningMidRoundLaysTheBoardAndRunsTheClock)
+{
+    join(3);
+    awaitBetting();
+    // The bots bet for a while; the player steps out to the lobby and comes back in the same round.
+    advance(9);
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::TaiXiu);
+    settle();
+    ASSERT_TRUE(table().isBettingOpen()) << "the board is open to a newcomer";
+    EXPECT_LT(table().secondsLeft(), 25);
+    int chips = 0;
+    for (int position = 0; position < tx::kSpotCount; ++position)
+        chips += static_cast<int>(table().chipPiles().staked(position).size());
+    EXPECT_GT(chips, 0) << "the chips already laid";
+    screenshot("taixiu-joined");
+
+    // In the background no frame runs and the clock falls behind; back in front, it is asked for again.
+    const int shown = table().secondsLeft();
+    table().onUpdateTime(99'000, 0);
+    ASSERT_EQ(table().secondsLeft(), 99);
+    app().onResume();
+    settle();
+    EXPECT_NEAR(table().secondsLeft(), shown, 1) << "the server's clock";
+}
+
+TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeaving)
+{
+    join();
+    tap(spot("Panel_Tai"));
+    settle();
+    EXPECT_EQ(find<BidDialog>(), nullptr) << "nothing opens before betting";
+
+    awaitBetting();
+    tap(spot("Panel_14"));
+    settle();
+    ASSERT_NE(find<BidDialog>(), nullptr);
+    EXPECT_TRUE(showsText("1:5"));
+    screenshot("taixiu-bet-dialog");
+    pressBack();
+    settle();
+    EXPECT_EQ(find<BidDialog>(), nullptr);
+    EXPECT_EQ(sceneId(), SceneId::TaiXiu);
+
+    tap(find<Button>("btnHistoryBet"));
+    settle();
+    EXPECT_NE(find<TaiXiuHistory>(), nullptr);
+    screenshot("taixiu-history");
+    pressBack();
+    settle();
+    EXPECT_EQ(find<TaiXiuHistory>(), nullptr);
+
+    pressBack();
+    awaitScene(SceneId::Lobby);
+}
+
+} // namespace
