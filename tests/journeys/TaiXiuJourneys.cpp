@@ -151,4 +151,33 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
     awaitScene(SceneId::Lobby);
 }
 
+class TaiXiuSquarishJourney : public TaiXiuJourney {
+protected:
+    TaiXiuSquarishJourney() : TaiXiuJourney(kSquarish) {}
+};
+
+TEST_F(TaiXiuSquarishJourney, TheBoardAndItsPanelsFitTheScreen)
+{
+    sandbox.fixNextDeal({.result = "6,6,6"});
+    join(2);
+    awaitBetting();
+    bet("Panel_666", {"Button_Bet_10"});
+    advance(3);
+    screenshot("taixiu-betting-4x3");
+    const Rect window({}, kSquarish);
+    for (int position = 0; position < tx::kSpotCount; ++position)
+        EXPECT_EQ(window.united(spot(tx::getWidgetName(position))->worldBounds()), window) << position;
+    for (const char* name : {"Panel_Chat", "Panel_Gold", "Panel_Cuoc", "Panel_Online", "btnHistoryBet"})
+        EXPECT_EQ(window.united(table().find(name)->worldBounds()), window) << name;
+    await(
+        "the throw", [this] { return !table().isBettingOpen(); }, 40);
+    advance(4);
+    screenshot("taixiu-shaker-4x3");
+    advance(8);
+    screenshot("taixiu-paid-4x3");
+    tap(find<Button>("btnHistoryBet"));
+    settle();
+    screenshot("taixiu-history-4x3");
+}
+
 } // namespace

@@ -75,11 +75,13 @@ animation("taixiu/char_lacxingau", 160, 160, SHAKEN,
 
 OPENED = 1.2
 animation_with_clips("taixiu/dotaixiu_nap", 320, 420, OPENED, {
-    "animation1": [Part(plate(), y=-260, scale=2),
-                   Part(dome(), keys("y", (0, 0), (0.5, -90, "out")) + fade_out(0.5).after(0.6), y=-330, scale=2)]})
+    "animation1": [Part(dome(), keys("y", (0, 0), (0.5, -90, "out")) + fade_out(0.5).after(0.6), y=-330, scale=2)]})
 
-# The three dice that the lifted bowl shows, one animation for each die, one clip for each face.
+# The three dice that the lifted bowl shows, one animation for each die, one clip for each face. The first die's
+# animation also holds the plate, which lies under the lid and behind the dice.
 for index, x in enumerate((-46, 0, 46), start=1):
-    faces = {f"animation{face}": [Part(centred(DIE + 4, DIE + 6, die(DIE, face)), pop_in(0.3).after(0.35 + index * 0.08),
-                                       x=x, y=-275 + (index % 2) * 12, scale=0.8)] for face in range(1, 7)}
+    under = [Part(plate(), y=-260, scale=2)] if index == 1 else []
+    faces = {f"animation{face}": under + [Part(centred(DIE + 4, DIE + 6, die(DIE, face)),
+                                               pop_in(0.3).after(0.35 + index * 0.08), x=x,
+                                               y=-280 + (index % 2) * 12, scale=0.8)] for face in range(1, 7)}
     animation_with_clips(f"taixiu/lacxingaunum{index}", 320, 420, OPENED, faces)

@@ -95,6 +95,16 @@ void TaiXiuHistory::fillRow(TableCell& cell, int index)
         layout->get<Sprite>(fmt::format("Button_Dice_{}", i + 1))
             ->setPicture(fmt::format("res/taixiu/xn_{}.png", std::clamp(entry.listDice.at(i), 1, 6)));
     layout->get<Label>("Text_Gold_0")->setText(outcome(entry.listDice));
+    // Everything of the row stands on its middle, however many lines its bets take.
+    for (const char* name : {"Text_Id", "Text_Gold", "Text_Gold_0", "Button_Dice_1", "Button_Dice_2", "Button_Dice_3"})
+        layout->get(name)->setY(row.height / 2);
+    for (const char* name : {"Image_1", "Image_1_0"}) {
+        Node* line = layout->get(name);
+        line->setSize({line->width(), row.height});
+        line->setY(row.height / 2);
+    }
+    content->setSize({content->width(), row.height});
+    content->setY(0);
 
     const bool bet = !entry.listBet.empty();
     content->setVisible(bet);
