@@ -1,5 +1,8 @@
+#include "core/SoundManager.h"
 #include "journeys/Journey.h"
 #include "sandbox/server/Catalogue.h"
+#include "ui/framework/chat/ListChat.h"
+#include "ui/framework/rooms/UserInRoom.h"
 #include "ui/tables/taixiu/BidDialog.h"
 #include "ui/tables/taixiu/TaiXiuHistory.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
@@ -148,6 +151,46 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
     EXPECT_EQ(find<TaiXiuHistory>(), nullptr);
 
     pressBack();
+    awaitScene(SceneId::Lobby);
+}
+
+TEST_F(TaiXiuJourney, ChatPlayersAndTheSoundSwitchWorkBesideTheBoard)
+{
+    join(2);
+    awaitBetting();
+    tap(find<EditBox>("chatInput"));
+    type("Tài nhé cả nhà");
+    pressKey(EditKey::Enter);
+    awaitText("Tài nhé cả nhà");
+    EXPECT_TRUE(table().chatBox()->isShown()) << "the chat runs beside the board";
+
+    tap(find("Panel_Online"));
+    settle();
+    const auto* players = table().child<UserInRoom>(DialogTag::ZoneUsers);
+    ASSERT_TRUE(players && players->isVisible());
+    screenshot("taixiu-players");
+    pressBack();
+    settle();
+    EXPECT_FALSE(players->isVisible());
+    EXPECT_EQ(sceneId(), SceneId::TaiXiu);
+
+    EXPECT_TRUE(SoundManager::getInstance()->checkMusic()) << "one of the three tunes";
+    tapWhenReady("menu");
+    settle();
+    tapText(tr("key_title_sub_menu_sound"));
+    settle();
+    EXPECT_FALSE(Switch::kSound.isOn());
+    EXPECT_FALSE(SoundManager::getInstance()->checkMusic());
+    tapWhenReady("menu");
+    settle();
+    tapText(tr("key_title_sub_menu_sound"));
+    settle();
+    EXPECT_TRUE(Switch::kSound.isOn());
+    EXPECT_TRUE(SoundManager::getInstance()->checkMusic());
+
+    tapWhenReady("menu");
+    settle();
+    tapText(tr("key_title_sub_menu_exit_room"));
     awaitScene(SceneId::Lobby);
 }
 

@@ -19,12 +19,13 @@ long long ownGold()
     return app().ownUser ? app().ownUser->getGold() : 0;
 }
 
-long long staked(const TableBetItemModel& row, int betId)
+/// Summed as the wire has them, so that no amount overflows.
+double staked(const TableBetItemModel& row, int betId)
 {
-    long long sum = 0;
+    double sum = 0;
     for (const auto& bet : row.listBet)
         if (bet->getBetID() == betId)
-            sum += text::toInt64(bet->getCoin());
+            sum += bet->getCoin();
     return sum;
 }
 
@@ -35,7 +36,7 @@ public:
     {
         layout_->get<Label>("Text_Id")->setText(std::to_string(index + 1));
         layout_->get<Label>("Text_Name")->setText(row.getName());
-        layout_->get<Label>("Text_Coin")->setText(formatGold(static_cast<double>(staked(row, betId))));
+        layout_->get<Label>("Text_Coin")->setText(formatGold(static_cast<double>(text::toInt64(staked(row, betId)))));
         layout_->get<Panel>("Panel_Main")->setPicture(index % 2 == 0 ? "createroom/header.png" : "");
         circle_->setPicture(fmt::format("res/taixiu/circle_{}.png", index % 4));
     }
@@ -80,7 +81,7 @@ void BidDialog::setUp()
     addUnits();
     for (const auto& [name, multiple] : kMultiples)
         onTap(layout_->get<Button>(fmt::format("Panel_Bet/{}", name)), [this, multiple] {
-            amount_ += multiple * getCurrentRate();
+            amount_ = text::toInt64(static_cast<double>(amount_) + static_cast<double>(multiple * getCurrentRate()));
             updateBet();
         });
     onTap(layout_->get<Button>("Panel_Bet/Button_Bet_Max"), [this] {
@@ -229,10 +230,10 @@ void BidDialog::addInfoBid()
         break;
     }
     rate->setText(fmt::format("1:{}", spot_.rate));
-    long long all = 0;
+    double all = 0;
     for (const auto& row : TaiXiuMessageManager::getInstance()->tableBets)
         all += staked(*row, spot_.betId);
-    total->setText(formatGold(static_cast<double>(all)));
+    total->setText(formatGold(static_cast<double>(text::toInt64(all))));
 }
 
 void BidDialog::updateList()

@@ -52,6 +52,13 @@ std::string goldLine(long long amount)
     return "G : " + formatGold(static_cast<double>(amount));
 }
 
+/// A count of seconds from the wire, kept to what a round can last.
+int seconds(long long count)
+{
+    constexpr long long kLongest = 24 * 3600;
+    return static_cast<int>(std::clamp(count, -kLongest, kLongest));
+}
+
 TaiXiuMessageManager& manager()
 {
     return *TaiXiuMessageManager::getInstance();
@@ -89,7 +96,7 @@ void TaiXiuScene::setUpTable()
     addBoard();
     addPanels();
 
-    countdown_ = room() ? static_cast<int>(room()->getTimeout()) - 1 : 0;
+    countdown_ = room() ? seconds(room()->getTimeout()) - 1 : 0;
     setBettingOpen(false);
     playRandomMusic();
     playSound("taixiu/thanvanosongbac");
@@ -161,11 +168,11 @@ void TaiXiuScene::showGold()
 
 void TaiXiuScene::showOwnStake()
 {
-    long long staked = 0;
+    double staked = 0;
     if (const HistoryBetItemModel* match = manager().currentMatch.get())
         for (const auto& bet : match->listBet)
-            staked += text::toInt64(bet->getCoin());
-    myBetText_->setText(goldLine(staked));
+            staked += bet->getCoin();
+    myBetText_->setText(goldLine(text::toInt64(staked)));
 }
 
 // The round
@@ -179,7 +186,7 @@ void TaiXiuScene::onStart(const RefPtr<TaiXiuStartModel>& start)
     for (const char* name : kShownAnimations)
         removeChildByName(name);
     reset();
-    startCountdown(start->getTimeOut());
+    startCountdown(seconds(start->getTimeOut()));
     if (app().ownUser)
         showGold();
     myBetText_->setText(goldLine(0));
@@ -190,7 +197,7 @@ void TaiXiuScene::onGetListBet(const RefPtr<TaiXiuListUserBetsModel>& board)
     time_->setVisible(true);
     setBettingOpen(true);
     reset();
-    startCountdown(board->getWbt() - 2);
+    startCountdown(seconds(board->getWbt() - 2LL));
     for (const auto& player : board->listUser) {
         const bool mine = player->getUserID() == ownUserId();
         for (const auto& bet : player->listBet)
@@ -202,7 +209,7 @@ void TaiXiuScene::onGetListBet(const RefPtr<TaiXiuListUserBetsModel>& board)
 
 void TaiXiuScene::onUpdateTime(double timeLeft, long long /*matchId*/)
 {
-    countdown_ = static_cast<int>(timeLeft / 1000);
+    countdown_ = seconds(text::toInt64(timeLeft / 1000));
 }
 
 void TaiXiuScene::startCountdown(int seconds)
