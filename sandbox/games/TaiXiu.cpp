@@ -203,6 +203,16 @@ void TaiXiu::settle()
     table_.endMatch(*best);
 }
 
+std::map<int, long long> TaiXiu::stakes(std::optional<int> accountId) const
+{
+    std::map<int, long long> byBet;
+    for (const Bettor& bettor : bettors_)
+        if (!accountId || bettor.account->id == *accountId)
+            for (const Bet& bet : bettor.bets)
+                byBet[bet.betId] += bet.coin;
+    return byBet;
+}
+
 JsonArray TaiXiu::board() const
 {
     JsonArray players;
