@@ -1,5 +1,8 @@
 """The dice table: its felt, the spots of the board, the dice, chips and digits, and the covered bowl that throws."""
 
+import json
+from pathlib import Path
+
 from assetbuild import add_picture, digit_font, picture
 from assetbuild.animations import Part, animation, animation_with_clips, joint, keys
 from kit import controls as c
@@ -85,3 +88,58 @@ for index, x in enumerate((-46, 0, 46), start=1):
                                                pop_in(0.3).after(0.35 + index * 0.08), x=x,
                                                y=-280 + (index % 2) * 12, scale=0.8)] for face in range(1, 7)}
     animation_with_clips(f"taixiu/lacxingaunum{index}", 320, 420, OPENED, faces)
+
+
+# The faces of the 52 spots, each drawn whole at the size that the table's layout gives it.
+LAYOUT = Path(__file__).resolve().parents[2] / "layouts" / "TaiXiuScene2.json"
+WORDS = {"Panel_Le": ("LẺ", ""), "Panel_Chan": ("CHẴN", ""), "Panel_Xiu": ("XỈU", "4 - 10"),
+         "Panel_Tai": ("TÀI", "11 - 17")}
+TOTAL_RATES = {4: 50, 5: 18, 6: 14, 7: 12, 8: 8, 9: 6, 10: 6, 11: 6, 12: 6, 13: 8, 14: 12, 15: 14, 16: 18, 17: 50}
+
+
+def small_die(face, x, y, side):
+    return at(x, y, die(side, face))
+
+
+def spot_face(name, width, height):
+    """Centred on the middle of the cell; y grows downwards."""
+    key = name.removeprefix("Panel_")
+    top, bottom = -height / 2, height / 2
+    big = name in WORDS
+    ground = panel(width - 2, height - 2, 12 if big else 10, p.BACK if big else "#0b5a40", 2.5 if big else 2,
+                   p.GOLD if big else p.GOLD_MID)
+
+    def rate(words, size=15):
+        return text(words, size, p.TEXT, y=bottom - 14, outline=("#10241c", 2))
+
+    if big:
+        title, hint = WORDS[name]
+        parts = [text(title, 34 if width > 90 else 26, p.AMOUNT, y=-18 if hint else -8, outline=("#3a1a00", 2))]
+        if hint:
+            parts.append(text(hint, 18, p.TEXT, y=14))
+        parts.append(rate("1:1", 18))
+    elif key == "xxx":
+        parts = [small_die(face, (face % 2 - 0.5) * 30, top + 24 + (face - 1) // 2 * 30, 26) for face in range(1, 7)]
+        parts.append(rate("1:24", 16))
+    elif key.startswith("T"):
+        total = int(key[1:])
+        parts = [text(str(total), 30, p.AMOUNT, y=-8, outline=("#10241c", 2)), rate(f"1:{TOTAL_RATES[total]}")]
+    elif key.startswith("D"):
+        parts = [small_die(int(key[1:]), -30, 0, 42), text("1:1", 20, p.TEXT, x=30, outline=("#10241c", 2))]
+    elif len(key) == 2 and key[0] != key[1]:
+        parts = [small_die(int(key[0]), -15, -8, 26), small_die(int(key[1]), 15, -8, 26), rate("1:5")]
+    else:  # a double or a triple, stacked
+        parts = [small_die(int(face), 0, top + 24 + index * 31, 27) for index, face in enumerate(key)]
+        parts.append(rate("1:150" if len(key) == 3 else "1:8"))
+    return centred(width, height, ground, *parts)
+
+
+def spot_faces():
+    for node in json.loads(LAYOUT.read_text(encoding="utf-8"))["children"]:
+        face = next((child for child in node.get("children", []) if child.get("image") == "M"), None)
+        if face:
+            width, height = (round(side) for side in face["size"])
+            add_picture(face["picture"], spot_face(node["panel"], width, height), sheet=BOARD_SHEET)
+
+
+spot_faces()

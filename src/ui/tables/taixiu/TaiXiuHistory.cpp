@@ -122,9 +122,7 @@ void TaiXiuHistory::fillRow(TableCell& cell, int index)
         const auto line = static_cast<float>(j / kBetsALine);
         const int paid =
             InfoTaiXiu::getTile(placed.getBetID(), entry.listDice[0], entry.listDice[1], entry.listDice[2]);
-        const std::string label =
-            placed.getBetName().empty() ? InfoTaiXiu::getName(placed.getBetID()) : placed.getBetName();
-        auto* name = content->add<Label>({.anchor = anchors::kBottomLeft}, label, kBoldFont, 17);
+        auto* name = content->add<Label>({.anchor = anchors::kBottomLeft}, placed.getBetName(), kBoldFont, 17);
         auto* amount = content->add<Label>({.anchor = anchors::kBottomLeft}, formatGold(placed.getCoin() * paid),
                                            kRegularFont, 17);
         if (oneLine) {
