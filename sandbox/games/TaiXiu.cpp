@@ -271,6 +271,9 @@ void TaiXiu::greet(User& newcomer)
 void TaiXiu::sendSnapshot(User& user)
 {
     greet(user);
+    // Who was away when the round closed learns that betting is over.
+    if (!betting_)
+        user.send(move(Cmd::Time, {{"wbt", 0}, {"MID", matchId_}}));
 }
 
 GameView TaiXiu::view() const

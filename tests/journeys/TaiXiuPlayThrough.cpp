@@ -98,6 +98,7 @@ protected:
     std::minstd_rand random{GetParam()};
     int bets = 0;
     int cuts = 0;
+    bool missedThrow = false;
 };
 
 TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
@@ -109,9 +110,11 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
         while (game().isBetting()) {
             if (random() % 3 == 0)
                 betAtRandom();
-            // Not as the round closes: a throw missed while away shows at no time.
-            if (random() % 12 == 0 && table().secondsLeft() > 4)
+            if (random() % 12 == 0) {
+                // A throw missed while away is not shown; the board closes all the same.
+                missedThrow |= table().secondsLeft() <= 4;
                 loseConnection();
+            }
             if (!game().isBetting() || !table().isBettingOpen())
                 break;
             awaitAgreement(
@@ -128,9 +131,12 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
         await(
             "the throw", [this] { return !table().isBettingOpen(); }, 10);
         advance(7.5F);
-        for (const int betId : tx::getResult(thrown[0], thrown[1], thrown[2]))
-            EXPECT_TRUE(spot(tx::getWidgetName(tx::getPos(betId)))->child("HL")->isVisible())
-                << "round " << round << " bet " << betId;
+        const bool shown = !std::exchange(missedThrow, false);
+        if (shown) {
+            for (const int betId : tx::getResult(thrown[0], thrown[1], thrown[2]))
+                EXPECT_TRUE(spot(tx::getWidgetName(tx::getPos(betId)))->child("HL")->isVisible())
+                    << "round " << round << " bet " << betId;
+        }
         awaitAgreement(
             "gold", [this] { return std::to_string(app().ownUser->getGold()); },
             [this] { return std::to_string(gold()); });

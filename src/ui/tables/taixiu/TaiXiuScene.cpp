@@ -185,6 +185,8 @@ void TaiXiuScene::onStart(const RefPtr<TaiXiuStartModel>& start)
     stopActions(kShowTag);
     for (const char* name : kShownAnimations)
         removeChildByName(name);
+    // A round opens with nobody's bets, even when the last one's result was missed.
+    manager().tableBets.clear();
     reset();
     startCountdown(seconds(start->getTimeOut()));
     if (app().ownUser)
@@ -210,6 +212,13 @@ void TaiXiuScene::onGetListBet(const RefPtr<TaiXiuListUserBetsModel>& board)
 void TaiXiuScene::onUpdateTime(double timeLeft, long long /*matchId*/)
 {
     countdown_ = seconds(text::toInt64(timeLeft / 1000));
+    // A result missed while away never comes: with no time left the board closes until the next round.
+    if (timeLeft <= 0 && bettingOpen()) {
+        setBettingOpen(false);
+        stopTimer("countdown");
+        time_->setVisible(false);
+        removeChildByTag(kBetDialog);
+    }
 }
 
 void TaiXiuScene::startCountdown(int seconds)

@@ -76,6 +76,22 @@ TEST_F(TaiXiuSceneTest, TheClockCountsDownFromTheStartAndStopsAtZero)
     EXPECT_EQ(table->secondsLeft(), 0) << "never below 0";
 }
 
+TEST_F(TaiXiuSceneTest, TheServersClockRulesAndNoTimeLeftClosesTheBoard)
+{
+    play(R"({"cmd":2,"wbt":30})");
+    advance(2);
+    play(R"({"cmd":1997,"wbt":12500})");
+    EXPECT_EQ(table->secondsLeft(), 12);
+    EXPECT_TRUE(table->isBettingOpen());
+    ASSERT_NE(openDialog(tx::kBig), nullptr);
+
+    // Back after the result was missed: the server says that betting is over.
+    play(R"({"cmd":1997,"wbt":0})");
+    EXPECT_FALSE(table->isBettingOpen());
+    EXPECT_EQ(find<BidDialog>(), nullptr);
+    EXPECT_EQ(openDialog(tx::kBig), nullptr);
+}
+
 TEST_F(TaiXiuSceneTest, OwnBetsTintTheirSpotAndOthersLeaveItAsItIs)
 {
     play(R"({"cmd":2,"wbt":30})");
