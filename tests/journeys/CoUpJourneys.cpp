@@ -119,6 +119,25 @@ TEST_F(CoUpJourney, TheOwnFaceUpMoveMayBeTakenBackWhenTheOpponentAgrees)
     EXPECT_EQ(game().position().at(76).piece, 7) << "not on the opponent's turn";
 }
 
+TEST_F(CoUpJourney, ATakeBackKeepsThePiecesTakenBeforeIt)
+{
+    sitAtTable();
+    moveOwn(64, 1); // the cannon of the square takes the face-down horse over its screen
+    const Sprite& taken = *table().find<Node>("Panel_Chess_1")->find<Sprite>("Sprite_1");
+    ASSERT_TRUE(taken.isVisible());
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    moveOwn(85, 76);
+    ASSERT_TRUE(button("Button_Undo").isVisible());
+
+    tap("Button_Undo");
+    tapText(tr("accept_btn_upper"));
+    settle();
+    botDoes({{"cmd", 4}});
+    ASSERT_EQ(pieceAt(85) ? pieceAt(85)->getChessValue() : 0, 7) << "the move is taken back";
+    EXPECT_TRUE(taken.isVisible()) << "the server sends no new list when the move took nothing";
+    EXPECT_TRUE(taken.find<Sprite>("Sprite_Status_Up")->isVisible()) << "taken face down";
+}
+
 TEST_F(CoUpJourney, TheOpponentAsksToTakeBackAndIsAnswered)
 {
     sitAtTable();

@@ -85,13 +85,19 @@ Vec2 ChessTableScene::pointOf(int index) const
 
 // A game
 
-void ChessTableScene::resetBoard()
+void ChessTableScene::clearPieces()
 {
-    for (const char* name : {"chess", "effect", "effect_move", "result", "kill"})
+    for (const char* name : {"chess", "effect", "effect_move", "kill"})
         removeNamed(name);
     board_->cells.clear();
     pieces_.clear();
     selectedIndex_ = -1;
+}
+
+void ChessTableScene::resetBoard()
+{
+    clearPieces();
+    removeNamed("result");
     showHistory({}, {});
     for (int side = 0; side < 2; ++side) {
         capturedCount_[side].clear();

@@ -253,8 +253,9 @@ void CoUpScene::onConfirmXinDiLai(bool agreed, bool alwaysDeny)
 
 void CoUpScene::onUndoChess(const RefPtr<CoUpUndoModel>& undo)
 {
+    // Only the board goes back: the pieces taken stay as the server last listed them.
     const std::vector<int> flags = cells().listBoardUpside;
-    resetBoard();
+    clearPieces();
     buildBoard(undo->arrBoard, undo->arrColor, flags);
     showHistory(undo->listHistoryMove, undo->listHistoryPos);
     setTurn(undo->getNextPlayer());
