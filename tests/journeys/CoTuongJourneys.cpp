@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/ChessGame.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -182,6 +184,24 @@ TEST_F(CoTuongJourney, ComingBackMidGameRebuildsTheBoardFromTheSnapshot)
     advance(0.5F);
     EXPECT_EQ(game().position().at(72).piece, 6) << "the rebuilt board answers touches";
     EXPECT_EQ(shownBoard(), servedBoard());
+}
+
+TEST_F(CoTuongJourney, TheBackKeyClicksAndSoundsTheWayOutAtBothChessTables)
+{
+    for (const int game : {sandbox::kCoTuong, sandbox::kCoUp}) {
+        join({.game = game, .bots = 0}); // alone at the table, with no game to leave
+        settle();
+        const std::size_t before = Audio::getInstance()->playedEffects().size();
+        back();
+        awaitScene(SceneId::Lobby);
+        const std::vector<std::string> played = Audio::getInstance()->playedEffects();
+        const std::vector<std::string> heard(played.begin() + static_cast<std::ptrdiff_t>(before), played.end());
+        ASSERT_FALSE(heard.empty()) << game;
+        EXPECT_EQ(heard.front(), SoundManager::getNameEffect("chung/Touch_ButtonIcon")) << game;
+        EXPECT_THAT(heard, testing::Contains(SoundManager::getNameEffect("chung/VePhongCho"))) << game;
+        back(); // to the hall, for the next game's lobby
+        awaitScene(SceneId::Hall);
+    }
 }
 
 TEST_F(CoTuongJourney, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
