@@ -108,6 +108,27 @@ TEST_F(CoUpTable, TheTakerSeesWhatHeTookFaceDownAndTheOthersSeeItsBack)
     EXPECT_EQ(watcher.await("pm23")["ce"].asString(), "8,1#");
 }
 
+TEST_F(CoUpTable, APlayerWhoReturnsMidGameIsSentThePiecesTakenAsHeSawThem)
+{
+    const auto players = sit(kFaceDown);
+    Person &red = *players[0], &blue = *players[1];
+    red.await("pm12");
+    move(red, 64, 1); // the cannon over its screen onto the face-down horse
+    red.await("pm23");
+    const struct {
+        Person& away;
+        const char* name;
+        const char* taken;
+    } cases[] = {{red, "p1", "4,1#"}, {blue, "p2", "#8,1"}}; // only the taker saw its face
+    for (const auto& [away, name, taken] : cases) {
+        sandbox->cutConnection(name);
+        elapse(1s);
+        ASSERT_TRUE(away.connect()) << name;
+        away.await("gd");
+        EXPECT_EQ(away.await("pm23")["ce"].asString(), taken) << name;
+    }
+}
+
 TEST_F(CoUpTable, APlayerOffersADrawThreeTimesAGame)
 {
     const auto players = sit();
