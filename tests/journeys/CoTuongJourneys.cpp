@@ -3,6 +3,7 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/ChessGame.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/chess/CoTuongScene.h"
 
 namespace {
@@ -106,12 +107,32 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
     served->awaitMove(2); // the bot answers
     await("the result", [this] { return !served->isPlaying(); });
     settle();
-    advance(1);
+    // Both seats stand at the screen's left edge, the top one under the menu: the gold of each rises over its seat.
+    const Rect window({0, 0}, screenSize());
+    const Rect menu = table().find<Node>("menu")->worldBounds();
+    ASSERT_EQ(findAll<GoldFly>().size(), 2U);
+    const auto crowns = findAll<Sprite>(
+        [](Sprite& sprite) { return sprite.isShown() && sprite.picture().name() == "icon_chuban.png"; });
+    ASSERT_EQ(crowns.size(), 1U) << "the bot owns the table";
+    EXPECT_GE(crowns.front()->worldBounds().left(), 0) << "the owner's crown stands right of his seat";
+    for (float shown = 0; shown < 4; shown += 0.25F) {
+        for (const GoldFly* fly : findAll<GoldFly>()) {
+            const Label& figure = *fly->findIf<Label>([](const Node&) { return true; });
+            const Rect box = figure.worldBounds();
+            EXPECT_TRUE(box.left() >= 0 && box.bottom() >= 0 && box.right() <= window.right() &&
+                        box.top() <= window.top())
+                << figure.text() << " reaches out of the window at " << shown << " s";
+            EXPECT_FALSE(figure.worldBounds().intersects(menu))
+                << figure.text() << " covers the menu at " << shown << " s";
+        }
+        if (shown == 2)
+            screenshot("cotuong/lost");
+        advance(0.25F);
+    }
     EXPECT_TRUE(table().find<SkeletalAnimation>("result")) << "the loss is shown";
     EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible());
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold - 1'000);
     EXPECT_EQ(table().find<Label>("Text_Win_Two")->text(), "1") << "the bot at the top won";
-    screenshot("cotuong/lost");
 }
 
 TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)

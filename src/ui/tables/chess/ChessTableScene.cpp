@@ -62,6 +62,7 @@ void ChessTableScene::layOutTable()
 
 void ChessTableScene::placeSeat(Z708Player& seat)
 {
+    seat.editUIForChess(); // the rating under the plate, the owner's crown on the right
     Node* place = layout_->get<Node>(seat.seatIndex == 0 ? "Panel_Main/Node_Player_1" : "Panel_Main/Node_Player_2");
     const Vec2 at = toLocal(place->parent()->toWorld(place->position()));
     addChild(&seat, {.at = at - seat.center(), .z = kSeatZ, .tag = seatTag(seat.seatIndex)});
