@@ -150,6 +150,8 @@ TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
 
     receive({{"ido", 70}, {"pnw", 67}, {"ikc", true}, {"arb", JsonArray{6}}, {"arc", JsonArray{}}});
     EXPECT_EQ(getChess(67).getChessValue(), 5) << "the arrays are read as far as they reach";
+    EXPECT_EQ(table().board().cells.at(81)->getValueChess(), 6) << "cells past the arrays keep what they held";
+    EXPECT_EQ(table().board().cells.at(81)->getColor(), 2);
     EXPECT_EQ(table().pieces().size(), 32U) << "a capture with nothing there takes nothing";
     EXPECT_FALSE(table().find<Sprite>("Sprite_1")->isVisible());
 }

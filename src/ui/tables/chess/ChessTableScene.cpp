@@ -157,10 +157,13 @@ void ChessTableScene::setTurn(int playerNo)
 
 void ChessTableScene::updateCells(const std::vector<int>& codes, const std::vector<int>& colours)
 {
+    // A short array leaves the cells past its end as they were.
     for (const RefPtr<Cell>& cell : board_->cells) {
         const auto index = static_cast<std::size_t>(cell->getIndex());
-        cell->setColor(index < colours.size() ? colours[index] : 0);
-        cell->setValueChess(index < codes.size() ? codes[index] : 0);
+        if (index < colours.size())
+            cell->setColor(colours[index]);
+        if (index < codes.size())
+            cell->setValueChess(codes[index]);
     }
 }
 
