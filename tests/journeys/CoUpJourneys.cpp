@@ -3,6 +3,7 @@
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/dialogs/ResultEndGameDialog.h"
 #include "ui/tables/chess/CoUpScene.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 
 namespace {
 
@@ -200,6 +201,19 @@ TEST_F(CoUpJourney, TheResultsSayWhoWonAndWhoseTimeRanOut)
     chooseInMenu("key_title_sub_menu_result");
     EXPECT_TRUE(showsText(tr("lose_hetgio"))) << "lost on time";
     screenshot("coup/results");
+}
+
+TEST_F(CoUpJourney, ResultsAskedForAfterEachGameOpenUnderTheTopBar)
+{
+    sitAtTable();
+    app().isShowEndMatch = true;
+    advance(61);
+    await("the end", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    const auto* box = find<ResultEndGameDialog>();
+    ASSERT_TRUE(box) << "the player asked for it";
+    EXPECT_LT(box->z(), find<TopPanelTLMN>()->z());
 }
 
 } // namespace

@@ -8,6 +8,8 @@ namespace {
 constexpr float kFinishDelay = Chess::kMoveSeconds;
 constexpr float kKillSeconds = 0.2F;
 constexpr int kResultZ = 2000;
+/// The results box that opens by itself after a game stands under the top bar and the chat.
+constexpr int kResultBoardZ = 501;
 constexpr int kSlots = 6;
 /// Co Up keeps the opponent's pieces taken face down apart, in twice the slots, and its other panel has one more.
 constexpr int kCoUpSlots[2] = {12, 7};
@@ -449,7 +451,7 @@ void ChessTableScene::finishMatch(long long nextDealerId, const std::vector<RefP
     for (const RefPtr<ResultRowModel>& row : rows)
         resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), resultText(*row)});
     if (app().isShowEndMatch)
-        showResult();
+        showResult(kResultBoardZ);
     if (nextDealerId == ownUserId())
         showBtnDealCard();
     standUpIfAsked();
