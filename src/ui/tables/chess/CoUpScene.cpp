@@ -35,7 +35,8 @@ void CoUpScene::layOutTable()
     ChessTableScene::layOutTable();
     for (int clock = 0; clock < 2; ++clock) {
         Node* place = layout().get<Node>(clock == 0 ? "Panel_Main/Node_Time_1" : "Panel_Main/Node_Time_2");
-        clocks_[clock].label = place->add<Label>({}, "", kBoldFont, 30, kClockGreen);
+        clocks_[clock].label = place->add<Label>({.at = {0, clock == 0 ? 15.0F : -30.0F}, .z = -1},
+                                                 std::to_string(clock + 1), kBoldFont, 30, kClockGreen);
         clocks_[clock].label->setVisible(false);
     }
 }
