@@ -138,13 +138,12 @@ void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
     buildBoard(snapshot->arrBoard, snapshot->arrColor, snapshot->listBoardUpside);
     showHistory(snapshot->listHistoryMove, snapshot->listHistoryPos);
     onScore(snapshot->listScore);
-    // "a,b,t": the seconds left of player 1 and of player 2, and who is to move.
+    // "a,b,t": the seconds left on the bottom seat's clock and on the top one's, and who is to move.
     const std::vector<int> times = packedInts(snapshot->getTimeRemainToViewer(), ",");
     const auto at = [&](std::size_t i) { return i < times.size() ? times[i] : 0; };
     const Z708Player* first = seats().getHUDPlayerWithPlayerNo(1);
     const bool firstAtBottom = !first || first->seatIndex == 0;
-    const int bottom = firstAtBottom ? at(0) : at(1), top = firstAtBottom ? at(1) : at(0);
-    setTimeFullMatch(bottom / 60, bottom % 60, top / 60, top % 60);
+    setTimeFullMatch(at(0) / 60, at(0) % 60, at(1) / 60, at(1) % 60);
     clock1Running_ = (at(2) == 1) == firstAtBottom;
     every(kClockTimer, 1.0F, [this](float) { runTimeFull(); });
 }
