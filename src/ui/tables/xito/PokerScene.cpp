@@ -1,0 +1,1133 @@
+#include "ui/tables/xito/PokerScene.h"
+
+#include "core/net/SystemMessageFactory.h"
+#include "games/Card.h"
+#include "games/rules/CardIds.h"
+#include "ui/framework/Money.h"
+#include "ui/framework/Tags.h"
+#include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/common/ChangeGoldLayer.h"
+#include "ui/tables/common/Chips.h"
+#include "ui/tables/common/TopPanelTLMN.h"
+#include "ui/tables/xito/CommunityCards.h"
+#include "ui/tables/xito/PokerActionBar.h"
+#include "ui/tables/xito/PokerBidSlider.h"
+
+namespace {
+
+namespace NextAction = poker::NextAction;
+using poker::TurnAnswer;
+
+constexpr int kFolded = 1;
+constexpr int kHoleCards = 2;
+constexpr int kCountDownSeconds = 5;
+constexpr int kBuyInLimitInBets = 10;
+constexpr int kMaxTayRule = 1;
+constexpr int kResultTableTag = 999;
+constexpr int kJackpotWinTag = 555;
+constexpr float kSeenScale = 0.7F;
+constexpr float kHiddenScale = 0.4F;
+constexpr float kChipScale = 0.25F;
+constexpr float kCardY = 25;
+constexpr Color kDimmed{134, 134, 134};
+constexpr Color kActionGreen{9, 161, 30};
+constexpr std::string_view kCountDownTimer = "countdown";
+/// The screen seats whose chips stack at the right end of the bet, towards the middle of the table.
+constexpr int kRightStacks[] = {5, 6, 7};
+
+/// How hole cards lie on a seat's card panel.
+struct HoleFan {
+    float scale = kSeenScale;
+    float divisor = 3;
+    float firstTurn = 0;
+    float laterTurn = 0;
+    /// The own seat, when it shows somebody else, moves its card panel here.
+    std::optional<Vec2> panelAt;
+
+    float rotation(int card) const { return card == 0 ? firstTurn : laterTurn; }
+};
+
+HoleFan holeFanOf(const Z708Player& seat, long long ownUserId)
+{
+    const Z708User* user = seat.getUserInfo();
+    if (!user || user->id == ownUserId)
+        return {};
+    if (seat.seatIndex < 0 || seat.seatIndex > 8)
+        return {.scale = kHiddenScale};
+    if (seat.seatIndex == 0)
+        return {kHiddenScale, 5, -3, 7, Vec2(170, 40)};
+    return seat.seatIndex <= 4 ? HoleFan{kHiddenScale, 5, -3, 7} : HoleFan{kHiddenScale, 5, -7, 3};
+}
+
+BettingSeatStyle pokerSeats()
+{
+    return {
+        .betPlaces =
+            {{0, 110}, {150, 20}, {150, -20}, {40, -105}, {0, -110}, {0, -110}, {-40, -105}, {-150, -20}, {-150, 20}},
+        .betFont = kBoldFont,
+        .ownCards = {.scale = kSeenScale},
+        .otherCards = {.scale = kSeenScale}};
+}
+
+bool stacksRight(const Z708Player& seat)
+{
+    return std::ranges::count(kRightStacks, seat.seatIndex) > 0;
+}
+
+std::string dotted(double amount)
+{
+    return formatGold(std::trunc(amount));
+}
+
+} // namespace
+
+PokerScene::PokerScene(int sceneId) : BettingTableScene(sceneId, CardTableStyles::poker(), pokerSeats()) {}
+
+PokerScene::~PokerScene() = default;
+
+// Building
+
+void PokerScene::layOutTable()
+{
+    listenToBettingGame(PokerMessageManager::getInstance(), this);
+    addBackground();
+    layout_ = add<Layout>({.z = 1}, "PokerScene.csb");
+    layout_->setSize(size());
+    useLayout(layout_);
+    board_ = layout_->get("Panel_Main/Panel_Board");
+    potPanel_ = layout_->get("Panel_Board/Panel_GroupCoin_1");
+    countDownLabel_ = layout_->get<Label>("Panel_Board/Text_CountDown");
+
+    const Vec2 title = layout_->get("Panel_Board/Node_GameName")->position();
+    board_->add<Sprite>({.at = title, .z = -1, .name = "title"}, "TenGame/txt_Poker.png");
+    startButton().setZ(100);
+    layout_->get("Panel_Board/Button_FlipCard")->setVisible(false);
+    layout_->get("Panel_Bid")->setZ(2);
+
+    community_ = std::make_unique<CommunityCards>(*board_);
+    slider_ = std::make_unique<PokerBidSlider>(*layout_);
+    slider_->onAmount([this](long long amount) { processCoinBet(amount); });
+    actions_ = std::make_unique<PokerActionBar>(*layout_, PokerActionBar::Handlers{.bid = [this] { sendBid(); },
+                                                                                   .check = [this] { sendCheck(); },
+                                                                                   .call = [this] { sendCall(); },
+                                                                                   .fold = [this] { sendFold(); }});
+    disableButtonbid();
+
+    auto* buyIn = layout_->get<Button>("Panel_Board/Button_ChangeGold");
+    buyIn->setPressZoom();
+    buyIn->onClick([this] { onBuyInTapped(); });
+}
+
+void PokerScene::addControls()
+{
+    topBar().setVisibleJactpot(false);
+    app().isShowEndMatch = false; // the result table opens only when asked for
+    if (isPlayer())
+        openBuyIn();
+    else
+        layout_->get("Panel_Board/Button_ChangeGold")->setVisible(false);
+    playSound("chung/VaoBanChoi");
+}
+
+void PokerScene::onSeatsFilled()
+{
+    BettingTableScene::onSeatsFilled();
+    for (Z708Player* seat : seats())
+        if (seat->getUserInfo())
+            seat->setPositionForPoker(seat->seatIndex);
+}
+
+double PokerScene::ownTableGold() const
+{
+    const Z708Player* own = getMainPlayer();
+    return own && own->getUserInfo() ? own->goldOf(*own->getUserInfo()) : 0;
+}
+
+bool PokerScene::isMaxTay() const
+{
+    return room() && room()->checkRule(kMaxTayRule);
+}
+
+void PokerScene::openBuyIn()
+{
+    removeChildByTag(DialogTag::BuyIn);
+    auto* dialog = add<ChangeGoldLayer>({.z = ZOrder::Dialog}, isMaxTay());
+    dialog->setIsPlaying(playingFlag);
+}
+
+void PokerScene::onBuyInTapped()
+{
+    playSound("chung/Touch_ButtonIcon");
+    // The limit is checked by the server too; an ordinary table never reaches it from here.
+    if (!isMaxTay() && ownTableGold() >= static_cast<double>(kBuyInLimitInBets * roomBet()))
+        return showDialogNotify(tr("don_tay_vuot_max"), false, nullptr);
+    openBuyIn();
+}
+
+std::vector<int> PokerScene::cardsOn(const Z708Player& seat) const
+{
+    std::vector<int> ids;
+    for (const RefPtr<Node>& card : const_cast<PokerScene*>(this)->decorationsOf(seat).cardPanel().children())
+        if (card->isVisible() && (card->name() == "bai" || card->name() == "secretCard"))
+            ids.push_back(dynamic_cast<Sprite*>(card.get()) &&
+                                  static_cast<Sprite&>(*card).picture().name() == Card::kBackFrame
+                              ? BettingSeat::kHiddenCard
+                              : card->tag());
+    return ids;
+}
+
+long long PokerScene::shownPots() const
+{
+    if (!potPanel_->isVisible())
+        return 0;
+    long long sum = 0;
+    for (const long long amount : shownPotAmounts_)
+        sum += amount;
+    return sum;
+}
+
+// Waiting between matches
+
+void PokerScene::onTimeOutStart(int milliseconds)
+{
+    countDown_ = std::max(0, milliseconds / 1000 - endOfMatchWait_ - 2);
+}
+
+void PokerScene::runCountDown()
+{
+    if (standUpIfAsked())
+        return;
+    if (ownPlayerNo() == -1 && !isPlayer())
+        return;
+    if (isPlayer() && static_cast<double>(roomBet()) > ownTableGold())
+        openBuyIn();
+    if (nextDealerId != 0) {
+        startButton().setVisible(true);
+        return;
+    }
+    if (Z708Player* own = getMainPlayer())
+        own->startTurnTimer(static_cast<float>(countDown_));
+    countDownLabel_->setTextColor(colors::kYellow);
+    countDownLabel_->setText(std::to_string(countDown_));
+    countDownLabel_->setVisible(countDown_ > 0);
+    every(kCountDownTimer, 1.0F, [this](float) { updateTimeCountDown(); });
+}
+
+void PokerScene::updateTimeCountDown()
+{
+    // The server starts the match; the count only shows how long it will be. It never goes below 0.
+    if (countDown_ <= 0) {
+        stopTimer(kCountDownTimer);
+        countDownLabel_->setVisible(false);
+        return;
+    }
+    --countDown_;
+    countDownLabel_->setText(std::to_string(countDown_));
+}
+
+void PokerScene::onDealerUser(long long userId)
+{
+    const Z708Player* seat = seats().getPlayerWithUserId(userId);
+    if (!seat)
+        return;
+    moveDealerMark(*seat);
+    BettingTableScene::onDealerUser(userId);
+}
+
+void PokerScene::showDealer(int playerNo)
+{
+    if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo))
+        moveDealerMark(*seat);
+}
+
+void PokerScene::moveDealerMark(const Z708Player& seat)
+{
+    const Vec2 target = toLocal(anchorOf(seat).find("Node_Dealer")->toWorld({}));
+    if (dealerMark_) {
+        dealerMark_->stopAllActions();
+        dealerMark_->run(moveTo(0.3F, target));
+        return;
+    }
+    dealerMark_ = add<Sprite>({.at = target, .z = 3, .name = "dealer"}, "res/poker/Deal.png");
+}
+
+void PokerScene::onStartGame(const RefPtr<PokerStartGameModel>& start)
+{
+    if (!PokerMessageManager::getInstance()->startGameModel)
+        return;
+    actions_->preActions().reset();
+    endOfMatchWait_ = 0;
+    nextDealerId = 0;
+    matchEnded = false;
+    shownEarly_ = false;
+    result_.reset();
+
+    stopTimer(kCountDownTimer);
+    countDownLabel_->setVisible(false);
+    countDown_ = kCountDownSeconds;
+
+    chosenBid_ = roomBet() / 10;
+    minRaise_ = static_cast<double>(chosenBid_);
+    if (start->getBigBlindPlayerNo() == 0) {
+        chosenBid_ = whole(start->getSmallBlindCoin());
+        minRaise_ = start->getSmallBlindCoin();
+    } else {
+        chosenBid_ = whole(2 * start->getBigBlindCoin());
+        minRaise_ = 2 * start->getBigBlindCoin();
+    }
+    slider_->reset(minRaise_);
+    callAmount_ = 0;
+    dealRound = 0;
+    showDealer(start->getDealer());
+
+    removeChildByTag(DialogTag::BuyIn);
+    resetXito();
+    beginMatch();
+    seats().stopAllTurnTimer();
+    disableButtonbid();
+    for (const Z708Player* seat : seats())
+        for (const char* name : {"bai", "secretCard", "text"})
+            while (Node* card = decorationsOf(*seat).cardPanel().child(name))
+                card->removeFromParent();
+    updatePlayerNo(start->getListUser());
+
+    const auto forcedBet = [this](int playerNo, double amount) {
+        Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo);
+        if (!seat || amount <= 0)
+            return;
+        throwGoldBid12(playerNo, amount);
+        if (const Z708User* user = seat->getUserInfo())
+            seat->updateGoldNoFly(-whole(amount), user->seat);
+    };
+    forcedBet(start->getSmallBlindPlayerNo(), start->getSmallBlindCoin());
+    forcedBet(start->getDealerPlayerNo(), start->getDealerCoin());
+    if (start->getBigBlindPlayerNo() != 0)
+        forcedBet(start->getBigBlindPlayerNo(), start->getBigBlindCoin());
+
+    if (room() && room()->getOwnerID() == ownUserId())
+        after(1.0F, [] { sendToServer(PokerMessageFactory::sendDeal()); });
+}
+
+void PokerScene::resetXito()
+{
+    records.clear();
+    playerNumbers.clear();
+    departures.clear();
+    while (Node* label = child("text"))
+        label->removeFromParent();
+    community_->clear();
+    while (Node* animation = board().child("text"))
+        animation->removeFromParent();
+    while (Node* copy = board().child("temp")) {
+        copy->stopAllActions();
+        copy->removeFromParent();
+    }
+    shownPotAmounts_.fill(0);
+    while (Node* chip = potPanel_->child("groupto"))
+        chip->removeFromParent();
+    potPanel_->setVisible(false);
+    for (const Z708Player* seat : seats()) {
+        BettingSeat& decorations = decorationsOf(*seat);
+        decorations.clear();
+        decorations.offsetCardPanel({});
+    }
+    removeChildByTag(kResultTableTag);
+    decorationsOf(seats().bottom()).cardPanel().removeChildByTag(kJackpotWinTag);
+    oneHasMoney_ = false;
+}
+
+// Table money
+
+void PokerScene::onChangeGold(const RefPtr<XTChangeGoldModel>& change)
+{
+    Z708User* user = room() ? room()->getZ708UserByUserID(change->getUid()) : nullptr;
+    if (!user)
+        return;
+    if (Z708Player* seat = seats().getPlayerWithUserId(user->id))
+        seat->updateGoldNoFly(whole(change->getCoin()), user->seat);
+    else
+        user->tableGold += change->getCoin();
+    if (user->id != ownUserId())
+        return;
+    removeChildByTag(DialogTag::BuyIn);
+    sendToServer(SystemMessageFactory::getMessageRequestUpdateGold());
+}
+
+void PokerScene::onReturnGold(const RefPtr<XTReturnGoldModel>& returned)
+{
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(returned->getPlayNo());
+    if (!seat || !seat->getUserInfo())
+        return;
+    seat->updateGoldNoFly(whole(returned->getCoin()), seat->getUserInfo()->seat);
+    PlayerRecord& record = records[returned->getPlayNo()];
+    record.tableBet = std::max(0.0, record.tableBet - returned->getCoin());
+    if (record.tableBet > 0)
+        decorationsOf(*seat).showBet(record.tableBet);
+}
+
+// Bets
+
+void PokerScene::onPassPlay(const RefPtr<PokerPassPlayModel>& action)
+{
+    chosenBid_ = roomBet() / 10;
+    minRaise_ = static_cast<double>(chosenBid_);
+    switch (action->getCmd()) {
+    case PokerCommand::Raise:
+        chosenBid_ = whole(2 * action->getCoinFollow());
+        minRaise_ = static_cast<double>(chosenBid_);
+        processCoinBet(chosenBid_);
+        return processBid(*action);
+    case PokerCommand::Call:
+        if (action->getCallCoinNextPlayer() != 0) {
+            chosenBid_ = whole(2 * action->getCallCoinNextPlayer());
+            minRaise_ = static_cast<double>(chosenBid_);
+        }
+        processCoinBet(chosenBid_);
+        return processAcceptBid(*action);
+    case PokerCommand::Check:
+    case BettingCommand::UserLeave: processCoinBet(chosenBid_); return processNotBid(*action);
+    case PokerCommand::Fold:
+        if (action->getUserCallingCoin() != 0) {
+            chosenBid_ = whole(2 * action->getUserCallingCoin());
+            minRaise_ = static_cast<double>(chosenBid_);
+        }
+        processCoinBet(chosenBid_);
+        return processGiveUp(*action);
+    default: return;
+    }
+}
+
+void PokerScene::showActionLabel(const Z708Player& seat, const std::string& text, Color color)
+{
+    if (!seat.getUserInfo())
+        return;
+    const Vec2 at = toLocal(anchorOf(seat).find("Node_Win")->toWorld({}));
+    auto* frame = add<NineSlice>({.at = at, .z = 1, .name = "text"}, "res/poker/khungto.png");
+    auto* label = frame->add<Label>(text, kBoldFont, 25);
+    label->setTextColor(color);
+    frame->setSize({label->width() + 10, 43});
+    label->setPosition(frame->center());
+    frame->run(sequence(delay(1.5F), removeSelf()));
+}
+
+void PokerScene::processBid(const PokerPassPlayModel& action)
+{
+    throwGoldBid12(action.getPlayerNo(), action.getRaisingGold());
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    if (!seat)
+        return;
+    showActionLabel(*seat, text::fill(tr("title_to_lower"), formatGoldComma(whole(action.getRaisingGold()))),
+                    kActionGreen);
+    if (const Z708User* user = seat->getUserInfo())
+        seat->updateGoldNoFly(-whole(action.getRaisingGold()), user->seat);
+    if (action.getPlayerNo() == ownPlayerNo())
+        disableButtonbid();
+    else if (actions_->preActions().onOtherRaise())
+        actions_->redrawMarks();
+    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getCoinFollow());
+}
+
+void PokerScene::processAcceptBid(const PokerPassPlayModel& action)
+{
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    if (!seat)
+        return;
+    const double paid = action.getUserCallingCoin();
+    showActionLabel(*seat, text::fill(tr("title_theoto_lower"), formatGoldComma(whole(paid))), kActionGreen);
+    throwGoldBid12(action.getPlayerNo(), paid);
+    if (const Z708User* user = seat->getUserInfo())
+        seat->updateGoldNoFly(-whole(paid), user->seat);
+    if (action.getPlayerNo() == ownPlayerNo())
+        disableButtonbid();
+    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getCallCoinNextPlayer());
+}
+
+void PokerScene::processNotBid(const PokerPassPlayModel& action)
+{
+    const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    if (seat && seat->getUserInfo() && !oneHasMoney_)
+        showActionLabel(*seat, tr("title_khongto_lower"), colors::kBlack);
+    if (action.getPlayerNo() == ownPlayerNo())
+        disableButtonbid();
+    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getCoinFollow());
+}
+
+void PokerScene::processGiveUp(const PokerPassPlayModel& action)
+{
+    playSound("lieng_poker/bo_bai");
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    if (!seat)
+        return;
+    auto& dealt = PokerMessageManager::getInstance()->listUser;
+    if (std::erase_if(dealt, [&](const auto& player) { return player->getPlayerNo() == action.getPlayerNo(); }) > 0)
+        records[action.getPlayerNo()].folded = true;
+
+    Node& panel = decorationsOf(*seat).cardPanel();
+    const bool own = action.getPlayerNo() == ownPlayerNo();
+    if (!own) {
+        const Vec2 pile = panel.toLocal(startButton().toWorld(startButton().center())) + Vec2(0, 40);
+        for (const RefPtr<Node>& card : panel.children())
+            if (card->name() == "bai")
+                card->run(sequence(parallel(moveTo(0.2F, pile), fadeOut(0.12F)), removeSelf()));
+    }
+    showFoldMark(*seat);
+    seat->setColorForGiveUp();
+    if (own) {
+        for (const RefPtr<Node>& card : panel.children())
+            card->setColor(kDimmed);
+        disableButtonbid();
+        playingFlag = false;
+    }
+    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getUserCallingCoin());
+}
+
+void PokerScene::showFoldMark(const Z708Player& seat)
+{
+    Node& anchor = anchorOf(seat);
+    anchor.add<Sprite>({.at = anchor.find("Node_Win")->position(), .z = 30, .name = "text"}, "res/poker/upbo.png");
+}
+
+void PokerScene::processNextAction(int nextPlayer, int nextAction, double amount)
+{
+    seats().startTurnTimerWithPlayerNo(nextPlayer, turnTimeout());
+    if (nextPlayer == ownPlayerNo()) {
+        callAmount_ = amount;
+        const TurnAnswer answer = actions_->preActions().onOwnTurn(nextAction, amount);
+        if (!getMainPlayer())
+            return;
+        switch (answer) {
+        case TurnAnswer::SendCall: return sendToServer(LiengMessageFactory::getMessageAcceptBid(ownPlayerNo(), amount));
+        case TurnAnswer::SendCheck: return sendToServer(LiengMessageFactory::getMessageNotBid(ownPlayerNo()));
+        case TurnAnswer::SendFold: return sendToServer(LiengMessageFactory::getMessageGiveUp(ownPlayerNo()));
+        case TurnAnswer::HideButtons: return disableButtonbid();
+        case TurnAnswer::ShowButtons:
+            processButtonBid(nextAction);
+            if (nextAction == NextAction::MustCall && ownTableGold() > 0)
+                actions_->setCallTitle(amount);
+            return;
+        }
+        return;
+    }
+    if (nextAction != NextAction::None && nextAction != NextAction::RoundOver &&
+        actions_->preActions().onOtherTurn(nextAction))
+        showToggles();
+}
+
+void PokerScene::showToggles()
+{
+    if (!playingFlag || ownPlayerNo() < 1)
+        return;
+    actions_->preActions().enterPreActionMode();
+    actions_->showToggles();
+    slider_->slideOut();
+}
+
+void PokerScene::processButtonBid(int nextAction)
+{
+    actions_->showFor(nextAction);
+    if (nextAction == NextAction::MustCall || nextAction == NextAction::MayBet) {
+        minRaise_ = slider_->offer(minRaise_, ownTableGold());
+        processCoinBet(chosenBid_);
+    } else if (nextAction == NextAction::None) {
+        disableButtonbid();
+    }
+}
+
+void PokerScene::disableButtonbid()
+{
+    actions_->hide();
+    slider_->slideOut();
+}
+
+void PokerScene::processCoinBet(long long amount)
+{
+    const double gold = ownTableGold();
+    chosenBid_ = static_cast<double>(amount) > gold && getMainPlayer() ? whole(gold) : amount;
+    actions_->setBidTitle(chosenBid_);
+}
+
+void PokerScene::sendBid()
+{
+    playSound("chung/Touch_ButtonIcon");
+    sendToServer(LiengMessageFactory::getMessageBid(ownPlayerNo(), static_cast<double>(chosenBid_)));
+}
+
+void PokerScene::sendCheck()
+{
+    disableButtonbid();
+    playSound("chung/Touch_ButtonIcon");
+    sendToServer(LiengMessageFactory::getMessageNotBid(ownPlayerNo()));
+}
+
+void PokerScene::sendCall()
+{
+    disableButtonbid();
+    playSound("chung/Touch_ButtonIcon");
+    sendToServer(LiengMessageFactory::getMessageAcceptBid(ownPlayerNo(), callAmount_));
+}
+
+void PokerScene::sendFold()
+{
+    disableButtonbid();
+    playSound("chung/Touch_ButtonIcon");
+    sendToServer(LiengMessageFactory::getMessageGiveUp(ownPlayerNo()));
+}
+
+void PokerScene::onUserLeave(const RefPtr<XTUserLeave>& leave)
+{
+    if (!leave->getIsEndRound())
+        processNextAction(leave->getNextPlayer(), leave->getNextAction(), leave->getCoinFollow());
+    seats().startTurnTimerWithPlayerNo(leave->getNextPlayer(), turnTimeout());
+    if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(leave->getPlayerNo()))
+        while (Node* card = decorationsOf(*seat).cardPanel().child("bai"))
+            card->removeFromParent();
+    std::erase_if(PokerMessageManager::getInstance()->listUser,
+                  [&](const auto& player) { return player->getPlayerNo() == leave->getPlayerNo(); });
+}
+
+void PokerScene::throwGoldBid12(int playerNo, double amount)
+{
+    playSound(static_cast<double>(roomBet()) > amount ? "lieng_poker/ToItPhinh" : "lieng_poker/ToNhieuPhinh");
+    const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo);
+    if (!seat)
+        return;
+    PlayerRecord& record = records[playerNo];
+    BettingSeat& decorations = decorationsOf(*seat);
+    decorations.showBet(amount + record.tableBet);
+    auto* plate = anchorOf(*seat).child<NineSlice>("bordertext");
+    auto* label = anchorOf(*seat).child<Label>("labelBid");
+    plate->setSize({label->width() + 60, label->height() + 5});
+    record.tableBet += amount;
+
+    Node& anchor = anchorOf(*seat);
+    const Rect bet = plate->bounds();
+    const bool right = stacksRight(*seat);
+    const ChipCounts counts = calPhinh(amount, roomBet());
+    for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
+        for (int n = 0; n < counts[denomination]; ++n) {
+            Sprite* chip = makeChip(denomination);
+            const float half = chip->width() * kChipScale / 2;
+            const float x = right ? bet.right() - half : bet.left() + half;
+            int lying = 0;
+            for (const RefPtr<Node>& other : anchor.children())
+                if (other->name() == "phinh") {
+                    if (right)
+                        other->setX(x); // the label has grown, and its right end with it
+                    ++lying;
+                }
+            anchor.addChild(chip, {.at = Vec2(), .z = 2, .visible = lying <= 3});
+            chip->run(moveTo(0.15F, {x, bet.bottom() + 5 * static_cast<float>(lying)}));
+        }
+}
+
+void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
+{
+    playSound("lieng_poker/gom_phinh");
+    for (auto& [playerNo, record] : records)
+        record.tableBet = 0;
+    const int counted = std::min<int>(std::ssize(pots), std::ssize(shownPotAmounts_));
+    double sum = 0;
+    for (int i = 0; i < counted; ++i)
+        sum += pots[i]->getCoin();
+    potPanel_->setVisible(true);
+    potPanel_->child<Label>("Text")->setText(dotted(sum));
+
+    const auto sweep = [this](const Z708Player& seat) {
+        Node& anchor = anchorOf(seat);
+        const Vec2 target = anchor.toLocal(potPanel_->toWorld(potPanel_->center())) + Vec2(0, 80);
+        for (const RefPtr<Node>& chip : anchor.children())
+            if (chip->name() == "phinh" && chip->tag() != kJackpotWinTag) {
+                chip->stopAllActions();
+                chip->setTag(kJackpotWinTag); // on its way to the pot
+                chip->run(sequence(delay(0.26F), moveTo(0.4F, target), delay(0.1F), removeSelf()));
+            }
+        for (const char* name : {"bordertext", "labelBid"})
+            anchor.child(name)->run(fadeOut(0.66F));
+    };
+    for (const Departure& departed : departures)
+        if (departed.screenSeat >= 0 && departed.screenSeat < seats().size())
+            sweep(seats()[departed.screenSeat]);
+    for (int i = 0; i < counted; ++i) {
+        const GroupCoinModel& pot = *pots[i];
+        const ChipCounts counts =
+            calPhinh(std::max(pot.getCoin(), 500.0) - static_cast<double>(shownPotAmounts_[i]), roomBet());
+        shownPotAmounts_[i] = whole(pot.getCoin());
+        for (const int playerNo : pot.listPlayerNo)
+            if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo))
+                sweep(*seat);
+        for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
+            for (int n = 0; n < counts[denomination] && potPanel_->children().size() < 17; ++n) {
+                const int lying = static_cast<int>(potPanel_->children().size()) - 2;
+                Sprite* chip = makeChip(denomination);
+                chip->setName("groupto");
+                potPanel_->addChild(chip, {.at = {chip->width() * kChipScale * static_cast<float>(lying / 5) + 25,
+                                                  static_cast<float>(lying % 5) * 5 + 30}});
+            }
+    }
+}
+
+void PokerScene::resetPhinh()
+{
+    shownPotAmounts_.fill(0);
+    for (const Z708Player* seat : seats()) {
+        Node& anchor = anchorOf(*seat);
+        anchor.child("bordertext")->setVisible(false);
+        anchor.child("labelBid")->setOpacity(0);
+        while (Node* chip = anchor.child("phinh"))
+            chip->removeFromParent();
+    }
+}
+
+// Cards
+
+void PokerScene::onChiaBai(const RefPtr<PokerDealCardModel>& deal)
+{
+    if (!PokerMessageManager::getInstance()->startGameModel)
+        return;
+    callAmount_ = deal->getCoinBind();
+    actions_->setCallTitle(callAmount_);
+    processCoinBet(whole(2 * deal->getCoinBind()));
+    const auto& users = deal->getListUser();
+    for (int i = 0; i < std::ssize(users) && i < std::ssize(deal->listUserCard); ++i) {
+        const std::vector<int>& cards = deal->listUserCard[i]->listCard;
+        std::vector<int>& listed = records[users[i]->getPlayerNo()].cards;
+        listed.insert(listed.end(), cards.begin(), cards.end());
+        playerNumbers.emplace(users[i]->getUserID(), users[i]->getPlayerNo());
+    }
+    dealCardToPlayer(*deal);
+    seats().startTurnTimerWithPlayerNo(deal->getCurrentPlayerNo(), turnTimeout());
+    seats().showStatusLabels();
+}
+
+void PokerScene::dealCardToPlayer(const PokerDealCardModel& deal)
+{
+    const auto& users = deal.getListUser();
+    const auto& cards = deal.listUserCard;
+    if (users.empty() || cards.empty())
+        return finishChiaBai(deal.getCurrentPlayerNo());
+    const Vec2 deck = board().find("Node_Card")->toWorld({});
+    dealRound = 0;
+    int dealt = 0;
+    float wait = 0;
+    for (int c = 0; c < std::ssize(cards.front()->listCard); ++c, ++dealRound)
+        for (int entry = std::min(std::ssize(users), std::ssize(cards)) - 1; entry >= 0; --entry) {
+            const std::vector<int>& hand = cards[entry]->listCard;
+            const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(users[entry]->getPlayerNo());
+            if (!seat || c >= std::ssize(hand) || hand.size() < kHoleCards)
+                continue; // a hand short of two cards is not shown dealt
+            const HoleFan fan = holeFanOf(*seat, ownUserId());
+            Node& panel = decorationsOf(*seat).cardPanel();
+            if (fan.panelAt)
+                panel.setPosition(*fan.panelAt);
+            auto* card = panel.add<Sprite>({.at = panel.toLocal(deck), .scale = 0, .name = "bai"}, Card::kBackFrame);
+            const int id = hand[c];
+            const float spacing = card->width() * fan.scale / fan.divisor;
+            card->run(sequence(delay(static_cast<float>(dealRound + ++dealt) * 0.125F + 0.025F),
+                               parallel(scaleTo(0.2F, fan.scale), rotateTo(0.2F, fan.rotation(c)),
+                                        moveTo(0.2F, {static_cast<float>(dealRound) * spacing, kCardY})),
+                               callWith([id](Node& landed) {
+                                   playSound("chung/Chia1LaBai");
+                                   static_cast<Sprite&>(landed).setPicture(Card::aceHighFrame(id));
+                                   landed.setTag(id);
+                                   landed.setZ(-1);
+                               })));
+            wait += 0.2F;
+        }
+    const int first = deal.getCurrentPlayerNo();
+    after(wait, [this, first] { finishChiaBai(first); });
+}
+
+void PokerScene::finishChiaBai(int firstPlayer)
+{
+    if (!playingFlag && ownPlayerNo() < 1)
+        return;
+    if (firstPlayer == ownPlayerNo()) {
+        actions_->preActions().leavePreActionMode();
+        processButtonBid(NextAction::MustCall);
+        actions_->setCallTitle(callAmount_);
+    } else {
+        showToggles();
+    }
+}
+
+void PokerScene::onNextDealCard(const RefPtr<PokerDealCardNextRoudModel>& round)
+{
+    seats().stopAllTurnTimer();
+    const int first = round->getCurrentPlayer();
+    const bool oneHasMoney = round->getJustOneUserHaveCoin();
+    after(static_cast<float>(round->listCard.size()) * 0.5F + 1.5F,
+          [this, first, oneHasMoney] { waitFinish(first, oneHasMoney); });
+    oneHasMoney_ = oneHasMoney;
+    community_->deal(round->listCard);
+    if (oneHasMoney) {
+        auto shown = makeRef<PokerOpenCardFakeModel>();
+        for (const RefPtr<PokerCardUpModel>& hand : round->listCardUp)
+            for (const int card : hand->listCard) {
+                shown->listCard.push_back(card);
+                shown->listPlayerNo.push_back(hand->getPlayerNo());
+            }
+        shown->setHasMaxBet(true);
+        onOpenCardFake(shown);
+    }
+}
+
+void PokerScene::waitFinish(int firstPlayer, bool oneHasMoney)
+{
+    if (oneHasMoney)
+        return disableButtonbid();
+    if (firstPlayer == ownPlayerNo()) {
+        chosenBid_ = roomBet() / 10;
+        minRaise_ = static_cast<double>(chosenBid_);
+        processCoinBet(chosenBid_);
+        actions_->preActions().leavePreActionMode();
+        processButtonBid(NextAction::MayBet);
+    } else {
+        showToggles();
+    }
+    seats().startTurnTimerWithPlayerNo(firstPlayer, turnTimeout());
+}
+
+void PokerScene::onOpenCardFake(const RefPtr<PokerOpenCardFakeModel>& shown)
+{
+    if (std::exchange(shownEarly_, true))
+        return;
+    for (auto& [playerNo, record] : records)
+        record.cards.clear();
+    for (const int playerNo : shown->listPlayerNo)
+        if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo)) {
+            Node& panel = decorationsOf(*seat).cardPanel();
+            for (const char* name : {"secretCard", "text"})
+                while (Node* card = panel.child(name))
+                    card->removeFromParent();
+        }
+    after(0.15F, [this, shown] { finishWaitingForOpenCardFake(shown); });
+}
+
+void PokerScene::finishWaitingForOpenCardFake(const RefPtr<PokerOpenCardFakeModel>& shown)
+{
+    for (const int playerNo : shown->listPlayerNo)
+        if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo)) {
+            std::vector<Node*> settled;
+            for (const RefPtr<Node>& card : decorationsOf(*seat).cardPanel().children())
+                if (card->name() == "bai" && card->actionCount() == 0)
+                    settled.push_back(card.get());
+            for (Node* card : settled)
+                card->removeFromParent();
+        }
+    // The lists run side by side; an entry that has no partner is left out.
+    const int count = std::min<int>(std::ssize(shown->listCard), std::ssize(shown->listPlayerNo));
+    int place = 0;
+    for (int i = 0; i < count; ++i) {
+        const int playerNo = shown->listPlayerNo[i];
+        place = i > 0 && shown->listPlayerNo[i - 1] == playerNo ? place + 1 : 0;
+        const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo);
+        const int id = shown->listCard[i];
+        if (!seat || !isCardId(id))
+            continue;
+        BettingSeat& decorations = decorationsOf(*seat);
+        decorations.offsetCardPanel({});
+        records[playerNo].cards.push_back(id);
+        const bool visible =
+            seat->getUserInfo() && seat->getUserInfo()->id == ownUserId() ? true : shown->getHasMaxBet();
+        auto* card = decorations.cardPanel().add<Sprite>(
+            {.scale = kSeenScale, .z = -1, .tag = id, .name = "bai", .visible = visible}, Card::kBackFrame);
+        card->setPosition(static_cast<float>(place) * card->width() * kSeenScale / 3, kCardY);
+        card->run(sequence(delay(0.5F), CommunityCards::turnOver(id)));
+    }
+}
+
+void PokerScene::layBacks(const Z708Player& seat, int count)
+{
+    const HoleFan fan = holeFanOf(seat, ownUserId());
+    Node& panel = decorationsOf(seat).cardPanel();
+    if (fan.panelAt)
+        panel.setPosition(*fan.panelAt);
+    for (int i = 0; i < count; ++i) {
+        auto* card = panel.add<Sprite>({.scale = kHiddenScale, .name = "bai"}, Card::kBackFrame);
+        card->setRotation(fan.rotation(i));
+        card->setPosition(static_cast<float>(i) * card->width() * kHiddenScale / fan.divisor, kCardY);
+    }
+}
+
+void PokerScene::clearCardPanel(const Z708Player& seat)
+{
+    decorationsOf(seat).cardPanel().removeAllChildren();
+}
+
+// The end of a match
+
+bool PokerScene::checkGiveUp(long long userId) const
+{
+    return std::ranges::none_of(PokerMessageManager::getInstance()->listUser,
+                                [userId](const auto& player) { return player->getUserID() == userId; });
+}
+
+void PokerScene::onEndMatch(const RefPtr<PokerEndMatchModel>& result)
+{
+    result_ = result;
+    matchEnded = true;
+    resetPhinh();
+    playingFlag = false;
+    layout_->get("Panel_Board/Button_FlipCard")->setVisible(false);
+    sendToServer(LiengMessageFactory::getMessageSendExtCommandRequest());
+    sendToServer(LiengMessageFactory::getMessageSendKichBackList());
+    seats().stopAllTurnTimer();
+    disableButtonbid();
+
+    int flight = 1;
+    for (const RefPtr<PokerItemEndMatchModel>& row : result->getItemMatch()) {
+        Z708Player* seat = seats().getHUDPlayerWithPlayerNo(row->getPlayerNo());
+        if (!seat)
+            continue;
+        after(0.1F, [this, row, seat = RefPtr<Z708Player>(seat)] { hightLightCard(*row, *seat); });
+
+        const Z708User* user = seat->getUserInfo();
+        const int type = row->getWinType();
+        if (type >= 1 && type <= 9 && row->listCard.size() >= 5 && user && !checkGiveUp(user->id) &&
+            row->getID() == row->getWinner())
+            after(0.4F, [this, type] {
+                const Vec2 at = board().find("Node_Result")->position();
+                board()
+                    .add<SkeletalAnimation>({.at = at, .z = 50, .name = "text"},
+                                            fmt::format("res/poker/spine/{}.json", type),
+                                            fmt::format("res/poker/spine/{}.atlas", type))
+                    ->play("animation");
+            });
+        if (user && user->id == result->getWinner())
+            after(0.4F, [this, seat = RefPtr<Z708Player>(seat)] {
+                Node& anchor = anchorOf(*seat);
+                anchor
+                    .add<SkeletalAnimation>({.at = anchor.find("Node_Win")->position(), .z = 40, .name = "text"},
+                                            "res/poker/spine/win.json", "res/poker/spine/win.atlas")
+                    ->play("animation");
+            });
+
+        const double change = row->getGoldWinLose();
+        const bool ownRow = user && user->id == ownUserId();
+        anchorOf(*seat).add<GoldFly>({.at = ownRow ? Vec2(0, 100) : Vec2(), .z = 100},
+                                     (change > 0 ? "+" : "") + dotted(change));
+        if (user)
+            seat->setGold(whole(row->getGold()), user->seat);
+        flyPots(*row, *seat, flight);
+    }
+
+    resultRows.clear();
+    for (const RefPtr<PokerItemEndMatchModel>& row : result->getItemMatch())
+        resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), row->getInfo()});
+    endOfMatchWait_ = static_cast<int>(static_cast<float>(flight) * 0.8F + 2);
+    after(static_cast<float>(endOfMatchWait_), [this] { runCountDown(); });
+}
+
+void PokerScene::flyPots(const PokerItemEndMatchModel& row, const Z708Player& seat, int& flight)
+{
+    potPanel_->setVisible(false);
+    const Z708User* user = seat.getUserInfo();
+    double left = 0;
+    for (const RefPtr<GroupCoinModel>& pot : row.listGroupCoin)
+        left += pot->getCoin();
+    const Vec2 target = anchorOf(seat).toWorld({});
+    for (const RefPtr<GroupCoinModel>& pot : row.listGroupCoin) {
+        if (user && user->id == ownUserId())
+            playSound(user->id == result_->getWinner() ? "lieng_poker/Thang" : "lieng_poker/thang_phinh");
+        auto* copy = board().add<Panel>({.at = potPanel_->position(), .z = 100 - flight, .name = "temp"});
+        copy->setSize(potPanel_->size());
+        for (const RefPtr<Node>& part : potPanel_->children()) {
+            if (part->name() == "groupto") {
+                const auto& chip = static_cast<const Sprite&>(*part);
+                copy->add<Sprite>({.at = chip.position(), .scale = kChipScale, .name = "groupto"}, chip.picture());
+            }
+        }
+        auto* plate = copy->add<NineSlice>({.at = potPanel_->child("Plate")->position(), .z = -1}, "ui/plate_gold.png",
+                                           potPanel_->child("Plate")->size());
+        plate->setOpacity(230);
+        auto* label =
+            copy->add<Label>({.at = potPanel_->child("Text")->position(), .name = "Text"}, dotted(left), kBoldFont, 22);
+        label->setTextColor(Color{255, 216, 102});
+        left -= pot->getCoin();
+        const double amount = pot->getCoin();
+        copy->run(sequence(delay(static_cast<float>(flight) * 0.8F + 0.5F),
+                           call([label, amount] { label->setText(dotted(amount)); }),
+                           moveTo(0.5F, board().toLocal(target) - copy->size().center()), delay(0.3F), removeSelf()));
+        ++flight;
+    }
+}
+
+void PokerScene::hightLightCard(const PokerItemEndMatchModel& row, const Z708Player& seat)
+{
+    Node& panel = decorationsOf(seat).cardPanel();
+    const std::vector<int>& best = row.listCard;
+    const auto glow = [](Node& card) {
+        card.add<NineSlice>({.at = card.center(), .anchor = {0.5F, 0.5F}, .name = "glow"}, "res/poker/viensang.png",
+                            Size(card.width() + 10, card.height() + 10));
+    };
+    if (row.getID() == row.getWinner()) {
+        community_->highlight(best);
+        for (const RefPtr<Node>& card : panel.children()) {
+            if (!best.empty())
+                card->setVisible(true);
+            if (std::ranges::count(best, card->tag()) > 0)
+                glow(*card);
+            else
+                card->setColor(kDimmed);
+        }
+        return;
+    }
+    const int type = row.getWinType();
+    const bool ownPlaying = &seat == &seats().bottom() && ownPlayerNo() >= 1;
+    if ((type == PokerItemEndMatchModel::kFolded || type == PokerItemEndMatchModel::kLeft) && !ownPlaying) {
+        panel.removeAllChildren();
+        return;
+    }
+    for (const RefPtr<Node>& card : panel.children()) {
+        card->setVisible(true);
+        card->setColor(kDimmed);
+    }
+}
+
+// Newcomers, returners, and the own user sitting down or standing up
+
+void PokerScene::onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update)
+{
+    updatePlayerNo(update->getUserInfos());
+    onDealerUser(update->getDealer());
+    if (!update->getGroupCoins().empty())
+        onGroupCoin(update->getGroupCoins());
+    for (const int id : update->listCard)
+        if (!community_->layOpen(id))
+            break;
+    auto& dealt = PokerMessageManager::getInstance()->listUser;
+    for (const RefPtr<PokerUserInfoModel>& entry : update->getUserInfos()) {
+        if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(entry->getPlayerNo())) {
+            if (entry->getCoinFollow() > 0)
+                throwGoldBid12(entry->getPlayerNo(), entry->getCoinFollow());
+            clearCardPanel(*seat);
+            layBacks(*seat, kHoleCards);
+            playerNumbers.emplace(entry->getUserID(), entry->getPlayerNo());
+            if (entry->getStatus() == kFolded) {
+                clearCardPanel(*seat);
+                showFoldMark(*seat);
+                records[entry->getPlayerNo()].folded = true;
+            }
+        }
+        std::erase_if(dealt, [](const auto& player) { return player->getStatus() == kFolded; });
+    }
+    if (!update->getUserInfos().empty())
+        playingFlag = playingFlag || std::ranges::any_of(update->getUserInfos(), [this](const auto& entry) {
+                          return entry->getUserID() == ownUserId() && entry->getStatus() == 0;
+                      });
+    seats().showStatusLabels();
+}
+
+void PokerScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
+{
+    for (const Z708Player* seat : seats()) {
+        Node& panel = decorationsOf(*seat).cardPanel();
+        for (const char* name : {"bai", "text"})
+            while (Node* node = panel.child(name))
+                node->removeFromParent();
+    }
+    disableButtonbid();
+    const RefPtr<LiengReconnectMatchData>& match = snapshot->getMatchData();
+    if (!match)
+        return;
+    playingFlag = snapshot->getIsPlayer();
+    matchEnded = false;
+    showDealer(match->getDealer());
+    seats().startTurnTimerWithPlayerNo(match->getCurrentPlayerNo(), static_cast<float>(match->getTimeRemain() / 1000));
+    if (match->getCurrentPlayerNo() == ownPlayerNo() && ownPlayerNo() > 0) {
+        callAmount_ = match->getCoinFollow();
+        processButtonBid(match->getNextAction());
+        if (match->getNextAction() == NextAction::MustCall)
+            actions_->setCallTitle(callAmount_);
+    }
+
+    Node& own = decorationsOf(seats().bottom()).cardPanel();
+    while (Node* card = own.child("bai"))
+        card->removeFromParent();
+    for (int i = 0; i < std::ssize(match->listCard); ++i) {
+        auto* card =
+            own.add<Sprite>({.tag = match->listCard[i], .name = "bai"}, Card::aceHighFrame(match->listCard[i]));
+        card->setScale(kSeenScale);
+        card->setPosition(static_cast<float>(i) * card->width() * kSeenScale / 3, kCardY);
+    }
+    if (!match->getGroupCoins().empty())
+        onGroupCoin(match->getGroupCoins());
+}
+
+void PokerScene::onTimerTurn5s()
+{
+    if (ownPlayerNo() >= 1)
+        playSound("xito/hetgio5s");
+}
+
+void PokerScene::onNewUserExitRoom(const Z708User& user)
+{
+    const auto dealt = playerNumbers.find(user.id);
+    if (Z708Player* seat = dealt == playerNumbers.end() ? nullptr : seats().getHUDPlayerWithPlayerNo(dealt->second)) {
+        while (Node* label = anchorOf(*seat).child("text"))
+            label->removeFromParent();
+        seat->resetColor();
+        departures.push_back({seat->seatIndex, dealt->second});
+        clearCardPanel(*seat);
+    }
+    SeatedTableScene::onNewUserExitRoom(user);
+}
+
+void PokerScene::onUserCame(const Z708User& user)
+{
+    if (user.id != ownUserId())
+        return;
+    layout_->get("Panel_Board/Button_ChangeGold")->setVisible(user.seat >= 1);
+    redrawTable(true);
+}
+
+void PokerScene::onUserWent(const Z708User& user)
+{
+    if (user.id != ownUserId())
+        return;
+    layout_->get("Panel_Board/Button_ChangeGold")->setVisible(false);
+    layout_->get("Panel_Board/Button_FlipCard")->setVisible(false);
+    redrawTable(false);
+}
+
+void PokerScene::redrawTable(bool withBets)
+{
+    seats().stopAllTurnTimer();
+    for (const Z708Player* seat : seats()) {
+        BettingSeat& decorations = decorationsOf(*seat);
+        decorations.clear();
+        decorations.offsetCardPanel({});
+        const auto found = records.find(seat->playerNumber);
+        if (seat->playerNumber < 1 || found == records.end())
+            continue;
+        PlayerRecord& record = found->second;
+        if (withBets && record.tableBet > 0) {
+            decorations.showBet(record.tableBet);
+            const ChipCounts counts = calPhinh(record.tableBet, roomBet());
+            int height = 0;
+            for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
+                for (int n = 0; n < counts[denomination]; ++n)
+                    decorations.stackChip(denomination, height++);
+        }
+        for (int i = 0; i < std::ssize(record.cards); ++i)
+            decorations.layCard(record.cards[i], i, {.scale = kSeenScale})->setName("bai");
+        if (record.folded) {
+            clearCardPanel(*seat);
+            showFoldMark(*seat);
+        }
+    }
+    if (result_)
+        for (const RefPtr<PokerItemEndMatchModel>& row : result_->getItemMatch())
+            if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(row->getPlayerNo()))
+                hightLightCard(*row, *seat);
+    if (matchEnded)
+        return;
+    // A player whose cards this client was never told, such as one dealt before the own user came, shows two backs.
+    for (const Z708Player* seat : seats())
+        if (seat->playerNumber > 0 && !records[seat->playerNumber].folded &&
+            records[seat->playerNumber].cards.empty() &&
+            std::ranges::any_of(PokerMessageManager::getInstance()->listUser,
+                                [&](const auto& player) { return player->getPlayerNo() == seat->playerNumber; }))
+            layBacks(*seat, kHoleCards);
+}

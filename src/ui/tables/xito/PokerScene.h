@@ -1,0 +1,125 @@
+#pragma once
+
+#include "games/protocol/PokerProtocol.h"
+#include "ui/tables/common/BettingTableScene.h"
+
+#include <array>
+
+class CommunityCards;
+class PokerActionBar;
+class PokerBidSlider;
+
+/// The Poker table: hold'em for up to nine. Every match opens with the blinds, deals two hole cards a player, and lays
+/// up to five community cards in three steps, with a round of bets before and after each. The own player bets with a
+/// slider from the least raise to all in, and may arm a move while the others are to act.
+class PokerScene final : public BettingTableScene, public IPokerMessageListener {
+public:
+    explicit PokerScene(int sceneId);
+    ~PokerScene() override;
+
+    void onDealerUser(long long userId) override;
+    void onTimeOutStart(int milliseconds) override;
+    void onStartGame(const RefPtr<PokerStartGameModel>& start) override;
+    void onChiaBai(const RefPtr<PokerDealCardModel>& deal) override;
+    void onPassPlay(const RefPtr<PokerPassPlayModel>& action) override;
+    void onNextDealCard(const RefPtr<PokerDealCardNextRoudModel>& round) override;
+    void onOpenCardFake(const RefPtr<PokerOpenCardFakeModel>& shown) override;
+    void onEndMatch(const RefPtr<PokerEndMatchModel>& result) override;
+    void onReconnect(const RefPtr<LiengReconnect>& snapshot) override;
+    void onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update) override;
+    void onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots) override;
+    void onReturnGold(const RefPtr<XTReturnGoldModel>& returned) override;
+    void onChangeGold(const RefPtr<XTChangeGoldModel>& change) override;
+    void onUserLeave(const RefPtr<XTUserLeave>& leave) override;
+    void onTimerTurn5s() override;
+
+    // What the screen shows, for those who look at it from outside.
+
+    const CommunityCards& communityCards() const { return *community_; }
+    const PokerActionBar& actionBar() const { return *actions_; }
+    const PokerBidSlider& bidSlider() const { return *slider_; }
+    long long chosenBid() const { return chosenBid_; }
+    /// The cards on the seat's panel, as ids, 52 for a card seen face down.
+    std::vector<int> cardsOn(const Z708Player& seat) const;
+    /// The sum on the pot panel; 0 while it is hidden.
+    long long shownPots() const;
+
+private:
+    /// The amounts that the server knows in whole gold.
+    static long long whole(double gold) { return static_cast<long long>(gold); }
+
+    void layOutTable() override;
+    void addControls() override;
+    void onSeatsFilled() override;
+    void onUserCame(const Z708User& user) override;
+    void onUserWent(const Z708User& user) override;
+    void onNewUserExitRoom(const Z708User& user) override;
+
+    Node& board() const { return *board_; }
+    Node& anchorOf(const Z708Player& seat) const { return *seat.parent(); }
+    long long roomBet() const { return room() ? room()->getCoinBet() : 0; }
+    double ownTableGold() const;
+    bool isMaxTay() const;
+    void openBuyIn();
+    void onBuyInTapped();
+
+    // Waiting between matches
+    void runCountDown();
+    void updateTimeCountDown();
+    void showDealer(int playerNo);
+    void moveDealerMark(const Z708Player& seat);
+    void resetXito();
+
+    // Bets
+    void processBid(const PokerPassPlayModel& action);
+    void processAcceptBid(const PokerPassPlayModel& action);
+    void processNotBid(const PokerPassPlayModel& action);
+    void processGiveUp(const PokerPassPlayModel& action);
+    void processNextAction(int nextPlayer, int nextAction, double amount);
+    void processButtonBid(int nextAction);
+    void disableButtonbid();
+    void showToggles();
+    void processCoinBet(long long amount);
+    void showActionLabel(const Z708Player& seat, const std::string& text, Color color);
+    void throwGoldBid12(int playerNo, double amount);
+    void resetPhinh();
+    void sendBid();
+    void sendCheck();
+    void sendCall();
+    void sendFold();
+
+    // Cards
+    void dealCardToPlayer(const PokerDealCardModel& deal);
+    void finishChiaBai(int firstPlayer);
+    void waitFinish(int firstPlayer, bool oneHasMoney);
+    void finishWaitingForOpenCardFake(const RefPtr<PokerOpenCardFakeModel>& shown);
+    void layBacks(const Z708Player& seat, int count);
+    void showFoldMark(const Z708Player& seat);
+    void clearCardPanel(const Z708Player& seat);
+
+    // The end and the redraw
+    void hightLightCard(const PokerItemEndMatchModel& row, const Z708Player& seat);
+    void flyPots(const PokerItemEndMatchModel& row, const Z708Player& seat, int& flight);
+    bool checkGiveUp(long long userId) const;
+    void redrawTable(bool withBets);
+
+    Layout* layout_ = nullptr;
+    Node* board_ = nullptr;
+    Node* potPanel_ = nullptr;
+    Label* countDownLabel_ = nullptr;
+    std::unique_ptr<CommunityCards> community_;
+    std::unique_ptr<PokerActionBar> actions_;
+    std::unique_ptr<PokerBidSlider> slider_;
+    WeakPtr<Sprite> dealerMark_;
+
+    int countDown_ = 5;
+    int endOfMatchWait_ = 0;
+    double callAmount_ = 0;
+    double minRaise_ = 0;
+    long long chosenBid_ = 0;
+    bool shownEarly_ = false;
+    bool oneHasMoney_ = false;
+    /// At most eight pots are followed; more are left off the panel.
+    std::array<long long, 8> shownPotAmounts_{};
+    RefPtr<PokerEndMatchModel> result_;
+};
