@@ -5,7 +5,7 @@ namespace {
 
 bool endsRound(int nextAction)
 {
-    return nextAction == NextAction::None || nextAction == NextAction::RoundOver;
+    return nextAction == NextAction::RoundOver || nextAction == NextAction::RoundOverByFold;
 }
 
 /// Check and fold both become a check when there is nothing to call.
@@ -56,7 +56,7 @@ TurnAnswer PreActions::onOwnTurn(int nextAction, double toCall)
     armed_ = PreAction::None;
     switch (armed) {
     case PreAction::FollowAll:
-        return nextAction == NextAction::MustCall ? TurnAnswer::SendCall : TurnAnswer::ShowButtons;
+        return nextAction == NextAction::CallOrFold ? TurnAnswer::SendCall : TurnAnswer::ShowButtons;
     case PreAction::Check: return toCall == 0 ? checkOrShow(nextAction) : TurnAnswer::ShowButtons;
     case PreAction::Fold:
         if (toCall == 0)

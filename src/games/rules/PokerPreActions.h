@@ -3,19 +3,11 @@
 // Poker lets a waiting player arm a move before the turn comes: follow every bet, check, or fold. The armed move is
 // applied once, when the turn comes, if it still fits what the server offers then.
 
+#include "games/rules/NextAction.h"
+
 namespace Z708::Core::poker {
 
-/// What the server lets the player to act do.
-namespace NextAction {
-/// May bet, check or fold.
-constexpr int MayBet = 90;
-/// Must call, raise or fold.
-constexpr int MustCall = 91;
-/// Nothing to do.
-constexpr int None = 53;
-/// The round is over after a fold.
-constexpr int RoundOver = 54;
-} // namespace NextAction
+namespace NextAction = betting::NextAction;
 
 enum class PreAction { None, FollowAll, Check, Fold };
 

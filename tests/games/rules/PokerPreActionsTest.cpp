@@ -10,7 +10,7 @@ using enum TurnAnswer;
 PreActions armedWith(PreAction action)
 {
     PreActions pre;
-    pre.onOtherTurn(NextAction::MustCall);
+    pre.onOtherTurn(NextAction::CallOrFold);
     pre.toggle(action);
     return pre;
 }
@@ -24,16 +24,16 @@ TEST(PokerPreActions, TheArmedMoveMeetsTheOwnTurn)
         TurnAnswer expected;
         const char* note;
     } cases[] = {
-        {PreAction::None, NextAction::MustCall, 400, ShowButtons, "nothing armed"},
-        {PreAction::FollowAll, NextAction::MustCall, 400, SendCall, ""},
-        {PreAction::FollowAll, NextAction::MayBet, 0, ShowButtons, "nothing to follow"},
-        {PreAction::Check, NextAction::MayBet, 0, SendCheck, ""},
-        {PreAction::Check, NextAction::MustCall, 400, ShowButtons, "a check cannot answer a bet"},
-        {PreAction::Check, NextAction::None, 0, HideButtons, ""},
+        {PreAction::None, NextAction::CallOrFold, 400, ShowButtons, "nothing armed"},
+        {PreAction::FollowAll, NextAction::CallOrFold, 400, SendCall, ""},
+        {PreAction::FollowAll, NextAction::RaiseOrCheck, 0, ShowButtons, "nothing to follow"},
+        {PreAction::Check, NextAction::RaiseOrCheck, 0, SendCheck, ""},
+        {PreAction::Check, NextAction::CallOrFold, 400, ShowButtons, "a check cannot answer a bet"},
         {PreAction::Check, NextAction::RoundOver, 0, HideButtons, ""},
-        {PreAction::Fold, NextAction::MayBet, 0, SendCheck, "nobody folds what is free"},
-        {PreAction::Fold, NextAction::MustCall, 400, SendFold, ""},
-        {PreAction::Fold, NextAction::RoundOver, 400, HideButtons, ""},
+        {PreAction::Check, NextAction::RoundOverByFold, 0, HideButtons, ""},
+        {PreAction::Fold, NextAction::RaiseOrCheck, 0, SendCheck, "nobody folds what is free"},
+        {PreAction::Fold, NextAction::CallOrFold, 400, SendFold, ""},
+        {PreAction::Fold, NextAction::RoundOverByFold, 400, HideButtons, ""},
     };
     for (const auto& [armed, code, toCall, expected, note] : cases) {
         PreActions pre = armedWith(armed);
@@ -47,8 +47,8 @@ TEST(PokerPreActions, TogglesArmOneMoveAtATime)
 {
     PreActions pre;
     EXPECT_FALSE(pre.toggle(PreAction::Fold)) << "only while another player is to act";
-    EXPECT_FALSE(pre.onOtherTurn(NextAction::RoundOver));
-    ASSERT_TRUE(pre.onOtherTurn(NextAction::MayBet));
+    EXPECT_FALSE(pre.onOtherTurn(NextAction::RoundOverByFold));
+    ASSERT_TRUE(pre.onOtherTurn(NextAction::RaiseOrCheck));
 
     pre.toggle(PreAction::Check);
     EXPECT_TRUE(pre.isArmed(PreAction::Check));
@@ -68,8 +68,8 @@ TEST(PokerPreActions, ARaiseCancelsAnArmedCheckUntilTheOwnTurn)
     EXPECT_FALSE(pre.onOtherRaise()) << "only a check is cancelled";
     EXPECT_TRUE(pre.isArmed(PreAction::FollowAll));
 
-    pre.onOwnTurn(NextAction::MustCall, 800);
-    pre.onOtherTurn(NextAction::MustCall);
+    pre.onOwnTurn(NextAction::CallOrFold, 800);
+    pre.onOtherTurn(NextAction::CallOrFold);
     EXPECT_TRUE(pre.toggle(PreAction::Check)) << "allowed again after the own turn";
 
     PreActions other = armedWith(PreAction::Fold);

@@ -62,13 +62,13 @@ void PokerActionBar::showFor(int nextAction)
 {
     pre_.leavePreActionMode();
     restore(Look::Plain);
-    if (nextAction == NextAction::MustCall || nextAction == NextAction::MayBet) {
-        const bool mustCall = nextAction == NextAction::MustCall;
+    if (nextAction == NextAction::CallOrFold || nextAction == NextAction::RaiseOrCheck) {
+        const bool mustCall = nextAction == NextAction::CallOrFold;
         fold_->setVisible(true);
         bid_->setVisible(true);
         call_->setVisible(mustCall);
         check_->setVisible(!mustCall);
-    } else if (nextAction == NextAction::None) {
+    } else if (nextAction == NextAction::RoundOver) {
         hide();
     }
 }

@@ -16,14 +16,11 @@
 
 namespace {
 
-namespace NextAction = poker::NextAction;
 using poker::TurnAnswer;
 
 constexpr int kFolded = 1;
 constexpr int kHoleCards = 2;
-constexpr int kCountDownSeconds = 5;
-constexpr int kBuyInLimitInBets = 10;
-constexpr int kMaxTayRule = 1;
+
 constexpr int kResultTableTag = 999;
 constexpr int kJackpotWinTag = 555;
 constexpr float kSeenScale = 0.7F;
@@ -32,7 +29,7 @@ constexpr float kChipScale = 0.25F;
 constexpr float kCardY = 25;
 constexpr Color kDimmed{134, 134, 134};
 constexpr Color kActionGreen{9, 161, 30};
-constexpr std::string_view kCountDownTimer = "countdown";
+
 /// The screen seats whose chips stack at the right end of the bet, towards the middle of the table.
 constexpr int kRightStacks[] = {5, 6, 7};
 
@@ -82,7 +79,10 @@ std::string dotted(double amount)
 
 } // namespace
 
-PokerScene::PokerScene(int sceneId) : BettingTableScene(sceneId, CardTableStyles::poker(), pokerSeats()) {}
+PokerScene::PokerScene(int sceneId)
+    : BettingGameScene(sceneId, CardTableStyles::poker(), pokerSeats(),
+                       {.commands = kLiengCommands, .potPanels = 1, .bidTypeButtons = false, .maxBuyInRule = 1})
+{}
 
 PokerScene::~PokerScene() = default;
 
@@ -96,8 +96,6 @@ void PokerScene::layOutTable()
     layout_->setSize(size());
     useLayout(layout_);
     board_ = layout_->get("Panel_Main/Panel_Board");
-    potPanel_ = layout_->get("Panel_Board/Panel_GroupCoin_1");
-    countDownLabel_ = layout_->get<Label>("Panel_Board/Text_CountDown");
 
     const Vec2 title = layout_->get("Panel_Board/Node_GameName")->position();
     board_->add<Sprite>({.at = title, .z = -1, .name = "title"}, "TenGame/txt_Poker.png");
@@ -108,15 +106,15 @@ void PokerScene::layOutTable()
     community_ = std::make_unique<CommunityCards>(*board_);
     slider_ = std::make_unique<PokerBidSlider>(*layout_);
     slider_->onAmount([this](long long amount) { processCoinBet(amount); });
-    actions_ = std::make_unique<PokerActionBar>(*layout_, PokerActionBar::Handlers{.bid = [this] { sendBid(); },
-                                                                                   .check = [this] { sendCheck(); },
-                                                                                   .call = [this] { sendCall(); },
-                                                                                   .fold = [this] { sendFold(); }});
-    disableButtonbid();
-
-    auto* buyIn = layout_->get<Button>("Panel_Board/Button_ChangeGold");
-    buyIn->setPressZoom();
-    buyIn->onClick([this] { onBuyInTapped(); });
+    useBettingLayout(layout_);
+    potPanel_ = &pots().panel(0);
+    // Over the frame's own handlers: while another player is to act, the buttons arm moves instead.
+    actions_ =
+        std::make_unique<PokerActionBar>(*layout_, PokerActionBar::Handlers{.bid = [this] { sendBid(composedBet); },
+                                                                            .check = [this] { sendCheck(); },
+                                                                            .call = [this] { sendCall(amountToCall); },
+                                                                            .fold = [this] { sendFold(); }});
+    layout_->get<Button>("Panel_Board/Button_ChangeGold")->setPressZoom();
 }
 
 void PokerScene::addControls()
@@ -136,33 +134,6 @@ void PokerScene::onSeatsFilled()
     for (Z708Player* seat : seats())
         if (seat->getUserInfo())
             seat->setPositionForPoker(seat->seatIndex);
-}
-
-double PokerScene::ownTableGold() const
-{
-    const Z708Player* own = getMainPlayer();
-    return own && own->getUserInfo() ? own->goldOf(*own->getUserInfo()) : 0;
-}
-
-bool PokerScene::isMaxTay() const
-{
-    return room() && room()->checkRule(kMaxTayRule);
-}
-
-void PokerScene::openBuyIn()
-{
-    removeChildByTag(DialogTag::BuyIn);
-    auto* dialog = add<ChangeGoldLayer>({.z = ZOrder::Dialog}, isMaxTay());
-    dialog->setIsPlaying(playingFlag);
-}
-
-void PokerScene::onBuyInTapped()
-{
-    playSound("chung/Touch_ButtonIcon");
-    // The limit is checked by the server too; an ordinary table never reaches it from here.
-    if (!isMaxTay() && ownTableGold() >= static_cast<double>(kBuyInLimitInBets * roomBet()))
-        return showDialogNotify(tr("don_tay_vuot_max"), false, nullptr);
-    openBuyIn();
 }
 
 std::vector<int> PokerScene::cardsOn(const Z708Player& seat) const
@@ -191,39 +162,14 @@ long long PokerScene::shownPots() const
 
 void PokerScene::onTimeOutStart(int milliseconds)
 {
-    countDown_ = std::max(0, milliseconds / 1000 - endOfMatchWait_ - 2);
+    // What is left of the server's wait once the table has shown the result.
+    countdown.set(milliseconds / 1000 - endOfMatchWait_ - 2);
 }
 
 void PokerScene::runCountDown()
 {
-    if (standUpIfAsked())
-        return;
-    if (ownPlayerNo() == -1 && !isPlayer())
-        return;
-    if (isPlayer() && static_cast<double>(roomBet()) > ownTableGold())
-        openBuyIn();
-    if (nextDealerId != 0) {
-        startButton().setVisible(true);
-        return;
-    }
-    if (Z708Player* own = getMainPlayer())
-        own->startTurnTimer(static_cast<float>(countDown_));
-    countDownLabel_->setTextColor(colors::kYellow);
-    countDownLabel_->setText(std::to_string(countDown_));
-    countDownLabel_->setVisible(countDown_ > 0);
-    every(kCountDownTimer, 1.0F, [this](float) { updateTimeCountDown(); });
-}
-
-void PokerScene::updateTimeCountDown()
-{
-    // The server starts the match; the count only shows how long it will be. It never goes below 0.
-    if (countDown_ <= 0) {
-        stopTimer(kCountDownTimer);
-        countDownLabel_->setVisible(false);
-        return;
-    }
-    --countDown_;
-    countDownLabel_->setText(std::to_string(countDown_));
+    standUpIfAsked();
+    BettingGameScene::runCountDown();
 }
 
 void PokerScene::onDealerUser(long long userId)
@@ -263,23 +209,19 @@ void PokerScene::onStartGame(const RefPtr<PokerStartGameModel>& start)
     shownEarly_ = false;
     result_.reset();
 
-    stopTimer(kCountDownTimer);
-    countDownLabel_->setVisible(false);
-    countDown_ = kCountDownSeconds;
+    stopCountDown();
+    countdown.restart();
 
-    chosenBid_ = roomBet() / 10;
-    minRaise_ = static_cast<double>(chosenBid_);
     if (start->getBigBlindPlayerNo() == 0) {
-        chosenBid_ = whole(start->getSmallBlindCoin());
         minRaise_ = start->getSmallBlindCoin();
+        processCoinBet(whole(start->getSmallBlindCoin()));
     } else {
-        chosenBid_ = whole(2 * start->getBigBlindCoin());
         minRaise_ = 2 * start->getBigBlindCoin();
+        processCoinBet(whole(2 * start->getBigBlindCoin()));
     }
     slider_->reset(minRaise_);
-    callAmount_ = 0;
+    amountToCall = 0;
     dealRound = 0;
-    showDealer(start->getDealer());
 
     removeChildByTag(DialogTag::BuyIn);
     resetXito();
@@ -291,6 +233,7 @@ void PokerScene::onStartGame(const RefPtr<PokerStartGameModel>& start)
             while (Node* card = decorationsOf(*seat).cardPanel().child(name))
                 card->removeFromParent();
     updatePlayerNo(start->getListUser());
+    showDealer(start->getDealer()); // by its player number, which the seats know only now
 
     const auto forcedBet = [this](int playerNo, double amount) {
         Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo);
@@ -334,67 +277,31 @@ void PokerScene::resetXito()
     }
     removeChildByTag(kResultTableTag);
     decorationsOf(seats().bottom()).cardPanel().removeChildByTag(kJackpotWinTag);
-    oneHasMoney_ = false;
-}
-
-// Table money
-
-void PokerScene::onChangeGold(const RefPtr<XTChangeGoldModel>& change)
-{
-    Z708User* user = room() ? room()->getZ708UserByUserID(change->getUid()) : nullptr;
-    if (!user)
-        return;
-    if (Z708Player* seat = seats().getPlayerWithUserId(user->id))
-        seat->updateGoldNoFly(whole(change->getCoin()), user->seat);
-    else
-        user->tableGold += change->getCoin();
-    if (user->id != ownUserId())
-        return;
-    removeChildByTag(DialogTag::BuyIn);
-    sendToServer(SystemMessageFactory::getMessageRequestUpdateGold());
-}
-
-void PokerScene::onReturnGold(const RefPtr<XTReturnGoldModel>& returned)
-{
-    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(returned->getPlayNo());
-    if (!seat || !seat->getUserInfo())
-        return;
-    seat->updateGoldNoFly(whole(returned->getCoin()), seat->getUserInfo()->seat);
-    PlayerRecord& record = records[returned->getPlayNo()];
-    record.tableBet = std::max(0.0, record.tableBet - returned->getCoin());
-    if (record.tableBet > 0)
-        decorationsOf(*seat).showBet(record.tableBet);
+    onlyOneHasMoney = false;
 }
 
 // Bets
 
-void PokerScene::onPassPlay(const RefPtr<PokerPassPlayModel>& action)
+void PokerScene::onPassPlay(const RefPtr<PokerPassPlayModel>& model)
 {
-    chosenBid_ = roomBet() / 10;
-    minRaise_ = static_cast<double>(chosenBid_);
-    switch (action->getCmd()) {
-    case PokerCommand::Raise:
-        chosenBid_ = whole(2 * action->getCoinFollow());
-        minRaise_ = static_cast<double>(chosenBid_);
-        processCoinBet(chosenBid_);
-        return processBid(*action);
-    case PokerCommand::Call:
-        if (action->getCallCoinNextPlayer() != 0) {
-            chosenBid_ = whole(2 * action->getCallCoinNextPlayer());
-            minRaise_ = static_cast<double>(chosenBid_);
-        }
-        processCoinBet(chosenBid_);
-        return processAcceptBid(*action);
-    case PokerCommand::Check:
-    case BettingCommand::UserLeave: processCoinBet(chosenBid_); return processNotBid(*action);
-    case PokerCommand::Fold:
-        if (action->getUserCallingCoin() != 0) {
-            chosenBid_ = whole(2 * action->getUserCallingCoin());
-            minRaise_ = static_cast<double>(chosenBid_);
-        }
-        processCoinBet(chosenBid_);
-        return processGiveUp(*action);
-    default: return;
+    const std::optional<BetAction> action = betActionOf(*model, kLiengCommands);
+    if (!action)
+        return;
+    // The bid button offers the least raise again: twice what the last action asks to follow.
+    long long bid = roomBet() / 10;
+    switch (action->kind) {
+    case BetKind::Raise: bid = whole(2 * action->follow); break;
+    case BetKind::Call: bid = action->nextCall != 0 ? whole(2 * action->nextCall) : bid; break;
+    case BetKind::Fold: bid = action->calling != 0 ? whole(2 * action->calling) : bid; break;
+    case BetKind::Check: break;
+    }
+    minRaise_ = static_cast<double>(bid);
+    processCoinBet(bid);
+    switch (action->kind) {
+    case BetKind::Raise: return processBid(*action);
+    case BetKind::Call: return processAcceptBid(*action);
+    case BetKind::Check: return processNotBid(*action);
+    case BetKind::Fold: return processGiveUp(*action);
     }
 }
 
@@ -411,60 +318,58 @@ void PokerScene::showActionLabel(const Z708Player& seat, const std::string& text
     frame->run(sequence(delay(1.5F), removeSelf()));
 }
 
-void PokerScene::processBid(const PokerPassPlayModel& action)
+void PokerScene::processBid(const BetAction& action)
 {
-    throwGoldBid12(action.getPlayerNo(), action.getRaisingGold());
-    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    throwGoldBid12(action.playerNo, action.raise);
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.playerNo);
     if (!seat)
         return;
-    showActionLabel(*seat, text::fill(tr("title_to_lower"), formatGoldComma(whole(action.getRaisingGold()))),
-                    kActionGreen);
+    showActionLabel(*seat, text::fill(tr("title_to_lower"), formatGoldComma(whole(action.raise))), kActionGreen);
     if (const Z708User* user = seat->getUserInfo())
-        seat->updateGoldNoFly(-whole(action.getRaisingGold()), user->seat);
-    if (action.getPlayerNo() == ownPlayerNo())
+        seat->updateGoldNoFly(-whole(action.raise), user->seat);
+    if (action.playerNo == ownPlayerNo())
         disableButtonbid();
     else if (actions_->preActions().onOtherRaise())
         actions_->redrawMarks();
-    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getCoinFollow());
+    processNextAction(action.nextPlayer, action.nextAction, action.follow);
 }
 
-void PokerScene::processAcceptBid(const PokerPassPlayModel& action)
+void PokerScene::processAcceptBid(const BetAction& action)
 {
-    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.playerNo);
     if (!seat)
         return;
-    const double paid = action.getUserCallingCoin();
-    showActionLabel(*seat, text::fill(tr("title_theoto_lower"), formatGoldComma(whole(paid))), kActionGreen);
-    throwGoldBid12(action.getPlayerNo(), paid);
+    showActionLabel(*seat, text::fill(tr("title_theoto_lower"), formatGoldComma(whole(action.calling))), kActionGreen);
+    throwGoldBid12(action.playerNo, action.calling);
     if (const Z708User* user = seat->getUserInfo())
-        seat->updateGoldNoFly(-whole(paid), user->seat);
-    if (action.getPlayerNo() == ownPlayerNo())
+        seat->updateGoldNoFly(-whole(action.calling), user->seat);
+    if (action.playerNo == ownPlayerNo())
         disableButtonbid();
-    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getCallCoinNextPlayer());
+    processNextAction(action.nextPlayer, action.nextAction, action.nextCall);
 }
 
-void PokerScene::processNotBid(const PokerPassPlayModel& action)
+void PokerScene::processNotBid(const BetAction& action)
 {
-    const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
-    if (seat && seat->getUserInfo() && !oneHasMoney_)
+    const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.playerNo);
+    if (seat && seat->getUserInfo() && !onlyOneHasMoney)
         showActionLabel(*seat, tr("title_khongto_lower"), colors::kBlack);
-    if (action.getPlayerNo() == ownPlayerNo())
+    if (action.playerNo == ownPlayerNo())
         disableButtonbid();
-    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getCoinFollow());
+    processNextAction(action.nextPlayer, action.nextAction, action.follow);
 }
 
-void PokerScene::processGiveUp(const PokerPassPlayModel& action)
+void PokerScene::processGiveUp(const BetAction& action)
 {
     playSound("lieng_poker/bo_bai");
-    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.getPlayerNo());
+    Z708Player* seat = seats().getHUDPlayerWithPlayerNo(action.playerNo);
     if (!seat)
         return;
-    auto& dealt = PokerMessageManager::getInstance()->listUser;
-    if (std::erase_if(dealt, [&](const auto& player) { return player->getPlayerNo() == action.getPlayerNo(); }) > 0)
-        records[action.getPlayerNo()].folded = true;
+    if (dropDealtPlayerNo(action.playerNo) > 0)
+        if (PlayerRecord* record = records.find(action.playerNo))
+            record->folded = true;
 
     Node& panel = decorationsOf(*seat).cardPanel();
-    const bool own = action.getPlayerNo() == ownPlayerNo();
+    const bool own = action.playerNo == ownPlayerNo();
     if (!own) {
         const Vec2 pile = panel.toLocal(startButton().toWorld(startButton().center())) + Vec2(0, 40);
         for (const RefPtr<Node>& card : panel.children())
@@ -479,7 +384,7 @@ void PokerScene::processGiveUp(const PokerPassPlayModel& action)
         disableButtonbid();
         playingFlag = false;
     }
-    processNextAction(action.getNextPlayer(), action.getNextAction(), action.getUserCallingCoin());
+    processNextAction(action.nextPlayer, action.nextAction, action.calling);
 }
 
 void PokerScene::showFoldMark(const Z708Player& seat)
@@ -492,7 +397,7 @@ void PokerScene::processNextAction(int nextPlayer, int nextAction, double amount
 {
     seats().startTurnTimerWithPlayerNo(nextPlayer, turnTimeout());
     if (nextPlayer == ownPlayerNo()) {
-        callAmount_ = amount;
+        amountToCall = amount;
         const TurnAnswer answer = actions_->preActions().onOwnTurn(nextAction, amount);
         if (!getMainPlayer())
             return;
@@ -503,13 +408,13 @@ void PokerScene::processNextAction(int nextPlayer, int nextAction, double amount
         case TurnAnswer::HideButtons: return disableButtonbid();
         case TurnAnswer::ShowButtons:
             processButtonBid(nextAction);
-            if (nextAction == NextAction::MustCall && ownTableGold() > 0)
+            if (nextAction == NextAction::CallOrFold && ownTableGold() > 0)
                 actions_->setCallTitle(amount);
             return;
         }
         return;
     }
-    if (nextAction != NextAction::None && nextAction != NextAction::RoundOver &&
+    if (nextAction != NextAction::RoundOver && nextAction != NextAction::RoundOverByFold &&
         actions_->preActions().onOtherTurn(nextAction))
         showToggles();
 }
@@ -526,31 +431,39 @@ void PokerScene::showToggles()
 void PokerScene::processButtonBid(int nextAction)
 {
     actions_->showFor(nextAction);
-    if (nextAction == NextAction::MustCall || nextAction == NextAction::MayBet) {
+    if (nextAction == NextAction::CallOrFold || nextAction == NextAction::RaiseOrCheck) {
         minRaise_ = slider_->offer(minRaise_, ownTableGold());
-        processCoinBet(chosenBid_);
-    } else if (nextAction == NextAction::None) {
+        processCoinBet(composedBet);
+    } else if (nextAction == NextAction::RoundOver) {
         disableButtonbid();
     }
 }
 
 void PokerScene::disableButtonbid()
 {
-    actions_->hide();
-    slider_->slideOut();
+    if (actions_)
+        actions_->hide();
+    if (slider_)
+        slider_->slideOut();
 }
 
 void PokerScene::processCoinBet(long long amount)
 {
-    const double gold = ownTableGold();
-    chosenBid_ = static_cast<double>(amount) > gold && getMainPlayer() ? whole(gold) : amount;
-    actions_->setBidTitle(chosenBid_);
+    composedBet = 0;
+    BettingGameScene::processCoinBet(amount);
 }
 
-void PokerScene::sendBid()
+void PokerScene::sendBid(long long amount)
 {
     playSound("chung/Touch_ButtonIcon");
-    sendToServer(LiengMessageFactory::getMessageBid(ownPlayerNo(), static_cast<double>(chosenBid_)));
+    sendToServer(LiengMessageFactory::getMessageBid(ownPlayerNo(), static_cast<double>(amount)));
+}
+
+void PokerScene::sendCall(double amount)
+{
+    disableButtonbid();
+    playSound("chung/Touch_ButtonIcon");
+    sendToServer(LiengMessageFactory::getMessageAcceptBid(ownPlayerNo(), amount));
 }
 
 void PokerScene::sendCheck()
@@ -558,13 +471,6 @@ void PokerScene::sendCheck()
     disableButtonbid();
     playSound("chung/Touch_ButtonIcon");
     sendToServer(LiengMessageFactory::getMessageNotBid(ownPlayerNo()));
-}
-
-void PokerScene::sendCall()
-{
-    disableButtonbid();
-    playSound("chung/Touch_ButtonIcon");
-    sendToServer(LiengMessageFactory::getMessageAcceptBid(ownPlayerNo(), callAmount_));
 }
 
 void PokerScene::sendFold()
@@ -582,23 +488,22 @@ void PokerScene::onUserLeave(const RefPtr<XTUserLeave>& leave)
     if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(leave->getPlayerNo()))
         while (Node* card = decorationsOf(*seat).cardPanel().child("bai"))
             card->removeFromParent();
-    std::erase_if(PokerMessageManager::getInstance()->listUser,
-                  [&](const auto& player) { return player->getPlayerNo() == leave->getPlayerNo(); });
+    dropDealtPlayerNo(leave->getPlayerNo());
 }
 
 void PokerScene::throwGoldBid12(int playerNo, double amount)
 {
     playSound(static_cast<double>(roomBet()) > amount ? "lieng_poker/ToItPhinh" : "lieng_poker/ToNhieuPhinh");
     const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo);
-    if (!seat)
+    PlayerRecord* record = records.find(playerNo);
+    if (!seat || !record)
         return;
-    PlayerRecord& record = records[playerNo];
     BettingSeat& decorations = decorationsOf(*seat);
-    decorations.showBet(amount + record.tableBet);
+    decorations.showBet(amount + record->tableBet);
     auto* plate = anchorOf(*seat).child<NineSlice>("bordertext");
     auto* label = anchorOf(*seat).child<Label>("labelBid");
     plate->setSize({label->width() + 60, label->height() + 5});
-    record.tableBet += amount;
+    record->tableBet += amount;
 
     Node& anchor = anchorOf(*seat);
     const Rect bet = plate->bounds();
@@ -624,7 +529,7 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
 void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
 {
     playSound("lieng_poker/gom_phinh");
-    for (auto& [playerNo, record] : records)
+    for (PlayerRecord& record : records)
         record.tableBet = 0;
     const int counted = std::min<int>(std::ssize(pots), std::ssize(shownPotAmounts_));
     double sum = 0;
@@ -670,13 +575,8 @@ void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
 void PokerScene::resetPhinh()
 {
     shownPotAmounts_.fill(0);
-    for (const Z708Player* seat : seats()) {
-        Node& anchor = anchorOf(*seat);
-        anchor.child("bordertext")->setVisible(false);
-        anchor.child("labelBid")->setOpacity(0);
-        while (Node* chip = anchor.child("phinh"))
-            chip->removeFromParent();
-    }
+    for (const Z708Player* seat : seats())
+        decorationsOf(*seat).clearBet();
 }
 
 // Cards
@@ -685,14 +585,14 @@ void PokerScene::onChiaBai(const RefPtr<PokerDealCardModel>& deal)
 {
     if (!PokerMessageManager::getInstance()->startGameModel)
         return;
-    callAmount_ = deal->getCoinBind();
-    actions_->setCallTitle(callAmount_);
+    amountToCall = deal->getCoinBind();
+    actions_->setCallTitle(amountToCall);
     processCoinBet(whole(2 * deal->getCoinBind()));
     const auto& users = deal->getListUser();
     for (int i = 0; i < std::ssize(users) && i < std::ssize(deal->listUserCard); ++i) {
         const std::vector<int>& cards = deal->listUserCard[i]->listCard;
-        std::vector<int>& listed = records[users[i]->getPlayerNo()].cards;
-        listed.insert(listed.end(), cards.begin(), cards.end());
+        if (PlayerRecord* record = records.find(users[i]->getPlayerNo()))
+            record->cards.insert(record->cards.end(), cards.begin(), cards.end());
         playerNumbers.emplace(users[i]->getUserID(), users[i]->getPlayerNo());
     }
     dealCardToPlayer(*deal);
@@ -744,8 +644,8 @@ void PokerScene::finishChiaBai(int firstPlayer)
         return;
     if (firstPlayer == ownPlayerNo()) {
         actions_->preActions().leavePreActionMode();
-        processButtonBid(NextAction::MustCall);
-        actions_->setCallTitle(callAmount_);
+        processButtonBid(NextAction::CallOrFold);
+        actions_->setCallTitle(amountToCall);
     } else {
         showToggles();
     }
@@ -758,7 +658,7 @@ void PokerScene::onNextDealCard(const RefPtr<PokerDealCardNextRoudModel>& round)
     const bool oneHasMoney = round->getJustOneUserHaveCoin();
     after(static_cast<float>(round->listCard.size()) * 0.5F + 1.5F,
           [this, first, oneHasMoney] { waitFinish(first, oneHasMoney); });
-    oneHasMoney_ = oneHasMoney;
+    onlyOneHasMoney = oneHasMoney;
     community_->deal(round->listCard);
     if (oneHasMoney) {
         auto shown = makeRef<PokerOpenCardFakeModel>();
@@ -777,11 +677,10 @@ void PokerScene::waitFinish(int firstPlayer, bool oneHasMoney)
     if (oneHasMoney)
         return disableButtonbid();
     if (firstPlayer == ownPlayerNo()) {
-        chosenBid_ = roomBet() / 10;
-        minRaise_ = static_cast<double>(chosenBid_);
-        processCoinBet(chosenBid_);
+        minRaise_ = static_cast<double>(roomBet() / 10);
+        processCoinBet(roomBet() / 10);
         actions_->preActions().leavePreActionMode();
-        processButtonBid(NextAction::MayBet);
+        processButtonBid(NextAction::RaiseOrCheck);
     } else {
         showToggles();
     }
@@ -792,7 +691,7 @@ void PokerScene::onOpenCardFake(const RefPtr<PokerOpenCardFakeModel>& shown)
 {
     if (std::exchange(shownEarly_, true))
         return;
-    for (auto& [playerNo, record] : records)
+    for (PlayerRecord& record : records)
         record.cards.clear();
     for (const int playerNo : shown->listPlayerNo)
         if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo)) {
@@ -827,7 +726,8 @@ void PokerScene::finishWaitingForOpenCardFake(const RefPtr<PokerOpenCardFakeMode
             continue;
         BettingSeat& decorations = decorationsOf(*seat);
         decorations.offsetCardPanel({});
-        records[playerNo].cards.push_back(id);
+        if (PlayerRecord* record = records.find(playerNo))
+            record->cards.push_back(id);
         const bool visible =
             seat->getUserInfo() && seat->getUserInfo()->id == ownUserId() ? true : shown->getHasMaxBet();
         auto* card = decorations.cardPanel().add<Sprite>(
@@ -859,8 +759,7 @@ void PokerScene::clearCardPanel(const Z708Player& seat)
 
 bool PokerScene::checkGiveUp(long long userId) const
 {
-    return std::ranges::none_of(PokerMessageManager::getInstance()->listUser,
-                                [userId](const auto& player) { return player->getUserID() == userId; });
+    return std::ranges::none_of(dealtPlayers(), [userId](const auto& player) { return player->getUserID() == userId; });
 }
 
 void PokerScene::onEndMatch(const RefPtr<PokerEndMatchModel>& result)
@@ -938,8 +837,8 @@ void PokerScene::flyPots(const PokerItemEndMatchModel& row, const Z708Player& se
                 copy->add<Sprite>({.at = chip.position(), .scale = kChipScale, .name = "groupto"}, chip.picture());
             }
         }
-        auto* plate = copy->add<NineSlice>({.at = potPanel_->child("Plate")->position(), .z = -1}, "ui/plate_gold.png",
-                                           potPanel_->child("Plate")->size());
+        auto* plate = copy->add<NineSlice>({.at = potPanel_->child("Image")->position(), .z = -1}, "ui/plate_gold.png",
+                                           potPanel_->child("Image")->size());
         plate->setOpacity(230);
         auto* label =
             copy->add<Label>({.at = potPanel_->child("Text")->position(), .name = "Text"}, dotted(left), kBoldFont, 22);
@@ -996,7 +895,7 @@ void PokerScene::onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update
     for (const int id : update->listCard)
         if (!community_->layOpen(id))
             break;
-    auto& dealt = PokerMessageManager::getInstance()->listUser;
+
     for (const RefPtr<PokerUserInfoModel>& entry : update->getUserInfos()) {
         if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(entry->getPlayerNo())) {
             if (entry->getCoinFollow() > 0)
@@ -1007,10 +906,13 @@ void PokerScene::onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update
             if (entry->getStatus() == kFolded) {
                 clearCardPanel(*seat);
                 showFoldMark(*seat);
-                records[entry->getPlayerNo()].folded = true;
+                if (PlayerRecord* record = records.find(entry->getPlayerNo()))
+                    record->folded = true;
             }
         }
-        std::erase_if(dealt, [](const auto& player) { return player->getStatus() == kFolded; });
+        for (const RefPtr<XTUserInfoModel>& player : dealtPlayers())
+            if (player->getStatus() == kFolded)
+                dropDealtUser(player->getUserID());
     }
     if (!update->getUserInfos().empty())
         playingFlag = playingFlag || std::ranges::any_of(update->getUserInfos(), [this](const auto& entry) {
@@ -1036,10 +938,10 @@ void PokerScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
     showDealer(match->getDealer());
     seats().startTurnTimerWithPlayerNo(match->getCurrentPlayerNo(), static_cast<float>(match->getTimeRemain() / 1000));
     if (match->getCurrentPlayerNo() == ownPlayerNo() && ownPlayerNo() > 0) {
-        callAmount_ = match->getCoinFollow();
+        amountToCall = match->getCoinFollow();
         processButtonBid(match->getNextAction());
-        if (match->getNextAction() == NextAction::MustCall)
-            actions_->setCallTitle(callAmount_);
+        if (match->getNextAction() == NextAction::CallOrFold)
+            actions_->setCallTitle(amountToCall);
     }
 
     Node& own = decorationsOf(seats().bottom()).cardPanel();
@@ -1098,10 +1000,10 @@ void PokerScene::redrawTable(bool withBets)
         BettingSeat& decorations = decorationsOf(*seat);
         decorations.clear();
         decorations.offsetCardPanel({});
-        const auto found = records.find(seat->playerNumber);
-        if (seat->playerNumber < 1 || found == records.end())
+        PlayerRecord* found = records.find(seat->playerNumber);
+        if (!found)
             continue;
-        PlayerRecord& record = found->second;
+        PlayerRecord& record = *found;
         if (withBets && record.tableBet > 0) {
             decorations.showBet(record.tableBet);
             const ChipCounts counts = calPhinh(record.tableBet, roomBet());
@@ -1125,9 +1027,9 @@ void PokerScene::redrawTable(bool withBets)
         return;
     // A player whose cards this client was never told, such as one dealt before the own user came, shows two backs.
     for (const Z708Player* seat : seats())
-        if (seat->playerNumber > 0 && !records[seat->playerNumber].folded &&
-            records[seat->playerNumber].cards.empty() &&
-            std::ranges::any_of(PokerMessageManager::getInstance()->listUser,
+        if (const PlayerRecord* record = records.find(seat->playerNumber);
+            record && !record->folded && record->cards.empty() &&
+            std::ranges::any_of(dealtPlayers(),
                                 [&](const auto& player) { return player->getPlayerNo() == seat->playerNumber; }))
             layBacks(*seat, kHoleCards);
 }

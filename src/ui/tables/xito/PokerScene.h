@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/protocol/PokerProtocol.h"
-#include "ui/tables/common/BettingTableScene.h"
+#include "ui/tables/xito/BettingGameScene.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ class PokerBidSlider;
 /// The Poker table: hold'em for up to nine. Every match opens with the blinds, deals two hole cards a player, and lays
 /// up to five community cards in three steps, with a round of bets before and after each. The own player bets with a
 /// slider from the least raise to all in, and may arm a move while the others are to act.
-class PokerScene final : public BettingTableScene, public IPokerMessageListener {
+class PokerScene final : public BettingGameScene, public IPokerMessageListener {
 public:
     explicit PokerScene(int sceneId);
     ~PokerScene() override;
@@ -28,8 +28,6 @@ public:
     void onReconnect(const RefPtr<LiengReconnect>& snapshot) override;
     void onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update) override;
     void onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots) override;
-    void onReturnGold(const RefPtr<XTReturnGoldModel>& returned) override;
-    void onChangeGold(const RefPtr<XTChangeGoldModel>& change) override;
     void onUserLeave(const RefPtr<XTUserLeave>& leave) override;
     void onTimerTurn5s() override;
 
@@ -38,7 +36,7 @@ public:
     const CommunityCards& communityCards() const { return *community_; }
     const PokerActionBar& actionBar() const { return *actions_; }
     const PokerBidSlider& bidSlider() const { return *slider_; }
-    long long chosenBid() const { return chosenBid_; }
+    long long chosenBid() const { return composedBet; }
     /// The cards on the seat's panel, as ids, 52 for a card seen face down.
     std::vector<int> cardsOn(const Z708Player& seat) const;
     /// The sum on the pot panel; 0 while it is hidden.
@@ -57,36 +55,31 @@ private:
 
     Node& board() const { return *board_; }
     Node& anchorOf(const Z708Player& seat) const { return *seat.parent(); }
-    long long roomBet() const { return room() ? room()->getCoinBet() : 0; }
-    double ownTableGold() const;
-    bool isMaxTay() const;
-    void openBuyIn();
-    void onBuyInTapped();
 
     // Waiting between matches
     void runCountDown();
-    void updateTimeCountDown();
     void showDealer(int playerNo);
     void moveDealerMark(const Z708Player& seat);
     void resetXito();
 
     // Bets
-    void processBid(const PokerPassPlayModel& action);
-    void processAcceptBid(const PokerPassPlayModel& action);
-    void processNotBid(const PokerPassPlayModel& action);
-    void processGiveUp(const PokerPassPlayModel& action);
+    void processBid(const BetAction& action) override;
+    void processAcceptBid(const BetAction& action) override;
+    void processNotBid(const BetAction& action);
+    void processGiveUp(const BetAction& action) override;
     void processNextAction(int nextPlayer, int nextAction, double amount);
     void processButtonBid(int nextAction);
-    void disableButtonbid();
+    void disableButtonbid() override;
     void showToggles();
+    /// The bid button's amount: `amount`, or all the table gold when that is less.
     void processCoinBet(long long amount);
     void showActionLabel(const Z708Player& seat, const std::string& text, Color color);
     void throwGoldBid12(int playerNo, double amount);
     void resetPhinh();
-    void sendBid();
-    void sendCheck();
-    void sendCall();
-    void sendFold();
+    void sendBid(long long amount) override;
+    void sendCall(double amount) override;
+    void sendCheck() override;
+    void sendFold() override;
 
     // Cards
     void dealCardToPlayer(const PokerDealCardModel& deal);
@@ -106,19 +99,15 @@ private:
     Layout* layout_ = nullptr;
     Node* board_ = nullptr;
     Node* potPanel_ = nullptr;
-    Label* countDownLabel_ = nullptr;
     std::unique_ptr<CommunityCards> community_;
     std::unique_ptr<PokerActionBar> actions_;
     std::unique_ptr<PokerBidSlider> slider_;
     WeakPtr<Sprite> dealerMark_;
 
-    int countDown_ = 5;
     int endOfMatchWait_ = 0;
-    double callAmount_ = 0;
+    /// The least raise that the slider offers.
     double minRaise_ = 0;
-    long long chosenBid_ = 0;
     bool shownEarly_ = false;
-    bool oneHasMoney_ = false;
     /// At most eight pots are followed; more are left off the panel.
     std::array<long long, 8> shownPotAmounts_{};
     RefPtr<PokerEndMatchModel> result_;
