@@ -45,6 +45,8 @@ struct GameView {
     std::vector<int> unfinished;
     /// At a house betting table, the gold of its bank, which takes every stake and pays every win.
     long long bankGold = 0;
+    /// At a card betting table, the pots of the match as they stand, bets of the running round included.
+    std::vector<long long> pots;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

@@ -65,6 +65,32 @@ protected:
         }
         await(what, condition, 10);
     }
+    /// A move of the bot's own choosing, which the server judges.
+    void botPlays(int seat, const JsonObject& move)
+    {
+        served->act(*served->userAt(seat), JsonDocument(move.toString()));
+        settle();
+    }
+    void awaitOwnTurn()
+    {
+        await("the own turn", [this] {
+            return ownTurn() && seats().bottom().isTurnTimerRunning() &&
+                   !table().actionBar().preActions().inPreActionMode();
+        });
+    }
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
+    long long serverPots() const
+    {
+        long long sum = 0;
+        for (const long long gold : served->game()->view().pots)
+            sum += gold;
+        return sum;
+    }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
 };
 
@@ -98,6 +124,93 @@ TEST_F(PokerJourney, AMatchThroughTapsFromTheBlindsToTheShowDown)
     EXPECT_TRUE(screen()->find("Node_Player_1")->child("text")) << "the winner's animation";
     EXPECT_EQ(seats().bottom().getUserInfo()->tableGold,
               static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId())));
+}
+
+TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
+    tapWhenReady("Button_AcceptBid");
+    settle();
+    botPlays(2, {{"cmd", 2}});
+    botPlays(3, {{"cmd", 5}});
+    await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    advance(2);
+    ASSERT_TRUE(table().actionBar().preActions().inPreActionMode()) << "the first after the dealer opens the round";
+    EXPECT_THAT(shownButtons(), ElementsAre("bid", "check", "fold"));
+
+    tap("Button_NotBid");
+    EXPECT_TRUE(table().actionBar().preActions().isArmed(poker::PreAction::Check));
+    screenshot("poker/check-armed");
+    const std::size_t before = sent("g").size();
+    botPlays(2, {{"cmd", 5}});
+    botPlays(3, {{"cmd", 5}});
+    await("the armed check", [&] { return sent("g").size() > before; });
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 5) << "sent without a tap";
+    EXPECT_THAT(shownButtons(), IsEmpty());
+
+    await("the turn card", [this] { return table().communityCards().count() == 4; });
+    advance(2.5F);
+    tap("Button_NotBid");
+    botPlays(2, {{"cmd", 4}, {"rac", 1000}});
+    EXPECT_EQ(table().actionBar().preActions().armed(), poker::PreAction::None) << "the raise cancels the check";
+    EXPECT_FALSE(tryTap(screen()->find("Button_NotBid"))) << "and check stays closed";
+    tap("Button_GiveUp");
+    const std::size_t beforeFold = sent("g").size();
+    botPlays(3, {{"cmd", 2}});
+    await("the armed fold", [&] { return sent("g").size() > beforeFold; });
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 6);
+}
+
+TEST_F(PokerJourney, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
+{
+    sitAtTable({"Ah Ad", "Kh Kd"}, "As 7c 9d 3h 4s");
+    awaitOwnTurn();
+    const Slider& slider = *screen()->find<Slider>("Slider");
+    drag(slider.toWorld({0, slider.height() / 2}), slider.toWorld({slider.width() * 1.2F, slider.height() / 2}));
+    const double gold = seats().bottom().getUserInfo()->tableGold;
+    EXPECT_EQ(table().chosenBid(), static_cast<long long>(gold)) << "all the table gold";
+    screenshot("poker/all-in");
+    tap("Button_Bid");
+    settle();
+    EXPECT_EQ(lastMove()["rac"].asDouble(), gold);
+
+    botPlays(2, {{"cmd", 2}});
+    await("the early show-down", [this] { return shownCards(0).size() == 2 && table().communityCards().count() >= 3; });
+    EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
+    playUntil("the result", [this] { return !served->isPlaying(); });
+    advance(1.5F);
+    screenshot("poker/all-in-result");
+    EXPECT_EQ(sandbox::poker::names(shownCards(1)), "Kh Kd") << "the loser's hand is shown too";
+    EXPECT_EQ(shownBoard(), "As 7c 9d 3h 4s");
+    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold,
+              static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId())));
+    EXPECT_GT(seats().bottom().getUserInfo()->tableGold, gold);
+}
+
+TEST_F(PokerJourney, AReturnerFindsTheRoundAsItStands)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
+    tapWhenReady("Button_AcceptBid");
+    settle();
+    botPlays(2, {{"cmd", 2}});
+    botPlays(3, {{"cmd", 5}});
+    await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    advance(3);
+    botPlays(2, {{"cmd", 4}, {"rac", 1000}});
+
+    loseConnection();
+    advance(1);
+    screenshot("poker/returned");
+    EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
+    EXPECT_THAT(shownCards(1), ElementsAre(52, 52));
+    EXPECT_EQ(table().shownPots() + 1000, serverPots()) << "the pots, and the bet of the round before its player";
+    botPlays(3, {{"cmd", 2}});
+    awaitOwnTurn();
+    EXPECT_THAT(shownButtons(), ElementsAre("bid", "call", "fold"));
+    tap("Button_AcceptBid");
+    settle();
+
+    await("the turn card", [this] { return table().communityCards().count() == 4; });
 }
 
 } // namespace

@@ -837,7 +837,7 @@ void PokerScene::flyPots(const PokerItemEndMatchModel& row, const Z708Player& se
                 copy->add<Sprite>({.at = chip.position(), .scale = kChipScale, .name = "groupto"}, chip.picture());
             }
         }
-        auto* plate = copy->add<NineSlice>({.at = potPanel_->child("Image")->position(), .z = -1}, "ui/plate_gold.png",
+        auto* plate = copy->add<NineSlice>({.at = potPanel_->child("Image")->position(), .z = -1}, "ui/plate.png",
                                            potPanel_->child("Image")->size());
         plate->setOpacity(230);
         auto* label =
@@ -892,12 +892,17 @@ void PokerScene::onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update
     onDealerUser(update->getDealer());
     if (!update->getGroupCoins().empty())
         onGroupCoin(update->getGroupCoins());
+    community_->clear(); // a returner has the board already
     for (const int id : update->listCard)
         if (!community_->layOpen(id))
             break;
 
     for (const RefPtr<PokerUserInfoModel>& entry : update->getUserInfos()) {
         if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(entry->getPlayerNo())) {
+            // The round's bets are laid anew, for a returner has them on the table already.
+            decorationsOf(*seat).clearBet();
+            if (PlayerRecord* record = records.find(entry->getPlayerNo()))
+                record->tableBet = 0;
             if (entry->getCoinFollow() > 0)
                 throwGoldBid12(entry->getPlayerNo(), entry->getCoinFollow());
             clearCardPanel(*seat);
@@ -953,6 +958,11 @@ void PokerScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
         card->setScale(kSeenScale);
         card->setPosition(static_cast<float>(i) * card->width() * kSeenScale / 3, kCardY);
     }
+    // The others' hands, face down, so that the table shows who is still in.
+    for (const RefPtr<LiengUserInfoModel>& player : match->getListUser())
+        if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(player->getPlayerNo());
+            seat && seat->getUserInfo() && seat->getUserInfo()->id != ownUserId() && player->getStatus() == 0)
+            layBacks(*seat, kHoleCards);
     if (!match->getGroupCoins().empty())
         onGroupCoin(match->getGroupCoins());
 }
