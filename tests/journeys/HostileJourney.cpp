@@ -70,7 +70,9 @@ std::vector<Place> placesOnTheGameServer()
             {"MauBinh", SceneId::MauBinh, GameId::MauBinh},
             {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
             {"Chan", SceneId::Chan, GameId::Chan},
-            {"ChanWatched", SceneId::Chan, GameId::Chan, true}};
+            {"ChanWatched", SceneId::Chan, GameId::Chan, true},
+            {"Poker", SceneId::Poker, GameId::Poker},
+            {"PokerWatched", SceneId::Poker, GameId::Poker, true}};
 }
 
 HostileJourney::HostileJourney()

@@ -86,6 +86,12 @@ PokerScene::PokerScene(int sceneId)
 
 PokerScene::~PokerScene() = default;
 
+long long PokerScene::whole(double gold)
+{
+    constexpr double kMostGold = 1e18;
+    return std::isfinite(gold) && std::abs(gold) < kMostGold ? static_cast<long long>(gold) : 0;
+}
+
 // Building
 
 void PokerScene::layOutTable()

@@ -43,8 +43,8 @@ public:
     long long shownPots() const;
 
 private:
-    /// The amounts that the server knows in whole gold.
-    static long long whole(double gold) { return static_cast<long long>(gold); }
+    /// An amount from the server in whole gold; one that no gold can be reads as 0.
+    static long long whole(double gold);
 
     void layOutTable() override;
     void addControls() override;
