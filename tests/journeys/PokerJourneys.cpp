@@ -94,6 +94,24 @@ protected:
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
 };
 
+using PokerLook = InBothShapes<PokerJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(PokerLook);
+
+TEST_P(PokerLook, EveryStageOfANineSeatMatch)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d", "", "", "", "", "", ""}, "As 7c 9d 3h 4s");
+    look("poker/nine-dealt");
+    playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
+    look("poker/nine-own-turn");
+    tap("Button_AcceptBid");
+    look("poker/nine-toggles");
+    playUntil("the flop", [this] { return shownBoard().size() > 0; });
+    look("poker/nine-flop", 2.5F);
+    playUntil("the result", [this] { return !served->isPlaying(); });
+    look("poker/nine-result", 1.5F);
+    look("poker/nine-waiting", 5);
+}
+
 TEST_F(PokerJourney, AMatchThroughTapsFromTheBlindsToTheShowDown)
 {
     sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");

@@ -59,12 +59,11 @@ HoleFan holeFanOf(const Z708Player& seat, long long ownUserId)
 
 BettingSeatStyle pokerSeats()
 {
-    return {
-        .betPlaces =
-            {{0, 110}, {150, 20}, {150, -20}, {40, -105}, {0, -110}, {0, -110}, {-40, -105}, {-150, -20}, {-150, 20}},
-        .betFont = kBoldFont,
-        .ownCards = {.scale = kSeenScale},
-        .otherCards = {.scale = kSeenScale}};
+    return {.betPlaces =
+                {{330, 60}, {140, 20}, {120, -60}, {0, -100}, {0, -100}, {0, -100}, {0, -100}, {-120, -60}, {-140, 20}},
+            .betFont = kBoldFont,
+            .ownCards = {.scale = kSeenScale},
+            .otherCards = {.scale = kSeenScale}};
 }
 
 bool stacksRight(const Z708Player& seat)
