@@ -219,10 +219,10 @@ void PokerScene::onStartGame(const RefPtr<PokerStartGameModel>& start)
 
     if (start->getBigBlindPlayerNo() == 0) {
         minRaise_ = start->getSmallBlindCoin();
-        processCoinBet(whole(start->getSmallBlindCoin()));
+        composedBet = whole(start->getSmallBlindCoin());
     } else {
         minRaise_ = 2 * start->getBigBlindCoin();
-        processCoinBet(whole(2 * start->getBigBlindCoin()));
+        composedBet = whole(2 * start->getBigBlindCoin());
     }
     slider_->reset(minRaise_);
     amountToCall = 0;
@@ -238,6 +238,7 @@ void PokerScene::onStartGame(const RefPtr<PokerStartGameModel>& start)
             while (Node* card = decorationsOf(*seat).cardPanel().child(name))
                 card->removeFromParent();
     updatePlayerNo(start->getListUser());
+    processCoinBet(composedBet);    // within the table gold, which is known only now
     showDealer(start->getDealer()); // by its player number, which the seats know only now
 
     const auto forcedBet = [this](int playerNo, double amount) {
