@@ -443,8 +443,11 @@ std::optional<JsonObject> BettingGame::suggestMove(int seat) const
 GameView BettingGame::view() const
 {
     GameView view{.turn = turn_ ? turn_->seat : 0, .elsewhere = pack_, .refusedMoves = refusedMoves_};
-    for (const Player& player : players_)
+    for (const Player& player : players_) {
         view.hands[player.seat] = player.cards;
+        if (player.user)
+            view.stacks[player.seat] = player.stack;
+    }
     for (const Pot& pot : pots())
         view.pots.push_back(pot.gold);
     for (const auto& [seat, cards] : fixed_) // still to be dealt

@@ -47,6 +47,8 @@ struct GameView {
     long long bankGold = 0;
     /// At a card betting table, the pots of the match as they stand, bets of the running round included.
     std::vector<long long> pots;
+    /// At a card betting table, by seat: the table gold that the players of the match have not bet.
+    std::map<int, long long> stacks;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

@@ -30,6 +30,11 @@ float PlayThroughJourney::eventSeconds() const
     return kDeliverySeconds;
 }
 
+std::string PlayThroughJourney::trueGold(const sandbox::User& user)
+{
+    return formatGoldShort(static_cast<double>(user.account.gold));
+}
+
 std::string PlayThroughJourney::describeScreen()
 {
     std::map<int, std::string> gold;
@@ -51,7 +56,7 @@ std::string PlayThroughJourney::describeTruth()
                                          sandbox.pileAt(kPlayer), sandbox.view(kPlayer).turn)
                            : "turn 0";
     for (const sandbox::User* user : served->seated())
-        text += fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
+        text += fmt::format("; {} has {}", user->seat, trueGold(*user));
     return text;
 }
 

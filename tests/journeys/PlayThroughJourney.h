@@ -15,6 +15,8 @@ protected:
     virtual bool makeMove() = 0;
     /// How long the table may take to show an event.
     virtual float eventSeconds() const;
+    /// What the seat of this user should show as gold: by default the account's.
+    virtual std::string trueGold(const sandbox::User& user);
 
     struct Tally {
         int events = 0;
