@@ -35,6 +35,11 @@ std::string PlayThroughJourney::trueGold(const sandbox::User& user)
     return formatGoldShort(static_cast<double>(user.account.gold));
 }
 
+std::string PlayThroughJourney::trueTable()
+{
+    return sandbox.pileAt(kPlayer);
+}
+
 std::string PlayThroughJourney::describeScreen()
 {
     std::map<int, std::string> gold;
@@ -53,7 +58,7 @@ std::string PlayThroughJourney::describeTruth()
 {
     std::string text = isUnderWay()
                            ? fmt::format("hand [{}] table [{}] turn {}", me().inMatch ? sandbox.handOf(kPlayer) : "",
-                                         sandbox.pileAt(kPlayer), sandbox.view(kPlayer).turn)
+                                         trueTable(), sandbox.view(kPlayer).turn)
                            : "turn 0";
     for (const sandbox::User* user : served->seated())
         text += fmt::format("; {} has {}", user->seat, trueGold(*user));

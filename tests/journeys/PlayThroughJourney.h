@@ -17,6 +17,8 @@ protected:
     virtual float eventSeconds() const;
     /// What the seat of this user should show as gold: by default the account's.
     virtual std::string trueGold(const sandbox::User& user);
+    /// What the table should show: by default the sandbox's pile.
+    virtual std::string trueTable();
 
     struct Tally {
         int events = 0;

@@ -1,9 +1,13 @@
+#include "core/util/CoreUtils.h"
 #include "journeys/PlayThroughJourney.h"
 #include "sandbox/games/BettingGame.h"
 #include "sandbox/games/Cards.h"
 #include "ui/tables/xito/CommunityCards.h"
 #include "ui/tables/xito/PokerActionBar.h"
 #include "ui/tables/xito/PokerScene.h"
+
+#include <numeric>
+#include <regex>
 
 namespace {
 
@@ -35,13 +39,24 @@ protected:
         const bool mine = own.getUserInfo() && own.getUserInfo()->isMe;
         return mine ? namesOf(table().cardsOn(own)) : "";
     }
+    /// The board, and all the gold bet: in the pots and before the players.
     std::string shownTable() override
     {
         std::vector<int> board;
         for (const Sprite* card : table().communityCards().cards())
             if (card->picture().name() != "matsau.png")
                 board.push_back(card->tag());
-        return namesOf(board);
+        long long bets = table().shownPots();
+        for (const Label* bet : findAll<Label>([](const Label& label) {
+                 return label.name() == "labelBid" && label.isShown() && label.opacity() > 0;
+             }))
+            bets += CoreUtils::stringToInt64(std::regex_replace(bet->text(), std::regex("\\D"), ""));
+        return fmt::format("{} bets {}", namesOf(board), bets);
+    }
+    std::string trueTable() override
+    {
+        const std::vector<long long> pots = served->game()->view().pots;
+        return fmt::format("{} bets {}", sandbox.pileAt(kPlayer), std::accumulate(pots.begin(), pots.end(), 0LL));
     }
     float eventSeconds() const override { return 4.5F; }
     std::string trueGold(const sandbox::User& user) override

@@ -556,17 +556,16 @@ void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
         for (const char* name : {"bordertext", "labelBid"})
             anchor.child(name)->run(fadeOut(0.66F));
     };
-    for (const Departure& departed : departures)
-        if (departed.screenSeat >= 0 && departed.screenSeat < seats().size())
-            sweep(seats()[departed.screenSeat]);
+    // Every bet goes to the pots, also that of a player who has folded and is in none of them.
+    for (const Z708Player* seat : seats())
+        if (anchorOf(*seat).child("phinh") || anchorOf(*seat).child<Label>("labelBid")->opacity() > 0)
+            sweep(*seat);
     for (int i = 0; i < counted; ++i) {
         const GroupCoinModel& pot = *pots[i];
         const ChipCounts counts =
             calPhinh(std::max(pot.getCoin(), 500.0) - static_cast<double>(shownPotAmounts_[i]), roomBet());
         shownPotAmounts_[i] = whole(pot.getCoin());
-        for (const int playerNo : pot.listPlayerNo)
-            if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(playerNo))
-                sweep(*seat);
+
         for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
             for (int n = 0; n < counts[denomination] && potPanel_->children().size() < 17; ++n) {
                 const int lying = static_cast<int>(potPanel_->children().size()) - 2;
@@ -942,8 +941,17 @@ void PokerScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
     }
     disableButtonbid();
     const RefPtr<LiengReconnectMatchData>& match = snapshot->getMatchData();
-    if (!match)
+    if (!match) {
+        // The match ended while the connection was down: no turn runs, and the seats show the gold of the result.
+        seats().stopAllTurnTimer();
+        playingFlag = false;
+        if (const RefPtr<LiengEndMatchModel>& result = snapshot->getEndMatchModel())
+            for (const RefPtr<LiengItemEndMatchModel>& row : result->getItemMatch())
+                if (Z708Player* seat = seats().getHUDPlayerWithPlayerNo(row->getPlayerNo());
+                    seat && seat->getUserInfo())
+                    seat->setGold(whole(row->getGold()), seat->getUserInfo()->seat);
         return;
+    }
     playingFlag = snapshot->getIsPlayer();
     matchEnded = false;
     showDealer(match->getDealer());
