@@ -445,8 +445,8 @@ GameView BettingGame::view() const
     GameView view{.turn = turn_ ? turn_->seat : 0, .elsewhere = pack_, .refusedMoves = refusedMoves_};
     for (const Player& player : players_) {
         view.hands[player.seat] = player.cards;
-        if (player.user)
-            view.stacks[player.seat] = player.stack;
+        view.tableGold[player.seat] = player.stack;
+        view.bets[player.seat] = player.round;
     }
     for (const Pot& pot : pots())
         view.pots.push_back(pot.gold);

@@ -45,10 +45,11 @@ struct GameView {
     std::vector<int> unfinished;
     /// At a house betting table, the gold of its bank, which takes every stake and pays every win.
     long long bankGold = 0;
-    /// At a card betting table, the pots of the match as they stand, bets of the running round included.
+    /// At Xi To, Lieng and Poker, by seat of the match: the table gold not yet bet, and the bet of this round.
+    std::map<int, long long> tableGold;
+    std::map<int, long long> bets;
+    /// The pots of the match as they stand, bets of the running round included.
     std::vector<long long> pots;
-    /// At a card betting table, by seat: the table gold that the players of the match have not bet.
-    std::map<int, long long> stacks;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

@@ -71,6 +71,10 @@ std::vector<Place> placesOnTheGameServer()
             {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
             {"Chan", SceneId::Chan, GameId::Chan},
             {"ChanWatched", SceneId::Chan, GameId::Chan, true},
+            {"XiTo", SceneId::XiTo, GameId::XiTo},
+            {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
+            {"Lieng", SceneId::Lieng, GameId::Lieng},
+            {"LiengWatched", SceneId::Lieng, GameId::Lieng, true},
             {"Poker", SceneId::Poker, GameId::Poker},
             {"PokerWatched", SceneId::Poker, GameId::Poker, true}};
 }

@@ -30,14 +30,9 @@ float PlayThroughJourney::eventSeconds() const
     return kDeliverySeconds;
 }
 
-std::string PlayThroughJourney::trueGold(const sandbox::User& user)
+float PlayThroughJourney::dealSeconds() const
 {
-    return formatGoldShort(static_cast<double>(user.account.gold));
-}
-
-std::string PlayThroughJourney::trueTable()
-{
-    return sandbox.pileAt(kPlayer);
+    return kDealSeconds;
 }
 
 std::string PlayThroughJourney::describeScreen()
@@ -58,10 +53,10 @@ std::string PlayThroughJourney::describeTruth()
 {
     std::string text = isUnderWay()
                            ? fmt::format("hand [{}] table [{}] turn {}", me().inMatch ? sandbox.handOf(kPlayer) : "",
-                                         trueTable(), sandbox.view(kPlayer).turn)
+                                         sandbox.pileAt(kPlayer), sandbox.view(kPlayer).turn)
                            : "turn 0";
     for (const sandbox::User* user : served->seated())
-        text += fmt::format("; {} has {}", user->seat, trueGold(*user));
+        text += fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
     return text;
 }
 
@@ -116,7 +111,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         if (const std::string latest = describeTruth(); latest != std::exchange(truth, latest)) {
             ++tally.events;
             lastEvent = now();
-            awaitAgreement(match == served->matchesDealt() ? eventSeconds() : kDealSeconds);
+            awaitAgreement(match == served->matchesDealt() ? eventSeconds() : dealSeconds());
             match = served->matchesDealt();
         } else if (now() - lastEvent > kLongestSilence) {
             screenshot("playthrough/halt");
@@ -126,4 +121,18 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     awaitAgreement(eventSeconds());
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     return tally;
+}
+
+void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int matches, int movesPerMatch)
+{
+    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join(sitting.plan);
+    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
+    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
+    if (sitting.watches)
+        EXPECT_EQ(tally.moves, 0);
+    else
+        EXPECT_GT(tally.moves, movesPerMatch * matches);
+    EXPECT_GT(tally.cuts, matches / 2);
 }

@@ -2,6 +2,16 @@
 
 #include "journeys/TableFrameJourney.h"
 
+/// A way of coming to a table for a play-through.
+struct PlayThroughSitting {
+    const char* name;
+    sandbox::TablePlan plan;
+    /// Four bots leave the player no seat.
+    bool watches = false;
+
+    static std::string nameOf(const testing::TestParamInfo<PlayThroughSitting>& run) { return run.param.name; }
+};
+
 /// Plays whole matches at any seated table through taps alone, cuts the connection at random moments, and after every
 /// event holds the screen against the sandbox. A game says how its cards are read and how a move is made.
 class PlayThroughJourney : public TableFrameJourney {
@@ -13,12 +23,9 @@ protected:
     virtual std::string shownTable() = 0;
     /// Does what the screen asks of the player, if anything, and says whether it did.
     virtual bool makeMove() = 0;
-    /// How long the table may take to show an event.
+    /// How long the table may take to show an event, and the first of a match.
     virtual float eventSeconds() const;
-    /// What the seat of this user should show as gold: by default the account's.
-    virtual std::string trueGold(const sandbox::User& user);
-    /// What the table should show: by default the sandbox's pile.
-    virtual std::string trueTable();
+    virtual float dealSeconds() const;
 
     struct Tally {
         int events = 0;
@@ -27,16 +34,21 @@ protected:
     };
     /// At the table that the player has joined. Throws at the first difference that lasts.
     Tally playThrough(int matches, unsigned seed);
+    /// Joins the table of the plan, with bots at a human pace, and plays it through, seeded by the number of bots.
+    /// A seated player makes more than `movesPerMatch` moves a match, a watcher none, and the connection is cut in
+    /// at least every other match.
+    void playThroughAt(const PlayThroughSitting& sitting, int matches, int movesPerMatch);
 
     /// The server's seat whose timer runs; 0 for none.
     int shownTurn() const;
     /// Cuts the connection, and waits until the client has made a new one by itself.
-    void loseConnection();
+    virtual void loseConnection();
+    /// What is compared after every event; by default the own hand, the table, the turn and each seat's gold.
+    virtual std::string describeScreen();
+    virtual std::string describeTruth();
+    bool isUnderWay();
 
 private:
-    std::string describeScreen();
-    std::string describeTruth();
-    bool isUnderWay();
     void awaitAgreement(float seconds);
     void sitDownAgain();
 };

@@ -11,15 +11,9 @@
 
 namespace {
 
-struct Sitting {
-    const char* name;
-    int bots;
-    bool watches = false;
-};
-
 /// Seeded Poker matches through taps alone: the player calls, checks and folds as a bot would, and now and then goes
 /// all in with the slider.
-class PokerPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<Sitting> {
+class PokerPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<PlayThroughSitting> {
 protected:
     static constexpr int kAllInEvery = 7;
 
@@ -53,19 +47,26 @@ protected:
             bets += CoreUtils::stringToInt64(std::regex_replace(bet->text(), std::regex("\\D"), ""));
         return fmt::format("{} bets {}", namesOf(board), bets);
     }
-    std::string trueTable() override
-    {
-        const std::vector<long long> pots = served->game()->view().pots;
-        return fmt::format("{} bets {}", sandbox.pileAt(kPlayer), std::accumulate(pots.begin(), pots.end(), 0LL));
-    }
+
     float eventSeconds() const override { return 4.5F; }
-    std::string trueGold(const sandbox::User& user) override
+    /// The own hand, the board and all the gold bet, the turn, and the table gold of every seat.
+    std::string describeTruth() override
     {
+        const sandbox::GameView truth = served->game()->view();
+        std::string text = "turn 0";
+        if (isUnderWay())
+            text = fmt::format("hand [{}] table [{} bets {}] turn {}", me().inMatch ? sandbox.handOf(kPlayer) : "",
+                               sandbox.pileAt(kPlayer), std::accumulate(truth.pots.begin(), truth.pots.end(), 0LL),
+                               truth.turn);
         const auto& betting = dynamic_cast<const sandbox::BettingGame&>(*served->game());
-        const std::map<int, long long> stacks = served->game()->view().stacks;
-        const auto stack = stacks.find(user.seat);
-        return formatGoldShort(
-            static_cast<double>(stack != stacks.end() ? stack->second : betting.tableGold(user.account.id)));
+        for (const sandbox::User* user : served->seated()) {
+            const auto stack = truth.tableGold.find(user->seat);
+            const long long gold = stack != truth.tableGold.end() && served->isPlaying()
+                                       ? stack->second
+                                       : betting.tableGold(user->account.id);
+            text += fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(gold)));
+        }
+        return text;
     }
 
     bool makeMove() override
@@ -95,20 +96,13 @@ protected:
 
 TEST_P(PokerPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
 {
-    constexpr int kMatches = 3;
-    sandbox.setBotPace(std::chrono::milliseconds(400));
-    join({.game = GameId::Poker, .bots = GetParam().bots});
-    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().bots));
-    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
-    if (GetParam().watches)
-        EXPECT_EQ(tally.moves, 0);
-    else
-        EXPECT_GT(tally.moves, kMatches);
+    playThroughAt(GetParam(), 4, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PokerPlayThrough,
-                         testing::Values(Sitting{"Poker", 3}, Sitting{"PokerNine", 8},
-                                         Sitting{"PokerWatched", 9, true}),
-                         [](const auto& run) { return run.param.name; });
+                         testing::Values(PlayThroughSitting{"Poker", {.game = GameId::Poker, .bots = 3}},
+                                         PlayThroughSitting{"PokerNine", {.game = GameId::Poker, .bots = 8}},
+                                         PlayThroughSitting{"PokerWatched", {.game = GameId::Poker, .bots = 9}, true}),
+                         PlayThroughSitting::nameOf);
 
 } // namespace

@@ -15,6 +15,8 @@ inline int tableSceneOf(int gameId)
     case GameId::MauBinh: return SceneId::MauBinh;
     case GameId::Chan: return SceneId::Chan;
     case GameId::Poker: return SceneId::Poker;
+    case GameId::XiTo: return SceneId::XiTo;
+    case GameId::Lieng: return SceneId::Lieng;
     default: return SceneId::TLMN;
     }
 }

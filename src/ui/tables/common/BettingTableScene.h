@@ -74,6 +74,7 @@ protected:
     }
 
     BettingSeat& decorationsOf(const Z708Player& seat) { return decorations_.at(seat.seatIndex); }
+    const BettingSeatStyle& seatStyle() const { return style_; }
     /// The place of a player among those still dealt in; -1 if there is none.
     int getIndexPlayer(int playerNo) const;
     Z708User* getUserWithPNo(int playerNo) const;

@@ -49,9 +49,15 @@ void BettingGameScene::useBettingLayout(Layout* layout)
         disableButtonbid();
         sendFold();
     });
-    for (int button = 1; game_.bidTypeButtons && button <= kBidTypes; ++button)
-        onTap(layout->get<Button>(fmt::format("Panel_Bid/Button_Bid_{}", button)),
-              [this, button] { composeWith(button); });
+    for (int button = 1; game_.bidTypeButtons && button <= kBidTypes; ++button) {
+        auto* bidType = layout->get<Button>(fmt::format("Panel_Bid/Button_Bid_{}", button));
+        // The last puts in all the table gold, whatever it is by then.
+        bidType->setTitle(button == kBidTypes
+                              ? tr("title_all_in")
+                              : "+" +
+                                    formatGoldShort(static_cast<double>(betting::bidTypeAmount(button, roomBet(), 0))));
+        onTap(bidType, [this, button] { composeWith(button); });
+    }
     onTap(layout->get<Button>("Button_ChangeGold"), [this] { onButtonChangeGold(); });
 
     pots_ = PotPanels(*layout, game_.potPanels);
@@ -83,7 +89,7 @@ void BettingGameScene::onBetAction(const BettingActionModel& model)
     const std::optional<BetAction> action = betActionOf(model, game_.commands);
     if (!action)
         return;
-    processCoinBet(action->kind == BetKind::Raise ? static_cast<long long>(action->follow) : 0);
+    processCoinBet(action->kind == BetKind::Raise ? text::toInt64(action->follow) : 0);
     switch (action->kind) {
     case BetKind::Raise: return processBid(*action);
     case BetKind::Call: return processAcceptBid(*action);
@@ -109,7 +115,7 @@ void BettingGameScene::processBid(const BetAction& action)
     if (!seat)
         return;
     chatOver(action.playerNo, withAmount("title_to_lower", action.raise));
-    seat->updateGoldNoFly(static_cast<long long>(-action.raise), seat->secondId);
+    seat->updateGoldNoFly(text::toInt64(-action.raise), seat->secondId);
     if (action.playerNo == ownPlayerNo())
         disableButtonbid();
     processNextAction(action.nextPlayer, action.nextAction, action.follow);
@@ -122,7 +128,7 @@ void BettingGameScene::processAcceptBid(const BetAction& action)
         return;
     throwGoldBid12(action.playerNo, action.calling);
     chatOver(action.playerNo, withAmount("title_theoto_lower", action.calling));
-    seat->updateGoldNoFly(static_cast<long long>(-action.calling), seat->secondId);
+    seat->updateGoldNoFly(text::toInt64(-action.calling), seat->secondId);
     if (action.playerNo == ownPlayerNo()) {
         if (action.nextAction == NextAction::RaiseOrCheck) {
             seat->startTurnTimer(turnTimeout());
@@ -332,7 +338,7 @@ void BettingGameScene::onChangeGold(const RefPtr<XTChangeGoldModel>& change)
         return;
     const int position = user->seat;
     const bool own = user->id == ownUserId();
-    seat->updateGoldNoFly(static_cast<long long>(change->getCoin()), position);
+    seat->updateGoldNoFly(text::toInt64(change->getCoin()), position);
     if (!own)
         return;
     removeChildByTag(DialogTag::BuyIn);
@@ -344,7 +350,7 @@ void BettingGameScene::onReturnGold(const RefPtr<XTReturnGoldModel>& returned)
     Z708Player* seat = seatOf(returned->getPlayNo());
     if (!seat)
         return;
-    seat->updateGoldNoFly(static_cast<long long>(returned->getCoin()), seat->secondId);
+    seat->updateGoldNoFly(text::toInt64(returned->getCoin()), seat->secondId);
     if (const Z708User* user = seat->getUserInfo())
         returnedBets.push_back(user->id);
 }

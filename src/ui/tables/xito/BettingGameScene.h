@@ -75,6 +75,7 @@ protected:
     /// Between matches: the buy-in when the table gold is short, then the countdown or the start button.
     void runCountDown();
     void stopCountDown();
+    /// The buy-in dialog, unless it is open.
     void openBuyIn();
     /// Places the panels for this many pots. They stay where the layout has them by default.
     virtual void placePotPanels(int /*count*/) {}

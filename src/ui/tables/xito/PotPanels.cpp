@@ -32,7 +32,7 @@ void PotPanels::show(int index, double amount, long long roomBet)
         return;
     Node& pot = panel(index);
     const ChipCounts counts = calPhinh(amount - static_cast<double>(shown_[index]), roomBet);
-    shown_[index] = static_cast<long long>(amount);
+    shown_[index] = text::toInt64(amount);
 
     pot.setVisible(true);
     auto* text = pot.find<Label>("Text");
