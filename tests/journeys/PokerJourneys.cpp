@@ -155,12 +155,14 @@ TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
     advance(2);
     ASSERT_TRUE(table().actionBar().preActions().inPreActionMode()) << "the first after the dealer opens the round";
     EXPECT_THAT(shownButtons(), ElementsAre("bid", "check", "fold"));
+    EXPECT_EQ(screen()->find<Button>("Button_Bid")->title(), tr("follow_all_bet"));
 
     tap("Button_NotBid");
     EXPECT_TRUE(table().actionBar().preActions().isArmed(poker::PreAction::Check));
     screenshot("poker/check-armed");
     const std::size_t before = sent("g").size();
     botPlays(2, {{"cmd", 5}});
+    EXPECT_EQ(screen()->find<Button>("Button_Bid")->title(), tr("follow_all_bet")) << "whatever the others bet";
     botPlays(3, {{"cmd", 5}});
     await("the armed check", [&] { return sent("g").size() > before; });
     EXPECT_EQ(lastMove()["cmd"].asInt(), 5) << "sent without a tap";

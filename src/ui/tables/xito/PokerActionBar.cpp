@@ -48,6 +48,7 @@ void PokerActionBar::tapped(Button* button, PreAction toggle, const std::functio
 
 void PokerActionBar::restore(Look look)
 {
+    look_ = look;
     const bool plain = look == Look::Plain;
     for (Button* button : {bid_, check_, fold_}) {
         button->setPressZoom(plain ? Button::kPressZoom : 1);
@@ -104,6 +105,8 @@ void PokerActionBar::redrawMarks()
 
 void PokerActionBar::setBidTitle(long long amount)
 {
+    if (look_ == Look::Toggle)
+        return bid_->setTitle(tr("follow_all_bet"));
     bid_->setTitle(text::fill(tr("title_to"), formatGold(static_cast<double>(amount))));
 }
 

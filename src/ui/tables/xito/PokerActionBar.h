@@ -25,6 +25,7 @@ public:
     /// The marks of the toggles, from what is armed.
     void redrawMarks();
 
+    /// The bid button's amount, unless it is the follow-every-bet toggle.
     void setBidTitle(long long amount);
     void setCallTitle(double amount);
 
@@ -44,4 +45,5 @@ private:
     Button* fold_;
     Handlers handlers_;
     poker::PreActions pre_;
+    Look look_ = Look::Plain;
 };

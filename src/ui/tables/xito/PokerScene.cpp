@@ -1,13 +1,12 @@
 #include "ui/tables/xito/PokerScene.h"
 
-#include "core/net/SystemMessageFactory.h"
 #include "games/Card.h"
 #include "games/rules/CardIds.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/Tags.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/CardTableStyles.h"
-#include "ui/tables/common/ChangeGoldLayer.h"
+
 #include "ui/tables/common/Chips.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/xito/CommunityCards.h"
@@ -23,6 +22,8 @@ constexpr int kHoleCards = 2;
 
 constexpr int kResultTableTag = 999;
 constexpr int kJackpotWinTag = 555;
+/// Of a chip on its way to the pot, which a later gathering leaves alone.
+constexpr int kSweptChip = 1;
 constexpr float kSeenScale = 0.7F;
 constexpr float kHiddenScale = 0.4F;
 constexpr float kChipScale = 0.25F;
@@ -457,6 +458,8 @@ void PokerScene::processCoinBet(long long amount)
 {
     composedBet = 0;
     BettingGameScene::processCoinBet(amount);
+    if (actions_)
+        actions_->setBidTitle(composedBet); // the frame's title, unless the button is a toggle
 }
 
 void PokerScene::sendBid(long long amount)
@@ -548,9 +551,9 @@ void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
         Node& anchor = anchorOf(seat);
         const Vec2 target = anchor.toLocal(potPanel_->toWorld(potPanel_->center())) + Vec2(0, 80);
         for (const RefPtr<Node>& chip : anchor.children())
-            if (chip->name() == "phinh" && chip->tag() != kJackpotWinTag) {
+            if (chip->name() == "phinh" && chip->tag() != kSweptChip) {
                 chip->stopAllActions();
-                chip->setTag(kJackpotWinTag); // on its way to the pot
+                chip->setTag(kSweptChip);
                 chip->run(sequence(delay(0.26F), moveTo(0.4F, target), delay(0.1F), removeSelf()));
             }
         for (const char* name : {"bordertext", "labelBid"})
