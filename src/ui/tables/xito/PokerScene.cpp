@@ -164,6 +164,13 @@ long long PokerScene::shownPots() const
     return sum;
 }
 
+void PokerScene::onPlayersNumbered()
+{
+    // A player who folded in the last match plays again in this one.
+    for (Z708Player* seat : seats())
+        seat->resetColor();
+}
+
 // Waiting between matches
 
 void PokerScene::onTimeOutStart(int milliseconds)

@@ -49,6 +49,7 @@ private:
     void layOutTable() override;
     void addControls() override;
     void onSeatsFilled() override;
+    void onPlayersNumbered() override;
     void onUserCame(const Z708User& user) override;
     void onUserWent(const Z708User& user) override;
     void onNewUserExitRoom(const Z708User& user) override;
