@@ -1,6 +1,7 @@
 #include "journeys/BettingJourney.h"
 #include "journeys/InBothShapes.h"
 #include "ui/tables/common/BettingSeat.h"
+#include "ui/tables/common/ChangeGoldLayer.h"
 
 #include <ranges>
 
@@ -35,6 +36,23 @@ TEST_P(XiToStages, EveryStageOfAMatch)
 } // namespace
 
 namespace {
+
+TEST_F(XiToJourney, FromTheLobbyANewPlayerSitsIsOfferedTheBuyInAndIsDealtIn)
+{
+    sandbox.addTable({.game = GameId::XiTo, .bots = 2});
+    enterLobby(GameId::XiTo);
+    tapWhenReady("quickJoin");
+    awaitScene(SceneId::XiTo);
+    await("the buy-in", [this] { return find<ChangeGoldLayer>() != nullptr; });
+    // The server brings ten bets to the table of its own accord, which closes the dialog.
+    await("the buy-in closed by the server", [this] { return !find<ChangeGoldLayer>(); });
+    served = sandbox.tableOf(kPlayer);
+    ASSERT_TRUE(served);
+    await(
+        "the deal", [this] { return served->isPlaying(); }, 30);
+    await("the own cards", [this] { return shownCards(0).size() == 2 && shownCards(0).back() != -1; });
+    EXPECT_EQ(seats().bottom().child<Label>("gold")->text(), "10,000");
+}
 
 TEST_F(XiToJourney, ALostConnectionMidRoundComesBackToTheSameCardsAndTurn)
 {

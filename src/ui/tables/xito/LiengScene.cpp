@@ -8,13 +8,18 @@ namespace {
 
 constexpr int kHandSize = 3;
 constexpr int kNotNamed = 10;
+/// A points hand is named from 0 to 9 points.
+constexpr int kMostPoints = 9;
 /// The hand types of a deal and of a result row.
 enum HandType { kPoints = 1, kAnh, kLieng, kHighLieng, kSap };
 
 std::optional<std::string> handAnimation(int type, int points)
 {
     switch (type) {
-    case kPoints: return fmt::format("res/lieng/spine/{}", points);
+    case kPoints:
+        if (points < 0 || points > kMostPoints)
+            return std::nullopt;
+        return fmt::format("res/lieng/spine/{}", points);
     case kAnh: return "res/lieng/spine/anh";
     case kLieng:
     case kHighLieng: return "res/lieng/spine/lieng";
