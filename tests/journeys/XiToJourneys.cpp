@@ -95,6 +95,32 @@ TEST_F(XiToJourney, ASnapshotWithoutTheOwnRecordShowsWhatItHas)
     EXPECT_FALSE(ownTurnShows());
 }
 
+TEST_F(XiToJourney, AnEndOfMatchTurnsTheHiddenCardAndPutsEachRecordsGoldOnItsSeat)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    sitAt(GameId::XiTo, 1);
+    advance(3);
+    const sandbox::User& bot = *served->userAt(me().seat == 1 ? 2 : 1);
+    const std::vector<int> own = served->game()->view().hands.at(me().seat);
+    const std::vector<int> bots = served->game()->view().hands.at(bot.seat);
+    // Two cards each: a match that ended early names no hand.
+    const std::string rmi =
+        fmt::format(R"({},{},12345,1,{}^{}|{},{},7000,2,52^{}#{}#{{"lpn":[{}],"lc":[{}]}}#)", ownId(), me().seat,
+                    own[0], own[1], bot.id(), bot.seat, bots[1], ownId(), bot.seat, bots[0]);
+    receive("em", {{"du", ownId()},
+                   {"suc", true},
+                   {"rmi", rmi},
+                   {"rd", JsonArray{JsonArray{ownId(), 300, 0, 1, 0, "a"}, JsonArray{bot.id(), -300, 0, 1, 0, "b"}}}});
+    advance(1.5F);
+    EXPECT_EQ(seats().bottom().child<Label>("gold")->text(), "12,345") << "each record's gold goes to its own seat";
+    const Node* hidden = seats().getPlayerWithUserId(bot.id())->parent()->child("Panel_Card")->child("secretCard");
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->tag(), bots[0]) << "the hidden card is turned";
+    for (const RefPtr<Node>& card : cardPanel(0).children())
+        EXPECT_EQ(card->color(), colors::kWhite) << "a short hand is not dimmed";
+    EXPECT_FALSE(seats().bottom().parent()->child("text")) << "and has no name";
+}
+
 TEST_F(XiToJourney, AWatcherSeesTheMatchButNoBuyIn)
 {
     join({.game = GameId::XiTo, .bots = 5});
