@@ -1,6 +1,10 @@
 #include "sandbox/web/Pages.h"
 
+#include "sandbox/web/WebApi.h"
+
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -29,6 +33,90 @@ constexpr auto kFrame = R"(<!DOCTYPE html>
 </html>
 )";
 
+/// The pages that the screens ask for by link type, and the game guides. They are shown inside a panel of the hall,
+/// so they wear its lacquer and gold.
+constexpr Page kLinkedPages[] = {
+    {"ThongBaoChung", "Thông báo chung", R"(
+<div class="item"><span class="date">Hôm nay</span><h3>Chào mừng đến với Z708</h3>
+<p>Máy chủ thử nghiệm đang chạy trên máy của bạn. Mọi ván chơi đều dùng vàng chơi thử, không đổi được thành tiền.</p></div>
+<div class="item"><span class="date">Ghi nhớ</span><h3>Giữ bí mật mật khẩu</h3>
+<p>Không ai trong đội ngũ Z708 hỏi mật khẩu hay mật khẩu cấp hai của bạn. Đừng đưa chúng cho bất kỳ ai.</p></div>
+<div class="item"><span class="date">Luật chơi</span><h3>Chơi đẹp, thắng đẹp</h3>
+<p>Bỏ bàn giữa ván sẽ bị tính thua. Hãy ở lại đến hết ván để bạn chơi cùng được trọn vẹn.</p></div>)"},
+    {"KhuyenMai", "Khuyến mãi", R"(
+<div class="item"><h3>Chưa có chương trình mới</h3>
+<p>Máy chủ thử nghiệm chưa mở chương trình khuyến mãi nào. Khi có, thông tin sẽ hiện ngay tại đây.</p></div>)"},
+    {"TyGia", "Tỷ giá nạp vàng", R"(
+<p>Mỗi thẻ cào nạp thành công được đổi thành vàng theo bảng sau, như nhau cho mọi nhà mạng.</p>
+<table><tr><th>Mệnh giá thẻ</th><th>Vàng nhận được</th></tr>
+<tr><td>10.000 đ</td><td class="gold">10.000 G</td></tr>
+<tr><td>20.000 đ</td><td class="gold">20.000 G</td></tr>
+<tr><td>50.000 đ</td><td class="gold">50.000 G</td></tr>
+<tr><td>100.000 đ</td><td class="gold">100.000 G</td></tr>
+<tr><td>200.000 đ</td><td class="gold">200.000 G</td></tr>
+<tr><td>500.000 đ</td><td class="gold">500.000 G</td></tr></table>)"},
+    {"LichSuNapGold", "Lịch sử nạp vàng", R"(
+<div class="item"><h3>Chưa có lần nạp nào</h3><p>Các thẻ bạn nạp sẽ được liệt kê tại đây, mới nhất ở trên cùng.</p></div>)"},
+    {"LichSuGold", "Lịch sử vàng", R"(
+<div class="item"><h3>Chưa có giao dịch nào</h3>
+<p>Vàng thắng thua trong các ván, vàng chuyển và nhận sẽ được ghi lại tại đây.</p></div>)"},
+    {"HuongDanDoiThuong", "Hướng dẫn đổi thưởng", R"(
+<ol><li>Chơi các ván có cược để tích <b>sao</b>: mỗi ván thắng thêm sao vào tài khoản.</li>
+<li>Mở <b>Đổi thưởng</b>, chọn thẻ cào hoặc vàng muốn đổi.</li>
+<li>Nhập <b>mật khẩu cấp hai</b> để xác nhận. Lần đầu, bạn sẽ được mời tạo mật khẩu này.</li>
+<li>Thẻ đổi được sẽ hiện trong hộp thư của bạn.</li></ol>)"},
+    {"QuiDinhTaoBang", "Quy định tạo bang", R"(
+<ol><li>Người tạo bang cần có đủ vàng theo mức phí hiện trên màn hình tạo bang.</li>
+<li>Tên bang không trùng với bang khác và không chứa lời lẽ thiếu văn hóa.</li>
+<li>Bang chủ có thể bổ nhiệm phó bang và duyệt thành viên xin vào.</li>
+<li>Vàng của bang chỉ được chuyển khi có mật khẩu cấp hai của bang chủ.</li></ol>)"},
+    {"SuKienBangHoi", "Sự kiện bang hội", R"(
+<div class="item"><h3>Đua top bang hội</h3>
+<p>Các bang có nhiều điểm cống hiến nhất trong tháng được ghi tên trên bảng vinh danh.</p></div>)"},
+    {"ThaoLuanBangHoi", "Thảo luận bang hội", R"(
+<div class="item"><h3>Góc thảo luận</h3><p>Chưa có bài viết nào. Hãy rủ cả bang cùng vào bàn chơi!</p></div>)"},
+    {"TinNhanhBangHoi", "Tin nhanh bang hội", R"(
+<div class="item"><h3>Tin mới</h3><p>Chưa có tin mới của bang. Tin về thành viên và vàng của bang sẽ hiện tại đây.</p></div>)"},
+    {"guide/tienlen", "Tiến lên miền Nam", R"(
+<p>Mỗi người mười ba lá. Lá nhỏ nhất là <b>3 bích</b>, lớn nhất là <b>2 cơ</b>; chất xếp bích, chuồn, rô, cơ.</p>
+<ul><li>Đánh lá lẻ, đôi, sám hoặc sảnh; người sau chặn bằng bộ cùng kiểu, lớn hơn.</li>
+<li>Ba đôi thông chặt được một heo; tứ quý chặt được heo và ba đôi thông.</li>
+<li>Ai hết bài trước là thắng; người còn lại trả theo số lá còn trên tay.</li></ul>)"},
+    {"guide/samloc", "Sâm lốc", R"(
+<p>Mỗi người mười lá, không có sảnh vòng qua 2. Đánh như Tiến lên, nhưng không so chất.</p>
+<ul><li>Có thể <b>báo Sâm</b> trước ván: thắng được cả bàn trả, thua phải đền.</li>
+<li>Ai còn một lá phải báo; người trước không đánh lá lớn nhất để họ thắng thì phải đền thay.</li></ul>)"},
+};
+
+constexpr auto kLinkedFrame = R"(<!DOCTYPE html>
+<html lang="vi">
+<head><meta charset="utf-8"><title>{title}</title>
+<style>
+html {{ background: #2a0c13; }}
+body {{ margin: 0; padding: 18px 28px; color: #fff6e0; font-size: 22px; line-height: 1.45; }}
+h1 {{ color: #f2c65a; font-size: 30px; margin: 0 0 12px; padding-bottom: 8px; border-bottom: 2px solid #c58f22; }}
+h3 {{ color: #fff3c4; margin: 4px 0; }}
+.item {{ background: #3a1119; border: 1px solid #c58f22; padding: 10px 16px; margin: 12px 0; }}
+.date {{ color: #f4b52e; font-size: 18px; }}
+table {{ border-collapse: collapse; width: 100%; }}
+th {{ background: #5a1420; color: #f2c65a; padding: 8px; border: 1px solid #c58f22; }}
+td {{ padding: 8px; border: 1px solid #7a4a1a; text-align: center; }}
+.gold {{ color: #ffd866; font-weight: bold; }}
+b {{ color: #ffd866; }}
+li {{ margin: 6px 0; }}
+</style></head>
+<body><h1>{title}</h1>{text}</body>
+</html>
+)";
+
+constexpr std::string_view kLinkPath = "/pages/link/";
+
+const Page* linkedPage(std::string_view type)
+{
+    const auto found = std::ranges::find(kLinkedPages, type, &Page::path);
+    return found == std::end(kLinkedPages) ? nullptr : found;
+}
+
 } // namespace
 
 std::string pageAt(std::string_view path)
@@ -36,7 +124,25 @@ std::string pageAt(std::string_view path)
     for (const Page& page : kPages)
         if (page.path == path)
             return fmt::format(kFrame, fmt::arg("title", page.title), fmt::arg("text", page.text));
+    if (path.starts_with(kLinkPath))
+        if (const Page* page = linkedPage(path.substr(kLinkPath.size())))
+            return fmt::format(kLinkedFrame, fmt::arg("title", page->title), fmt::arg("text", page->text));
     return {};
+}
+
+void addPageCalls(WebApi& api, std::function<std::string()> origin)
+{
+    api.add("getlinkbytype", WebApi::Access::SignedIn, [origin = std::move(origin)](const WebCall& call) {
+        const std::string type = call["type"];
+        if (!linkedPage(type))
+            return failure("Trang này hiện chưa có.");
+        // The id only picks among pages of one type; a page of the sandbox is the same for every id.
+        std::string id = call["id"];
+        if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+            id.clear();
+        std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
+        return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
+    });
 }
 
 } // namespace sandbox

@@ -34,6 +34,7 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
+    addPageCalls(api_, [this] { return origin(); });
 }
 
 void WebServer::shutDown()

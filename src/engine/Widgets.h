@@ -14,4 +14,5 @@
 #include "engine/widgets/SkeletalAnimation.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TableView.h"
+#include "engine/widgets/WebView.h"
 #include "engine/widgets/Widget.h"

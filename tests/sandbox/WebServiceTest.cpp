@@ -4,6 +4,8 @@
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
 
+#include <set>
+
 namespace sandbox {
 namespace {
 
@@ -58,6 +60,30 @@ TEST_F(WebService, AnswersEveryLinkOfItsConfiguration)
     }
     for (const char* path : {"/pages/nowhere", "/avatars/", "/avatars/../settings.json", "/images/../settings.json"})
         EXPECT_TRUE(http(path).starts_with("HTTP/1.1 404")) << path;
+}
+
+TEST_F(WebService, LinksEveryPageTypeToAPageOfItsOwn)
+{
+    std::set<std::string> titles;
+    for (const char* type : {"ThongBaoChung", "KhuyenMai", "TyGia", "LichSuNapGold", "LichSuGold", "HuongDanDoiThuong",
+                             "QuiDinhTaoBang", "SuKienBangHoi", "ThaoLuanBangHoi", "TinNhanhBangHoi"}) {
+        SCOPED_TRACE(type);
+        const JsonDocument link = person("an").call("getlinkbytype", fmt::format("id=7&type={}&", type));
+        ASSERT_EQ(link["status"].asInt(), 1);
+        EXPECT_EQ(link["data"].at(0)["type"].asString(), type);
+        const std::string url = link["data"].at(0)["url"].asString();
+        ASSERT_TRUE(url.starts_with(sandbox->configEndpoint())) << url;
+        const std::string page = http(url.substr(sandbox->configEndpoint().size()));
+        EXPECT_TRUE(page.starts_with("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8"));
+        const auto title = page.find("<h1>");
+        ASSERT_NE(title, std::string::npos);
+        titles.insert(page.substr(title, page.find("</h1>") - title));
+    }
+    EXPECT_EQ(titles.size(), 10U);
+
+    EXPECT_EQ(person("an").call("getlinkbytype", "id=1&type=../settings.json&")["status"].asInt(), 0);
+    const JsonDocument odd = person("an").call("getlinkbytype", "id=1#x&type=TyGia&");
+    EXPECT_THAT(odd["data"].at(0)["url"].asString(), testing::EndsWith("/pages/link/TyGia"));
 }
 
 TEST_F(WebService, RegistersOncePerCaptchaAndName)
