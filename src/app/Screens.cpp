@@ -11,6 +11,8 @@
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
+#include "ui/tables/xito/LiengScene.h"
+#include "ui/tables/xito/XiToScene.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -25,4 +27,6 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
+    application.registerScene(SceneId::XiTo, Z708BaseScene::createScene<XiToScene>);
+    application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
 }

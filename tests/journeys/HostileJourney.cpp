@@ -70,7 +70,11 @@ std::vector<Place> placesOnTheGameServer()
             {"MauBinh", SceneId::MauBinh, GameId::MauBinh},
             {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
             {"Chan", SceneId::Chan, GameId::Chan},
-            {"ChanWatched", SceneId::Chan, GameId::Chan, true}};
+            {"ChanWatched", SceneId::Chan, GameId::Chan, true},
+            {"XiTo", SceneId::XiTo, GameId::XiTo},
+            {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
+            {"Lieng", SceneId::Lieng, GameId::Lieng},
+            {"LiengWatched", SceneId::Lieng, GameId::Lieng, true}};
 }
 
 HostileJourney::HostileJourney()

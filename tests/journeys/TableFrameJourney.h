@@ -14,6 +14,8 @@ inline int tableSceneOf(int gameId)
     case GameId::CoUp: return SceneId::CoUp;
     case GameId::MauBinh: return SceneId::MauBinh;
     case GameId::Chan: return SceneId::Chan;
+    case GameId::XiTo: return SceneId::XiTo;
+    case GameId::Lieng: return SceneId::Lieng;
     default: return SceneId::TLMN;
     }
 }
