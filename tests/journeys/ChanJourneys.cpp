@@ -217,6 +217,9 @@ protected:
 TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
 {
     winOnTheFirstCard();
+    const auto chance = findAll<Label>([](Label& text) { return text.text().starts_with(tr("Chan_noti_ME")); });
+    ASSERT_EQ(chance.size(), 1U) << "the notice of the card that wins";
+    EXPECT_EQ(chance[0]->text().find("  "), std::string::npos) << "one blank before the card's name";
     advance(1.5F); // the list fades in
     screenshot("chan-declaration");
     tapText(tr("Chan_Thien_U"));

@@ -20,6 +20,13 @@ constexpr int kResultTag = 333;
 constexpr float kBeforeResult = 2;
 constexpr int kShowResultItem = 0;
 
+/// A notice followed by a card's spoken name, which comes with a leading blank of its own: one blank between them.
+std::string withCardName(std::string_view notice, std::string_view cardName)
+{
+    const std::size_t start = cardName.find_first_not_of(' ');
+    return fmt::format("{} {}", notice, start == std::string_view::npos ? "" : cardName.substr(start));
+}
+
 } // namespace
 
 // The win and the end
@@ -27,7 +34,7 @@ constexpr int kShowResultItem = 0;
 void ChanScene::onUserHaveU(const RefPtr<ChanHaveUserUModel>& chance)
 {
     if (chance->getUID() == ownUserId()) {
-        setNotiFyCNoc(fmt::format("{} {}", tr("Chan_noti_ME"), getCapBaiU(chance->getCardU())));
+        setNotiFyCNoc(withCardName(tr("Chan_noti_ME"), getCapBaiU(chance->getCardU())));
         actionBar_->OnOffVIP(true);
         if (!chance->getIsUCuaChi())
             voice(kOwnWinNotChi);
@@ -36,7 +43,7 @@ void ChanScene::onUserHaveU(const RefPtr<ChanHaveUserUModel>& chance)
     const Z708User* user = room() ? room()->getZ708UserByUserID(static_cast<int>(chance->getUID())) : nullptr;
     if (!user)
         return;
-    const std::string text = fmt::format("{} {} {}", user->name, tr("Chan_noti"), getCapBaiU(chance->getCardU()));
+    const std::string text = withCardName(user->name + " " + tr("Chan_noti"), getCapBaiU(chance->getCardU()));
     for (Z708Player* seat : seats())
         seat->chat(text, chance->getUID(), 5.0F);
 }
@@ -65,7 +72,7 @@ void ChanScene::onUserU(const RefPtr<ChanUserUModel>& win)
         return;
     }
     Control0Chan& area = *seatAreas_[seat->seatIndex];
-    area.showTextNoti(fmt::format("{} {}", tr("Chan_noti"), win->getCapBaiU_Str()), true);
+    area.showTextNoti(withCardName(tr("Chan_noti"), win->getCapBaiU_Str()), true);
     area.showTextWarning(tr("Chan_warning"), true);
     effectLayer_->OnOffU(seat->seatIndex, true, false);
 }
