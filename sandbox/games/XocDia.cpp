@@ -1,5 +1,6 @@
 #include "sandbox/games/XocDia.h"
 
+#include "base/Text.h"
 #include "sandbox/support/Crypto.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,12 @@ constexpr std::size_t kResultsKept = 320;
 /// Bots stop betting this long before the close, as a person would.
 constexpr Millis kBotsStop = 2s;
 constexpr int kBotBetsARound = 4;
+
+/// The client sends its stakes as doubles.
+long long stakeIn(const JsonReader& request)
+{
+    return text::toInt64(request["bco"].asDouble(0));
+}
 
 std::optional<int> redsIn(std::string_view text)
 {
@@ -167,7 +174,7 @@ void XocDia::actAside(User& user, const JsonReader& request)
 void XocDia::handle(User& user, const JsonReader& request)
 {
     switch (static_cast<Cmd>(request["cmd"].asInt(-2))) {
-    case Cmd::Bet: return bet(user, Cmd::Bet, {{request["cid"].asInt(0), request["bco"].asInt64(0)}});
+    case Cmd::Bet: return bet(user, Cmd::Bet, {{request["cid"].asInt(0), stakeIn(request)}});
     case Cmd::ReBet: {
         const auto last = lastBets_.find(user.id());
         return bet(user, Cmd::ReBet, last == lastBets_.end() ? std::vector<Bet>{} : last->second);

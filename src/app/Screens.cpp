@@ -11,6 +11,7 @@
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
+#include "ui/tables/xocdia/XocDiaScene.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -25,4 +26,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
+    application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
 }

@@ -79,8 +79,10 @@ TEST_F(XocDiaTable, ARoundRunsOnTheClockAndPaysByTheRates)
     bet(an, 3, 500);   // three red: wins three
     bet(an, 1, 2'000); // four red: lost
     bet(an, 7, 100);   // no such spot
-    EXPECT_EQ(an.await("pm-1")["em"].asString().empty(), false);
-    EXPECT_EQ(sandbox->account("an").gold, kGold - 3'500) << "stakes are taken when laid";
+    EXPECT_FALSE(an.await("pm-1")["em"].asString().empty());
+    an.send("g", {{"cmd", 0}, {"cid", 5}, {"bco", 250.0}}); // as the client sends it
+    EXPECT_EQ(ownEcho(an)["cif"].asString(), "5:250");
+    EXPECT_EQ(sandbox->account("an").gold, kGold - 3'750) << "stakes are taken when laid";
 
     elapse(10s);
     an.send("g", {{"cmd", 1997}});
@@ -106,9 +108,9 @@ TEST_F(XocDiaTable, ARoundRunsOnTheClockAndPaysByTheRates)
     const JsonDocument end = an.await("em");
     EXPECT_LE(now - revealed, 6s);
     ASSERT_EQ(end["rd"].size(), 1U);
-    EXPECT_EQ(end["rd"].at(0).at(1).asInt64(), 1'000 + 1'500 - 2'000);
-    EXPECT_EQ(sandbox->account("an").gold, kGold + 500);
-    EXPECT_EQ(game(table).houseBank().gold, bankBefore - 500) << "the bank and the players sum to zero";
+    EXPECT_EQ(end["rd"].at(0).at(1).asInt64(), 1'000 + 1'500 - 2'000 - 250);
+    EXPECT_EQ(sandbox->account("an").gold, kGold + 250);
+    EXPECT_EQ(game(table).houseBank().gold, bankBefore - 250) << "the bank and the players sum to zero";
 
     an.await("pm2");
     EXPECT_GE(now - revealed, 8s);

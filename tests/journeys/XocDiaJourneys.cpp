@@ -1,0 +1,162 @@
+#include "journeys/InBothShapes.h"
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/XocDia.h"
+#include "ui/tables/xocdia/XocDiaScene.h"
+
+namespace {
+
+class XocDiaJourney : public TableFrameJourney {
+protected:
+    using TableFrameJourney::TableFrameJourney;
+
+    /// Sits at a table of the house's bank, and waits for betting to open.
+    void sitAtTable(int bots = 0, const std::string& coins = "4")
+    {
+        sandbox.fixNextDeal({.result = coins});
+        join({.game = sandbox::kXocDia, .bots = bots, .turnSeconds = 20});
+        awaitBetting();
+    }
+    void awaitBetting()
+    {
+        await("betting", [this] { return served->isPlaying() && table().countdown() > 0; });
+        advance(3.2F); // the shake
+    }
+
+    const XocDiaScene& table() const { return dynamic_cast<const XocDiaScene&>(*screen()); }
+    const sandbox::XocDia& game() const { return dynamic_cast<const sandbox::XocDia&>(*served->game()); }
+    Node* node(std::string_view name) const { return table().layout().get<Node>(name); }
+    std::string textOf(std::string_view name) const { return table().layout().get<Label>(name)->text(); }
+
+    void tapChip(int button) { tap(node(fmt::format("Panel_Main/Panel_Bid/Button_Bid_{}", button))); }
+    void tapSpot(const char* name) { tap(node(std::string("Panel_Main/banchoi/") + name)); }
+    std::size_t chipsOn(int betId) const { return table().chips().staked(betId - 1).size(); }
+    long long ownGold() { return sandbox.account(kPlayer).gold; }
+};
+
+TEST_F(XocDiaJourney, ChipsBuildAStakeThatASpotTouchBetsAndTheBankPays)
+{
+    sitAtTable();
+    const long long before = ownGold();
+    tapChip(2); // five bets
+    tapChip(2);
+    tapChip(1);
+    EXPECT_EQ(table().pendingStake(), 11'000);
+    EXPECT_EQ(textOf("Panel_Main/Panel_Bid/Panel_CoinBet/Text_CoinBet"), formatGold(11'000));
+
+    tapSpot("Panel_Chan"); // even wins with four red
+    tapSpot("Panel_4_Do"); // and so does four red, ten for one
+    tapSpot("Panel_Le");
+    await("the bets", [this] { return chipsOn(6) > 0; });
+    EXPECT_EQ(ownGold(), before - 33'000);
+    EXPECT_EQ(chipsOn(5), 4U) << "a bet of 11,000 is four fifties";
+    EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Chan/Text_MyGold"), formatGold(11'000));
+    EXPECT_TRUE(node("Panel_Main/Button_Cancel")->isShown());
+    EXPECT_TRUE(node("Panel_Main/Button_Double")->isShown());
+    EXPECT_NE(node("Panel_Main/banchoi/Panel_Chan")->child("highlight"), nullptr);
+    const std::string digest = textOf("Panel_Main/Text_MD5");
+    EXPECT_EQ(digest.size(), std::string("MD5 :").size() + 32);
+
+    await(
+        "the lift", [this] { return !served->isPlaying(); }, 30);
+    advance(1.5F);
+    const std::string key = textOf("Panel_Main/Text_SHA").substr(5);
+    EXPECT_EQ(sandbox::XocDia::digestOf(4, key), digest.substr(5)) << "the key opens the digest";
+    EXPECT_TRUE(node("Panel_Main/khungketqua/Sprite_1")->isShown());
+    EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Chan"), "1");
+    await(
+        "the pay-out", [this] { return showsText("+" + formatGold(11'000 * 11 + 11'000 * 2 - 33'000)); }, 10);
+    EXPECT_EQ(ownGold(), before - 33'000 + 11'000 * 2 + 11'000 * 11);
+}
+
+TEST_F(XocDiaJourney, BetsAreCancelledDoubledAndRepeated)
+{
+    sitAtTable();
+    tapChip(3);
+    tapSpot("Panel_Le");
+    await("the bet", [this] { return chipsOn(6) > 0; });
+    tap(node("Panel_Main/Button_Double"));
+    await("the double", [this] { return textOf("Panel_Main/banchoi/Panel_Le/Text_MyGold") == formatGold(20'000); });
+    tap(node("Panel_Main/Button_Cancel"));
+    await("the cancel", [this] { return chipsOn(6) == 0; });
+    EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Le/Text_Total"), "0");
+    EXPECT_EQ(node("Panel_Main/banchoi/Panel_Le")->child("highlight"), nullptr);
+
+    tapSpot("Panel_Chan");
+    await(
+        "the end of the round", [this] { return !served->isPlaying(); }, 30);
+    awaitBetting();
+    ASSERT_TRUE(node("Panel_Main/Button_Rebet")->isShown()) << "the last round had a bet";
+    tap(node("Panel_Main/Button_Rebet"));
+    await("the repeated bet", [this] { return chipsOn(5) > 0; });
+    EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Chan/Text_MyGold"), formatGold(10'000));
+}
+
+TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
+{
+    sitAtTable(2);
+    tap(node("Panel_Main/banchoi/Button_BecomeOwner"));
+    awaitText(tr("title_sign_me_become_owner"));
+    EXPECT_TRUE(node("Panel_Main/banchoi/Button_LeaveOwner")->isShown());
+    pressBack(); // the notice
+    await(
+        "the next round", [this] { return game().owner() != nullptr; }, 30);
+    settle();
+    EXPECT_FALSE(node("Panel_Main/Panel_Bid")->isShown()) << "the bank does not bet";
+    EXPECT_FALSE(node("Panel_Main/banchoi/Sprite_Owner")->isShown()) << "the dealer makes way";
+
+    tap(node("Panel_Main/banchoi/Button_LeaveOwner"));
+    awaitText(tr("title_sign_me_leave_owner"));
+    pressBack();
+    await(
+        "the house's round", [this] { return served->isPlaying() && game().owner() == nullptr; }, 40);
+    settle();
+    EXPECT_TRUE(node("Panel_Main/Panel_Bid")->isShown());
+    EXPECT_TRUE(node("Panel_Main/banchoi/Sprite_Owner")->isShown());
+}
+
+TEST_F(XocDiaJourney, OneWhoComesBackMidRoundSeesTheChipsAndTheClock)
+{
+    sitAtTable(4);
+    await(
+        "the bots' bets", [this] { return chipsOn(5) + chipsOn(6) > 0; }, 12);
+    back();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::XocDia);
+    settle();
+    ASSERT_TRUE(served->isPlaying());
+    EXPECT_GT(chipsOn(5) + chipsOn(6), 0U) << "the bots' chips are on the spots again";
+    EXPECT_GT(table().countdown(), 0);
+    EXPECT_NE(textOf("Panel_Main/Text_MD5"), "MD5 :");
+}
+
+TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)
+{
+    sitAtTable();
+    back();
+    awaitScene(SceneId::Lobby);
+}
+
+class XocDiaTour : public InBothShapes<XocDiaJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(XocDiaTour);
+
+TEST_P(XocDiaTour, EveryStageOfARound)
+{
+    sitAtTable(3, "3");
+    look("xocdia/betting");
+    tapChip(4);
+    tapSpot("Panel_3_Do");
+    tapChip(1);
+    tapSpot("Panel_Le");
+    look("xocdia/bets", 1.0F);
+    await(
+        "the close", [this] { return table().countdown() <= 1; }, 30);
+    look("xocdia/closing", 0.1F);
+    await(
+        "the key", [this] { return textOf("Panel_Main/Text_SHA").size() > 5; }, 30);
+    look("xocdia/lifted", 0.1F);
+    look("xocdia/paid", 3.2F);
+    look("xocdia/amounts", 1.9F);
+}
+
+} // namespace
