@@ -70,7 +70,8 @@ std::vector<Place> placesOnTheGameServer()
             {"MauBinh", SceneId::MauBinh, GameId::MauBinh},
             {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
             {"Chan", SceneId::Chan, GameId::Chan},
-            {"ChanWatched", SceneId::Chan, GameId::Chan, true}};
+            {"ChanWatched", SceneId::Chan, GameId::Chan, true},
+            {"XocDia", SceneId::XocDia, GameId::XocDia}};
 }
 
 HostileJourney::HostileJourney()

@@ -2,6 +2,7 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/XocDia.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/tables/xocdia/XocDiaTable.h"
 
 namespace {
 
@@ -130,6 +131,38 @@ TEST_F(XocDiaJourney, OneWhoComesBackMidRoundSeesTheChipsAndTheClock)
     EXPECT_NE(textOf("Panel_Main/Text_MD5"), "MD5 :");
 }
 
+TEST_F(XocDiaJourney, TheDialogsListThePlayersAndMyPastMatches)
+{
+    sitAtTable(3, "3");
+    tapChip(3);
+    tapSpot("Panel_3_Do"); // three for one
+    tapSpot("Panel_Chan"); // lost
+    await("the bets", [this] { return chipsOn(5) > 0; });
+
+    tap(node("Panel_Main/Panel_UserInRoom"));
+    settle();
+    const auto* users = table().child<XocDia_Table>(XocDia_Table::kUsers);
+    ASSERT_NE(users, nullptr);
+    ASSERT_EQ(users->rowCount(), 4U) << "the bots without bets too";
+    EXPECT_TRUE(std::ranges::is_sorted(users->userRows(), std::less(), [](const auto& row) { return row->getGold(); }));
+    EXPECT_TRUE(showsText(formatGold(10'000)));
+    back();
+    EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kUsers), nullptr);
+    EXPECT_EQ(sceneId(), SceneId::XocDia) << "the back key closed the dialog only";
+
+    await(
+        "the end of the round", [this] { return !served->isPlaying(); }, 30);
+    tap(node("Panel_Main/Button_History"));
+    settle();
+    ASSERT_NE(table().child<XocDia_Table>(XocDia_Table::kHistory), nullptr);
+    EXPECT_TRUE(showsText("+" + formatGold(30'000)));
+    EXPECT_TRUE(showsText(formatGold(-10'000)));
+    EXPECT_TRUE(showsText("+" + formatGold(20'000))) << "the match's total";
+    tapWhenReady("Button_1");
+    settle();
+    EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kHistory), nullptr);
+}
+
 TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)
 {
     sitAtTable();
@@ -157,6 +190,11 @@ TEST_P(XocDiaTour, EveryStageOfARound)
     look("xocdia/lifted", 0.1F);
     look("xocdia/paid", 3.2F);
     look("xocdia/amounts", 1.9F);
+    tap(node("Panel_Main/Button_History"));
+    look("xocdia/history");
+    tapWhenReady("Button_1");
+    tap(node("Panel_Main/Panel_UserInRoom"));
+    look("xocdia/users");
 }
 
 } // namespace

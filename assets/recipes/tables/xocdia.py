@@ -154,3 +154,8 @@ animation_with_clips(
     "res/xocdia/spine/result", 200, 120, 1.2,
     {"animation": (Part(for_parity, pulse(1.05, 1.2) + keys("opacity", (0.6, 0.55, "inOut"), (1.2, 1, "inOut"))),),
      "animation2": (Part(for_colour, pulse(1.08, 1.2) + keys("opacity", (0.6, 0.5, "inOut"), (1.2, 1, "inOut"))),)})
+
+# Even or odd beside the coins of a past match in the gold history.
+for name, words, fill in (("chan", "CHẴN", p.JADE), ("le.png", "LẺ", p.BACK)):
+    add_picture(f"res/xocdia/{name}.png", centred(96, 40, panel(92, 36, 18, fill, 2, p.GOLD), title(words, 20, y=1)),
+                sheet=SHEET)

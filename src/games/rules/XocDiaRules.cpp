@@ -60,12 +60,21 @@ std::vector<bool> coinsInHistory(int spotCode)
     }
 }
 
+long long addGold(long long a, long long b)
+{
+    long long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
+    return sum;
+}
+
 long long addToStake(long long stake, long long added, long long gold, long long mine, long long roomBet)
 {
     constexpr long long kMost = std::numeric_limits<long long>::max();
-    long long next = added > 0 && stake > kMost - added ? kMost : stake + added;
+    long long next = addGold(stake, added);
     next = std::min(next, gold);
     const long long limit = roomBet > kMost / kMatchLimitInBets ? kMost : roomBet * kMatchLimitInBets;
+    mine = std::max(mine, 0LL);
     next = std::min(next, limit - mine);
     if (mine == limit)
         next = roomBet;
@@ -78,9 +87,11 @@ HistoryLine historyLine(const std::vector<PlacedBet>& bets, int spotCode)
     for (const auto& [betId, coin] : bets) {
         if (!isBetId(betId))
             continue;
-        const long long amount = betWins(betId, spotCode) ? coin * payoutRate(betId) : -coin;
+        long long amount = -std::max(coin, -std::numeric_limits<long long>::max());
+        if (betWins(betId, spotCode) && __builtin_mul_overflow(coin, payoutRate(betId), &amount))
+            amount = std::numeric_limits<long long>::max();
         line.amounts.push_back(amount);
-        line.total += amount;
+        line.total = addGold(line.total, amount);
     }
     return line;
 }

@@ -32,6 +32,9 @@ std::array<bool, 4> coinsUnderBowl(int spotCode);
 /// The four coins of a line of the gold history, true for red; none for an unknown code.
 std::vector<bool> coinsInHistory(int spotCode);
 
+/// A sum of amounts from the wire, held at the limits of 64 bits.
+long long addGold(long long a, long long b);
+
 /// A player's bets of one match are limited to this many of the room's bets.
 constexpr long long kMatchLimitInBets = 250;
 /// The stake after `added` is added to `stake`: never above the own gold or what the match still allows after `mine`,

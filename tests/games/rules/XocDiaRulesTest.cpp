@@ -54,6 +54,7 @@ TEST(XocDiaRules, CapsTheStakeByGoldAndTheMatchLimit)
         {2'000, 500, 1'000'000, 27'000, 0},    // beyond it: nothing, never below 0
         {0, 0, 0, 0, 0},                       //
         {1, std::numeric_limits<long long>::max(), 1'000'000, 0, 25'000}, // no overflow
+        {0, 1'000, 1'000'000, std::numeric_limits<long long>::min(), 1'000},
     };
     for (const auto& [stake, added, gold, mine, expected] : cases)
         EXPECT_EQ(addToStake(stake, added, gold, mine, 100), expected) << stake << " + " << added << " mine " << mine;
@@ -66,6 +67,10 @@ TEST(XocDiaRules, WritesAMatchOfTheGoldHistory)
     EXPECT_EQ(line.total, 250);
     const HistoryLine big = historyLine({{kFourWhite, 4'000'000'000}}, kFourWhite);
     EXPECT_EQ(big.total, 40'000'000'000);
+    // Whatever the wire says, the sums stay within 64 bits.
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    EXPECT_EQ(historyLine({{kFourWhite, kMost}, {kEven, kMost}}, kFourWhite).total, kMost);
+    EXPECT_EQ(historyLine({{kOdd, std::numeric_limits<long long>::min()}}, kFourWhite).total, kMost);
 }
 
 TEST(XocDiaRules, TheStripFillsThirtyTwoSlotsAndStartsAgain)

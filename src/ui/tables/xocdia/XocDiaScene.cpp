@@ -4,6 +4,7 @@
 #include "games/rules/BoardChips.h"
 #include "ui/framework/seat/Z708Player.h"
 #include "ui/tables/common/TopPanelTLMN.h"
+#include "ui/tables/xocdia/XocDiaTable.h"
 
 namespace {
 
@@ -46,9 +47,16 @@ bool isOddCode(int spotCode)
     return !rules::isEvenResult(spotCode);
 }
 
+TableStyle xocDiaStyle()
+{
+    TableStyle style = XocDiaScene::frameStyle(GameId::XocDia);
+    style.gameDialogs = {XocDia_Table::kHistory, XocDia_Table::kUsers};
+    return style;
+}
+
 } // namespace
 
-XocDiaScene::XocDiaScene(int sceneId) : HouseBetTableScene(sceneId, frameStyle(GameId::XocDia))
+XocDiaScene::XocDiaScene(int sceneId) : HouseBetTableScene(sceneId, xocDiaStyle())
 {
     // Nothing of an earlier visit is shown.
     XocDiaMessageManager& manager = *XocDiaMessageManager::getInstance();
@@ -157,6 +165,14 @@ void XocDiaScene::addButtons()
     onTap(becomeOwnerButton_, [] { sendToServer(XocDiaMessageFactory::getMessageRequestBecomeOwner()); });
     onTap(leaveOwnerButton_, [] { sendToServer(XocDiaMessageFactory::getMessageRequestLeaveOwner()); });
     leaveOwnerButton_->setVisible(false);
+
+    constexpr int kDialogZ = 2000;
+    for (const auto& [path, kind] : {std::pair("Panel_Main/Button_History", XocDia_Table::kHistory),
+                                     std::pair("Panel_Main/Panel_UserInRoom", XocDia_Table::kUsers)})
+        onTap(layout_->get<Widget>(path), [this, kind] {
+            if (!child(kind))
+                add<XocDia_Table>({.z = kDialogZ, .tag = kind}, kind);
+        });
 
     disableAllButton();
 }
@@ -349,7 +365,7 @@ void XocDiaScene::onGetListBet(const RefPtr<XocDiaListUserBetsModel>& board)
 
     for (const auto& player : board->listUser)
         for (const auto& bet : player->listBet)
-            layRestoredChips(player->getUserID(), bet->getBetID(), static_cast<long long>(bet->getCoin()));
+            layRestoredChips(player->getUserID(), bet->getBetID(), text::toInt64(bet->getCoin()));
 
     takeBankSeat(board->getOwnerID(), false);
     if (bankSeat_ && bankSeat_->getUserInfo())
@@ -482,7 +498,7 @@ void XocDiaScene::addToStake(long long units)
     long long mine = 0;
     if (manager.currentMatch)
         for (const auto& bet : manager.currentMatch->listBet)
-            mine += static_cast<long long>(bet->getCoin());
+            mine = rules::addGold(mine, text::toInt64(bet->getCoin()));
     const long long gold = app().ownUser ? app().ownUser->getGold() : 0;
     pendingStake_ = rules::addToStake(pendingStake_, unit * units, gold, mine, unit);
     stakeText_->setText(formatGold(static_cast<double>(pendingStake_)));
@@ -518,7 +534,7 @@ long long XocDiaScene::totalOn(int betId, bool mineOnly) const
             continue;
         for (const auto& bet : row->listBet)
             if (bet->getBetID() == betId)
-                total += static_cast<long long>(bet->getCoin());
+                total = rules::addGold(total, text::toInt64(bet->getCoin()));
     }
     return total;
 }
@@ -546,7 +562,7 @@ void XocDiaScene::onBet(const RefPtr<XocDiaSetBetModel>& bets)
     for (const auto& bet : bets->listBet) {
         if (!rules::isBetId(bet->getBetID()))
             continue;
-        throwPhinh(bets->getUserID(), bet->getBetID() - 1, static_cast<long long>(bet->getCoin()));
+        throwPhinh(bets->getUserID(), bet->getBetID() - 1, text::toInt64(bet->getCoin()));
         showTotals(bet->getBetID());
         if (mine)
             highlight(bet->getBetID());
@@ -786,7 +802,7 @@ void XocDiaScene::payGold3(int spotCode)
 void XocDiaScene::onEndMatch(const std::vector<RefPtr<ItemEndMatch>>& rows)
 {
     for (const auto& row : rows) {
-        const auto total = static_cast<long long>(row->getGoldTotal());
+        const auto total = text::toInt64(row->getGoldTotal());
         if (isOwnUser(row->getUserID())) {
             (bankSeat_ && bankSeat_->getUserInfo() && isOwnUser(bankSeat_->getUserInfo()->id) ? bankWin_ : myWin_) =
                 total;

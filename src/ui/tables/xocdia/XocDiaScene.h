@@ -13,6 +13,8 @@ class Z708Player;
 /// seats show other players of the room.
 class XocDiaScene final : public HouseBetTableScene, public IXocDiaMessageListener {
 public:
+    using HouseBetTableScene::frameStyle;
+
     explicit XocDiaScene(int sceneId);
 
     void onStart(const RefPtr<XocDiaStartModel>& start) override;
