@@ -1,6 +1,7 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/XocDia.h"
+#include "ui/framework/DialogRegistry.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
 #include "ui/tables/xocdia/XocDiaTable.h"
 
@@ -161,6 +162,26 @@ TEST_F(XocDiaJourney, TheDialogsListThePlayersAndMyPastMatches)
     tapWhenReady("Button_1");
     settle();
     EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kHistory), nullptr);
+}
+
+TEST_F(XocDiaJourney, ASeatedPlayerOpensTheProfileAndAnEmptySeatTheInvitations)
+{
+    sitAtTable(1);
+    const Z708Player& bot = table().displaySeat(0);
+    ASSERT_NE(bot.getUserInfo(), nullptr) << "the bot sits on the first display seat";
+    EXPECT_FALSE(table().displaySeat(1).getUserInfo());
+    std::vector<std::string> opened;
+    DialogRegistry::getInstance()->add<dialogs::PlayerProfile>([&](const dialogs::PlayerProfile& profile) {
+        opened.push_back(profile.name);
+        return make<Node>();
+    });
+    tapAt(bot.toWorld(bot.avatarPosition()));
+    awaitWebReplies();
+    EXPECT_EQ(opened, std::vector{bot.getUserInfo()->getNickName()});
+    const Z708Player& empty = table().displaySeat(1);
+    tapAt(empty.toWorld(empty.avatarPosition()));
+    settle();
+    EXPECT_TRUE(table().child(DialogTag::ZoneUsers) && table().child(DialogTag::ZoneUsers)->isVisible());
 }
 
 TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)

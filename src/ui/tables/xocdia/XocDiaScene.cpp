@@ -2,7 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "games/rules/BoardChips.h"
-#include "ui/framework/seat/Z708Player.h"
+#include "ui/framework/rooms/UserRoom.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/xocdia/XocDiaTable.h"
 
@@ -205,6 +205,7 @@ void XocDiaScene::addSeats()
         Node* place = layout_->get<Node>(fmt::format("Panel_Main/banchoi/Node_{}", k + 1));
         board_->addChild(seat, {.at = place->position() - Vec2(seat->width() / 2, seat->height() / 2)});
         seat->toogleVisibleInfo2(false);
+        seat->setPlayerClickListener(this);
         seats_[k] = seat;
     }
     getSitPlayer();
@@ -891,6 +892,22 @@ void XocDiaScene::emptySeatsOf(int userId)
     std::erase(seatedUserIds_, userId);
     for (int k = 0; k < kSeats; ++k)
         seatUserIds_[k] = seats_[k]->getUserInfo() ? seats_[k]->getUserInfo()->id : 0;
+}
+
+void XocDiaScene::onPlayerClicked(Z708Player* seat)
+{
+    if (!seat)
+        return;
+    playClick();
+    if (seat->uiType() != Z708PlayerUIType::Seated || !seat->getUserInfo()) {
+        if (!inviteDialog_) {
+            inviteDialog_ = add<UserRoom>({.z = ZOrder::Dialog}, DialogTag::ZoneUsers);
+            inviteDialog_->setCurRoom(room());
+        }
+        inviteDialog_->show();
+    } else if (!isOwnUser(seat->getUserInfo()->id)) {
+        askForProfile(seat->getUserInfo()->id);
+    }
 }
 
 Z708Player* XocDiaScene::seatOf(int userId) const

@@ -2,16 +2,17 @@
 
 #include "games/protocol/XocDiaProtocol.h"
 #include "games/rules/XocDiaRules.h"
+#include "ui/framework/seat/Z708Player.h"
 #include "ui/tables/housebet/ChipPiles.h"
 #include "ui/tables/housebet/HouseBetTableScene.h"
 #include "ui/tables/xocdia/XocDiaProgressTimer.h"
 
-class Z708Player;
+class UserRoom;
 
 /// The Xoc Dia table: the whole room bets on six spots while the bank shakes four coins under a bowl, then the bowl is
 /// lifted and the bank collects and pays. The bank is the house's dealer unless a player has taken it; six display
 /// seats show other players of the room.
-class XocDiaScene final : public HouseBetTableScene, public IXocDiaMessageListener {
+class XocDiaScene final : public HouseBetTableScene, public IXocDiaMessageListener, public IPlayerClickListener {
 public:
     using HouseBetTableScene::frameStyle;
 
@@ -29,12 +30,16 @@ public:
     void onStar() override;
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onResume() override;
+    /// An empty seat offers to invite somebody; another player's opens the profile.
+    void onPlayerClicked(Z708Player* seat) override;
 
     /// The stake that the chip buttons have put together.
     long long pendingStake() const { return pendingStake_; }
     int countdown() const { return countdown_; }
     const ChipPiles& chips() const { return *chips_; }
     Layout& layout() const { return *layout_; }
+    /// From 0; six of them.
+    Z708Player& displaySeat(int index) const { return *seats_.at(index); }
 
 private:
     static constexpr int kSeats = 6;
@@ -114,6 +119,7 @@ private:
     std::array<int, kSeats> seatUserIds_{};
     std::vector<int> seatedUserIds_;
     Z708Player* bankSeat_ = nullptr;
+    UserRoom* inviteDialog_ = nullptr;
     int bankUserId_ = 0;
 
     XocDiaRules::ResultStrip strip_;
