@@ -394,6 +394,17 @@ JsonArray XocDia::board() const
     return players;
 }
 
+long long XocDia::onSpot(int betId, std::optional<int> accountId) const
+{
+    long long total = 0;
+    for (const Bettor& bettor : bettors_)
+        if (!accountId || bettor.account->id == *accountId)
+            for (const Bet& bet : bettor.bets)
+                if (bet.betId == betId)
+                    total += bet.coin;
+    return total;
+}
+
 std::string XocDia::pastResults() const
 {
     return fmt::format("{}", fmt::join(results_, ","));

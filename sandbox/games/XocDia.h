@@ -50,6 +50,11 @@ public:
     /// Of the running round; null when the house holds it.
     const Account* owner() const { return owner_; }
 
+    /// What lies on the spot in the running round: everybody's, or one account's.
+    long long onSpot(int betId, std::optional<int> accountId = {}) const;
+    /// Red counts since the table opened, oldest first.
+    const std::deque<int>& results() const { return results_; }
+
     /// Seconds of shaking at the start of a round.
     static constexpr int kShakeSeconds = 3;
     /// A player needs this many of the room's bets in gold to hold the bank.

@@ -1,9 +1,13 @@
+#include "games/rules/XocDiaRules.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/XocDia.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
 #include "ui/tables/xocdia/XocDiaTable.h"
+
+#include <random>
 
 namespace {
 
@@ -33,6 +37,19 @@ protected:
     void tapSpot(const char* name) { tap(node(std::string("Panel_Main/banchoi/") + name)); }
     std::size_t chipsOn(int betId) const { return table().chips().staked(betId - 1).size(); }
     long long ownGold() { return sandbox.account(kPlayer).gold; }
+    /// A refused bet is told in a notice, which the player closes.
+    void closeNotice()
+    {
+        if (const auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown())
+            back();
+    }
+    /// Cuts the connection, and waits until the client has made a new one by itself.
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
 };
 
 TEST_F(XocDiaJourney, ChipsBuildAStakeThatASpotTouchBetsAndTheBankPays)
@@ -217,5 +234,79 @@ TEST_P(XocDiaTour, EveryStageOfARound)
     tap(node("Panel_Main/Panel_UserInRoom"));
     look("xocdia/users");
 }
+
+} // namespace
+
+namespace {
+
+/// Rounds played through taps alone, with the connection cut at random moments. Before each lift the own bets and the
+/// totals of every spot, and after it the strip and the gold, are held against the sandbox.
+class XocDiaPlayThrough : public XocDiaJourney, public testing::WithParamInterface<unsigned> {
+protected:
+    void holdBetsAgainstServer()
+    {
+        for (int betId = 1; betId <= 6; ++betId) {
+            SCOPED_TRACE(betId);
+            const std::string spot = fmt::format("Panel_Main/banchoi/{}/", kSpots[betId - 1]);
+            EXPECT_EQ(textOf(spot + "Text_MyGold"), formatGold(static_cast<double>(game().onSpot(betId, ownId()))));
+            EXPECT_EQ(textOf(spot + "Text_Total"), formatGold(static_cast<double>(game().onSpot(betId))));
+        }
+    }
+    void holdResultAgainstServer()
+    {
+        const std::deque<int>& results = game().results();
+        Z708::Core::XocDiaRules::ResultStrip strip;
+        strip.rebuild({results.begin(), results.end()});
+        EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Chan"), std::to_string(strip.shownEven()));
+        EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Le"), std::to_string(strip.shownOdd()));
+        const int slot = (static_cast<int>(results.size()) - 1) % 32 + 1;
+        EXPECT_EQ(node(fmt::format("Panel_Main/khungketqua/Sprite_{}", slot))->isShown(), true);
+    }
+
+    static constexpr std::array<const char*, 6> kSpots{"Panel_4_Do",    "Panel_4_Trang", "Panel_3_Do",
+                                                       "Panel_3_Trang", "Panel_Chan",    "Panel_Le"};
+};
+
+TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
+{
+    constexpr int kRounds = 6;
+    sandbox.reseed(GetParam());
+    std::mt19937 chance(GetParam());
+    const auto below = [&](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
+    sitAtTable(3, "");
+    int cuts = 0;
+    int roundsWithBets = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const int cutAt = below(3) == 0 ? below(4) : -1;
+        for (int tap = 0; tap < 4 && table().countdown() > 2; ++tap) {
+            if (tap == cutAt) {
+                loseConnection();
+                ++cuts;
+            }
+            closeNotice();
+            tapChip(1 + below(4));
+            tapSpot(kSpots[below(6)]);
+            advance(0.3F + 0.1F * static_cast<float>(below(10)));
+        }
+        await(
+            "the close", [this] { return served->isPlaying() && table().countdown() <= 1; }, 30);
+        advance(1);
+        for (int betId = 1; betId <= 6; ++betId)
+            roundsWithBets += game().onSpot(betId, ownId()) > 0 ? 1 : 0;
+        holdBetsAgainstServer();
+        await(
+            "the lift", [this] { return textOf("Panel_Main/Text_SHA").size() > 5; }, 30);
+        holdResultAgainstServer();
+        await(
+            "the next round", [this] { return served->isPlaying() && table().countdown() > 0; }, 30);
+        advance(3.2F);
+        EXPECT_EQ(textOf("Panel_Main/Panel_Me/Text_Coin"), formatGold(static_cast<double>(ownGold())));
+    }
+    EXPECT_GE(roundsWithBets, kRounds) << "the taps bet";
+    RecordProperty("cuts", cuts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, XocDiaPlayThrough, testing::Values(1U, 2U, 3U));
 
 } // namespace

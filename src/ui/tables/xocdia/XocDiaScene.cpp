@@ -6,6 +6,8 @@
 #include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/xocdia/XocDiaTable.h"
 
+#include <cmath>
+
 namespace {
 
 namespace rules = Z708::Core::XocDiaRules;
@@ -45,6 +47,13 @@ constexpr const char* kColourMark = "animresult1";
 bool isOddCode(int spotCode)
 {
     return !rules::isEvenResult(spotCode);
+}
+
+/// Seconds of a clock from the wire, within a day either way.
+int clockSeconds(double seconds)
+{
+    constexpr double kDay = 86'400;
+    return static_cast<int>(std::clamp(std::isnan(seconds) ? 0.0 : seconds, -kDay, kDay));
 }
 
 TableStyle xocDiaStyle()
@@ -261,7 +270,7 @@ void XocDiaScene::onStart(const RefPtr<XocDiaStartModel>& start)
     refreshOwnGold();
     setBettingOpen(true);
     bettingClosed_ = false;
-    countdown_ = start->getTimeOut() - (start->getTimeShake() + 4);
+    countdown_ = clockSeconds(static_cast<double>(start->getTimeOut()) - start->getTimeShake() - 4);
     resetXocDia();
     handButtonBet();
     layout_->get<Label>("Panel_Main/Text_MD5")->setText("MD5 :" + start->getMd5Result());
@@ -343,7 +352,7 @@ void XocDiaScene::onGetListBet(const RefPtr<XocDiaListUserBetsModel>& board)
     resetXocDia();
     if (board->getStatus() != kClosed) {
         setBettingOpen(true);
-        const int seconds = board->getTimeOut() / 1000;
+        const int seconds = clockSeconds(board->getTimeOut() / 1000.0);
         countdown_ = seconds - 4;
         if (seconds > 4)
             runClock(seconds - 4);
@@ -387,7 +396,7 @@ void XocDiaScene::onResume()
 
 void XocDiaScene::onUpdateTime(double timeLeft, long long)
 {
-    countdown_ = static_cast<int>(timeLeft / 1000);
+    countdown_ = clockSeconds(std::trunc(timeLeft / 1000));
     resumedInBetting_ = countdown_ >= 2;
     if (resumedInBetting_)
         showStatus(kPlaceBets, true);
@@ -593,7 +602,8 @@ void XocDiaScene::throwPhinh(int userId, int spotIndex, long long coin)
             seat->setGold(user->getGold(), user->seat);
         from = seatCentre(*seat);
     }
-    const std::array<int, 4> counts = BoardChips::xocDiaChips(coin);
+    // A stake of nothing, or a spoiled one, throws no chip.
+    const std::array<int, 4> counts = coin > 0 ? BoardChips::xocDiaChips(coin) : std::array<int, 4>{};
     for (int value = 3; value >= 0; --value)
         for (int k = 1; k <= counts[value]; ++k) {
             const Vec2 start = isOwnUser(userId) ? chipButtonPositions_[value] : from;
@@ -613,7 +623,7 @@ void XocDiaScene::layRestoredChips(int userId, int betId, long long coin)
     if (isOwnUser(userId))
         panel.setZ(kRaisedSpotZ);
     const Vec2 target = board_->toWorld(panel.position());
-    const std::array<int, 4> counts = BoardChips::xocDiaChips(coin);
+    const std::array<int, 4> counts = coin > 0 ? BoardChips::xocDiaChips(coin) : std::array<int, 4>{};
     for (int value = 3; value >= 0; --value)
         for (int k = 0; k < counts[value]; ++k) {
             const Vec2 start(568 + static_cast<float>(randomInt(-200, 200)), -10);
