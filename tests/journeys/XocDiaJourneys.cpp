@@ -201,6 +201,17 @@ TEST_F(XocDiaJourney, ASeatedPlayerOpensTheProfileAndAnEmptySeatTheInvitations)
     EXPECT_TRUE(table().child(DialogTag::ZoneUsers) && table().child(DialogTag::ZoneUsers)->isVisible());
 }
 
+TEST_F(XocDiaJourney, ANewStartCancelsWhatIsLeftOfTheLastReveal)
+{
+    sitAtTable();
+    receive("pm", {{"cmd", 3}, {"or", 4}, {"md5r", "d"}, {"ek", "k"}});
+    receive("pm", {{"cmd", 2}, {"wbt", 20}, {"ts", 3}, {"oid", -1}, {"md5r", "next"}});
+    advance(8);
+    EXPECT_EQ(textOf("Panel_Main/Text_SHA"), "MD5 :") << "the key of the cancelled reveal is never shown";
+    EXPECT_FALSE(node("Panel_Main/khungketqua/Sprite_1")->isShown());
+    EXPECT_EQ(table().find<Node>("eff_light"), nullptr);
+}
+
 TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)
 {
     sitAtTable();

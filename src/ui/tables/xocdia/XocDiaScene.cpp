@@ -265,7 +265,10 @@ void XocDiaScene::placeDots(bool shown)
 
 void XocDiaScene::onStart(const RefPtr<XocDiaStartModel>& start)
 {
-    stopActions(kRevealTag); // what is left of the last reveal
+    // What is left of the last reveal: its flash, its steps and the covering of the plate.
+    stopActions(kRevealTag);
+    bowl_->stopActions(kRevealTag);
+    board_->removeChildByName("eff_light");
     resumedInBetting_ = false;
     refreshOwnGold();
     setBettingOpen(true);
