@@ -727,9 +727,9 @@ void XocDiaScene::markSpot(const char* name, int betId, const char* clip)
 {
     if (board_->child(name) || resumedInBetting_)
         return;
-    Node& panel = spot(betId);
-    auto* mark = board_->add<SkeletalAnimation>({.at = panel.position(), .scale = 0.9F, .z = kMarkZ, .name = name},
-                                                "res/xocdia/spine/result.json", "res/xocdia/spine/result.atlas");
+    auto* mark =
+        board_->add<SkeletalAnimation>({.at = spot(betId).bounds().center(), .scale = 0.9F, .z = kMarkZ, .name = name},
+                                       "res/xocdia/spine/result.json", "res/xocdia/spine/result.atlas");
     mark->loop(clip);
 }
 
