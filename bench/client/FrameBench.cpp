@@ -159,6 +159,28 @@ TEST_F(BusyHallFrames, ChanMatch)
     recordPercentile("p99", match, 0.99);
 }
 
+/// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the
+/// shaker, the dice and the pay-out.
+TEST_F(BusyHallFrames, TaiXiuRound)
+{
+    constexpr long long kStake = 1'999;
+    awaitScene(SceneId::SignIn);
+    join({.game = GameId::TaiXiu, .bots = 5, .turnSeconds = 30});
+    await(
+        "betting", [this] { return served->isPlaying(); }, 30);
+    settle();
+    takeFrames();
+    for (int betId = 1; betId <= 52; ++betId)
+        served->act(me(), JsonDocument(JsonObject{{"cmd", 0}, {"cid", betId}, {"bco", kStake}}.toString()));
+    await(
+        "the round's end", [this] { return !served->isPlaying(); }, 60);
+    advance(2);
+    const FrameCosts round = takeFrames();
+    record("roundFrames", static_cast<double>(round.size()));
+    recordPercentile("median", round, 0.5);
+    recordPercentile("p99", round, 0.99);
+}
+
 /// Every frame of a Xoc Dia round at a table of eighteen bots, from the shake to the next one: a board full of chips,
 /// the bowl lifted, the chips collected, paid and handed out.
 TEST_F(BusyHallFrames, XocDiaRound)

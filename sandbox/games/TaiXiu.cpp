@@ -203,6 +203,16 @@ void TaiXiu::settle()
     table_.endMatch(*best);
 }
 
+std::map<int, long long> TaiXiu::stakes(std::optional<int> accountId) const
+{
+    std::map<int, long long> byBet;
+    for (const Bettor& bettor : bettors_)
+        if (!accountId || bettor.account->id == *accountId)
+            for (const Bet& bet : bettor.bets)
+                byBet[bet.betId] += bet.coin;
+    return byBet;
+}
+
 JsonArray TaiXiu::board() const
 {
     JsonArray players;
@@ -261,6 +271,9 @@ void TaiXiu::greet(User& newcomer)
 void TaiXiu::sendSnapshot(User& user)
 {
     greet(user);
+    // Who was away when the round closed learns that betting is over.
+    if (!betting_)
+        user.send(move(Cmd::Time, {{"wbt", 0}, {"MID", matchId_}}));
 }
 
 GameView TaiXiu::view() const

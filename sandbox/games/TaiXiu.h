@@ -29,6 +29,11 @@ public:
     static std::string digestOf(const dice::Throw& dice, const std::string& key);
 
     const Account& bank() const { return bank_; }
+    bool isBetting() const { return betting_; }
+    /// The round's throw, fixed before betting opens.
+    const dice::Throw& dice() const { return dice_; }
+    /// The stakes of the running round by bet id: everybody's, or one account's.
+    std::map<int, long long> stakes(std::optional<int> accountId = std::nullopt) const;
 
 private:
     enum class Cmd { Bet = 0, Board = 1, Start = 2, Result = 3, Players = 10, History = 99, Time = 1997 };

@@ -9,6 +9,7 @@
 #include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/maubinh/BinhScene.h"
 #include "ui/tables/phom/PhomScene.h"
+#include "ui/tables/taixiu/TaiXiuScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
@@ -26,5 +27,6 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
+    application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
     application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
 }

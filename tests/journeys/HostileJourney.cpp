@@ -71,6 +71,7 @@ std::vector<Place> placesOnTheGameServer()
             {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
             {"Chan", SceneId::Chan, GameId::Chan},
             {"ChanWatched", SceneId::Chan, GameId::Chan, true},
+            {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu},
             {"XocDia", SceneId::XocDia, GameId::XocDia}};
 }
 

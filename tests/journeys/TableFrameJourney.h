@@ -14,6 +14,7 @@ inline int tableSceneOf(int gameId)
     case GameId::CoUp: return SceneId::CoUp;
     case GameId::MauBinh: return SceneId::MauBinh;
     case GameId::Chan: return SceneId::Chan;
+    case GameId::TaiXiu: return SceneId::TaiXiu;
     case GameId::XocDia: return SceneId::XocDia;
     default: return SceneId::TLMN;
     }

@@ -226,6 +226,10 @@ TEST_F(TaiXiuTable, TheClockAndThePlayersAreToldBetweenRoundsAndToWatchers)
         ids.insert(players["ul"].at(i)["uid"].asInt());
     EXPECT_EQ(ids, (std::set<int>{an.id, binh.id}));
     EXPECT_EQ(table.game()->view().refusedMoves, 0);
+
+    // Who comes back between rounds is told that no betting time is left.
+    ASSERT_TRUE(an.connect());
+    EXPECT_EQ(an.await("pm1997")["wbt"].asInt64(), 0);
 }
 
 TEST_F(TaiXiuTable, BotsBetAtAHumanPaceAndEveryDigestMatchesItsThrow)

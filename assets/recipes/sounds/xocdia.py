@@ -11,8 +11,7 @@ effect("xocdia/XocDia", repeated(RATTLE + KNOCK.after(0.05), 8, 0.3, 0.97), leve
 effect("xocdia/MoBat", noise(700, 0.3, focus=2, attack=0.12, glide=10) * 0.6 + bell("C6").after(0.22) * 0.5)
 effect("xocdia/thang", play(bell, "E5 G5 C6 - E6", 0.09) * 0.5 + coins(6).after(0.25) * 0.4)
 
-# Chips thrown onto a spot, a few or a handful, and the clock's last seconds.
+# Chips thrown onto a spot, a few or a handful.
 CHIP = noise(5200, 0.03, focus=3) + tone(2600, 0.04, glide=-2) * 0.3
 effect("xito/to_it_phinh", repeated(CHIP, 2, 0.06), level=-4)
 effect("xito/to_nhieu_phinh", repeated(CHIP, 6, 0.045), level=-2)
-effect("taixiu/hetgiotaixiu", woodblock(1500) + woodblock(1150).after(0.12), level=-3)

@@ -1,7 +1,6 @@
 #include "games/rules/BoardChips.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace Z708::Core::BoardChips {
 
@@ -13,7 +12,7 @@ std::array<long long, N> greedy(long long amount, const std::array<int, N>& valu
 {
     std::array<long long, N> counts{};
     for (std::size_t i = N; i-- > 0;) {
-        if (i == 0 || std::llabs(amount) >= values[i]) {
+        if (i == 0 || amount >= values[i] || amount <= -values[i]) {
             counts[i] = amount / values[i];
             amount %= values[i];
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Z708::Core::BoardChips {
 namespace {
 
@@ -21,6 +23,9 @@ TEST(BoardChips, TaiXiuDrawsAnAmountAsAThousandUnitsAtMost)
         {3'999'999'999'999LL, 3'999'999'999, {0, 0, 0, 0, 1}},
         {1, 1, {1, 0, 0, 0, 0}},
         {0, 1, {0, 0, 0, 0, 0}},
+        // Nothing that the wire may carry draws chips that do not exist.
+        {-5000, 1, {0, 0, 0, 0, 0}},
+        {std::numeric_limits<long long>::min(), 1, {0, 0, 0, 0, 0}},
     };
     for (const auto& [amount, unit, counts] : cases) {
         const TaiXiuChips chips = taiXiuChips(amount);
@@ -38,6 +43,8 @@ TEST(BoardChips, XocDiaThrowsFourChipsAtMostTheLargestFirst)
         {10'000, {0, 0, 0, 4}},
         {64, {2, 0, 1, 1}} /* a 50, a 10 and two of the four ones */,
         {0, {0, 0, 0, 0}},
+        {-65, {0, 0, 0, 0}},
+        {std::numeric_limits<long long>::min(), {0, 0, 0, 0}},
     };
     for (const auto& [coin, chips] : cases)
         EXPECT_EQ(xocDiaChips(coin), chips) << coin;

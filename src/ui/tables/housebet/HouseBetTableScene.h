@@ -31,10 +31,13 @@ public:
     /// Back from the background, the countdown is asked for again.
     void onResume() override;
 
-protected:
-    HouseBetTableScene(int sceneId, TableStyle style);
+    ListChatExtend* chatBox() const { return chatBox_; }
+
     /// The frame as both tables have it: the shared top bar without the chat button, and no result row.
     static TableStyle frameStyle(int gameId);
+
+protected:
+    HouseBetTableScene(int sceneId, TableStyle style);
 
     void onExit() override;
 
@@ -52,8 +55,6 @@ protected:
     static void playRandomMusic();
     /// Yellow for a gain, grey otherwise, named "effect_win"; it goes once it has risen or faded.
     Label* floatAmount(Node& parent, Vec2 at, long long amount, const FloatingAmount& style = {});
-
-    ListChatExtend* chatBox() const { return chatBox_; }
 
 private:
     void toggleSound();
