@@ -187,6 +187,11 @@ void MauBinh::conclude()
     lastResult_ = {
         {"du", table_.ownerId()}, {"suc", true}, {"rd", rows}, {"rmi", fmt::format("#{}", fmt::join(records, "@"))}};
     table_.broadcast(Frame::event("em", lastResult_));
+    // A declared dragon takes the jackpot of those who play for it.
+    for (const Player& player : players_)
+        if (player.user && player.declared &&
+            (player.special == binh::kDragon || player.special == binh::kSuitedDragon))
+            table_.awardJackpot(*player.user);
     std::vector<const Account*> paid;
     for (const Player& player : players_)
         paid.push_back(player.account);

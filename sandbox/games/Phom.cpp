@@ -1,7 +1,5 @@
 #include "sandbox/games/Phom.h"
 
-#include "sandbox/games/MatchResult.h"
-
 #include "sandbox/support/Strings.h"
 
 #include <fmt/format.h>
@@ -15,32 +13,15 @@ using namespace std::chrono_literals;
 
 constexpr int kHandSize = 9;
 constexpr int kDiscardsEach = 4;
-constexpr int kMostEats = 3;
-constexpr int kFaceDown = 52;
-constexpr int kSeats = 4;
 constexpr int kAskBeforeURule = 10;
 constexpr Millis kDealAnimation = 1500ms;
-constexpr Millis kBeforeResult = 1200ms;
 
 // Prices, in bets.
 constexpr int kEaten = 1;
 constexpr int kEatenLast = 4;
-constexpr int kU = 5;
-constexpr int kRoundU = 10;
-constexpr int kMom = 4;
-constexpr int kByPlace[] = {0, 0, 1, 2, 3};
 
-// The client's kinds of U.
-constexpr int kUTron = 1;
+/// The client's kind of U with one card left over.
 constexpr int kPlainU = 2;
-
-JsonArray idsOf(Cards cards)
-{
-    JsonArray ids;
-    for (const int card : cards.ids())
-        ids.add(card);
-    return ids;
-}
 
 std::vector<int> readIds(const JsonReader& list)
 {
@@ -59,15 +40,15 @@ std::optional<Cards> cardsIn(const JsonReader& list, Cards within)
     return cards;
 }
 
-/// Record texts are split at commas and bars.
-std::string plain(std::string text)
-{
-    std::ranges::replace(text, ',', ' ');
-    std::ranges::replace(text, '|', ' ');
-    return text;
-}
-
 } // namespace
+
+JsonArray Phom::idsOf(Cards cards)
+{
+    JsonArray ids;
+    for (const int card : cards.ids())
+        ids.add(card);
+    return ids;
+}
 
 Phom::Phom(Table& table) : table_(table), timer_(table.house().scheduler) {}
 
@@ -414,66 +395,6 @@ void Phom::giveTurn(Player& player, Step step, Millis botDelay)
     table_.awaitMove(player.seat, botDelay);
 }
 
-std::optional<JsonObject> Phom::suggestMove(int seat) const
-{
-    if (offeredU_ == seat)
-        return JsonObject{{"cmd", Cmd::DeclareU}};
-    if (!turn_ || turn_->seat != seat || decided_)
-        return std::nullopt;
-    const Player& player = *turn_;
-    if (step_ == Step::DrawOrEat) {
-        // Eats the discard when two loose cards take it, keeping the rest of the hand at its best.
-        if (lastDiscarder_ && lastDiscarder_ != &player && player.eats < kMostEats) {
-            std::optional<Cards> pair;
-            int bestPoints = 0;
-            const std::vector<int> ids = player.hand.ids();
-            for (std::size_t a = 0; a < ids.size(); ++a)
-                for (std::size_t b = a + 1; b < ids.size(); ++b) {
-                    const Cards two = Cards::of(ids[a]) | Cards::of(ids[b]);
-                    if (!phom::isMeld(two | Cards::of(lastCard_)))
-                        continue;
-                    const int left = phom::points(phom::arrange(player.hand - two).loose);
-                    if (!pair || left < bestPoints)
-                        pair = two, bestPoints = left;
-                }
-            if (pair)
-                return JsonObject{{"cmd", Cmd::Eat},
-                                  {"c", lastCard_},
-                                  {"prp", lastDiscarder_->seat},
-                                  {"st", startText()},
-                                  {"lc", idsOf(*pair)}};
-        }
-        return JsonObject{{"cmd", Cmd::Draw}};
-    }
-    if (step_ == Step::LayDown) {
-        Cards cards;
-        for (const Cards meld : phom::arrange(player.hand).melds)
-            cards = cards | meld;
-        return JsonObject{{"cmd", Cmd::LayDown}, {"lc", idsOf(cards)}};
-    }
-    if (player.maySend) {
-        const auto sends = sendable(player);
-        JsonArray list;
-        for (const auto& [meld, cards] : sends)
-            list.add(JsonObject{{"ph", meld->id}, {"lc", idsOf(cards)}});
-        return sends.empty() ? JsonObject{{"cmd", Cmd::SkipSend}} : JsonObject{{"cmd", Cmd::Send}, {"pl", list}};
-    }
-    return JsonObject{{"cmd", Cmd::Discard}, {"c", discardChoice(player)}};
-}
-
-int Phom::discardChoice(const Player& player) const
-{
-    // The card whose loss leaves the fewest points, the highest of equals.
-    int choice = player.hand.highest();
-    int fewest = 1 << 20;
-    for (const int card : player.hand.ids()) {
-        const int left = phom::points(phom::arrange(player.hand - Cards::of(card)).loose);
-        if (left <= fewest)
-            choice = card, fewest = left;
-    }
-    return choice;
-}
-
 void Phom::forfeit(int seat)
 {
     Player& player = *playerAt(seat);
@@ -498,134 +419,6 @@ void Phom::forfeit(int seat)
     const Step step = hadTurn ? Step::DrawOrEat : step_;
     table_.broadcast(move(Cmd::Left, {{"pn", seat}, {"np", next->seat}, {"na", step}, {"sta", first_->seat}}));
     giveTurn(*next, step); // the clients have restarted the turn's clock
-}
-
-void Phom::finish(Player* winnerByU)
-{
-    decided_ = true;
-    turn_ = nullptr;
-    offeredU_ = 0;
-    timer_.cancel();
-    JsonArray hands; // by seat, for the client takes the index as the player number
-    for (int seat = 1; seat <= kSeats; ++seat) {
-        const Player* player = playerAt(seat);
-        hands.add(JsonObject{{"cr", player && player != winnerByU ? idsOf(player->hand) : JsonArray{}}});
-    }
-    table_.broadcast(move(Cmd::Remaining, {{"lc", hands}}));
-
-    if (winnerByU) {
-        winnerByU->place = 1;
-        for (Player& player : players_)
-            if (&player != winnerByU)
-                pay(player, *winnerByU, winnerByU->kindOfU == kUTron ? kRoundU : kU);
-    }
-    payPlaces();
-
-    timer_.start(kBeforeResult, [this] {
-        std::vector<const Player*> order;
-        for (const Player& player : players_)
-            order.push_back(&player);
-        std::ranges::sort(order, {}, &Player::place);
-        lastResult_ = sendMatchResult(table_, order, [this](const Player& player) { return record(player); });
-        table_.endMatch(*order.front()->account);
-    });
-}
-
-void Phom::payPlaces()
-{
-    // Who stayed comes before who left; among those, melds before none, then fewest points, then who laid down first
-    // (the first player, then in seat order from there).
-    std::vector<Player*> order;
-    for (Player& player : players_)
-        if (player.place == 0)
-            order.push_back(&player);
-    const auto turnOrder = [&](const Player* player) { return (player->seat - first_->seat + kSeats) % kSeats; };
-    std::ranges::stable_sort(order, {}, [&](const Player* player) {
-        const bool mom = meldsOf(player->seat).empty();
-        return std::tuple(mom, phom::points(player->hand), turnOrder(player));
-    });
-    int place = static_cast<int>(std::ranges::count(players_, 1, &Player::place)) + 1;
-    for (Player* player : order)
-        player->place = place++;
-    for (Player& player : players_)
-        if (player.place < 0)
-            player.place = place++;
-
-    Player& winner = *std::ranges::find(players_, 1, &Player::place);
-    if (winner.kindOfU > 0)
-        return;
-    for (Player& player : players_) {
-        if (&player == &winner)
-            continue;
-        const bool mom = meldsOf(player.seat).empty() || !player.user;
-        pay(player, winner, mom ? kMom : kByPlace[std::min(player.place, 4)]);
-    }
-}
-
-long long Phom::pay(Player& from, Player& to, int bets)
-{
-    const long long gold = table_.house().accounts.transfer(*from.account, *to.account, bets * table_.settings().bet);
-    from.net -= gold;
-    to.net += gold;
-    return gold;
-}
-
-std::string Phom::record(const Player& player) const
-{
-    const bool someoneU = std::ranges::any_of(players_, [](const Player& p) { return p.kindOfU > 0; });
-    const bool mom = !someoneU && meldsOf(player.seat).empty();
-    const Account& account = *player.account;
-    // id, U, points, five special hands, mom, left, two round flags, four counts, place, won, seat twice, gold, nick
-    return fmt::format("{},{},{},0,0,0,0,0,{},{},,,0,0,0,0,{},{},{},{},{},{}", account.id, player.kindOfU,
-                       phom::points(player.hand), mom ? 1 : 0, player.user ? 0 : 1, player.place, player.net,
-                       player.seat, player.seat, account.gold, plain(account.nick));
-}
-
-void Phom::greet(User& newcomer)
-{
-    JsonObject state{{"rct", static_cast<int>(stock_.size())},
-                     {"nch", lastDiscarder_ ? lastDiscarder_->seat : 0},
-                     {"upi", playerList(nullptr)}};
-    newcomer.send(Frame::event("gd", state));
-}
-
-void Phom::sendSnapshot(User& user)
-{
-    JsonObject state{{"isp", user.isSeated()}, {"dl", !table_.isPlaying()}};
-    if (!table_.isPlaying()) {
-        user.send(Frame::event("recodt", state.add("DataResult", lastResult_)));
-        return;
-    }
-    JsonObject match{{"lcard", lastCard_},
-                     {"prp", lastDiscarder_ ? lastDiscarder_->seat : 0},
-                     {"cp", turn_ ? turn_->seat : 0},
-                     {"na", turn_ ? static_cast<int>(step_) : 0},
-                     {"rct", static_cast<int>(stock_.size())},
-                     {"nch", lastDiscarder_ ? lastDiscarder_->seat : 0},
-                     {"hu", offeredU_ != 0 && offeredU_ == user.seat},
-                     {"tor", timer_.remaining().count()},
-                     {"upi", playerList(&user)}};
-    user.send(Frame::event("recodt", state.add("mt", match)));
-}
-
-GameView Phom::view() const
-{
-    GameView view{.turn = turn_ ? turn_->seat : 0, .refusedMoves = refusedMoves_};
-    Cards elsewhere = Cards::pack();
-    for (const Player& player : players_) {
-        std::vector<int>& hand = view.hands[player.seat];
-        hand = player.hand.ids();
-        for (const Meld* meld : meldsOf(player.seat))
-            for (const int card : meld->cards.ids())
-                hand.push_back(card);
-        for (const int card : hand)
-            elsewhere = elsewhere - Cards::of(card);
-        for (const int card : player.discards)
-            view.pile.push_back(card), elsewhere = elsewhere - Cards::of(card);
-    }
-    // Cards sent to another player's meld count with that meld; the rest is the stock.
-    view.elsewhere = elsewhere.ids();
-    return view;
 }
 
 Phom::Player* Phom::playerAt(int seat)
@@ -662,46 +455,6 @@ Phom::Player* Phom::nextInMatch(const Player& player)
 int Phom::countInMatch() const
 {
     return static_cast<int>(std::ranges::count_if(players_, [](const Player& p) { return p.user != nullptr; }));
-}
-
-Frame Phom::move(Cmd cmd, const JsonObject& fields) const
-{
-    return Frame::event("pm", JsonObject{{"cmd", cmd}}.append(fields));
-}
-
-JsonObject Phom::meldJson(const Meld& meld) const
-{
-    // The client reads an "eac" that is no card as "nothing eaten".
-    return {{"id", meld.id},
-            {"eac", meld.eaten < 0 ? kFaceDown : meld.eaten},
-            {"pn", meld.owner},
-            {"il", false},
-            {"lc", idsOf(meld.cards)}};
-}
-
-JsonArray Phom::meldList(int seat) const
-{
-    JsonArray list;
-    for (const Meld* meld : meldsOf(seat))
-        list.add(meldJson(*meld));
-    return list;
-}
-
-JsonArray Phom::playerList(const User* viewer) const
-{
-    JsonArray list;
-    for (const Player& player : players_) {
-        JsonObject entry{{"pn", player.seat},          {"pos", player.seat},
-                         {"uid", player.account->id},  {"ul", player.user == nullptr},
-                         {"idowned", player.laidDown}, {"csd", player.discards},
-                         {"pl", meldList(player.seat)}};
-        if (viewer) {
-            const bool own = player.user == viewer;
-            entry.add("cr", own ? player.hand.ids() : std::vector<int>(player.hand.size(), kFaceDown));
-        }
-        list.add(entry);
-    }
-    return list;
 }
 
 } // namespace sandbox

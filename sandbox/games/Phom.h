@@ -41,6 +41,11 @@ private:
         Proposal = 55,
         SkipSend = 94,
     };
+    static constexpr int kFaceDown = 52;
+    static constexpr int kMostEats = 3;
+    /// The client's kind of U for a hand all in melds.
+    static constexpr int kUTron = 1;
+
     /// What the player whose turn it is must do; the numbers are the client's.
     enum class Step { Discard = 2, LayDown = 4, DrawOrEat = 90 };
 
@@ -101,6 +106,7 @@ private:
     long long pay(Player& from, Player& to, int bets);
     std::string record(const Player& player) const;
 
+    static JsonArray idsOf(Cards cards);
     Frame move(Cmd cmd, const JsonObject& fields) const;
     JsonObject meldJson(const Meld& meld) const;
     JsonArray meldList(int seat) const;

@@ -43,6 +43,7 @@ std::span<const GameKind> gameKinds()
          .rules = {"", "2"},
          .create = make<MauBinh>,
          .pings = true,
+         .hasJackpot = true,
          .turnSeconds = 60,                  // the shortest time for arranging that the client offers
          .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
         {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},

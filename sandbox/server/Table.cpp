@@ -21,6 +21,8 @@ constexpr int kGoldPerStar = 1'000;
 
 /// The "nt" of a jackpot event, which the client reads from a text.
 constexpr auto kJackpotAmount = "1", kJackpotWon = "3", kJackpotFee = "4";
+/// The "nt" of a system notice that a seat has been taken away.
+constexpr int kKickNotice = 0;
 
 } // namespace
 
@@ -344,11 +346,20 @@ void Table::standUpUnfit()
         const bool broke = !lobby_.canAfford(*user, settings_.bet);
         if (broke && user->isBot())
             leave(*user);
-        else if (broke || unconfirmed_.contains(user->id()) || (phase_ == Phase::Confirming && user->isAway()))
+        else if (broke)
             stand(*user);
+        else if (unconfirmed_.contains(user->id()) || (phase_ == Phase::Confirming && user->isAway()))
+            kickOut(*user);
         if (broke)
             user->tell(lobby_.objectionTo(*user, settings_.bet));
     }
+}
+
+void Table::kickOut(User& user)
+{
+    // The notice comes first, so that a table in a match keeps it for when the seat is taken.
+    user.send(Frame::event("stn", JsonObject{{"nt", kKickNotice}, {"uid", user.id()}}));
+    stand(user);
 }
 
 void Table::deal()

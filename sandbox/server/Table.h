@@ -77,6 +77,8 @@ private:
     void askToConfirm();
     void deal();
     void standUpUnfit();
+    /// Stands up who kept the others waiting, and tells him so.
+    void kickOut(User& user);
     void collectJackpot();
     void announceJackpot() const;
 

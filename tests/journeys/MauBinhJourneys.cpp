@@ -91,7 +91,7 @@ protected:
 TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
 {
     join({.game = GameId::MauBinh, .bots = 0});
-    tapWhenReady("start");
+    tapWhenReady("Button_DealCard");
     awaitText(tr("warning_notenoughtplayer"));
     EXPECT_TRUE(sent("rsg").empty());
     settle();
@@ -223,6 +223,31 @@ TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
     advance(7.5F);
     EXPECT_TRUE(showsText(text::fill(tr("title_total_win"), 24)));
     screenshot("maubinh/special-shown");
+}
+
+TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
+{
+    enterLobby(GameId::MauBinh);
+    sendToServer(TableMessageFactory::getMessageRequestExitRoomToLobby("VIP"));
+    settle();
+    sandbox.setBotPace(std::chrono::hours(1));
+    sandbox.fixNextDeal({.hands = {kDragon, ""}});
+    join({.game = GameId::MauBinh, .bots = 1, .bet = 20'000, .group = "VIP"});
+    back(); // the terms
+    tapWhenReady("jackpot");
+    awaitText(tr("add_jackpot_apply"));
+    back();
+    await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
+    const auto pot = static_cast<double>(me().lobby->jackpot()->gold);
+    press("Button_AutoWin");
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(1);
+    const Node* win = screen()->find(555);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->parent(), &ownPanel());
+    EXPECT_TRUE(win->findIf<Label>([&](Label& amount) { return amount.text() == formatGold(pot); }));
+    screenshot("maubinh/jackpot");
 }
 
 TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)

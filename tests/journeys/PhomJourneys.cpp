@@ -1,3 +1,4 @@
+#include "fixtures/LogCapture.h"
 #include "journeys/PlayThroughJourney.h"
 #include "sandbox/games/PhomRules.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -144,9 +145,15 @@ bool PhomJourney::makeMove()
 
 TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 {
+    const LogCapture logged;
     sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"}, .leader = 1});
     EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 5s 6s 7s Jc Qd Kh");
     EXPECT_EQ(find<Label>("Label_1")->text(), "33");
+    const auto count = [&](std::string_view line) { return std::ranges::count(logged.lines(), line); };
+    EXPECT_EQ(count("bai 101-102-103-104"), 1);
+    EXPECT_EQ(count("bai 140-141-142-143"), 1) << "a step for each of the four places, ten laps";
+    EXPECT_EQ(count("0 000000000000"), 10) << "one line for each card of the own hand";
+    EXPECT_EQ(count("1 111") + count("2222") + count("3 333"), 10) << "and for each face-down card of the bot";
     EXPECT_EQ(shownButton("B"), "");
 
     tapCard("Kh");
@@ -369,62 +376,75 @@ TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
     EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
 }
 
-class PhomSquarish : public PhomJourney {
-protected:
-    PhomSquarish() : PhomJourney(kSquarish) {}
+struct Shape {
+    const char* name;
+    /// Of the pictures.
+    const char* folder;
+    Size window;
 };
 
-/// With Z708_SCREENS set, pictures of a match with three bots at 4:3, from the deal to the result.
-TEST_F(PhomSquarish, AMatchWithThreeBotsStaysOnTheScreen)
+class PhomInBothShapes : public PhomJourney, public testing::WithParamInterface<Shape> {
+protected:
+    PhomInBothShapes() : PhomJourney(GetParam().window) {}
+};
+
+/// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
+/// down and each result, where every shown card stays on the screen.
+TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
 {
+    constexpr int kMatches = 3;
     sandbox.setBotPace(std::chrono::milliseconds(400));
     join({.game = GameId::Phom});
-    await("the deal", [this] { return served->isPlaying(); });
-    advance(2);
-    screenshot("phom-4x3/1-dealt");
-    int pictures = 1;
-    while (served->isPlaying()) {
-        makeMove();
-        stepFrame(0.05F);
-        if (!table().ownHand().meldCards().empty() && pictures == 1)
-            screenshot(fmt::format("phom-4x3/{}-laying-down", ++pictures));
-    }
-    advance(3);
-    screenshot("phom-4x3/9-result");
-    const Rect window({}, kSquarish);
-    std::vector<const ControlUI*> areas{&table().ownHand()};
-    for (int position = 0; position < 4; ++position)
-        areas.push_back(&table().areaAt(position));
-    for (const ControlUI* area : areas)
-        for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
-            for (const Sprite* card : row->cards) {
-                if (card->isShown()) {
-                    EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+    const Rect window({}, GetParam().window);
+    const auto areas = [this] {
+        std::vector<const ControlUI*> all{&table().ownHand()};
+        for (int position = 0; position < 4; ++position)
+            all.push_back(&table().areaAt(position));
+        return all;
+    };
+    const auto meldCards = [&] {
+        std::size_t cards = 0;
+        for (const ControlUI* area : areas())
+            cards += area->meldCards().size();
+        return cards;
+    };
+    for (int match = 1; match <= kMatches; ++match) {
+        await("the deal", [this] { return served->isPlaying(); });
+        advance(2);
+        screenshot(fmt::format("phom-{}/{}-1-dealt", GetParam().folder, match));
+        bool eaten = false, laid = false;
+        while (served->isPlaying()) {
+            makeMove();
+            stepFrame(0.05F);
+            if (!std::exchange(eaten, eaten || meldCards() > 0) && eaten)
+                screenshot(fmt::format("phom-{}/{}-2-eaten", GetParam().folder, match));
+            if (!std::exchange(laid, laid || meldCards() >= 9) && laid)
+                screenshot(fmt::format("phom-{}/{}-3-laid-down", GetParam().folder, match));
+        }
+        advance(3);
+        screenshot(fmt::format("phom-{}/{}-4-result", GetParam().folder, match));
+        for (const ControlUI* area : areas())
+            for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
+                for (const Sprite* card : row->cards) {
+                    if (card->isShown()) {
+                        EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+                    }
                 }
-            }
+    }
 }
 
-struct Sitting {
-    const char* name;
-    sandbox::TablePlan plan;
-    bool watches = false;
-};
+INSTANTIATE_TEST_SUITE_P(Phom, PhomInBothShapes,
+                         testing::Values(Shape{"Wide", "16x9", Driver::kWide},
+                                         Shape{"Squarish", "4x3", Driver::kSquarish}),
+                         [](const auto& shape) { return shape.param.name; });
+
+using Sitting = PlayThroughSitting;
 
 class PhomPlayThrough : public PhomJourney, public testing::WithParamInterface<Sitting> {};
 
 TEST_P(PhomPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
 {
-    constexpr int kMatches = 6;
-    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
-    sandbox.setBotPace(std::chrono::milliseconds(400));
-    join(GetParam().plan);
-    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
-    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
-    if (GetParam().watches)
-        EXPECT_EQ(tally.moves, 0);
-    else
-        EXPECT_GT(tally.moves, 4 * kMatches);
-    EXPECT_GT(tally.cuts, kMatches / 2);
+    playThroughAt(GetParam(), 6, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phom, PhomPlayThrough,
@@ -432,6 +452,6 @@ INSTANTIATE_TEST_SUITE_P(Phom, PhomPlayThrough,
                                          Sitting{"OneBotAskingBeforeU",
                                                  {.game = GameId::Phom, .bots = 1, .rules = "10"}},
                                          Sitting{"Watched", {.game = GameId::Phom, .bots = 4}, true}),
-                         [](const auto& run) { return run.param.name; });
+                         Sitting::nameOf);
 
 } // namespace

@@ -117,3 +117,17 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     return tally;
 }
+
+void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int matches, int movesPerMatch)
+{
+    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join(sitting.plan);
+    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
+    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
+    if (sitting.watches)
+        EXPECT_EQ(tally.moves, 0);
+    else
+        EXPECT_GT(tally.moves, movesPerMatch * matches);
+    EXPECT_GT(tally.cuts, matches / 2);
+}

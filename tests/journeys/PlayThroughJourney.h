@@ -2,6 +2,16 @@
 
 #include "journeys/TableFrameJourney.h"
 
+/// A way of coming to a table for a play-through.
+struct PlayThroughSitting {
+    const char* name;
+    sandbox::TablePlan plan;
+    /// Four bots leave the player no seat.
+    bool watches = false;
+
+    static std::string nameOf(const testing::TestParamInfo<PlayThroughSitting>& run) { return run.param.name; }
+};
+
 /// Plays whole matches at any seated table through taps alone, cuts the connection at random moments, and after every
 /// event holds the screen against the sandbox. A game says how its cards are read and how a move is made.
 class PlayThroughJourney : public TableFrameJourney {
@@ -23,6 +33,10 @@ protected:
     };
     /// At the table that the player has joined. Throws at the first difference that lasts.
     Tally playThrough(int matches, unsigned seed);
+    /// Joins the table of the plan, with bots at a human pace, and plays it through, seeded by the number of bots.
+    /// A seated player makes more than `movesPerMatch` moves a match, a watcher none, and the connection is cut in
+    /// at least every other match.
+    void playThroughAt(const PlayThroughSitting& sitting, int matches, int movesPerMatch);
 
     /// The server's seat whose timer runs; 0 for none.
     int shownTurn() const;

@@ -2,28 +2,13 @@
 
 namespace {
 
-struct Sitting {
-    const char* name;
-    sandbox::TablePlan plan;
-    /// Four bots leave the player no seat.
-    bool watches = false;
-};
+using Sitting = PlayThroughSitting;
 
 class SheddingPlayThrough : public SheddingJourney, public testing::WithParamInterface<Sitting> {};
 
 TEST_P(SheddingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
 {
-    constexpr int kMatches = 8;
-    sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
-    sandbox.setBotPace(std::chrono::milliseconds(400));
-    join(GetParam().plan);
-    const Tally tally = playThrough(kMatches, static_cast<unsigned>(GetParam().plan.bots));
-    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
-    if (GetParam().watches)
-        EXPECT_EQ(tally.moves, 0);
-    else
-        EXPECT_GT(tally.moves, 2 * kMatches);
-    EXPECT_GT(tally.cuts, kMatches / 2);
+    playThroughAt(GetParam(), 8, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SheddingPlayThrough,
@@ -34,7 +19,7 @@ INSTANTIATE_TEST_SUITE_P(Games, SheddingPlayThrough,
                                          Sitting{"SamLocWatched", {.game = GameId::SamLoc, .bots = 4}, true},
                                          Sitting{"TienLenForTwo", {.bots = 1, .solo = true}},
                                          Sitting{"SamLocForTwo", {.game = GameId::SamLoc, .bots = 1, .solo = true}}),
-                         [](const auto& run) { return run.param.name; });
+                         Sitting::nameOf);
 
 struct Tour {
     const char* name;

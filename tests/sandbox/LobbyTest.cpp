@@ -110,7 +110,9 @@ TEST_F(Lobbies, OnlyTheOwnerSetsAndStartsAndWhoDoesNotAgreeStands)
     binh.send("resg", {{"casm", true}});
     chi.send("resg", {{"casm", false}});
     EXPECT_EQ(an.await("pm0")["upi"].size(), 2U);
+    EXPECT_EQ(dung.await("stn")["uid"].asInt(), sandbox->account("dung").id) << "said nothing, and is told so";
     EXPECT_EQ(dung.await("pm0")["lc"].size(), 0U) << "said nothing, and now watches";
+    EXPECT_EQ(std::ranges::count(chi.unread(), "stn"), 0) << "who declined chose to watch";
 
     binh.send("asfnm", settings(7'000));
     binh.await("msg");

@@ -253,5 +253,29 @@ TEST_F(MauBinhTable, TheNextDealWaitsForTheShowToEnd)
     EXPECT_EQ(table.matchesDealt(), dealt + 1);
 }
 
+TEST_F(MauBinhTable, ADeclaredDragonTakesTheJackpotOfThoseWhoPlayForIt)
+{
+    Table& table = sandbox->addTable({.game = kMauBinh, .bots = 0, .bet = 20'000, .group = "VIP"});
+    Person& first = player("p1", kMauBinh);
+    Person& second = player("p2", kMauBinh);
+    for (Person* person : {&first, &second}) {
+        person->request(System::JoinLobby, {{"gr", "VIP"}});
+        person->await("sys15");
+        person->join(table);
+    }
+    const long long jackpot = first.await("jpi")["c"].asInt64();
+    first.send("jpat", {{"iat", true}});
+    sandbox->fixNextDeal({{"2s 3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah", "2c 2d 4c 5c 6d 7d 8d 9d 10s Js Qs Ks As"}});
+    first.send("rsg", table.settings().toJson());
+    for (Person* person : {&first, &second})
+        person->send("resg", {{"casm", true}});
+    EXPECT_EQ(first.await("pm0")["mbt"].asInt(), kDragon);
+    finish(first, layout("2s 3h 4h | 5h 6h 7h 8h 9h | 10h Jh Qh Kh Ah"), 3);
+    finish(second, layout("2c 2d 4c | 5c 6d 7d 8d 9d | 10s Js Qs Ks As"));
+    first.await("em");
+    const long long fee = table.settings().bet / 10;
+    EXPECT_EQ(first.await("jpi")["arn"]["c"].asInt64(), jackpot + fee) << "the pot and the one fee paid into it";
+}
+
 } // namespace
 } // namespace sandbox

@@ -58,6 +58,32 @@ public:
 
 private:
     enum Kind { Discard = 2, GiveBack = 6, DrawChiu = 88, PassChiu = 89, Draw = 90, Pass = 92, ChiuOnly = 94 };
+    // Voice lines, by the clip ids of LogicGameChan::getsound.
+    enum Clip {
+        kEat = 0,
+        kDraw = 1,
+        kDeal = 2,
+        kDiscard = 3,
+        kWin = 5,
+        kDrawnGame = 6,
+        kThreeOfVan = 46,
+        kSameAsEaten = 47,
+        kRedTaken = 48,
+        kTom = 49,
+        kLeo = 50,
+        kFiveOfVan = 51,
+        kOwnDrawn = 51,
+        kClaimed = 61,
+        kPotFed = 62,
+        kPotNhai = 63,
+        kDuoi = 64,
+        kOwnWinNotChi = 65,
+        kRedFirstPlayed = 66,
+        kEightOrNineOfVann = 67,
+        kPotTaken = 68,
+    };
+    static constexpr const char* kDrawPicture = "HU";
+    static constexpr const char* kResultName = "XuongCuoc_DoiPhuongDialog";
 
     void layOutTable() override;
     void addControls() override;
@@ -71,6 +97,10 @@ private:
 
     /// Null for a number outside 1..4, which no seat has.
     Z708Player* seatOf(int playerNo) const;
+    /// -1 for an empty seat.
+    static int playerNoOf(const Z708Player& seat);
+    /// On the seat's middle line, `share` of its height up.
+    static Vec2 seatPoint(const Z708Player& seat, float share);
     bool isOwnSeat(const Z708Player* seat) const;
     /// The own area for the own seat, else the opponent area at that seat.
     controlUIChan* areaOf(const Z708Player& seat) const;

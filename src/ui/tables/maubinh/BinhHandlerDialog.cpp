@@ -1,6 +1,7 @@
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 
 #include "core/SoundManager.h"
+#include "engine/widgets/Layout.h"
 #include "games/Card.h"
 #include "games/protocol/BinhProtocol.h"
 #include "games/rules/BinhRule.h"
@@ -15,12 +16,6 @@ constexpr float kDealStep = 0.08F;
 constexpr float kFlight = 0.12F;
 constexpr float kNoticeSeconds = 3;
 constexpr int kWarnAt = 5;
-/// The rows stand on one another, the three-card chi on top.
-constexpr float kRowPitch = 203;
-constexpr float kPlacePitch = 152;
-constexpr Size kRowSize{5 * kPlacePitch + 20, BinhHandlerDialog::kCardSize.height};
-constexpr Size kButtonSize{230, 72};
-constexpr float kButtonsX = 968;
 constexpr int kDraggedZ = 100;
 constexpr const char* kCountdown = "countdown";
 
@@ -35,57 +30,27 @@ void BinhHandlerDialog::setUp()
 {
     Z708BaseDialog::setUp();
     veil().setOpacity(200);
-    const Size screen = screenSize();
-    mainPanel_ = content().add<Node>({.name = "Panel_Main"});
-    mainPanel_->setSize(screen);
-    cardPanel_ = mainPanel_->add<Node>(
-        {.at = {20, (screen.height - (2 * kRowPitch + kRowSize.height)) / 2}, .name = "Panel_Card"});
-    cardPanel_->setSize({kRowSize.width, 2 * kRowPitch + kRowSize.height});
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i] = cardPanel_->add<Node>(
-            {.at = {0, kRowPitch * static_cast<float>(i)}, .name = fmt::format("Panel_{}", i + 1)});
-        rows_[i]->setSize(kRowSize);
-        const int places = i == 2 ? static_cast<int>(BinhRule::kLastChiSize) : static_cast<int>(BinhRule::kChiSize);
-        const float left = 10 + kCardSize.width / 2 + (i == 2 ? kPlacePitch : 0);
-        for (int place = 0; place < places; ++place)
-            rows_[i]->add<Node>({.at = {left + kPlacePitch * static_cast<float>(place), kRowSize.height / 2},
-                                 .name = fmt::format("Node_{}", place + 1)});
-    }
-
-    const auto addButton = [&](const char* name, const char* picture, const char* key, float y, auto handler,
-                               Color title = colors::kWhite) {
-        Button* button = ::addButton(*mainPanel_, {.at = {kButtonsX, y}, .name = name}, picture,
-                                     [this, handler] { (this->*handler)(); });
-        button->setFixedSize(kButtonSize);
-        button->setSliced();
-        button->setTitle(tr(key), {kBoldFont, 28, title});
-        return button;
+    auto* layout = content().add<Layout>("BinhHandlerDialog.csb");
+    mainPanel_ = layout->get("Panel_Main");
+    cardPanel_ = layout->get("Panel_Card");
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i] = layout->get(fmt::format("Panel_Card/Panel_{}", i + 1));
+    const auto button = [&](const char* name, void (BinhHandlerDialog::*handler)()) {
+        auto* found = layout->get<Button>(name);
+        onTap(found, [this, handler] { (this->*handler)(); });
+        return found;
     };
-    const float middle = screen.height / 2;
-    arrangeButton_ = addButton("Button_Arrange", "btn_dlg.png", "binh_arrange", middle + 120,
-                               &BinhHandlerDialog::onButtonArrangeCardTouch);
-    changeButton_ = addButton("Button_Change", "btn_dlg.png", "binh_swap_chi", middle + 30,
-                              &BinhHandlerDialog::onButtonChangeTouch);
-    finishButton_ = addButton("Button_Finish", "btn_yellow.png", "binh_finish", middle - 60,
-                              &BinhHandlerDialog::onButtonFinishCardTouch, kOnYellow);
-    autoWinButton_ = addButton("Button_AutoWin", "btnRED.png", "binh_declare", middle - 150,
-                               &BinhHandlerDialog::onButtonAutoWinTouch);
-    editButton_ =
-        addButton("Button_Edit", "btn_dlg.png", "binh_edit", middle - 90, &BinhHandlerDialog::onButtonEditTouch);
-    editButton_->setX(screen.width / 2);
-
-    autoWinBox_ = mainPanel_->add<Sprite>({.at = {kButtonsX, middle - 245}, .name = "Box_AutoWin"}, binh::kSpecialBox);
-    autoWinPicture_ = autoWinBox_->add<Sprite>({.at = autoWinBox_->center(), .name = "Sprite_AutoWin"},
-                                               binh::specialHandPicture(binh::kDefaultSpecial));
-    timerHome_ = {kButtonsX, screen.height - 70};
-    timer_ = mainPanel_->add<Sprite>({.at = timerHome_, .name = "Sprite_Timer"}, "res/binh/timer.png");
-    timeText_ = mainPanel_->add<Label>({.at = timerHome_, .name = "Text_Time"}, "", kBoldFont, 40, kTimeGreen);
-    incorrectText_ = mainPanel_->add<Label>(
-        {.at = cardPanel_->bounds().center(), .z = kDraggedZ + 1, .name = "Text_InCorrect", .visible = false},
-        tr("binh_incorrect"), TextStyle{kBoldFont, 32, colors::kWhite, 2});
-    // A plate behind the words, for they lie over cards of both colours.
-    incorrectText_->add<NineSlice>({.at = incorrectText_->center(), .z = -1}, "ui/panel.png",
-                                   Size{incorrectText_->width() + 70, incorrectText_->height() + 44});
+    arrangeButton_ = button("Button_Arrange", &BinhHandlerDialog::onButtonArrangeCardTouch);
+    changeButton_ = button("Button_Change", &BinhHandlerDialog::onButtonChangeTouch);
+    finishButton_ = button("Button_Finish", &BinhHandlerDialog::onButtonFinishCardTouch);
+    autoWinButton_ = button("Button_AutoWin", &BinhHandlerDialog::onButtonAutoWinTouch);
+    editButton_ = button("Button_Edit", &BinhHandlerDialog::onButtonEditTouch);
+    autoWinBox_ = layout->get("Box_AutoWin");
+    autoWinPicture_ = layout->get<Sprite>("Box_AutoWin/Sprite_AutoWin");
+    timer_ = layout->get<Sprite>("Sprite_Timer");
+    timerHome_ = timer_->position();
+    timeText_ = layout->get<Label>("Text_Time");
+    incorrectText_ = layout->get<Label>("Text_InCorrect");
 
     handlerButton();
     listenToTouches({.began = [this](const Touch& touch) { return beginDrag(touch); },

@@ -1,79 +1,29 @@
 #include "ui/tables/maubinh/BinhScene.h"
 
 #include "core/SoundManager.h"
+#include "engine/widgets/Layout.h"
 #include "games/Card.h"
 #include "games/rules/BinhRule.h"
-#include "ui/framework/Money.h"
-#include "ui/framework/Tags.h"
-#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/maubinh/BinhBoards.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/maubinh/BinhPictures.h"
 
+using namespace binh;
+
 namespace {
 
-/// Every timed step of the show, which the next deal stops.
-constexpr int kShowAction = 4200;
-constexpr int kGoldAction = 4201;
-constexpr int kDealAction = 4202;
-/// Under the seats.
+/// The boards and the seats in them, over the table.
 constexpr int kBoardZ = 999;
-constexpr int kStartZ = 1500;
-constexpr int kRaisedZ = 100;
-constexpr int kEffectOnPanelZ = 200;
-constexpr Size kPanelSize{230, 150};
-constexpr Color kDimmed{99, 99, 99};
-constexpr Color kAmountColor{255, 216, 102};
+constexpr int kDealAction = 4202;
 constexpr float kPileScale = 0.3F;
 constexpr float kDealStep = 0.08F;
 constexpr float kDealFlight = 0.12F;
 constexpr float kDealSeconds = 1.44F;
-constexpr float kSeatStep = 0.5F;
-/// Labels that would come up together each take a frame of their own: a new text costs a rendering.
-constexpr float kOneFrame = 1.F / 60;
-constexpr float kReconnectGold = 2;
 constexpr int kSecretTag = 5000;
 constexpr int kSeatInNodeZ = 3;
-/// How far the bottom seat of a player stands left of its node.
+/// How far the bottom seat stands left of its node, whose cards lie in the middle of the table.
 constexpr float kOwnSeatShift = 300;
-
-/// From the seat's corner, by screen seat: beside the seat, towards the middle of the table.
-constexpr Vec2 kPanelOffsets[] = {{230, 0}, {-245, -10}, {145, -40}, {145, -10}};
-
-/// Where the change of gold starts to rise, from the seat's node, by screen seat. Over the top seat's node it would
-/// rise off the top of a wide screen, so there it starts beside the seat's foot.
-Vec2 goldFlyPlace(const Z708Player& seat)
-{
-    switch (seat.seatIndex) {
-    case 1: return {-130, 80};
-    case 2: return seat.position() + Vec2(-130, 0);
-    case 3: return {0, 80};
-    default: return {-260, 40};
-    }
-}
-
-constexpr std::array<int, 4> kAces{48, 49, 50, 51};
-
-std::string chiText(const char* win, const char* lose, int amount)
-{
-    return text::fill(tr(amount >= 0 ? win : lose), std::abs(amount));
-}
-
-void showAmount(Label* label, const char* win, const char* lose, int amount)
-{
-    label->setText(chiText(win, lose, amount));
-    label->setVisible(true);
-}
-
-void showChiAmount(Label* label, int amount)
-{
-    showAmount(label, "title_win_chi", "title_lose_chi", amount);
-}
-
-void showTotalAmount(Label* label, int amount)
-{
-    showAmount(label, "title_total_win", "title_total_lose", amount);
-}
 
 /// The place of display position k (0 to 12, the three-card chi first) in a panel, and the cards' scale.
 struct GridPlace {
@@ -100,26 +50,6 @@ Size cardSize()
     return card.createSecretCard()->size();
 }
 
-void removeNamed(Node& parent, std::string_view name)
-{
-    while (Node* node = parent.child(name))
-        parent.removeChild(node);
-}
-
-void forNamed(const Node& parent, std::string_view name, const std::function<void(Node&)>& act)
-{
-    for (const RefPtr<Node>& node : std::vector(parent.children()))
-        if (node->name() == name)
-            act(*node);
-}
-
-void pulse(Node& card)
-{
-    const float sx = card.scaleX(), sy = card.scaleY();
-    card.run(sequence(scaleTo(0.1F, sx - 0.2F * sx, sy - 0.2F * sy), scaleTo(0.1F, sx + 0.2F * sx, sy + 0.2F * sy),
-                      scaleTo(0.1F, sx, sy)));
-}
-
 } // namespace
 
 BinhScene::BinhScene(int sceneId) : SeatedTableScene(sceneId, CardTableStyles::mauBinh()) {}
@@ -130,69 +60,45 @@ void BinhScene::layOutTable()
 {
     listenToGame(BinhMessageManager::getInstance(), this);
     addTablePicture();
-    add<Sprite>({.at = tableCenter(), .name = "title"}, "TenGame/txt_MauBinh.png");
+    layout_ = add<Layout>({.z = kBoardZ}, "BinhScene.csb");
     for (std::size_t n = 0; n < chiImages_.size(); ++n)
-        chiImages_[n] = add<Sprite>({.at = tableCenter() + Vec2(0, 40),
-                                     .z = kBoardZ,
-                                     .name = fmt::format("Image_Chi_{}", n + 1),
-                                     .visible = false},
-                                    fmt::format("res/binh/chi{}.png", n + 1));
+        chiImages_[n] = layout_->get<Sprite>(fmt::format("Panel_Board/Image_Chi_{}", n + 1));
 }
 
 void BinhScene::placeSeat(Z708Player& seat)
 {
-    // The frame's place for the seat, which then moves into its node, centred there; the bottom seat of a player
-    // stands to the left of its node, whose cards lie in the middle.
-    SeatedTableScene::placeSeat(seat);
-    const RefPtr<Z708Player> kept(&seat);
-    const Vec2 shift = seat.seatIndex == 0 && isPlayer() ? Vec2(kOwnSeatShift, 0) : Vec2();
+    // Each seat stands centred in its node, but for the bottom one, which stands beside its cards.
     Board& board = boards_[static_cast<std::size_t>(seat.seatIndex)];
-    board.node = add<Node>({.at = seat.position() + seat.center() + shift,
-                            .z = kBoardZ,
-                            .name = fmt::format("Node_Player_{}", seat.seatIndex + 1)});
-    const int tag = seat.tag();
-    seat.removeFromParent();
-    board.node->addChild(&seat, {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = tag});
+    board.node = layout_->get(fmt::format("Node_Player_{}", seat.seatIndex + 1));
+    const Vec2 shift = seat.seatIndex == 0 ? Vec2(kOwnSeatShift, 0) : Vec2();
+    board.node->addChild(&seat,
+                         {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = seatTag(seat.seatIndex)});
 }
 
 void BinhScene::addControls()
 {
     for (std::size_t i = 0; i < boards_.size(); ++i) {
         Board& board = boards_[i];
-        const Vec2 corner = kPanelOffsets[i] + seats()[static_cast<int>(i)].position();
-        board.panel = board.node->add<Node>({.at = corner, .z = kRaisedZ, .name = "Panel_Card"});
-        board.panel->setSize(kPanelSize);
-        // Above the panel at the bottom, beside it at the top, and below it at the sides, clear of the top seat's.
-        const bool aside = i == 2, below = i == 1 || i == 3;
-        const Vec2 labelAt = corner + (aside   ? Vec2(kPanelSize.width + 8, kPanelSize.height / 2 + 14)
-                                       : below ? Vec2(kPanelSize.width / 2, -44) // under the last chi's stamp
-                                               : Vec2(kPanelSize.width / 2, kPanelSize.height + 16));
-        const Vec2 anchor = aside ? anchors::kLeft : anchors::kCenter;
-        const TextStyle style{kBoldFont, 24, kAmountColor, 2, colors::kBlack};
-        const auto addLabel = [&](const char* name, Vec2 at) {
-            return board.node->add<Label>(
-                {.at = at, .anchor = anchor, .z = kEffectOnPanelZ + 1, .name = name, .visible = false}, "", style);
-        };
-        board.number = addLabel("Text_Number", labelAt);
-        board.total = addLabel("Text_Total", labelAt);
-        board.aces = addLabel("Text_Number_Ach", labelAt + Vec2(0, aside || below ? -28 : 28));
-        if (i != 0)
-            continue;
-        for (int row = 0; row < 3; ++row) {
-            const float y = handGrid(row == 0 ? 0 : row == 1 ? 3 : 8, kPanelSize, {119, 160}).at.y;
-            board.rows[static_cast<std::size_t>(row)] =
-                board.node->add<Label>({.at = corner + Vec2(kPanelSize.width + 8, y),
-                                        .anchor = anchors::kLeft,
-                                        .z = kEffectOnPanelZ + 1,
-                                        .name = fmt::format("Text_Number_{}", row + 1),
-                                        .visible = false},
-                                       "", style);
-        }
+        const std::string node = fmt::format("Node_Player_{}/", i + 1);
+        board.panel = layout_->get(node + "Panel_Card");
+        board.number = layout_->get<Label>(node + "Text_Number");
+        board.total = layout_->get<Label>(node + "Text_Total");
+        board.aces = layout_->get<Label>(node + "Text_Number_Ach");
     }
-    addStartButton(kStartZ);
+    for (std::size_t row = 0; row < boards_[0].rows.size(); ++row)
+        boards_[0].rows[row] = layout_->get<Label>(fmt::format("Node_Player_1/Text_Number_{}", row + 1));
+    useStartButton(layout_->get<Button>("Button_DealCard"), layout_->get("Button_DealCard/Sprite"));
     dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog});
     dialog_->onFinished = [this] { showAllMyCardAfterBinh(); };
     dialog_->onDeclared = [this] { showEffectMauBinh(); };
+}
+
+void BinhScene::placeJackpotWin(SkeletalAnimation& effect)
+{
+    Node& panel = *boards_[0].panel;
+    panel.addChild(&effect, {.at = {-panel.width() / 2 + effect.dataSize().width / 2, panel.height() / 2},
+                             .anchor = anchors::kCenter,
+                             .z = kEffectOnPanelZ});
 }
 
 // Seats
@@ -426,7 +332,9 @@ void BinhScene::showEffectMauBinh()
 
 void BinhScene::addSpecialBanner(Node& panel, int type)
 {
-    auto* box = panel.add<Sprite>({.at = panel.center(), .z = kEffectOnPanelZ, .name = "effect"}, binh::kSpecialBox);
+    auto* box =
+        panel.add<Sprite>({.at = {panel.width() / 2, -10}, .anchor = {0.5F, 0}, .z = kEffectOnPanelZ, .name = "effect"},
+                          binh::kSpecialBox);
     auto* title = box->add<Sprite>({}, binh::kSpecialTitle);
     title->setPosition(box->width() / 2, box->height() - 15 - title->height() / 2);
     auto* hand = box->add<Sprite>({}, binh::specialHandPicture(type));
@@ -454,418 +362,4 @@ void BinhScene::clearCards(Board& board)
     for (const char* name : {"bai", "effect", "text_chua_binh"})
         removeNamed(*board.panel, name);
     removeNamed(*board.node, "secret");
-}
-
-// The result show
-
-void BinhScene::onViewAll(const RefPtr<BinhViewAllModel>& comparison)
-{
-    revealedChi_ = 0;
-    lastViewAll_ = comparison;
-    dialog_->hide();
-    startShow(comparison);
-}
-
-void BinhScene::startShow(const RefPtr<BinhViewAllModel>& result)
-{
-    stopActions(kShowAction);
-    for (Board& board : boards_)
-        removeNamed(*board.panel, "bai");
-    for (const RefPtr<BinhItemViewAllModel>& entry : result->getItemMatch())
-        showCardEndMatch(*entry);
-    plan_ = planShow(*result, ownName());
-    for (const TimedStep& step : plan_.steps)
-        after(
-            step.at, [this, step = step.step] { runStep(step); }, kShowAction);
-}
-
-void BinhScene::runStep(ShowStep step)
-{
-    switch (step) {
-    case ShowStep::NotFinished: return showNotBinh();
-    case ShowStep::OwnCards: return showAllMyCard();
-    case ShowStep::AllCards: return showAllCard();
-    case ShowStep::SpecialAmounts: return showChiMauBinh();
-    case ShowStep::Chi1: return compareCard(1);
-    case ShowStep::Chi2: return compareCard(2);
-    case ShowStep::Chi3: return compareCard(3);
-    case ShowStep::Sweeps: return showSapHam();
-    case ShowStep::Totals: return showTong();
-    }
-}
-
-Node* BinhScene::panelOf(const BinhItemViewAllModel& entry, bool seatOnly) const
-{
-    if (const Z708Player* seat = seatOfName(entry.getUserName()))
-        return boards_[static_cast<std::size_t>(seat->seatIndex)].panel;
-    const auto departed = departedPanels_.find(entry.getUserName());
-    if (seatOnly || departed == departedPanels_.end() || departed->second < 0)
-        return nullptr;
-    return boards_.at(static_cast<std::size_t>(departed->second)).panel;
-}
-
-BinhScene::Board* BinhScene::boardOfPanel(const Node* panel)
-{
-    for (Board& board : boards_)
-        if (board.panel == panel)
-            return &board;
-    return nullptr;
-}
-
-void BinhScene::showCardEndMatch(const BinhItemViewAllModel& entry)
-{
-    Node* panel = panelOf(entry);
-    if (!panel)
-        return;
-    panel->setZ(kRaisedZ);
-    const int shownUpTo = revealedChi_ >= 3 ? 12 : revealedChi_ == 2 ? 7 : revealedChi_ == 1 ? 2 : -1;
-    for (std::size_t k = 0; k < entry.listCard.size() && k < BinhRule::kHandSize; ++k)
-        addGridCard(*panel, static_cast<int>(k), entry.listCard[k], static_cast<int>(k) <= shownUpTo);
-}
-
-void BinhScene::turnFaceUp(Node& panel, int id)
-{
-    if (auto* card = panel.child<Sprite>(id); card && card->name() == "bai")
-        card->setPicture(Card::aceHighFrame(id));
-}
-
-void BinhScene::showNotBinh()
-{
-    for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch()) {
-        Node* panel = panelOf(*entry);
-        if (!panel)
-            continue;
-        removeNamed(*panel, "effect");
-        if (!entry->getIsAlreadyBinh())
-            panel->add<Sprite>({.at = panel->center(), .z = kEffectOnPanelZ, .name = "text_chua_binh"},
-                               binh::kUnarranged);
-    }
-}
-
-void BinhScene::showAllMyCard()
-{
-    for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch()) {
-        const Z708Player* seat = seatOfName(entry->getUserName());
-        if (seat && isOwnUser(seat->getUserInfo()->id))
-            for (const int id : entry->listCard)
-                turnFaceUp(*boardOf(*seat).panel, id);
-    }
-}
-
-void BinhScene::showAllCard()
-{
-    revealedChi_ = 3;
-    playSound("maubinh/MauBinh");
-    for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch()) {
-        Node* panel = panelOf(*entry, true);
-        if (!panel)
-            continue;
-        for (const int id : entry->listCard)
-            turnFaceUp(*panel, id);
-        removeNamed(*panel, "effect");
-        if (entry->getTypeAutoWin() > 0)
-            addSpecialBanner(*panel, entry->getTypeAutoWin());
-    }
-}
-
-void BinhScene::showChiMauBinh()
-{
-    playSound("maubinh/MauBinh");
-    for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch()) {
-        const Z708Player* seat = seatOfName(entry->getUserName());
-        if (!seat || entry->getChiAutoWin() == 0)
-            continue;
-        Board& board = boardOf(*seat);
-        if (isOwnUser(seat->getUserInfo()->id))
-            showTotalAmount(board.total, entry->getChiAutoWin());
-        else
-            showChiAmount(board.number, entry->getChiAutoWin());
-    }
-}
-
-void BinhScene::compareCard(int chi)
-{
-    playSound("maubinh/SoChi");
-    revealedChi_ = chi;
-    const auto& entries = lastViewAll_->getItemMatch();
-    const auto isNormal = [](const BinhItemViewAllModel& entry) {
-        return entry.getIsAlreadyBinh() && entry.getTypeAutoWin() == 0;
-    };
-    float length = 0;
-    std::array<bool, 4> marked{};
-    for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
-        length += isNormal(*entry) ? kSeatStep : 0;
-        if (const Node* panel = panelOf(*entry); panel && entry->getIsAlreadyBinh())
-            if (const Board* board = boardOfPanel(panel); board && board != &boards_[3])
-                marked[static_cast<std::size_t>(board - boards_.data())] = true;
-    }
-    showHideImageChi(chi);
-    int shown = 0;
-    for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
-        Node* panel = panelOf(*entry);
-        if (!panel)
-            continue;
-        if (isNormal(*entry)) {
-            const auto index = static_cast<std::size_t>(boardOfPanel(panel) - boards_.data());
-            const auto before = std::count(marked.begin(), marked.begin() + static_cast<long>(index), true);
-            after(
-                static_cast<float>(before) * kSeatStep, [this, entry, panel, chi] { revealChi(*entry, *panel, chi); },
-                kShowAction);
-        }
-        after(
-            std::max(0.F, length - kSeatStep) + static_cast<float>(shown++) * kOneFrame,
-            [this, entry, panel, chi] { showChiLabels(*entry, *panel, chi); }, kShowAction);
-    }
-}
-
-void BinhScene::revealChi(const BinhItemViewAllModel& entry, Node& panel, int chi)
-{
-    forNamed(panel, "bai", [](Node& card) { card.setColor(kDimmed); });
-    CardIds cards;
-    std::optional<Vec2> middle;
-    for (int k = firstOfChi(chi); k <= lastOfChi(chi) && k < static_cast<int>(entry.listCard.size()); ++k) {
-        const int id = entry.listCard[static_cast<std::size_t>(k)];
-        cards.push_back(id);
-        turnFaceUp(panel, id);
-        if (Node* card = panel.child(id)) {
-            card->setColor(colors::kWhite);
-            card->setZ(kRaisedZ + chi);
-            pulse(*card);
-            if (k == (firstOfChi(chi) + lastOfChi(chi)) / 2)
-                middle = card->position();
-        }
-    }
-    if (middle)
-        showEffectChi(panel, BinhRule::getTypeCards(cards), *middle);
-}
-
-void BinhScene::showEffectChi(Node& panel, int handType, Vec2 position)
-{
-    removeNamed(panel, "effect");
-    if (handType < BinhRule::kMauThau || handType > BinhRule::kThungPhaSanh)
-        return;
-    const float drop = handType == BinhRule::kMauThau        ? 37
-                       : handType == BinhRule::kThungPhaSanh ? 20
-                       : handType == BinhRule::kThung        ? 38
-                                                             : 45;
-    auto* effect = panel.add<SkeletalAnimation>(
-        {.at = position - Vec2(0, drop), .z = kEffectOnPanelZ, .name = "effect"},
-        fmt::format("res/xito/spine/{}.json", handType), fmt::format("res/xito/spine/{}.atlas", handType));
-    effect->play("animation");
-}
-
-void BinhScene::showChiLabels(const BinhItemViewAllModel& entry, Node& panel, int chi)
-{
-    Board* board = boardOfPanel(&panel);
-    const Z708Player* seat = seatOfName(entry.getUserName());
-    if (!board)
-        return;
-    const int amounts[] = {entry.getChi1(), entry.getChi2(), entry.getChi3()};
-    const bool own = seat && isOwnUser(seat->getUserInfo()->id);
-    if (entry.getTypeAutoWin() == 0)
-        showChiAmount(own ? board->rows[static_cast<std::size_t>(chi - 1)] : board->number, amounts[chi - 1]);
-    if (own) {
-        int running = entry.getChiAutoWin();
-        for (int n = 0; n < chi; ++n)
-            running += amounts[n];
-        showTotalAmount(board->total, running);
-    }
-}
-
-void BinhScene::showSapHam()
-{
-    for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch()) {
-        Node* panel = panelOf(*entry);
-        if (!panel)
-            continue;
-        removeNamed(*panel, "effect");
-        const int sweep = entry->getChiSapHam();
-        if (sweep == 0)
-            continue;
-        const bool own = entry->getUserName() == ownName();
-        const char* name = sweep < 1 ? "thuasapham" : "thangsapham";
-        auto* effect = panel->add<SkeletalAnimation>({.at = panel->center(), .z = kEffectOnPanelZ, .name = "effect"},
-                                                     fmt::format("res/binh/spine/{}.json", name),
-                                                     fmt::format("res/binh/spine/{}.atlas", name));
-        effect->play("animation");
-        if (own) {
-            playSound(sweep < 1 ? "maubinh/sapham" : "maubinh/ThangSapHam");
-            if (Board* board = boardOfPanel(panel))
-                showTotalAmount(board->total, sweep + entry->getChiAutoWin());
-        }
-    }
-}
-
-void BinhScene::showTong()
-{
-    const auto& entries = lastViewAll_->getItemMatch();
-    if (std::ranges::any_of(entries, [](const auto& entry) { return entry->getAch() != 0; })) {
-        showHideImageChi(4);
-        revealedChi_ = 4;
-    }
-    const auto restore = [this](const BinhItemViewAllModel& entry, Node& panel, int z) {
-        forNamed(panel, "bai", [](Node& card) { card.setColor(kDimmed); });
-        for (const int id : entry.listCard)
-            if (Node* card = panel.child(id)) {
-                card->setColor(colors::kWhite);
-                card->setZ(z);
-            }
-    };
-    int others = 0;
-    for (const RefPtr<BinhItemViewAllModel>& entry : entries) {
-        Node* panel = panelOf(*entry);
-        Board* board = panel ? boardOfPanel(panel) : nullptr;
-        if (!board)
-            continue;
-        board->number->setVisible(false);
-        if (entry->getIsAlreadyBinh() || plan_.anySpecialHand) {
-            forNamed(*panel, "bai", [](Node& card) { card.setColor(kDimmed); });
-            for (const int id : entry->listCard)
-                if (Node* card = panel->child(id); card && std::ranges::find(kAces, id) != kAces.end()) {
-                    card->setColor(colors::kWhite);
-                    card->setZ(kRaisedZ + 4);
-                    pulse(*card);
-                }
-        }
-        if (entry->getAch() != 0)
-            showAmount(board->aces, "title_win_ach", "title_lose_ach", entry->getAch());
-        const Z708Player* seat = seatOfName(entry->getUserName());
-        if (!seat)
-            continue;
-        if (isOwnUser(seat->getUserInfo()->id)) {
-            showTotalAmount(board->total, entry->getnumChi());
-            continue;
-        }
-        after(
-            2 + static_cast<float>(others++) * kOneFrame,
-            [this, board, entry] {
-                showHideImageChi(5);
-                revealedChi_ = 5;
-                board->aces->setVisible(false);
-                showTotalAmount(board->total, entry->getnumChi());
-            },
-            kShowAction);
-    }
-    after(
-        2.5F,
-        [this, restore] {
-            for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch())
-                if (Node* panel = panelOf(*entry); panel && (entry->getIsAlreadyBinh() || plan_.anySpecialHand))
-                    restore(*entry, *panel, kRaisedZ + 5);
-        },
-        kShowAction);
-}
-
-void BinhScene::showHideImageChi(int n)
-{
-    for (std::size_t i = 0; i < chiImages_.size(); ++i)
-        chiImages_[i]->setVisible(static_cast<int>(i) + 1 == n);
-}
-
-// The end of the match
-
-void BinhScene::onEndMatch(const RefPtr<BinhEndMatchModel>& result)
-{
-    dealerId_ = result->getDealerUser();
-    after(
-        goldDelay(plan_), [this, result] { updateGoldEndMatch(result); }, kGoldAction);
-}
-
-void BinhScene::staggered(int order, int tag, std::function<void()> act)
-{
-    if (order == 0)
-        act();
-    else
-        after(static_cast<float>(order) * kOneFrame, std::move(act), tag);
-}
-
-void BinhScene::flyGold(const BinhItemEndMatchModel& row)
-{
-    Z708Player* seat = seats().getPlayerWithUserId(row.getID());
-    if (!seat)
-        return;
-    const double change = row.getGoldWinLose();
-    boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
-                                      (change > 0 ? "+" : "") + formatGold(change));
-    if (seat->getUserInfo())
-        seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
-    if (isOwnUser(row.getID()))
-        playSound(change > 0 ? "maubinh/thang" : "maubinh/Thua");
-}
-
-void BinhScene::updateGoldEndMatch(const RefPtr<BinhEndMatchModel>& result)
-{
-    playingFlag = false;
-    resultRows.clear();
-    int order = 0;
-    for (const RefPtr<BinhItemEndMatchModel>& row : result->getItemMatch()) {
-        if (seats().getPlayerWithUserId(row->getID()))
-            staggered(order++, kGoldAction, [this, row] { flyGold(*row); });
-        resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), row->getInfo()});
-    }
-    if (app().isShowEndMatch)
-        showResult();
-    if (!standUpIfAsked() && dealerId_ == ownUserId())
-        showBtnDealCard();
-}
-
-// A return to the table
-
-void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
-{
-    // A finished player is still in the match.
-    std::vector<MatchSeat> players;
-    for (const RefPtr<UserInfoModel>& player : snapshot->getListUser()) {
-        MatchSeat seat = matchSeatOf(*player);
-        seat.inMatch = player->getStatus() == 0 || player->getStatus() == 1;
-        players.push_back(seat);
-    }
-    const std::string& status = snapshot->getStatus();
-    const bool beforeResult =
-        status == "NOT_BOARD" || status == "DEALING" || status == "WAITTING_BINH" || status == "CALCULATING_RESULT";
-    if (beforeResult || !snapshot->getBinhViewAllModel()) {
-        if (!beforeResult)
-            return; // no result to replay
-        if (status != "NOT_BOARD")
-            beginMatch();
-        playingFlag = status != "NOT_BOARD" && app().ownUser && app().ownUser->seat > 0;
-        dealDone_ = true;
-        updatePlayerNo(players);
-        for (const RefPtr<UserInfoModel>& player : snapshot->getListUser())
-            if (player->getStatus() == 1)
-                onBinhFinish(player->getPlayerNo());
-        return;
-    }
-    updatePlayerNo(players);
-    revealedChi_ = 0;
-    lastViewAll_ = snapshot->getBinhViewAllModel();
-    dialog_->hide();
-    startShow(lastViewAll_);
-    if (const RefPtr<BinhEndMatchModel>& result = snapshot->getBinhEndMatchModel())
-        after(
-            kReconnectGold, [this, result] { updateGoldEndMatch(result); }, kGoldAction);
-}
-
-void BinhScene::redrawForOwnUser(bool entering)
-{
-    if (lastViewAll_) {
-        for (Board& board : boards_)
-            clearCards(board);
-        for (const RefPtr<BinhItemViewAllModel>& entry : lastViewAll_->getItemMatch())
-            if (!entering || entry->getUserName() != ownName())
-                showCardEndMatch(*entry);
-        if (revealedChi_ >= 1 && revealedChi_ <= 3)
-            compareCard(revealedChi_);
-        if (revealedChi_ == 3)
-            showHideImageChi(0);
-        return;
-    }
-    for (const Z708Player* seat : seats()) {
-        Board& board = boardOf(*seat);
-        removeNamed(*board.panel, "bai");
-        removeNamed(*board.node, "secret");
-        resetCardAfterPlay(seat->playerNumber);
-    }
-    for (const int playerNo : std::vector(finishedPlayers_))
-        onBinhFinish(playerNo);
 }

@@ -38,6 +38,8 @@ private:
     void placeSeat(Z708Player& seat) override;
     void onPlayersNumbered() override { resetCardAfterPlay(); }
     void onSeatVacated(Z708Player& seat) override;
+    /// On the bottom board, its middle over the left edge of the cards.
+    void placeJackpotWin(SkeletalAnimation& effect) override;
     void onUserCame(const Z708User& user) override;
     void onUserWent(const Z708User& user) override;
 
@@ -90,6 +92,7 @@ private:
     /// Now for the first (order 0), and a frame later for each further one.
     void staggered(int order, int tag, std::function<void()> act);
 
+    Layout* layout_ = nullptr;
     BinhHandlerDialog* dialog_ = nullptr;
     std::array<Board, 4> boards_;
     std::array<Sprite*, 5> chiImages_{};

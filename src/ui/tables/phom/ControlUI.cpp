@@ -20,6 +20,8 @@ constexpr float kSeatClearance = 140;
 /// The top seat stands in the middle of its area: its discards lie to the right of it, beside the deck, and its hand
 /// is shown to the left.
 constexpr float kTopSeatHalfWidth = 90;
+/// Between the top seat's shown hand and the edge of a wide screen.
+constexpr float kTopHandMargin = 4;
 
 float spacing(float cap, float room, int count)
 {
@@ -205,8 +207,10 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
         break;
     case kRight: placeBadge({w - kSeatClearance - h / 2 - 10, h / 2 - bh / 2}); break;
     case kTop:
+        // Under the last shown card, clear of the hand and of the seat.
         if (withHand)
-            placeBadge({w / 2 - kTopSeatHalfWidth - 30, h - bh - 10});
+            placeBadge({w / 2 - kTopSeatHalfWidth - 35,
+                        h - kTopHandMargin - PhomCardRow::heightAt(kDiscardWidth) - bh / 2 - 4});
         break;
     default:
         if (withHand)
@@ -307,8 +311,8 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
                 card->place({.at = {w - kSeatClearance - x - 10, h / 2}, .anchor = anchors::kRight, .z = k - i});
                 break;
             case kTop:
-                card->place(
-                    {.at = {w / 2 - kTopSeatHalfWidth - (sp * (k - 1) + 70) + x, h}, .anchor = anchors::kTopLeft});
+                card->place({.at = {w / 2 - kTopSeatHalfWidth - (sp * (k - 1) + 70) + x, h - kTopHandMargin},
+                             .anchor = anchors::kTopLeft});
                 break;
             default: card->place({.at = {kSeatClearance + 10 + x, h / 2}, .anchor = anchors::kLeft});
             }
@@ -347,7 +351,10 @@ void ControlUI::sortMinMaxPHOMDOWN()
             case kTop:
                 card->place({.at = {w - 75 + x, first ? h : h - 30}, .anchor = anchors::kTopLeft, .z = i});
                 break;
-            default: card->place({.at = {kSeatClearance + x, first ? -30.0F : -60.0F}, .z = first ? i : i + a});
+            default: // above the seat, as on the right: below it, a wide screen has the own hand
+                card->place({.at = {kSeatClearance + x, first ? h - 30 : h - 60},
+                             .anchor = anchors::kBottomLeft,
+                             .z = first ? i : i + a});
             }
         }
     }

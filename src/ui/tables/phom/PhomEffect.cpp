@@ -49,6 +49,17 @@ std::string anchorOf(int type, int position, bool seen)
     }
 }
 
+/// The deal's line for a card that lands at the client position `position`, 0 being the user's own hand.
+void logLanding(int position)
+{
+    switch (position) {
+    case 0: logs::debug("{} 000000000000", position); break;
+    case 1: logs::debug("{} 111", position); break;
+    case 2: logs::debug("{}222", position); break;
+    default: logs::debug("{} 333", position); break;
+    }
+}
+
 } // namespace
 
 void PhomEffect::chiabai(ControlME* me, ControlUI* const areas[4], const std::array<const Z708Player*, 4>& seats,
@@ -61,13 +72,20 @@ void PhomEffect::chiabai(ControlME* me, ControlUI* const areas[4], const std::ar
     };
     for (int k = 1; k <= 4 * n; ++k) {
         const int s = k % 4;
+        logs::debug("bai {}-{}-{}-{}", k + 100, k + 101, k + 102, k + 103);
         std::function<void()> step;
         if (s == 0 && me && userPlays)
-            step = [me, card = dealList[k / 4 - 1]] { me->pushControl_cb(card, PhomRow::Hand); };
+            step = [me, card = dealList[k / 4 - 1]] {
+                logLanding(0);
+                me->pushControl_cb(card, PhomRow::Hand);
+            };
         else if (s == 0 && !userPlays && seated(0))
             step = [area = areas[0]] { area->pushControl(kPhomFaceDown, PhomRow::Hand); };
         else if (s != 0 && seated(s))
-            step = [area = areas[s]] { area->pushControl(kPhomFaceDown, PhomRow::Hand); };
+            step = [area = areas[s], s] {
+                logLanding(s);
+                area->pushControl(kPhomFaceDown, PhomRow::Hand);
+            };
         if (step)
             run(sequence(delay(static_cast<float>(k + 1) * kLap), call([step] {
                              step();

@@ -55,6 +55,13 @@ public:
     const std::vector<ResultEndGameItemModel>& results() const { return resultRows; }
 
 private:
+    static constexpr int kLayDownChooserTag = 3001;
+    static constexpr int kSwapChooserTag = 3002;
+    /// The discard request that follows the thrown card.
+    static constexpr int kDiscardAction = 4001;
+    /// Above the areas, where coins fly between the seats.
+    static constexpr int kCoinsZ = 9999;
+
     void layOutTable() override;
     void addControls() override;
 
@@ -65,6 +72,8 @@ private:
     ControlUI* areaOf(const Z708Player& seat) const;
     void showStarMarker(Z708Player& seat, bool visible) override;
     int positionOf(int playerNo) const;
+    /// Where the coins of a seat fly from and to.
+    static Vec2 purseOf(const Z708Player& seat);
 
     // The deck
     void updatenumcard(int count);
