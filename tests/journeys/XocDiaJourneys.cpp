@@ -122,6 +122,8 @@ TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
     settle();
     EXPECT_FALSE(node("Panel_Main/Panel_Bid")->isShown()) << "the bank does not bet";
     EXPECT_FALSE(node("Panel_Main/banchoi/Sprite_Owner")->isShown()) << "the dealer makes way";
+    advance(5);
+    screenshot("xocdia/own-bank");
 
     tap(node("Panel_Main/banchoi/Button_LeaveOwner"));
     awaitText(tr("title_sign_me_leave_owner"));

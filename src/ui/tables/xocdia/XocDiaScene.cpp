@@ -472,11 +472,6 @@ void XocDiaScene::onError(const std::string& text)
     app().showDialogNotify(text);
 }
 
-void XocDiaScene::onStar()
-{
-    HouseBetTableScene::onStar();
-}
-
 void XocDiaScene::onDispatchSystemEvent(ISystemDataModel* event)
 {
     HouseBetTableScene::onDispatchSystemEvent(event);

@@ -27,7 +27,6 @@ public:
     void onError(const std::string& text) override;
     void onEndMatch(const std::vector<RefPtr<ItemEndMatch>>& rows) override;
     void onUpdateTime(double timeLeft, long long matchId) override;
-    void onStar() override;
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onResume() override;
     /// An empty seat offers to invite somebody; another player's opens the profile.
