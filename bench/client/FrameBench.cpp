@@ -159,6 +159,28 @@ TEST_F(BusyHallFrames, ChanMatch)
     recordPercentile("p99", match, 0.99);
 }
 
+/// Every frame of a Co Up game between two bots that the player watches: face-down pieces turned up, captures, both
+/// match clocks and the result.
+TEST_F(BusyHallFrames, CoUpMatch)
+{
+    constexpr double kLongestMatch = 600;
+    awaitScene(SceneId::SignIn);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::CoUp, .bots = 2, .turnSeconds = 10});
+    await("the first move", [this] { return served->isPlaying() && sandbox.view(kPlayer).turn != 0; });
+    takeFrames();
+    for (const double deadline = now() + kLongestMatch; served->isPlaying();) {
+        if (now() > deadline)
+            throw std::runtime_error("The match does not end");
+        stepFrame();
+    }
+    advance(2);
+    const FrameCosts match = takeFrames();
+    record("matchFrames", static_cast<double>(match.size()));
+    recordPercentile("median", match, 0.5);
+    recordPercentile("p99", match, 0.99);
+}
+
 /// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the
 /// shaker, the dice and the pay-out.
 TEST_F(BusyHallFrames, TaiXiuRound)

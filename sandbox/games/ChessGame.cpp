@@ -316,6 +316,7 @@ void ChessGame::sendSnapshot(User& user)
                                             {"tiso", JsonArray{scoreEntry()}}}
                                      .append(positionFields())
                                      .append(snapshotNotes())));
+    snapshotSent(user);
     // The snapshot holds no turn: whoever comes back learns it as if the other side had just passed.
     if (isPlaying() && turn_)
         user.send(event(Cmd::Pass, {{"pn", opponentOf(*turn_).seat}, {"np", turn_->seat}}));

@@ -69,6 +69,8 @@ protected:
     virtual JsonObject startNotes() const { return {}; }
     virtual JsonObject moveNotes(const Player&) const { return {}; }
     virtual JsonObject snapshotNotes() const { return {}; }
+    /// What else a newcomer or a player coming back learns, after the snapshot.
+    virtual void snapshotSent(User&) const {}
     virtual JsonObject winNotes(const Player* /*loser*/, Ending) const { return {}; }
     /// The game's own requests; false when it has none of that number.
     virtual bool actOwn(Player&, Cmd, const JsonReader&) { return false; }

@@ -175,19 +175,29 @@ JsonObject CoUp::drawAnswerNotes(const Player& offerer) const
 
 void CoUp::sendCaptures() const
 {
-    for (User* user : table_.members()) {
-        const int viewer = user->inMatch ? user->seat : 0;
-        // The viewer's own takes come first; a watcher's are those of player 1.
-        const Colour first = viewer == 2 ? Red : Blue;
-        std::string lists[2];
-        for (const Capture& capture : captures_) {
-            const bool seen = !capture.piece.hidden || capture.by == viewer;
-            std::string& list = lists[capture.piece.colour == first ? 0 : 1];
-            list += fmt::format("{}{},{}", list.empty() ? "" : ";", seen ? int(capture.piece.piece) : kUnknownPiece,
-                                capture.piece.hidden ? 1 : 0);
-        }
-        user->send(event(Cmd::Captures, {{"ce", lists[0] + "#" + lists[1]}}));
+    for (User* user : table_.members())
+        sendCapturesTo(*user);
+}
+
+void CoUp::sendCapturesTo(User& user) const
+{
+    const int viewer = user.inMatch ? user.seat : 0;
+    // The viewer's own takes come first; a watcher's are those of player 1.
+    const Colour first = viewer == 2 ? Red : Blue;
+    std::string lists[2];
+    for (const Capture& capture : captures_) {
+        const bool seen = !capture.piece.hidden || capture.by == viewer;
+        std::string& list = lists[capture.piece.colour == first ? 0 : 1];
+        list += fmt::format("{}{},{}", list.empty() ? "" : ";", seen ? int(capture.piece.piece) : kUnknownPiece,
+                            capture.piece.hidden ? 1 : 0);
     }
+    user.send(event(Cmd::Captures, {{"ce", lists[0] + "#" + lists[1]}}));
+}
+
+void CoUp::snapshotSent(User& user) const
+{
+    if (isPlaying() && !captures_.empty())
+        sendCapturesTo(user); // the pieces taken so far, as this viewer saw them
 }
 
 std::vector<int> CoUp::boardCodes() const

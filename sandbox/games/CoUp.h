@@ -33,6 +33,7 @@ private:
     JsonObject startNotes() const override;
     JsonObject moveNotes(const Player& player) const override;
     JsonObject snapshotNotes() const override;
+    void snapshotSent(User& user) const override;
     JsonObject winNotes(const Player* loser, Ending ending) const override;
     bool actOwn(Player& player, Cmd cmd, const JsonReader& request) override;
     std::optional<JsonObject> suggestOwn(const Player& player) const override;
@@ -52,6 +53,7 @@ private:
     void askUndo(Player& player);
     void answerUndo(Player& player, bool agree);
     void sendCaptures() const;
+    void sendCapturesTo(User& user) const;
 
     Millis clocks_[2]{};
     Millis turnStartedAt_{};

@@ -1,5 +1,7 @@
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/CoUp.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/framework/dialogs/ResultEndGameDialog.h"
 #include "ui/tables/chess/CoUpScene.h"
 
 namespace {
@@ -29,6 +31,30 @@ protected:
         const auto found = std::ranges::find(table().pieces(), index, &Chess::getIndex);
         return found == table().pieces().end() ? nullptr : found->get();
     }
+
+    void moveOwn(int from, int to)
+    {
+        tapAt(cellOnScreen(from));
+        tapAt(cellOnScreen(to));
+        settle();
+        advance(0.5F);
+    }
+
+    sandbox::User& bot() const { return *served->userAt(2); }
+    void botDoes(const JsonObject& request)
+    {
+        served->act(bot(), JsonDocument(request.toString()));
+        settle();
+        advance(0.5F);
+    }
+
+    void closeNotices()
+    {
+        while (find<DialogNotifyLayer>())
+            back();
+    }
+
+    const Button& button(const char* name) const { return *table().find<Button>(name); }
 };
 
 TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
@@ -56,6 +82,105 @@ TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
     screenshot("coup/revealed");
 
     EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible()) << "not on the opponent's turn";
+}
+
+TEST_F(CoUpJourney, TheOwnFaceUpMoveMayBeTakenBackWhenTheOpponentAgrees)
+{
+    sitAtTable();
+    moveOwn(85, 76); // the general is the only piece that starts face up
+    ASSERT_TRUE(button("Button_Undo").isVisible()) << "a face-up move may be taken back";
+    EXPECT_EQ(button("Button_Undo").title(), text::fill(tr("title_xin_di_lai"), 3));
+
+    tap("Button_Undo");
+    ASSERT_TRUE(showsText(tr("title_require_undo")));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    botDoes({{"cmd", 22}, {"aon", false}});
+    EXPECT_TRUE(showsText(tr("title_di_lai_fail")));
+    EXPECT_EQ(button("Button_Undo").title(), text::fill(tr("title_xin_di_lai"), 2)) << "a refusal costs one";
+    EXPECT_TRUE(button("Button_Undo").isVisible());
+    closeNotices();
+
+    tap("Button_Undo");
+    tapText(tr("accept_btn_upper"));
+    settle();
+    botDoes({{"cmd", 4}});
+    EXPECT_EQ(game().position().at(85).piece, 7);
+    ASSERT_NE(pieceAt(85), nullptr);
+    EXPECT_EQ(pieceAt(85)->getChessValue(), 7) << "the board is the server's again";
+    EXPECT_EQ(pieceAt(76), nullptr);
+    EXPECT_FALSE(button("Button_Undo").isVisible());
+    EXPECT_EQ(table().find<Label>("Text_Number")->text(), "") << "the move is gone from the list";
+
+    moveOwn(85, 76);
+    EXPECT_EQ(game().position().at(76).piece, 7) << "the own turn again";
+    EXPECT_EQ(button("Button_Undo").title(), text::fill(tr("title_xin_di_lai"), 1)) << "the server's count";
+    moveOwn(76, 85);
+    EXPECT_EQ(game().position().at(76).piece, 7) << "not on the opponent's turn";
+}
+
+TEST_F(CoUpJourney, TheOpponentAsksToTakeBackAndIsAnswered)
+{
+    sitAtTable();
+    moveOwn(85, 76);
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    EXPECT_FALSE(button("Button_Undo").isVisible()) << "only after the own move";
+    const std::string botNick = bot().account.nick;
+    for (const bool agree : {false, true}) {
+        botDoes({{"cmd", 21}});
+        ASSERT_TRUE(showsText(text::fill(tr("title_confirm_undo"), botNick))) << agree;
+        screenshot("coup/undo-asked");
+        agree ? tapText(tr("accept_btn_upper")) : tapText(tr("deny_btn_upper"));
+        settle();
+        advance(0.5F);
+        EXPECT_EQ(game().position().at(4).piece == 7, agree);
+        EXPECT_EQ(pieceAt(4) != nullptr, agree) << "the board follows the server";
+    }
+}
+
+TEST_F(CoUpJourney, AnOpponentWhoAlwaysRefusesGreysTheButtonUntilTheNextGame)
+{
+    sitAtTable();
+    moveOwn(85, 76);
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    for (const auto& [event, name] :
+         {std::pair(JsonObject{{"cmd", 22}, {"aon", false}, {"adu", true}}, "Button_Undo"),
+          std::pair(JsonObject{{"cmd", 16}, {"iah", false}, {"cou", 2}, {"adx", true}}, "Button_CauHoa")}) {
+        sandbox.sendEvent(kPlayer, "pm", event);
+        settle();
+        EXPECT_FALSE(button(name).isEnabled()) << name;
+        EXPECT_EQ(button(name).color(), colors::kGray) << name;
+    }
+    closeNotices();
+    screenshot("coup/refused");
+
+    tapText(tr("chess_btn_resign"));
+    tapText(tr("accept_btn_upper"));
+    await("the end", [this] { return !served->isPlaying(); });
+    await(
+        "the next game", [this] { return served->isPlaying(); }, 30);
+    settle();
+    for (const char* name : {"Button_Undo", "Button_CauHoa"}) {
+        EXPECT_TRUE(button(name).isEnabled()) << name;
+        EXPECT_EQ(button(name).color(), colors::kWhite) << name;
+    }
+}
+
+TEST_F(CoUpJourney, TheResultsSayWhoWonAndWhoseTimeRanOut)
+{
+    sitAtTable();
+    chooseInMenu("key_title_sub_menu_result");
+    EXPECT_TRUE(showsText(tr("no_result")));
+    back();
+
+    advance(61); // a move may take a minute of a ten-minute match
+    await("the end", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    EXPECT_FALSE(find<ResultEndGameDialog>()) << "the box does not open by itself";
+    chooseInMenu("key_title_sub_menu_result");
+    EXPECT_TRUE(showsText(tr("lose_hetgio"))) << "lost on time";
+    screenshot("coup/results");
 }
 
 } // namespace

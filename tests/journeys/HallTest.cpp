@@ -292,13 +292,21 @@ TEST_F(Hall, AWebServiceThatGoesAwayIsWaitedFor)
 TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
 {
     signIn();
-    for (const bool byBackKey : {false, true}) {
+    enum class Closing { ByButton, ByBackKey, ByBackKeyBeforeItShows };
+    for (const Closing closing : {Closing::ByButton, Closing::ByBackKey, Closing::ByBackKeyBeforeItShows}) {
         sandbox.stopGameServer();
         tapGame(GameId::TLMN);
-        awaitText(tr("btn_retry"));
-        EXPECT_FALSE(isLoading());
-        byBackKey ? pressBack() : tap("close");
-        EXPECT_FALSE(showsText(tr("btn_retry"))) << byBackKey;
+        if (closing == Closing::ByBackKeyBeforeItShows) {
+            // The box waits a moment before it shows, and retries meanwhile: the key closes it, and asks nothing.
+            stepFrame(0.1F);
+            pressBack();
+            EXPECT_FALSE(showsText(tr("txt_exitgame")));
+        } else {
+            awaitText(tr("btn_retry"));
+            EXPECT_FALSE(isLoading());
+            closing == Closing::ByBackKey ? pressBack() : tap("close");
+        }
+        EXPECT_FALSE(showsText(tr("btn_retry"))) << static_cast<int>(closing);
         sandbox.startGameServer();
         awaitScene(SceneId::Lobby);
         app().goToScene(SceneId::Hall);

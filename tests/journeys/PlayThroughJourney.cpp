@@ -44,12 +44,21 @@ std::string PlayThroughJourney::describeScreen()
     return text;
 }
 
+std::string PlayThroughJourney::servedHand()
+{
+    return me().inMatch ? sandbox.handOf(kPlayer) : "";
+}
+
+std::string PlayThroughJourney::servedTable()
+{
+    return sandbox.pileAt(kPlayer);
+}
+
 std::string PlayThroughJourney::describeTruth()
 {
-    std::string text = isUnderWay()
-                           ? fmt::format("hand [{}] table [{}] turn {}", me().inMatch ? sandbox.handOf(kPlayer) : "",
-                                         sandbox.pileAt(kPlayer), sandbox.view(kPlayer).turn)
-                           : "turn 0";
+    std::string text = isUnderWay() ? fmt::format("hand [{}] table [{}] turn {}", servedHand(), servedTable(),
+                                                  sandbox.view(kPlayer).turn)
+                                    : "turn 0";
     for (const sandbox::User* user : served->seated())
         text += fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
     return text;

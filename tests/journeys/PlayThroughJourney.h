@@ -21,6 +21,9 @@ protected:
     /// Cards are named as by the sandbox, weakest first.
     virtual std::string shownHand() const = 0;
     virtual std::string shownTable() = 0;
+    /// The same as the sandbox has them: by default its hand and pile of the player.
+    virtual std::string servedHand();
+    virtual std::string servedTable();
     /// Does what the screen asks of the player, if anything, and says whether it did.
     virtual bool makeMove() = 0;
     /// How long the table may take to show an event.

@@ -206,7 +206,7 @@ void Z708BaseScene::hideDigDisconnect()
 
 bool Z708BaseScene::isDisconnectShown() const
 {
-    return disconnectBox_ && disconnectBox_->isVisible();
+    return disconnectBox_ && disconnectBox_->isShown();
 }
 
 void Z708BaseScene::onDialogOK(int tag, int /*value*/, void* /*data*/)

@@ -13,6 +13,8 @@ public:
     void hide() override;
     /// Hides the box and drops any retry that is still to come.
     void connectSuccess();
+    /// Also in the moment before it appears, while it already retries.
+    bool isShown() const { return shown_; }
 
 protected:
     void setUp() override;

@@ -9,6 +9,8 @@ constexpr float kFinishDelay = Chess::kMoveSeconds;
 constexpr float kKillSeconds = 0.2F;
 constexpr int kResultZ = 2000;
 constexpr int kSlots = 6;
+/// Co Up keeps the opponent's pieces taken face down apart, in twice the slots, and its other panel has one more.
+constexpr int kCoUpSlots[2] = {12, 7};
 constexpr int kGeneral = ChessRules::Tuong;
 
 std::string spine(std::string_view name)
@@ -18,8 +20,21 @@ std::string spine(std::string_view name)
 
 } // namespace
 
+namespace {
+
+/// The chess tables keep the results box from opening by itself, and leave it to open after the games of others. Their
+/// back key clicks, and sounds the way out when it leaves.
+SeatedTableStyle chessFrame(SeatedTableStyle style)
+{
+    style.frame.leavesResultsOn = true;
+    style.frame.backKeySounds = true;
+    return style;
+}
+
+} // namespace
+
 ChessTableScene::ChessTableScene(int sceneId, SeatedTableStyle style, const char* layoutName, bool isCoUp)
-    : SeatedTableScene(sceneId, std::move(style)),
+    : SeatedTableScene(sceneId, chessFrame(std::move(style))),
       layoutName_(layoutName),
       isCoUp_(isCoUp),
       board_(makeRef<ChessBoard>())
@@ -81,7 +96,7 @@ void ChessTableScene::resetBoard()
     for (int side = 0; side < 2; ++side) {
         capturedCount_[side].clear();
         capturedSlot_[side].clear();
-        for (int slot = 1; slot <= kSlots; ++slot)
+        for (int slot = 1; slot <= (isCoUp_ ? kCoUpSlots[side] : kSlots); ++slot)
             layout_->get<Sprite>(fmt::format("Panel_Chess_{}/Sprite_{}", side + 1, slot))->setVisible(false);
     }
     setVisibleButtonDrawLose(false);
@@ -242,7 +257,8 @@ void ChessTableScene::finishMoveChess(const RefPtr<ChessMoveModel>& move)
             return p->getIndex() == to && p->getIndex() != from && p.get() != getChessByIndex(from);
         });
         if (taken != pieces_.end()) {
-            showChessBeTake((*taken)->getChessColor(), (*taken)->getChessValue());
+            if (!isCoUp_) // Co Up's panels are drawn from the server's own list
+                showChessBeTake((*taken)->getChessColor(), (*taken)->getChessValue());
             (*taken)->getChessSprite().removeFromParent();
             pieces_.erase(taken);
             addEffect("kill", pointOf(to), "kill", 1, false);
@@ -300,6 +316,19 @@ void ChessTableScene::showChessBeTake(int colour, int code)
     badge->setVisible(count > 1);
     layout_->get<Label>(fmt::format("Panel_Chess_{}/Sprite_{}/Sprite_Status/Text", side + 1, slot))
         ->setText(std::to_string(count));
+}
+
+void ChessTableScene::showMissingAsTaken()
+{
+    for (const int colour : {1, 2})
+        for (int code = ChessRules::Tot; code < kGeneral; ++code) {
+            auto missing = std::ranges::count(ChessRules::CHESS, code) / 2;
+            missing -= std::ranges::count_if(pieces_, [&](const RefPtr<Chess>& p) {
+                return p->getChessValue() == code && p->getChessColor() == colour;
+            });
+            for (; missing > 0; --missing)
+                showChessBeTake(colour, code);
+        }
 }
 
 void ChessTableScene::passTurn(const ChessPassPlayModel& pass)
@@ -375,6 +404,12 @@ void ChessTableScene::onDialogCancel(int tag, int value, void* data)
         sendToServer(ChessMessageFactory::sendConfirmXinThua(viewerNo(), nick, false));
 }
 
+void ChessTableScene::onItemClicked(int item)
+{
+    if (item != TopPanelTLMN::kTopUpItem) // no top-up from the chess tables' menu
+        SeatedTableScene::onItemClicked(item);
+}
+
 void ChessTableScene::showWinner(int winnerNo)
 {
     setVisibleButtonDrawLose(false);
@@ -402,7 +437,7 @@ void ChessTableScene::finishMatch(long long nextDealerId, const std::vector<RefP
         app().showDialogNotify(tr("title_no_result_chess"));
     resultRows.clear();
     for (const RefPtr<ResultRowModel>& row : rows)
-        resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), row->getInfo()});
+        resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), resultText(*row)});
     if (app().isShowEndMatch)
         showResult();
     if (nextDealerId == ownUserId())

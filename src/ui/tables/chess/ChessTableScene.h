@@ -19,6 +19,7 @@ public:
     void onScore(const std::vector<RefPtr<ChessScoreModel>>& scores) override;
     void onDialogOK(int tag, int value, void* data) override;
     void onDialogCancel(int tag, int value, void* data) override;
+    void onItemClicked(int item) override;
 
     /// The board's cells, as the server last sent them.
     const ChessBoard& board() const { return *board_; }
@@ -56,6 +57,13 @@ protected:
     Chess* getChessByIndex(int index) const;
     /// Empties the board, the move list and the captured pieces.
     void resetBoard();
+    /// A snapshot starts afresh, and holds no turn: the turn comes after it, if a game is under way.
+    void resetForSnapshot()
+    {
+        resetBoard();
+        seats().stopAllTurnTimer();
+        canMove_ = false;
+    }
     /// Sets the pieces and the cells from the server's arrays; `faceDown` marks pieces that show their back.
     void buildBoard(const std::vector<int>& codes, const std::vector<int>& colours, const std::vector<int>& faceDown);
     void startGame(int firstPlayerNo, const std::vector<RefPtr<UserInfoModel>>& players,
@@ -67,11 +75,15 @@ protected:
     {
         std::erase_if(pieces_, [](const RefPtr<Chess>& p) { return p->getIsExternal(); });
     }
+    /// Fills the captured-piece panels with the pieces of the opening that the board lacks.
+    void showMissingAsTaken();
     void playMove(const ChessMoveModel& move);
     void passTurn(const ChessPassPlayModel& pass);
     void offerGeneral(const ChessKillKingModel& chance);
     void showWinner(int winnerNo);
     void finishMatch(long long nextDealerId, const std::vector<RefPtr<ResultRowModel>>& rows);
+    /// What the results box says of a row.
+    virtual std::string resultText(const ResultRowModel& row) const { return row.getInfo(); }
     void showHistory(std::vector<std::string> texts, std::vector<int> players);
     virtual void setVisibleButtonDrawLose(bool show);
     void setTurn(int playerNo);

@@ -100,9 +100,11 @@ void CoTuongScene::onEndMatch(const RefPtr<CoTuongEndMatchModel>& result)
 void CoTuongScene::onUpdateInfo(const RefPtr<CoTuongUpdateInfoModel>& snapshot)
 {
     // A snapshot starts afresh, in the viewer's own orientation.
-    resetBoard();
+    resetForSnapshot();
     updatePlayerNo(snapshot->getListUser());
     buildBoard(snapshot->arrBoard, snapshot->arrColor, {});
+    // The snapshot does not name the pieces taken: they are those that the board lacks.
+    showMissingAsTaken();
     showHistory(snapshot->listHistoryMove, snapshot->listHistoryPos);
     onScore(snapshot->listScore);
 }

@@ -66,6 +66,8 @@ MessagePtr CoUpScene::drawAnswer(bool agree)
 void CoUpScene::onChiaBai(const RefPtr<CoUpStartGameModel>& start)
 {
     drawOffersLeft_ = takeBacksLeft_ = kOffers;
+    setRefused("Panel_Main/Button_Undo", false);
+    setRefused("Panel_Main/Button_CauHoa", false);
     for (int side = 0; side < 2; ++side)
         capturedCount_[side].clear(), capturedSlot_[side].clear();
     cells().listBoardUpside = start->getListBoardUpsideEncrypt();
@@ -97,7 +99,7 @@ void CoUpScene::onDownChess(const RefPtr<CoUpDownChessModel>& move)
     stopped.minutes = left / 60;
     stopped.seconds = left % 60;
     const bool ownMove = move->getPlayerNo() == viewerNo();
-    showUndoButton(ownMove && wasOpen && takeBacksLeft_ > 0);
+    showUndoButton(ownMove && allowDrawLose_ && wasOpen && takeBacksLeft_ > 0);
 }
 
 void CoUpScene::onPassPlay(const RefPtr<CoUpPassPlayModel>& pass)
@@ -109,18 +111,27 @@ void CoUpScene::onPassPlay(const RefPtr<CoUpPassPlayModel>& pass)
 void CoUpScene::onWin(const RefPtr<CoUpWinModel>& win)
 {
     showUndoButton(false);
+    if (viewerNo() > 0) {
+        lostType_ = win->getLostType();
+        duoiDai_ = win->getDuoiDai();
+        winnerNo_ = win->getPlayerNoWin();
+        loserNo_ = win->getPlayerNoLose();
+        if (duoiDai_ == 1)
+            ruleText_ = win->getStrRule();
+    }
     showWinner(win->getPlayerNoWin());
 }
 
 void CoUpScene::onEndMatch(const RefPtr<CoUpEndMatchModel>& result)
 {
     stopTimer(kClockTimer);
+    endText_ = result->getStrResult();
     finishMatch(result->getDealerUser(), {result->getItemMatch().begin(), result->getItemMatch().end()});
 }
 
 void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
 {
-    resetBoard();
+    resetForSnapshot();
     updatePlayerNo(snapshot->getListUser());
     cells().listBoardUpside = snapshot->listBoardUpside;
     buildBoard(snapshot->arrBoard, snapshot->arrColor, snapshot->listBoardUpside);
@@ -135,6 +146,15 @@ void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
     setTimeFullMatch(bottom / 60, bottom % 60, top / 60, top % 60);
     clock1Running_ = (at(2) == 1) == firstAtBottom;
     every(kClockTimer, 1.0F, [this](float) { runTimeFull(); });
+}
+
+std::string CoUpScene::resultText(const ResultRowModel& row) const
+{
+    if (row.getPlayerNo() == winnerNo_)
+        return row.getInfo() + " " + endText_;
+    if (duoiDai_ == 1)
+        return row.getInfo() + " " + ruleText_;
+    return lostType_ ? row.getInfo() : row.getInfo() + " " + tr("lose_hetgio");
 }
 
 // Clocks
@@ -197,6 +217,8 @@ void CoUpScene::onConfirmCauHoa(const RefPtr<CoUpConfirmHoaModel>& answer)
     if (!answer->getAgreeHoa())
         app().showDialogNotify(text::fill(tr("title_deny_draw"), answer->getNickName()));
     drawOffersLeft_ = answer->getCount();
+    if (answer->getAlwayDeny())
+        setRefused("Panel_Main/Button_CauHoa", true);
     setVisibleButtonDrawLose(true);
 }
 
@@ -212,10 +234,19 @@ void CoUpScene::onXinDiLai(const std::string& nickName, int)
     app().showDialogNotify(text::fill(tr("title_confirm_undo"), nickName), true, this, kUndoReceived);
 }
 
-void CoUpScene::onConfirmXinDiLai(bool agreed, bool)
+void CoUpScene::setRefused(const char* button, bool refused)
+{
+    auto* control = layout().get<Button>(button);
+    control->setEnabled(!refused);
+    control->setColor(refused ? colors::kGray : colors::kWhite);
+}
+
+void CoUpScene::onConfirmXinDiLai(bool agreed, bool alwaysDeny)
 {
     if (!agreed)
         app().showDialogNotify(tr("title_di_lai_fail"));
+    if (alwaysDeny)
+        setRefused("Panel_Main/Button_Undo", true);
     --takeBacksLeft_; // a refused take-back costs one too
     showUndoButton(takeBacksLeft_ > 0);
 }
@@ -230,6 +261,8 @@ void CoUpScene::onUndoChess(const RefPtr<CoUpUndoModel>& undo)
     setVisibleButtonDrawLose(canMove_);
     if (undo->getNextPlayer() == viewerNo())
         takeBacksLeft_ = undo->getCount();
+    if (undo->getAlwayDenyUser())
+        setRefused("Panel_Main/Button_Undo", true);
     showUndoButton(false);
 }
 

@@ -42,6 +42,9 @@ private:
     void runTimeFull();
     void writeClock(int clock);
     void showUndoButton(bool show);
+    /// A player who always refuses greys the button of his offers until the next game.
+    void setRefused(const char* button, bool refused);
+    std::string resultText(const ResultRowModel& row) const override;
     void drawCaptured(int side, int code, int flag);
 
     struct Clock {
@@ -53,5 +56,12 @@ private:
     bool clock1Running_ = true;
     int drawOffersLeft_ = 3;
     int takeBacksLeft_ = 3;
+    // Why the last game ended: on time unless `lostType`, or by the chasing rule when `duoiDai` is 1.
+    bool lostType_ = true;
+    int duoiDai_ = -1;
+    std::string ruleText_;
+    int winnerNo_ = 0;
+    int loserNo_ = 0;
+    std::string endText_;
     std::map<int, int> capturedCount_[2], capturedSlot_[2];
 };
