@@ -214,6 +214,19 @@ TEST_F(XocDiaJourney, ANewStartCancelsWhatIsLeftOfTheLastReveal)
     EXPECT_EQ(table().find<Node>("eff_light"), nullptr);
 }
 
+TEST_F(XocDiaJourney, BackFromTheBackgroundTheClockIsAskedForAgain)
+{
+    sitAtTable();
+    const int shown = table().countdown();
+    // In the background no frame runs and the clock falls behind.
+    dynamic_cast<XocDiaScene&>(*screen()).onUpdateTime(99'000, 0);
+    ASSERT_EQ(table().countdown(), 99);
+    app().onResume();
+    settle();
+    EXPECT_NEAR(table().countdown(), shown, 1) << "the server's clock";
+    EXPECT_TRUE(node("Panel_Main/Panel_Bid")->isShown());
+}
+
 TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)
 {
     sitAtTable();
