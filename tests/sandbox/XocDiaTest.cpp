@@ -227,6 +227,21 @@ TEST_F(XocDiaTable, APlayerTakesAndLeavesTheBank)
     EXPECT_EQ(an.await("pm2")["oid"].asInt(), -1) << "back to the house";
 }
 
+TEST_F(XocDiaTable, ABankWhoseHolderLeftGoesBackToTheHouse)
+{
+    Table& table = sandbox->addTable({.game = kXocDia, .bots = 0});
+    Person& an = seat("an", table);
+    Person& binh = seat("binh", table);
+    an.await("pm2");
+    binh.send("g", {{"cmd", 14}});
+    an.await("pm23");
+    binh.request(System::JoinLobby, {{"gr", "B1"}});
+    const JsonDocument notice = an.await("pm23");
+    EXPECT_EQ(std::tuple(notice["uid"].asInt(), notice["incl"].asBool()), std::tuple(binh.id, true));
+    EXPECT_EQ(an.await("pm2")["oid"].asInt(), -1);
+    EXPECT_EQ(game(table).owner(), nullptr);
+}
+
 TEST_F(XocDiaTable, ANewcomerSeesTheBoardAndThePastResults)
 {
     Table& table = sandbox->addTable({.game = kXocDia, .bots = 0, .turnSeconds = 25});
