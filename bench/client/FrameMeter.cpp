@@ -42,7 +42,8 @@ std::vector<double> sortedValues(const FrameCosts& frames, double FrameCost::*pa
 
 // The linker leads the engine's calls of SDL_RenderPresent and SDL_SetRenderTarget here, so the engine is measured as
 // it is shipped. SDL holds back what is drawn until the target changes or the frame is presented, and only then hands
-// it to the driver; the frame is drawn on a kept texture, so its hand-over is the switch back to the window.
+// it to the driver. A frame drawn on a kept texture is handed over at the switch back to the window, one drawn on the
+// window's own buffer at the presenting.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" int __real_SDL_SetRenderTarget(SDL_Renderer* renderer, SDL_Texture* texture);
 

@@ -78,6 +78,20 @@ std::vector<Rect> Damage::rectangles(const Rect& bounds) const
         else
             joined.push_back(rect);
     }
+    // Rectangles that grew into each other are drawn as one where that draws no more pixels than the two.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto one = joined.begin(); one != joined.end() && !merged; ++one) {
+            for (auto other = one + 1; other != joined.end(); ++other) {
+                if (surface(one->united(*other)) <= surface(*one) + surface(*other)) {
+                    *one = one->united(*other);
+                    joined.erase(other);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+    }
     return joined;
 }
 

@@ -5,8 +5,10 @@
 
 #include <SDL2/SDL_hints.h>
 #include <SDL2/SDL_render.h>
+#include <SDL2/SDL_video.h>
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -37,6 +39,47 @@ std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
     return batches;
 }
 
+bool isVideoDriver(std::string_view name)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && driver == name;
+}
+
+/// Under X, where the driver can copy a part of the back buffer to the window, the back buffer is never swapped and so
+/// keeps its pixels; a frame is shown by copying what it drew. Null elsewhere.
+Renderer::PartCopier partCopierOf(SDL_Renderer* device)
+{
+    SDL_RendererInfo info{};
+    if (!isVideoDriver("x11") || SDL_GetRendererInfo(device, &info) != 0 || std::string_view(info.name) != "opengl")
+        return {};
+    using Current = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    const auto context = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // Nothing is current when SDL draws through EGL under X.
+    if (!context || !display || !drawable || !extensions || !copy || !context() || !display())
+        return {};
+    const char* names = extensions(display(), 0);
+    if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    return [display, drawable, copy](int left, int bottom, int width, int height) {
+        copy(display(), drawable(), left, bottom, width, height);
+    };
+}
+
+/// The offscreen driver draws on a single buffer that presenting leaves as it is. A window's buffers come back from
+/// presenting with any content, unless they are never swapped.
+Renderer::FrameBuffer frameBufferOf(SDL_Window* window, bool copiesParts)
+{
+    const bool single = isVideoDriver("offscreen") && (SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL);
+    return single || copiesParts ? Renderer::FrameBuffer::Window : Renderer::FrameBuffer::Kept;
+}
+
 } // namespace
 
 std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
@@ -48,11 +91,17 @@ std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
         logs::error("Cannot draw with OpenGL: {}", SDL_GetError());
         return nullptr;
     }
-    return std::make_unique<Renderer>(device);
+    auto copier = partCopierOf(device);
+    const FrameBuffer buffer = frameBufferOf(window, static_cast<bool>(copier));
+    auto renderer = std::make_unique<Renderer>(device, buffer);
+    renderer->copyPart_ = std::move(copier);
+    return renderer;
 }
 
-Renderer::Renderer(SDL_Renderer* device)
-    : device_(device, SDL_DestroyRenderer), white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}}))
+Renderer::Renderer(SDL_Renderer* device, FrameBuffer buffer)
+    : device_(device, SDL_DestroyRenderer),
+      white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}})),
+      buffer_(buffer)
 {
     textures().open(device);
 }
@@ -172,14 +221,28 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
            corners);
 }
 
+void Renderer::setFrameBuffer(FrameBuffer buffer)
+{
+    if (std::exchange(buffer_, buffer) == buffer)
+        return;
+    drawnSize_ = {};
+    if (buffer == FrameBuffer::Window) {
+        SDL_SetRenderTarget(device_.get(), nullptr);
+        kept_.reset();
+        textures().setHeldElsewhere(0);
+    }
+}
+
 SDL_Texture* Renderer::keptTarget(Size size)
 {
-    if (kept_ && keptSize_ == size)
+    if (kept_ && drawnSize_ == size)
         return kept_.get();
+    // The old one is let go first, so that the two are never held together.
+    SDL_SetRenderTarget(device_.get(), nullptr);
+    kept_.reset();
     kept_ = {SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                static_cast<int>(size.width), static_cast<int>(size.height)),
              SDL_DestroyTexture};
-    keptSize_ = size;
     // It takes card memory as a picture does.
     textures().setHeldElsewhere(kept_ ? static_cast<std::size_t>(size.width * size.height) * 4 : 0);
     if (!kept_) {
@@ -199,10 +262,14 @@ void Renderer::endFrame(const Damage& damage)
     frame_.resize(framesBatches_);
     const std::span<const Batch> batches(frame_);
     const Size output = outputSize();
-    const bool fresh = !kept_ || keptSize_ != output;
-    SDL_Texture* target = keptTarget(output);
-    SDL_SetRenderTarget(device_.get(), target);
-    drawnAreas_ = fresh || !target ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
+    bool fresh = drawnSize_ != output;
+    if (buffer_ == FrameBuffer::Kept) {
+        SDL_Texture* target = keptTarget(output);
+        fresh = fresh || !target;
+        SDL_SetRenderTarget(device_.get(), target);
+    }
+    drawnSize_ = output;
+    drawnAreas_ = fresh ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
 
     std::vector<Rect>& areas = batchAreas_;
     areas.clear();
@@ -229,10 +296,20 @@ void Renderer::endFrame(const Damage& damage)
 
 void Renderer::present()
 {
+    // The window already shows the last frame.
+    if (drawnAreas_.empty())
+        return;
     if (SDL_Texture* target = SDL_GetRenderTarget(device_.get()); target && target == kept_.get()) {
         SDL_SetRenderTarget(device_.get(), nullptr);
         SDL_RenderSetClipRect(device_.get(), nullptr);
         SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
+    } else if (buffer_ == FrameBuffer::Window && copyPart_) {
+        SDL_RenderFlush(device_.get());
+        for (const Rect& drawn : drawnAreas_) {
+            const SDL_Rect pixels = wholePixels(drawn);
+            copyPart_(pixels.x, static_cast<int>(drawnSize_.height) - pixels.y - pixels.h, pixels.w, pixels.h);
+        }
+        return;
     }
     SDL_RenderPresent(device_.get());
 }

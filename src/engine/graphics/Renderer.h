@@ -13,14 +13,25 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Collects triangles into one batch for as long as the texture and the clip stay the same. The frame is drawn on a
-/// kept target, and only where it has changed; the window is shown the whole target.
+/// Collects triangles into one batch for as long as the texture and the clip stay the same. A frame is drawn only where
+/// it has changed, on a buffer that still holds the last one.
 class Renderer {
 public:
+    /// Copies a part of the window's back buffer to the screen, counted in pixels from the bottom left.
+    using PartCopier = std::function<void(int left, int bottom, int width, int height)>;
+    /// Where frames are drawn.
+    enum class FrameBuffer {
+        /// The window's own, where it keeps its pixels from frame to frame: a single buffer that presenting leaves
+        /// alone, or a back buffer that is never swapped, of which only what a frame drew is copied to the screen.
+        Window,
+        /// A texture of our own, which is then copied whole to the window, whose buffers may come back blank.
+        Kept,
+    };
+
     /// Null, with a log line, if the window has no renderer that can blend as we need.
     static std::unique_ptr<Renderer> create(SDL_Window* window);
 
-    explicit Renderer(SDL_Renderer* device);
+    Renderer(SDL_Renderer* device, FrameBuffer buffer);
     ~Renderer();
 
     Size outputSize() const;
@@ -38,8 +49,11 @@ public:
     /// Draws what was collected inside the damaged areas, and nowhere else. Everything is drawn when the target is new
     /// or has another size.
     void endFrame(const Damage& damage);
-    /// Copies the target to the window and shows it.
+    /// Shows what `endFrame` drew; nothing when it drew nothing.
     void present();
+    FrameBuffer frameBuffer() const { return buffer_; }
+    /// The next frame is drawn whole.
+    void setFrameBuffer(FrameBuffer buffer);
     /// The target, only between `endFrame` and `present`.
     Image readPixels();
 
@@ -63,8 +77,11 @@ private:
     CutOutCache cutOuts_{device_.get()};
     std::shared_ptr<Texture> white_;
 
+    FrameBuffer buffer_;
+    PartCopier copyPart_;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_{nullptr, nullptr};
-    Size keptSize_;
+    /// The size of what the buffer holds; none before the first frame.
+    Size drawnSize_;
 
     Batch batch_;
     std::vector<Batch> frame_;

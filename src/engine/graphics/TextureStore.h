@@ -24,7 +24,7 @@ enum class LatePictures {
 /// in slices; when the card's share of memory is full, those that have not been drawn for longest are given up.
 class TextureStore : public Singleton<TextureStore> {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{37} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{33} << 20;
 
     /// One level of a texture on the card.
     struct Stored {

@@ -94,7 +94,14 @@ void Particles::onEnter()
     setCoveredInParts(true);
     if (effect_.picture.empty())
         effect_.picture = softSpot();
-    everyFrame(kTimer, [this](float seconds) { advance(seconds); });
+    everyFewFrames(kTimer, frameInterval_, [this](float seconds) { advance(seconds); });
+}
+
+void Particles::setFrameInterval(int frames)
+{
+    frameInterval_ = frames;
+    if (hasTimer(kTimer))
+        everyFewFrames(kTimer, frameInterval_, [this](float seconds) { advance(seconds); });
 }
 
 Particles::Particle Particles::newParticle() const

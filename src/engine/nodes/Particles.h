@@ -46,6 +46,9 @@ public:
     explicit Particles(std::string_view file) : Particles(ParticleEffect::load(file)) {}
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    /// Moves on in one frame of every `frames` only, the same frames as every other node that does: for slow, soft
+    /// motion, which looks no different at that rate and costs a fraction to draw.
+    void setFrameInterval(int frames);
 
 protected:
     void onEnter() override;
@@ -68,6 +71,7 @@ private:
     std::vector<Particle> particles_;
     float age_ = 0;
     float birthsDue_ = 0;
+    int frameInterval_ = 1;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -462,6 +463,19 @@ void Node::every(std::string_view name, float interval, TimerCallback callback)
     timer.interval = interval;
     timer.repeats = true;
     timer.callback = std::make_shared<const TimerCallback>(std::move(callback));
+}
+
+void Node::everyFewFrames(std::string_view name, int frames, TimerCallback callback)
+{
+    if (frames <= 1) {
+        everyFrame(name, std::move(callback));
+        return;
+    }
+    everyFrame(name, [frames, callback = std::move(callback), saved = 0.0F](float seconds) mutable {
+        saved += seconds;
+        if (stage().frameNumber() % static_cast<unsigned>(frames) == 0)
+            callback(std::exchange(saved, 0.0F));
+    });
 }
 
 void Node::once(std::string_view name, float seconds, std::function<void()> callback)

@@ -233,6 +233,9 @@ public:
     /// A timer of that name that is already running keeps its phase and takes the new interval and callback.
     void every(std::string_view name, float interval, TimerCallback callback);
     void everyFrame(std::string_view name, TimerCallback callback) { every(name, 0, std::move(callback)); }
+    /// Calls back in one frame of every `frames`, with the time since the last call. The frames are counted on the
+    /// stage, so that all such timers with one count fire in the same frames and the frames between are still.
+    void everyFewFrames(std::string_view name, int frames, TimerCallback callback);
     /// A timer that fires once. Unlike `after`, it outlives `stopAllActions`.
     void once(std::string_view name, float seconds, std::function<void()> callback);
     void stopTimer(std::string_view name);

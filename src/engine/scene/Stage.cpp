@@ -107,6 +107,7 @@ void Stage::step(float seconds)
 {
     if (inBackground_)
         return;
+    ++framesRun_;
     scheduler_->beginFrame();
     for (const auto& callback : takePosted()) {
         callback();

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -68,6 +69,8 @@ public:
     void frame();
     /// The same for a given time.
     void step(float seconds);
+    /// How many frames have run.
+    std::uint64_t frameNumber() const { return framesRun_; }
     /// Destroys the nodes that were removed and that nothing else holds. The engine does so after each callback that
     /// it makes; code that delivers several events from one callback may do so between them.
     void releaseRemovedNodes();
@@ -131,6 +134,7 @@ private:
     std::optional<std::chrono::system_clock::time_point> dateAtClockZero_;
     std::mt19937 chance_;
     unsigned timersMade_ = 0;
+    std::uint64_t framesRun_ = 0;
     bool needsDrawing_ = true;
     Damage damage_;
     bool inBackground_ = false;

@@ -70,8 +70,15 @@ void SkeletalAnimation::start(std::string_view clip, bool loop, std::function<vo
     time_ = 0;
     loops_ = loop;
     onFinished_ = std::move(onFinished);
-    everyFrame(kTimer, [this](float seconds) { advance(seconds); });
+    everyFewFrames(kTimer, frameInterval_, [this](float seconds) { advance(seconds); });
     invalidate();
+}
+
+void SkeletalAnimation::setFrameInterval(int frames)
+{
+    frameInterval_ = frames;
+    if (hasTimer(kTimer))
+        everyFewFrames(kTimer, frameInterval_, [this](float seconds) { advance(seconds); });
 }
 
 void SkeletalAnimation::advance(float seconds)

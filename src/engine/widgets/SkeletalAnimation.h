@@ -25,6 +25,9 @@ public:
     void stop();
     /// 2 plays twice as fast.
     void setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
+    /// Moves on in one frame of every `frames` only, the same frames as every other node that does: for slow, soft
+    /// motion, which looks no different at that rate and costs a fraction to draw.
+    void setFrameInterval(int frames);
 
     const std::string& dataName() const { return dataName_; }
     /// The width and height that the file gives.
@@ -49,6 +52,7 @@ private:
     const Skeleton::Motion* motion_ = nullptr;
     float time_ = 0;
     float timeScale_ = 1;
+    int frameInterval_ = 1;
     bool loops_ = false;
     std::function<void()> onFinished_;
 };

@@ -213,10 +213,18 @@ TEST_F(Drawing, OnlyAVisibleChangeIsDrawn)
     }
 }
 
+struct DrawingOn : Drawing, testing::WithParamInterface<Renderer::FrameBuffer> {};
+
+INSTANTIATE_TEST_SUITE_P(, DrawingOn, testing::Values(Renderer::FrameBuffer::Window, Renderer::FrameBuffer::Kept),
+                         [](const auto& buffer) {
+                             return buffer.param == Renderer::FrameBuffer::Window ? "TheWindow" : "AKeptTarget";
+                         });
+
 /// Each change is drawn only around what it touched, before and after, and the picture is the one that drawing
-/// everything again makes.
-TEST_F(Drawing, AFrameIsDrawnOnlyWhereItChanged)
+/// everything again makes, whether the window keeps its pixels or a target of our own does.
+TEST_P(DrawingOn, AFrameIsDrawnOnlyWhereItChanged)
 {
+    window().renderer().setFrameBuffer(GetParam());
     const Picture quarters = pictureOf({"rg", "by"});
     box(scene, colors::kBlue, {0, 0, 600, 300});
     Node* group = box(scene, colors::kWhite, {20, 20, 60, 60});

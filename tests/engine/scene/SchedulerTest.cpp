@@ -1,5 +1,6 @@
 #include "engine/EngineTest.h"
 
+#include <map>
 #include <thread>
 
 using namespace engine;
@@ -36,6 +37,35 @@ TEST_F(Timers, MayStopOrScheduleThemselves)
     stepFrame(0.25F);
     stepFrame(0.25F);
     EXPECT_EQ(events, (Events{"stops", "0.5", "0.25", "again", "0.25"}));
+}
+
+/// Timers started apart still fire together, so that the frames between them draw nothing, and no time is lost.
+TEST_F(Timers, EveryFewFramesFireInTheSameFramesWithTheTimeSinceTheLast)
+{
+    struct Firing {
+        int frame;
+        float elapsed;
+        bool operator==(const Firing&) const = default;
+    };
+    std::map<char, std::vector<Firing>> fired;
+    int frame = 0;
+    const auto start = [&](char name) {
+        scene->everyFewFrames({&name, 1}, 3, [&, name](float elapsed) { fired[name].push_back({frame, elapsed}); });
+    };
+    start('a');
+    stepFrame(0.5F);
+    fired.clear();
+    start('b');
+    for (frame = 1; frame <= 6; ++frame)
+        stepFrame(0.25F);
+
+    const std::vector<Firing>& b = fired['b'];
+    ASSERT_EQ(b.size(), 2U);
+    EXPECT_EQ(b[0].elapsed, 0.25F * static_cast<float>(b[0].frame));
+    EXPECT_EQ(b[1], (Firing{b[0].frame + 3, 0.75F}));
+    ASSERT_EQ(fired['a'].size(), 2U);
+    EXPECT_EQ(fired['a'][0].frame, b[0].frame);
+    EXPECT_EQ(fired['a'][1], b[1]);
 }
 
 TEST_F(Timers, StartOnEnteringGoOnWhileHiddenAndEndOnLeaving)

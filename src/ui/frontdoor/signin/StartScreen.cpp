@@ -3,6 +3,8 @@
 namespace {
 
 constexpr float kChangeSeconds = 1;
+/// The beams sway, the rays turn and the logo bobs so slowly that half the frames show them as well.
+constexpr int kSlowMotionFrames = 2;
 
 } // namespace
 
@@ -15,9 +17,12 @@ void StartScreen::setUp()
 void StartScreen::addLogo()
 {
     const Vec2 logo(width() * 0.41F, height() * 0.53F);
-    add<SkeletalAnimation>({.at = {logo.x, height()}}, "login/light_logo2.json", "login/light_logo2.atlas")
-        ->loop("animation");
-    add<SkeletalAnimation>({.at = logo}, "login/light_logo1.json", "login/light_logo1.atlas")->loop("animation");
+    for (auto* light :
+         {add<SkeletalAnimation>({.at = {logo.x, height()}}, "login/light_logo2.json", "login/light_logo2.atlas"),
+          add<SkeletalAnimation>({.at = logo}, "login/light_logo1.json", "login/light_logo1.atlas")}) {
+        light->loop("animation");
+        light->setFrameInterval(kSlowMotionFrames);
+    }
     add<Label>({.at = logo - Vec2(0, 172)}, tr("text_login"), kRegularFont, 28);
     add<Label>({.at = logo - Vec2(0, 210)}, tr("text_login1"), kRegularFont, 28);
 }
