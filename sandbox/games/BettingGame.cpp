@@ -440,8 +440,11 @@ std::optional<JsonObject> BettingGame::suggestMove(int seat) const
 GameView BettingGame::view() const
 {
     GameView view{.turn = turn_ ? turn_->seat : 0, .elsewhere = pack_, .refusedMoves = refusedMoves_};
-    for (const Player& player : players_)
+    for (const Player& player : players_) {
         view.hands[player.seat] = player.cards;
+        view.tableGold[player.seat] = player.stack;
+        view.bets[player.seat] = player.round;
+    }
     for (const auto& [seat, cards] : fixed_) // still to be dealt
         for (std::size_t i = playerAt(seat) ? playerAt(seat)->cards.size() : 0; i < cards.size(); ++i)
             view.elsewhere.push_back(cards[i]);

@@ -45,6 +45,9 @@ struct GameView {
     std::vector<int> unfinished;
     /// At a house betting table, the gold of its bank, which takes every stake and pays every win.
     long long bankGold = 0;
+    /// At Xi To, Lieng and Poker, by seat of the match: the table gold not yet bet, and the bet of this round.
+    std::map<int, long long> tableGold;
+    std::map<int, long long> bets;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

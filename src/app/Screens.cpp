@@ -12,6 +12,8 @@
 #include "ui/tables/taixiu/TaiXiuScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
+#include "ui/tables/xito/LiengScene.h"
+#include "ui/tables/xito/XiToScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
 
 void registerScreens(Z708Application& application)
@@ -27,6 +29,8 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
+    application.registerScene(SceneId::XiTo, Z708BaseScene::createScene<XiToScene>);
+    application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
     application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
 }

@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
 #include "sandbox/server/TableSettings.h"
@@ -6,6 +8,8 @@
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/frontdoor/lobby/ItemGroup.h"
 #include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/common/ChanPotBox.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 
 namespace {
 
@@ -59,6 +63,11 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     EXPECT_EQ(hand().cards().size(), 19u);
     EXPECT_EQ(truth().hands.at(1).size(), 19u);
     EXPECT_EQ(truth().pile, std::vector<int>{44});
+    settle();
+    const Rect discarded = table().myArea().discards().front()->worldBounds();
+    for (const int side : {1, 3})
+        EXPECT_FALSE(discarded.intersects(std::as_const(table()).seats()[side].worldBounds()))
+            << "the own row clear of seat " << side;
     screenshot("chan-discarded");
 }
 
@@ -87,6 +96,8 @@ TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
     await("the deal", [this] { return screen()->find<SkeletalAnimation>("chiabai") != nullptr; });
+    EXPECT_EQ(screen()->find<SkeletalAnimation>("chiabai")->position(), Vec2(kDesignWidth / 2, table().height() / 2))
+        << "in the middle of the table";
     advance(2);
     screenshot("chan-dealing");
     EXPECT_TRUE(hand().cards().empty()) << "the cards come when the deal is over";
@@ -213,6 +224,14 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     awaitText(tr("Chan_btn_Xuong"));
     tapText(tr("Chan_btn_Xuong"));
     await("the result", [this] { return !served->isPlaying(); });
+    await(
+        "the money", [this] { return screen()->child("effect_win") != nullptr; }, 2);
+    std::multiset<std::pair<std::string, std::uint8_t>> money; // each text with its green, which tells gains
+    for (const RefPtr<Node>& node : screen()->children())
+        if (const auto* text = dynamic_cast<const Label*>(node.get()); text && text->name() == "effect_win")
+            money.emplace(text->text(), text->style().color.g);
+    EXPECT_THAT(money, testing::ElementsAre(std::pair("-5.000", 191), std::pair("-5.000", 191),
+                                            std::pair("-5.000", 191), std::pair("15.000", 255)));
     EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]") << "in the order of the rows";
     EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
     await(
@@ -221,6 +240,24 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     advance(1);
     screenshot("chan-result");
     EXPECT_TRUE(waitForText("23")) << "the stock that was left";
+
+    tap(screen()->child("XuongCuoc_DoiPhuongDialog")->find<Button>("B"));
+    settle();
+    EXPECT_EQ(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
+    const auto played = [] { return Audio::getInstance()->playedEffects(); };
+    const std::size_t before = played().size();
+    table().onItemClicked(TopPanelTLMN::kResultItem);
+    settle();
+    const Node* reopened = screen()->child("XuongCuoc_DoiPhuongDialog");
+    ASSERT_NE(reopened, nullptr) << "the menu reopens the last result";
+    EXPECT_FALSE(reopened->find<Node>("NocUp")->isVisible()) << "without the stock's button";
+    advance(3);
+    ASSERT_FALSE(played().empty());
+    EXPECT_EQ(played().back(), SoundManager::getNameEffect("chung/Touch_ButtonIcon"))
+        << "the click, and no declaration read again";
+    if (before < 512) { // while the audio still remembers every effect
+        EXPECT_EQ(played().size(), before + 1);
+    }
 }
 
 TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
@@ -326,6 +363,44 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
     screenshot("chan-watched");
 }
 
+TEST_F(ChanJourney, AWatcherWhoSitsDuringTheDealSeesThePilesGoToTheSeatsAsTheyTurned)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival
+    join({.game = GameId::Chan, .bots = 3});
+    if (find<DialogNotifyLayer>())
+        back();
+    await(
+        "the deal", [this] { return screen()->find<SkeletalAnimation>("chiabai") != nullptr; }, 60);
+    sandbox.setGold(kPlayer, kGold);
+    int free = -1;
+    for (int seat = 0; seat < 4; ++seat)
+        if (seats()[seat].uiType() == Z708PlayerUIType::Sit)
+            free = seat;
+    ASSERT_NE(free, -1);
+    tapSeat(free);
+    ASSERT_TRUE(me().isSeated());
+    ASSERT_EQ(seats().bottom().getUserInfo()->id, ownId());
+    await(
+        "the piles", [this] { return screen()->find<Sprite>("cb1") != nullptr; }, 5);
+    advance(0.45F); // nine tenths of the way
+    const auto nearestSeat = [this](Vec2 point) {
+        int nearest = 0;
+        float best = std::numeric_limits<float>::max();
+        for (int seat = 0; seat < 4; ++seat) {
+            const Z708Player& target = seats()[seat];
+            const float distance =
+                (point - Vec2(target.x() + target.width() / 2, target.y() + target.height() / 2)).length();
+            if (distance < best)
+                std::tie(nearest, best) = std::pair(seat, distance);
+        }
+        return nearest;
+    };
+    // One pile for each seat, the own one given none; the last piles go first.
+    const std::pair<const char*, int> flights[] = {{"cb4", 1}, {"cb3", 2}, {"cb2", 3}};
+    for (const auto& [pile, seat] : flights)
+        EXPECT_EQ(nearestSeat(screen()->find<Sprite>(pile)->position()), seat) << pile;
+}
+
 TEST_F(ChanJourney, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival
@@ -375,6 +450,19 @@ TEST_F(ChanJourney, ChangedSettingsAreConfirmedWithTheGamesRules)
     EXPECT_FALSE(find("Button_Ok")) << "once agreed, the same settings are not asked about again";
     EXPECT_THAT(sent("resg"),
                 testing::ElementsAre(R"({"casm":true})", R"({"casm":false})", R"({"casm":true})", R"({"casm":true})"));
+
+    const auto potShown = [this] {
+        const auto* pot = screen()->findIf<ChanPotBox>([](const ChanPotBox&) { return true; });
+        return pot && pot->isShown();
+    };
+    EXPECT_FALSE(potShown()) << "the table has no pot";
+    setRoomVariable(sandbox::variable::text("rules", "0,6"));
+    ask();
+    EXPECT_TRUE(potShown()) << "the pot follows the rules of the next match";
+    tapWhenReady("Button_Ok");
+    setRoomVariable(sandbox::variable::text("rules", "0"));
+    ask();
+    EXPECT_FALSE(potShown());
 }
 
 TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)

@@ -72,7 +72,11 @@ std::vector<Place> placesOnTheGameServer()
             {"Chan", SceneId::Chan, GameId::Chan},
             {"ChanWatched", SceneId::Chan, GameId::Chan, true},
             {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu},
-            {"XocDia", SceneId::XocDia, GameId::XocDia}};
+            {"XocDia", SceneId::XocDia, GameId::XocDia},
+            {"XiTo", SceneId::XiTo, GameId::XiTo},
+            {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
+            {"Lieng", SceneId::Lieng, GameId::Lieng},
+            {"LiengWatched", SceneId::Lieng, GameId::Lieng, true}};
 }
 
 HostileJourney::HostileJourney()

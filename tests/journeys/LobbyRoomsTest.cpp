@@ -154,8 +154,13 @@ TEST_F(LobbyRooms, QuickJoinFindsATable)
 
 TEST_F(LobbyRooms, AGameThatThisClientCannotShowLeavesTheRoomAndSaysSo)
 {
-    sandbox.addTable({.game = GameId::XiTo, .bots = 1});
-    enterLobby(GameId::XiTo);
+    // A game whose table this build does not have yet.
+    const std::pair<int, int> unbuilt[] = {{GameId::Poker, SceneId::Poker}, {GameId::TaiXiu, SceneId::TaiXiu}};
+    const auto game = std::ranges::find_if(unbuilt, [](const auto& game) { return !app().getSceneByID(game.second); });
+    if (game == std::end(unbuilt))
+        GTEST_SKIP() << "every game has its table";
+    sandbox.addTable({.game = game->first, .bots = 1});
+    enterLobby(game->first);
     tap(rows()[0]);
     awaitText("Trò chơi này sắp ra mắt. Mời bạn chơi một trò khác.");
     await("the player has left the table", [&] { return sandbox.tableOf(kPlayer) == nullptr; });

@@ -30,6 +30,11 @@ float PlayThroughJourney::eventSeconds() const
     return kDeliverySeconds;
 }
 
+float PlayThroughJourney::dealSeconds() const
+{
+    return kDealSeconds;
+}
+
 std::string PlayThroughJourney::describeScreen()
 {
     std::map<int, std::string> gold;
@@ -115,7 +120,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         if (const std::string latest = describeTruth(); latest != std::exchange(truth, latest)) {
             ++tally.events;
             lastEvent = now();
-            awaitAgreement(match == served->matchesDealt() ? eventSeconds() : kDealSeconds);
+            awaitAgreement(match == served->matchesDealt() ? eventSeconds() : dealSeconds());
             match = served->matchesDealt();
         } else if (now() - lastEvent > kLongestSilence) {
             screenshot("playthrough/halt");

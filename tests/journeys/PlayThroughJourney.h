@@ -26,8 +26,9 @@ protected:
     virtual std::string servedTable();
     /// Does what the screen asks of the player, if anything, and says whether it did.
     virtual bool makeMove() = 0;
-    /// How long the table may take to show an event.
+    /// How long the table may take to show an event, and the first of a match.
     virtual float eventSeconds() const;
+    virtual float dealSeconds() const;
 
     struct Tally {
         int events = 0;
@@ -44,12 +45,13 @@ protected:
     /// The server's seat whose timer runs; 0 for none.
     int shownTurn() const;
     /// Cuts the connection, and waits until the client has made a new one by itself.
-    void loseConnection();
+    virtual void loseConnection();
+    /// What is compared after every event; by default the own hand, the table, the turn and each seat's gold.
+    virtual std::string describeScreen();
+    virtual std::string describeTruth();
+    bool isUnderWay();
 
 private:
-    std::string describeScreen();
-    std::string describeTruth();
-    bool isUnderWay();
     void awaitAgreement(float seconds);
     void sitDownAgain();
 };

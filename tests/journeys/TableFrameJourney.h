@@ -16,6 +16,8 @@ inline int tableSceneOf(int gameId)
     case GameId::Chan: return SceneId::Chan;
     case GameId::TaiXiu: return SceneId::TaiXiu;
     case GameId::XocDia: return SceneId::XocDia;
+    case GameId::XiTo: return SceneId::XiTo;
+    case GameId::Lieng: return SceneId::Lieng;
     default: return SceneId::TLMN;
     }
 }

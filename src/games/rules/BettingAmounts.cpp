@@ -1,16 +1,21 @@
 #include "games/rules/BettingAmounts.h"
 
+#include "base/Text.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Z708::Core::betting {
 namespace {
 
 constexpr double kAllIn = 99;
 
+constexpr long long kMostGold = std::numeric_limits<long long>::max();
+
 long long wholeGold(double gold)
 {
-    return gold > 0 ? static_cast<long long>(gold) : 0;
+    return gold > 0 ? text::toInt64(gold) : 0;
 }
 
 } // namespace
@@ -21,7 +26,7 @@ long long bidTypeAmount(int button, long long roomBet, double tableGold)
     case 1: return roomBet / 10;
     case 2: return roomBet / 2;
     case 3: return roomBet;
-    case 4: return roomBet * 5;
+    case 4: return roomBet > kMostGold / 5 ? kMostGold : roomBet * 5;
     case 5: return wholeGold(tableGold);
     default: return 0;
     }
@@ -29,7 +34,7 @@ long long bidTypeAmount(int button, long long roomBet, double tableGold)
 
 long long addToBet(long long composed, long long added, double tableGold)
 {
-    const long long sum = composed + added;
+    const long long sum = added > kMostGold - composed ? kMostGold : composed + added;
     return static_cast<double>(sum) > tableGold ? wholeGold(tableGold) : sum;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Z708::Core::betting {
 namespace {
 
@@ -27,6 +29,12 @@ TEST(BettingAmounts, BidTypeButtonsAddUpToTheTableGold)
     EXPECT_EQ(addToBet(7'000, bidTypeAmount(4, 1'000, 7'300), 7'300), 7'300) << "capped at the table gold";
     EXPECT_EQ(addToBet(4'000, bidTypeAmount(5, 1'000, 7'300), 7'300), 7'300) << "all in after other buttons";
     EXPECT_EQ(addToBet(0, 5'000'000'000'000, 6e12), 5'000'000'000'000) << "gold is 64-bit";
+
+    // What a hostile server may send stays within 64 bits.
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    EXPECT_EQ(bidTypeAmount(4, kMost / 2, 0), kMost);
+    EXPECT_EQ(bidTypeAmount(5, 0, 1e300), kMost);
+    EXPECT_EQ(addToBet(kMost - 1, kMost, 1e300), kMost);
 }
 
 TEST(BettingAmounts, FirstRoundForfeit)

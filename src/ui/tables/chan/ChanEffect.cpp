@@ -9,6 +9,7 @@ constexpr const char* kDealName = "chiabai";
 constexpr int kDealTag = 1;
 constexpr int kPileVoice = 4;
 constexpr float kPileSeconds = 0.5F;
+constexpr float kOwnSignY = 225;
 
 struct PilePlace {
     Vec2 at;
@@ -24,7 +25,7 @@ void ChanEffect::chiabai(std::vector<Vec2> targets, CardIds cards)
     targets_ = std::move(targets);
     dealCards_ = std::move(cards);
     removeChildByName(kDealName);
-    auto* deal = add<SkeletalAnimation>({.at = {kDesignWidth / 2, height() / 2}, .z = 10, .name = kDealName},
+    auto* deal = add<SkeletalAnimation>({.at = {kDesignWidth / 2, screenSize().height / 2}, .z = 10, .name = kDealName},
                                         "chan/eff/chiabai.json", "chan/eff/chiabai.atlas");
     deal->play("animation");
     run(sequence(delay(kDealSeconds), call([this] { OffEffectCardChiabai(); })), kDealTag);
@@ -102,7 +103,9 @@ void ChanEffect::OnOffBAO(int seat, bool on)
     SkeletalAnimation* node = sign(fmt::format("bao{}", seat), "chan/eff/effBAO", seat, on, false);
     if (!node)
         return;
-    const Vec2 places[] = {{980, 120}, {930, height() / 2}, {413, 460}, {250, height() / 2}};
+    // The side signs follow the seats to the middle of the screen; the own one stands above the action bar.
+    const float middle = screenSize().height / 2;
+    const Vec2 places[] = {{980, kOwnSignY}, {930, middle}, {413, 460}, {250, middle}};
     if (seat >= 0 && seat < 4)
         node->setPosition(places[seat]);
 }
@@ -114,7 +117,7 @@ void ChanEffect::OnOffU(int seat, bool on, bool centre)
         return;
     const Vec2 places[] = {centre ? Vec2(kDesignWidth / 2, 260) : Vec2(960, 120),
                            {910, 340},
-                           {770, height() - node->dataSize().height / 2},
+                           {770, screenSize().height - node->dataSize().height / 2},
                            {250, 280}};
     if (seat >= 0 && seat < 4)
         node->setPosition(places[seat]);

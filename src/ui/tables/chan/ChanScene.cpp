@@ -56,10 +56,22 @@ void ChanScene::layOutTable()
         TextStyle{
             .font = kRegularFont, .size = 20, .color = {209, 0, 0}, .outline = 1, .outlineColor = {255, 255, 255}});
 
+    showPotBox();
+}
+
+void ChanScene::showPotBox()
+{
+    // The "gà" pot is played only under its rule.
     if (room() && !room()->checkRule(kPotRule))
         topBar().setDisableTotalGa();
     else
         topBar().setEnableTotalGa();
+}
+
+void ChanScene::onConfirmStart(const RefPtr<ConfirmStartModel>& settings)
+{
+    SeatedTableScene::onConfirmStart(settings);
+    showPotBox(); // the rules may have changed since the last match
 }
 
 void ChanScene::addControls()
@@ -131,6 +143,18 @@ void ChanScene::mapSeats()
 void ChanScene::onPlayersNumbered()
 {
     mapSeats();
+}
+
+void ChanScene::onBecamePlayer(const Z708User& user)
+{
+    if (user.id != ownUserId() || !playingFlag)
+        return;
+    // The seats turned about the new own seat: a deal still under way sends its piles where the players sit now.
+    std::vector<Vec2> targets;
+    for (const Z708Player* seat : seats())
+        targets.push_back(seat->getIsPlaying() && seat->getUserInfo() && !isOwnSeat(seat) ? seatPoint(*seat, 0.5F)
+                                                                                          : Vec2());
+    effectLayer_->updatePOS(std::move(targets));
 }
 
 void ChanScene::resetAll()

@@ -41,6 +41,7 @@ public:
     void onReconnect(const RefPtr<ReconnectChanModel>& snapshot) override;
     void onUpdateUserInfo(const RefPtr<UpdateInfoChanModel>& update) override;
 
+    void onConfirmStart(const RefPtr<ConfirmStartModel>& settings) override;
     void onItemClicked(int item) override;
     void onDialogCancel(int tag, int value, void* data) override;
 
@@ -88,6 +89,7 @@ private:
     void layOutTable() override;
     void addControls() override;
     void onPlayersNumbered() override;
+    void onBecamePlayer(const Z708User& user) override;
 
     bool isRoomVIP() const;
     /// "B" when the group's name holds a capital A, else "A".
@@ -112,6 +114,7 @@ private:
     void raiseChiuCards();
     void voice(int clip) const;
     void setNotiFyCNoc(const std::string& text);
+    void showPotBox();
     void effectGoldWin(const Z708Player& seat, long long amount);
     void showHU(int kind);
     void offerStartIfOwner();

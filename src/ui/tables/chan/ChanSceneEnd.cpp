@@ -151,6 +151,7 @@ void ChanScene::onItemClicked(int item)
 {
     if (item != kShowResultItem)
         return SeatedTableScene::onItemClicked(item);
+    playClick();
     if (lastEndModel_) {
         showEndMath(lastEndModel_, true);
         child<XuongCuoc_DoiPhuongDialog>(kResultName)->onoffBTN(false);

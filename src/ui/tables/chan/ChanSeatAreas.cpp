@@ -72,8 +72,7 @@ void controlUIChan::pushOneCardWithEff(int id, int kind, float seconds, Vec2 fro
     CardChan* card = makeRowCard(id, kind == kFromStock);
     card->setPosition(row_->toLocal(world));
     card->setRotation(turn);
-    if (scale != 1)
-        card->setScale(scale);
+    card->setScale(scale);
     discards_.push_back(card);
     UpdateCardWithEff(0);
     addCountdown(*card, seconds);
@@ -188,9 +187,10 @@ void controlUIChan::pushListCardAnWithEffect(const CardIds& ids, int takenId, Ve
         float turn = 0;
         float scale = card->scale();
         flightStart(*id, world, turn, scale);
-        if (*id == takenId) {
+        if (*id == takenId) { // from the row it was taken from, at the size it has in the group
             world = from;
             turn = 0;
+            scale = groupPanel_->height() / card->height();
         }
         card->setPosition(groupPanel_->toLocal(world));
         card->setRotation(turn);
@@ -348,8 +348,9 @@ void ControlMeChan::setUp()
     // Twenty long cards open into more than a half circle: a little smaller, the whole fan stays on the screen.
     constexpr float kHandScale = 0.85F;
     constexpr float kPivotX = 232; // of the hand's layout
-    hand_ = add<NodeCard>({.at = {kDesignWidth / 2 - kPivotX * kHandScale, 0}, .scale = kHandScale, .z = 1});
+    // The row, the groups and the warning draw over the fan. Its layout has a "PanelMain" too, so ours is raised first.
     root().get<Node>("PanelMain")->setZ(2);
+    hand_ = root().add<NodeCard>({.at = {kDesignWidth / 2 - kPivotX * kHandScale, 0}, .scale = kHandScale, .z = 1});
 }
 
 void ControlMeChan::onPlaced(int id, int kind)

@@ -68,15 +68,16 @@ int XuongCuocUDialog::recoverItem(int count, int row)
 int XuongCuocUDialog::clipOf(int row, const std::array<int, 25>& counts)
 {
     const int count = counts[row];
-    if (count == 0)
-        return isCounted(row) ? -1 : kRowTable[row].clips[0]; // a plain row speaks also as it clears
+    if (count == 0 && isCounted(row))
+        return -1;
+    // A plain row speaks also as it clears, with the same line as when it is chosen.
     if (row == kDiaU)
         return counts[kChiuU] > 0 ? kChiuDiaUClip : -1;
     if (row == kChiuU && counts[kDiaU] > 0)
         return kChiuDiaUClip;
     if (row == kBachThu && counts[kChi] > 0)
         return kBachThuChiClip;
-    return kRowTable[row].clips[count - 1];
+    return kRowTable[row].clips[std::max(count, 1) - 1];
 }
 
 void XuongCuocUDialog::setUp()

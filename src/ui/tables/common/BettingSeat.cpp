@@ -26,6 +26,8 @@ BettingSeatStyle BettingSeatStyle::lieng()
             .otherCards = {.scale = 0.7F},
             .hidesHands = true,
             .hiddenHandOffsets = {{-62, -11}, {51, 2}, {51, -24}, {-44, 19}, {-24, -24}, {-24, 2}},
+            .thrownChipZ = 100,
+            .thrownChipLift = 0,
             .removesIdleChips = true,
             .movesBottomSeat = true};
 }
@@ -84,6 +86,29 @@ Sprite* BettingSeat::stackChip(int denomination, int height)
                              {.at = betPlate_->position() + Vec2(0, rise), .z = 2, .visible = height < kShownChips});
 }
 
+Sprite* BettingSeat::throwChip(int denomination, int index, Vec2 from)
+{
+    constexpr int kPileHeight = 5;
+    constexpr int kShownChips = 3 * kPileHeight;
+    Sprite* chip = makeChip(denomination);
+    const Size size = chip->bounds().size;
+    const int column = index / kPileHeight;
+    const int row = index % kPileHeight;
+    const float besides[] = {0, -size.width - 5, size.width + 5};
+    const Vec2 place = betPlate_->position() +
+                       Vec2(column < 3 ? besides[column] : 0, style_->thrownChipLift + 5 * static_cast<float>(row) +
+                                                                  (betPlate_->height() + size.height) / 2);
+    anchor_->addChild(chip, {.at = from, .z = style_->thrownChipZ});
+    chip->run(index < kShownChips ? moveTo(0.3F, place) : sequence(moveTo(0.3F, place), setShown(false)));
+    return chip;
+}
+
+void BettingSeat::fadeBet(float seconds)
+{
+    betPlate_->run(fadeOut(seconds));
+    betLabel_->run(fadeOut(seconds));
+}
+
 Sprite* BettingSeat::layCard(int cardId, int slot, const CardFan& fan)
 {
     auto* card = cardPanel_->add<Sprite>(
@@ -102,6 +127,14 @@ void BettingSeat::showFoldMark()
     const Placement where = style_->hidesHands ? Placement{.at = cards[1]->position(), .scale = 0.5F, .name = "text"}
                                                : Placement{.at = {60, 0}, .name = "text"};
     cardPanel_->add<SkeletalAnimation>(where, "res/xito/spine/0.json", "res/xito/spine/0.atlas")->play("animation");
+}
+
+void BettingSeat::clearBet()
+{
+    betPlate_->setVisible(false);
+    betLabel_->setOpacity(0);
+    while (Node* chip = anchor_->child("phinh"))
+        chip->removeFromParent();
 }
 
 void BettingSeat::clear()

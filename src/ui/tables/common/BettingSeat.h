@@ -29,6 +29,10 @@ struct BettingSeatStyle {
     bool hidesHands = false;
     std::vector<Vec2> hiddenHandOffsets;
 
+    /// Thrown chips lie at this z on the anchor, this far above the bet label.
+    int thrownChipZ = 2;
+    float thrownChipLift = 5;
+
     bool clearsDealerMark = false;
     /// Between matches, chips leave the table when somebody comes or goes; otherwise they are only forgotten.
     bool removesIdleChips = false;
@@ -57,12 +61,20 @@ public:
     /// Puts a chip on the stack over the bet, as its `height`-th from 0. A stack shows ten chips at most.
     Sprite* stackChip(int denomination, int height);
 
+    /// Throws a chip from `from` (in the anchor's space) onto the pile over the bet, as the `index`-th since the pots
+    /// were last gathered, from 0. The pile has three columns of five; later chips are not shown.
+    Sprite* throwChip(int denomination, int index, Vec2 from);
+    /// The bet label fades out, as its chips go to the pot.
+    void fadeBet(float seconds);
+
     Sprite* layCard(int cardId, int slot, const CardFan& fan);
     /// Moves the card panel away from where the layout has it.
     void offsetCardPanel(Vec2 offset) { cardPanel_->setPosition(cardPanelHome_ + offset); }
     /// Beside an open hand, or small and on top of a hidden one.
     void showFoldMark();
 
+    /// Takes away the bet and its chips.
+    void clearBet();
     /// Takes away the cards, the fold mark, the bet, the chips and the marks.
     void clear();
 

@@ -20,7 +20,7 @@ std::vector<int> hiddenFirst(const std::vector<int>& cards)
 } // namespace
 
 BettingTableScene::BettingTableScene(int sceneId, SeatedTableStyle style, BettingSeatStyle seatStyle)
-    : SeatedTableScene(sceneId, std::move(style)), style_(std::move(seatStyle))
+    : SeatedTableScene(sceneId, style), records(style.seats.count), style_(std::move(seatStyle))
 {}
 
 void BettingTableScene::useLayout(Layout* layout)
@@ -54,6 +54,16 @@ int BettingTableScene::getIndexPlayer(int playerNo) const
     return -1;
 }
 
+int BettingTableScene::dropDealtPlayerNo(int playerNo)
+{
+    return dropDealtPlayers_([playerNo](const XTUserInfoModel& player) { return player.getPlayerNo() == playerNo; });
+}
+
+int BettingTableScene::dropDealtUser(long long userId)
+{
+    return dropDealtPlayers_([userId](const XTUserInfoModel& player) { return player.getUserID() == userId; });
+}
+
 Z708User* BettingTableScene::getUserWithPNo(int playerNo) const
 {
     const int index = getIndexPlayer(playerNo);
@@ -82,7 +92,7 @@ void BettingTableScene::showSnapshot(const DealtPlayers& players)
     for (const RefPtr<XTUserInfoModel>& player : players) {
         const bool folded = player->getStatus() == kFolded;
         if (folded)
-            dropDealtPlayer_(player->getUserID());
+            dropDealtUser(player->getUserID());
         const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(player->getPlayerNo());
         if (!seat)
             continue;
@@ -156,7 +166,7 @@ void BettingTableScene::onBecamePlayer(const Z708User& user)
 
 void BettingTableScene::onBecameSpectator(const Z708User& user)
 {
-    dropDealtPlayer_(user.id);
+    dropDealtUser(user.id);
     if (user.id == ownUserId() && style_.hidesHands)
         hideHandsAgain();
 }
@@ -165,7 +175,7 @@ void BettingTableScene::dropIdleChips()
 {
     if (playingFlag)
         return;
-    for (auto& [playerNo, record] : records) {
+    for (PlayerRecord& record : records) {
         if (style_.removesIdleChips)
             for (const RefPtr<Node>& chip : record.chips)
                 chip->removeFromParent();
@@ -180,12 +190,12 @@ void BettingTableScene::redrawTable(bool withBets)
     seats().stopAllTurnTimer();
     for (const Z708Player* seat : seats()) {
         decorationsOf(*seat).clear();
-        const auto record = records.find(seat->playerNumber);
-        if (record == records.end())
+        PlayerRecord* record = records.find(seat->playerNumber);
+        if (!record)
             continue;
-        if (withBets && record->second.tableBet > 0)
-            redrawBet(decorationsOf(*seat), record->second);
-        redrawCards(*seat, record->second);
+        if (withBets && record->tableBet > 0)
+            redrawBet(decorationsOf(*seat), *record);
+        redrawCards(*seat, *record);
     }
 }
 

@@ -29,6 +29,27 @@ protected:
         std::vector<int> cards;
         bool folded = false;
     };
+    /// What each player has on the table, by player number 1 to the seat count. A number from the server that no
+    /// player of this table can have finds nothing.
+    class PlayerRecords {
+    public:
+        explicit PlayerRecords(int players) : records_(static_cast<std::size_t>(players)) {}
+
+        PlayerRecord* find(int playerNo)
+        {
+            return playerNo >= 1 && playerNo <= std::ssize(records_) ? &records_[playerNo - 1] : nullptr;
+        }
+        const PlayerRecord* find(int playerNo) const { return const_cast<PlayerRecords*>(this)->find(playerNo); }
+        /// For a number known to be in range; throws otherwise.
+        PlayerRecord& operator[](int playerNo) { return records_.at(static_cast<std::size_t>(playerNo - 1)); }
+        int size() const { return static_cast<int>(records_.size()); }
+        auto begin() { return records_.begin(); }
+        auto end() { return records_.end(); }
+        void clear() { std::ranges::fill(records_, PlayerRecord{}); }
+
+    private:
+        std::vector<PlayerRecord> records_;
+    };
     /// A player who left in this match, and whose chips the next pot still sweeps up.
     struct Departure {
         int screenSeat;
@@ -46,15 +67,21 @@ protected:
     {
         listenToGame(manager, table);
         dealtPlayers_ = [manager] { return DealtPlayers(manager->listUser.begin(), manager->listUser.end()); };
-        dropDealtPlayer_ = [manager](int userId) {
-            std::erase_if(manager->listUser, [userId](const auto& player) { return player->getUserID() == userId; });
+        dropDealtPlayers_ = [manager](const std::function<bool(const XTUserInfoModel&)>& which) {
+            return static_cast<int>(
+                std::erase_if(manager->listUser, [&which](const auto& player) { return which(*player); }));
         };
     }
 
     BettingSeat& decorationsOf(const Z708Player& seat) { return decorations_.at(seat.seatIndex); }
+    const BettingSeatStyle& seatStyle() const { return style_; }
     /// The place of a player among those still dealt in; -1 if there is none.
     int getIndexPlayer(int playerNo) const;
     Z708User* getUserWithPNo(int playerNo) const;
+    DealtPlayers dealtPlayers() const { return dealtPlayers_(); }
+    /// Takes them out of the players of the deal, and says how many there were.
+    int dropDealtPlayerNo(int playerNo);
+    int dropDealtUser(long long userId);
 
     /// Shows a running match to a newcomer.
     void showSnapshot(const DealtPlayers& players);
@@ -68,8 +95,7 @@ protected:
     void onBecamePlayer(const Z708User& user) override;
     void onBecameSpectator(const Z708User& user) override;
 
-    /// By player number.
-    std::map<int, PlayerRecord> records;
+    PlayerRecords records;
     /// The players of the deal, by user id.
     std::map<long long, int> playerNumbers;
     std::vector<Departure> departures;
@@ -96,5 +122,5 @@ private:
     Layout* layout_ = nullptr;
     std::vector<BettingSeat> decorations_;
     std::function<DealtPlayers()> dealtPlayers_;
-    std::function<void(int userId)> dropDealtPlayer_;
+    std::function<int(const std::function<bool(const XTUserInfoModel&)>&)> dropDealtPlayers_;
 };

@@ -56,6 +56,14 @@ TEST_F(Declaration, SendsInRowOrderAndPairsDiaUWithChiuU)
     EXPECT_EQ(tapRow(6, 1).back(), 26) << "the second of địa ù and chíu ù speaks them together";
     EXPECT_EQ(dialog->recoverList(), (CardIds{4, 5}));
     EXPECT_NE(dialog->summary().find(tr("Chan_Dia_U")), std::string::npos);
+    EXPECT_EQ(tapRow(6, 1).back(), 26) << "clearing one of the two speaks as choosing it did";
+    EXPECT_EQ(tapRow(4, 1).back(), -1) << "địa ù alone has no line";
+
+    dialog->cleanAllPoint();
+    tapRow(2, 1);
+    EXPECT_EQ(tapRow(10, 2), (std::vector<int>{30, 30})) << "bạch thủ after chì, chosen and cleared";
+    dialog->cleanPoint(2);
+    EXPECT_EQ(tapRow(10, 2), (std::vector<int>{29, 29}));
 }
 
 TEST_F(Declaration, ARoomBShowsTheProposal)

@@ -70,7 +70,13 @@ TEST_F(SeatAreas, EatenGroupsShowTheTakenCardGrey)
     Control0Chan& area = opponent(2);
     area.pushListCardAn({44, 45}, 44);
     area.pushListCardAnWithEffect({4, 5, 6, 7}, 4, {568, 320});
+    const auto* taken = area.find<CardChan>(4);
+    const auto* kept = area.find<CardChan>(5);
+    EXPECT_LT((taken->toWorld(Vec2()) - Vec2(568, 320)).length(), 1) << "the taken card flies from the table";
+    EXPECT_FLOAT_EQ(taken->scale(), taken->parent()->height() / taken->height()) << "at its size in the group";
+    EXPECT_FLOAT_EQ(kept->scale(), 0.3F) << "the eater's own cards come small from the seat";
     advance(0.3F);
+    EXPECT_FLOAT_EQ(taken->scale(), (taken->parent()->height() - 36) / taken->height());
     EXPECT_EQ(area.eatenIds(), (std::vector<CardIds>{{44, 45}, {4, 5, 6, 7}}));
     EXPECT_TRUE(area.discards().empty());
 
@@ -80,12 +86,17 @@ TEST_F(SeatAreas, EatenGroupsShowTheTakenCardGrey)
     own->hand().chiabai({0, 1, 2});
     advance(1.2F);
     own->pushOneCardWithEff(0, controlUIChan::kFromHand, 9);
+    EXPECT_FLOAT_EQ(own->discards().back()->scale(), 1) << "a played card leaves the hand at full size";
     own->hand().pop1Card(0);
     own->pushOneCard(50, controlUIChan::kFromStock, 9);
     EXPECT_EQ(own->firstPlayedCard(), 0) << "the first card out of the hand, not from the stock";
     EXPECT_EQ(own->getPosCard(77), own->getPosCard(50)) << "a card not in the row answers the middle one";
     own->showWarning("Bỏ chắn ăn chắn", 5.0F);
     EXPECT_TRUE(waitForText("Bỏ chắn ăn chắn", 1));
+    const Node* warning = own->find<Node>("Panel_Warning");
+    const Node* panel = warning->parent();
+    EXPECT_EQ(own->hand().parent(), panel->parent()) << "the fan beside the panel of the row, groups and warning";
+    EXPECT_LT(own->hand().z(), panel->z()) << "and under it";
     screenshot("chan-seat-areas");
     advance(5.2F);
     own->showWarning("", false);

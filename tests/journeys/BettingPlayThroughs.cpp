@@ -1,0 +1,107 @@
+#include "journeys/PlayThroughJourney.h"
+
+#include <random>
+
+namespace {
+
+/// Xi To and Lieng through taps alone. After every event the own cards, the turn and each player's table gold and
+/// bet on the screen must come to agree with the server's.
+class BettingPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<PlayThroughSitting> {
+protected:
+    std::string shownHand() const override
+    {
+        std::vector<int> cards;
+        for (const RefPtr<Node>& card : screen()->find("Node_Player_1")->child("Panel_Card")->children())
+            if (card->name() == "bai" || card->name() == "secretCard")
+                cards.push_back(card->tag());
+        std::ranges::sort(cards);
+        return fmt::format("{}", fmt::join(cards, " "));
+    }
+    std::string shownTable() override { return {}; }
+    // The cards fly for a while, and a Xi To turn shows only with the opening bet.
+    float eventSeconds() const override { return 7; }
+    float dealSeconds() const override { return 8; }
+
+    bool makeMove() override
+    {
+        const auto press = [this](const char* button) {
+            tap(button);
+            return true;
+        };
+        const unsigned whim = random_() % 10;
+        if (find("Button_AcceptBid"))
+            return press(whim == 0 ? "Button_GiveUp" : "Button_AcceptBid");
+        if (find("Button_Bid")) {
+            if (whim > 2)
+                return press("Button_NotBid");
+            tap(fmt::format("Button_Bid_{}", 1 + whim));
+            return press("Button_Bid");
+        }
+        return false;
+    }
+
+    // A snapshot tells nobody's bets, so they are not compared until the round that it came in is over.
+    void loseConnection() override
+    {
+        PlayThroughJourney::loseConnection();
+        betsUnknown_ = served->isPlaying();
+    }
+    bool betsCompared()
+    {
+        const sandbox::GameView truth = served->game()->view();
+        if (betsUnknown_ && std::ranges::all_of(truth.bets, [](const auto& bet) { return bet.second == 0; }))
+            betsUnknown_ = false;
+        return isUnderWay() && !betsUnknown_;
+    }
+
+    std::string describeScreen() override
+    {
+        std::string text = "between";
+        if (isUnderWay())
+            text = fmt::format("hand [{}] turn {}", me().inMatch ? shownHand() : "", shownTurn());
+        for (const Z708Player* seat : seats())
+            if (const Z708User* user = seat->getUserInfo(); user && inMatch(seat->secondId)) {
+                const auto* bet = seat->parent()->child<Label>("labelBid");
+                const bool betShown = betsCompared() && bet && bet->opacity() == 255;
+                text += fmt::format("; {} has {} bets {}", seat->secondId, seat->child<Label>("gold")->text(),
+                                    betShown ? bet->text() : "0");
+            }
+        return text;
+    }
+    std::string describeTruth() override
+    {
+        const sandbox::GameView truth = served->game()->view();
+        std::string text = "between";
+        if (isUnderWay()) {
+            std::vector<int> own = me().inMatch ? truth.hands.at(me().seat) : std::vector<int>{};
+            std::ranges::sort(own);
+            text = fmt::format("hand [{}] turn {}", fmt::join(own, " "), truth.turn);
+        }
+        for (const auto& [seat, gold] : truth.tableGold) {
+            const long long bet = betsCompared() ? truth.bets.at(seat) : 0;
+            text += fmt::format("; {} has {} bets {}", seat, formatGoldShort(static_cast<double>(gold)),
+                                bet > 0 ? formatGold(static_cast<double>(bet)) : "0");
+        }
+        return text;
+    }
+
+private:
+    bool inMatch(int seat) const { return served->game()->view().tableGold.contains(seat); }
+
+    bool betsUnknown_ = false;
+    std::mt19937 random_{static_cast<unsigned>(GetParam().plan.bots)};
+};
+
+TEST_P(BettingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
+{
+    playThroughAt(GetParam(), 6, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BettingPlayThrough,
+                         testing::Values(PlayThroughSitting{"XiTo", {.game = GameId::XiTo, .bots = 2}},
+                                         PlayThroughSitting{"XiToWatched", {.game = GameId::XiTo, .bots = 5}, true},
+                                         PlayThroughSitting{"Lieng", {.game = GameId::Lieng, .bots = 3}},
+                                         PlayThroughSitting{"LiengWatched", {.game = GameId::Lieng, .bots = 6}, true}),
+                         PlayThroughSitting::nameOf);
+
+} // namespace

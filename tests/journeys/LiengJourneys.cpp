@@ -1,0 +1,88 @@
+#include "journeys/BettingJourney.h"
+#include "journeys/InBothShapes.h"
+
+namespace {
+
+using LiengJourney = BettingJourney;
+
+TEST_F(LiengJourney, AMatchIsPlayedFromTheDealToTheResult)
+{
+    sitAt(GameId::Lieng);
+    advance(3);
+    const std::vector<int> own = served->game()->view().hands.at(me().seat);
+    EXPECT_EQ(shownCards(0), own) << "the own cards lie face up, as dealt";
+    EXPECT_EQ(shownCards(1), (std::vector{52, 52, 52}));
+    playMatch();
+}
+
+using LiengStages = InBothShapes<BettingJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(LiengStages);
+
+TEST_P(LiengStages, EveryStageOfAMatch)
+{
+    sitAt(GameId::Lieng, 3);
+    look("lieng/deal", 2);
+    playMatch([this](std::string_view stage, float after) { look(fmt::format("lieng/{}", stage), after); });
+    look("lieng/result", 1.6F);
+    look("lieng/winnings", 1.6F);
+    await(
+        "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);
+    look("lieng/waiting", 0.2F);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LiengJourney, ALostConnectionMidRoundComesBackToTheSameCardsPotsAndTurn)
+{
+    sitAt(GameId::Lieng);
+    await(
+        "the own turn", [this] { return ownTurnShows(); }, 60);
+    loseConnection();
+    const sandbox::GameView truth = served->game()->view();
+    EXPECT_EQ(shownCards(0), truth.hands.at(me().seat));
+    for (int seat = 1; seat < seats().size(); ++seat)
+        if (seats()[seat].playerNumber > 0) {
+            EXPECT_EQ(shownCards(seat), (std::vector{52, 52, 52})) << seat;
+        }
+    EXPECT_TRUE(find("Panel_GroupCoin_1")) << "the stakes are in the first pot";
+    EXPECT_EQ(ownTurnShows(), truth.turn == me().seat);
+    playMatch();
+}
+
+TEST_F(LiengJourney, ASnapshotOfAnEndedMatchShowsItsResultAndOneWithNeitherChangesNothing)
+{
+    sitAt(GameId::Lieng);
+    playMatch();
+    const std::vector<int> hand = served->game()->view().hands.at(me().seat);
+    loseConnection();
+    ASSERT_FALSE(served->isPlaying());
+    advance(2);
+    EXPECT_EQ(shownCards(0), hand) << "the result is shown again";
+    EXPECT_TRUE(cardPanel(0).child("text")) << "with the hand's name";
+
+    const int scene = sceneId();
+    receive("recodt", {{"uid", ownId()}, {"isp", true}});
+    EXPECT_EQ(sceneId(), scene);
+}
+
+TEST_F(LiengJourney, AWatcherSeesThreeBacksAPlayerAndNoBuyIn)
+{
+    join({.game = GameId::Lieng, .bots = 6});
+    await(
+        "a match", [this] { return served->isPlaying(); }, 30);
+    advance(5);
+    EXPECT_FALSE(find("Button_ChangeGold"));
+    EXPECT_FALSE(find("Button_FlipCard"));
+    for (int seat = 0; seat < seats().size(); ++seat)
+        EXPECT_EQ(shownCards(seat), (std::vector{52, 52, 52})) << seat;
+    screenshot("lieng/watching");
+    await(
+        "the end of the match", [this] { return !served->isPlaying(); }, 180);
+    advance(2);
+    EXPECT_FALSE(shownCards(0).empty());
+    EXPECT_NE(shownCards(0).front(), 52) << "the hands are shown at the end";
+}
+
+} // namespace
