@@ -117,6 +117,12 @@ TEST_F(TaiXiuJourney, ChatPlayersAndTheSoundSwitchWorkBesideTheBoard)
     awaitText("Tài nhé cả nhà");
     EXPECT_TRUE(table().chatBox()->isShown()) << "the chat runs beside the board";
 
+    EXPECT_TRUE(showsText(fmt::format("{} Online", served->members().size())));
+    sandbox::User& bot = *served->seated().back();
+    served->leave(bot);
+    settle();
+    EXPECT_TRUE(showsText(fmt::format("{} Online", served->members().size()))) << "the count follows who leaves";
+
     tap(find("Panel_Online"));
     settle();
     const auto* players = table().child<UserInRoom>(DialogTag::ZoneUsers);

@@ -147,6 +147,6 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
     EXPECT_GT(cuts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, TaiXiuPlayThrough, testing::Values(1U, 2U, 3U));
+INSTANTIATE_TEST_SUITE_P(Seeded, TaiXiuPlayThrough, testing::Range(1U, 7U));
 
 } // namespace

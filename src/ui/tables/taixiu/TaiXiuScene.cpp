@@ -132,7 +132,9 @@ void TaiXiuScene::addPanels()
     myBetText_->setText(goldLine(0));
     matchIdText_->setText(std::to_string(room() ? room()->getVariableValueInt("MID") : 0));
     showOnlineCount(layout_->get<Label>("Panel_Online/textUserOnline"), "%d Online");
-    onTap(layout_->get<Panel>("Panel_Online"), [this] { players_->show(); });
+    for (Touchable* opener : {static_cast<Touchable*>(layout_->get<Panel>("Panel_Online")),
+                              static_cast<Touchable*>(layout_->get<Button>("Panel_Online/btnUserOnline"))})
+        onTap(opener, [this] { players_->show(); });
     onTap(layout_->get<Button>("btnHistoryBet"), [this] { openHistory(); });
     addChatBox(*layout_->get("Panel_Chat"), "res/taixiu/textbox_chat.png");
 }
