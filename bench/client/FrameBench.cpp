@@ -225,6 +225,30 @@ TEST_F(BusyHallFrames, TaiXiuRound)
     recordPercentile("p99", round, 0.99);
 }
 
+/// Every frame of a Xoc Dia round at a table of eighteen bots, from the shake to the next one: a board full of chips,
+/// the bowl lifted, the chips collected, paid and handed out.
+TEST_F(BusyHallFrames, XocDiaRound)
+{
+    constexpr double kLongestRound = 120;
+    awaitScene(SceneId::SignIn);
+    sandbox.setBotPace(std::chrono::milliseconds(300));
+    join({.game = GameId::XocDia, .bots = 18});
+    await("the round", [this] { return served->isPlaying(); });
+    const int first = served->matchesDealt();
+    await(
+        "a round from its start", [this, first] { return served->matchesDealt() > first; }, 60);
+    takeFrames();
+    for (const double deadline = now() + kLongestRound; served->matchesDealt() == first + 1;) {
+        if (now() > deadline)
+            throw std::runtime_error("The round does not end");
+        stepFrame();
+    }
+    const FrameCosts round = takeFrames();
+    record("roundFrames", static_cast<double>(round.size()));
+    recordPercentile("median", round, 0.5);
+    recordPercentile("p99", round, 0.99);
+}
+
 TEST_F(Frames, ShortLobby)
 {
     scrollLobbyOf(10);

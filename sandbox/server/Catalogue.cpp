@@ -11,6 +11,7 @@
 #include "sandbox/games/TaiXiu.h"
 #include "sandbox/games/TienLen.h"
 #include "sandbox/games/XiTo.h"
+#include "sandbox/games/XocDia.h"
 
 namespace sandbox {
 namespace {
@@ -64,7 +65,14 @@ std::span<const GameKind> gameKinds()
          .roundsOnClock = true,
          .botsWanted = 5},
         {.id = kLieng, .seats = 6, .stakeInBets = 2, .rules = {"", "3"}, .create = make<Lieng>, .startsItself = true},
-        {.id = 209, .seats = 9, .stakeInBets = 1}, // Xoc Dia
+        {.id = kXocDia,
+         .seats = 50,
+         .stakeInBets = 1,
+         .create = make<XocDia>,
+         .turnSeconds = 25,                // from the start to the lift of the bowl
+         .pauseAfterMatch = Millis(5'000), // the next round opens eight seconds and a half after the lift
+         .roundsOnClock = true,
+         .botsWanted = 5},
         {.id = kChan, .seats = 4, .stakeInBets = 20, .rules = {"0", "6"}, .create = make<Chan>, .pings = true},
     };
     return kinds;

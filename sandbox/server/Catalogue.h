@@ -19,6 +19,7 @@ constexpr int kPoker = 43;
 constexpr int kLieng = 200;
 constexpr int kChan = 250;
 constexpr int kTaiXiu = 45;
+constexpr int kXocDia = 209;
 
 /// One game of the hall.
 struct GameKind {

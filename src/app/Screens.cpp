@@ -15,6 +15,7 @@
 #include "ui/tables/xito/LiengScene.h"
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
+#include "ui/tables/xocdia/XocDiaScene.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -33,4 +34,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::XiTo, Z708BaseScene::createScene<XiToScene>);
     application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
+    application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
 }

@@ -47,7 +47,9 @@ protected:
         if (place().game == GameId::MauBinh) {
             deal({.hands = {"2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As"}});
             finishMatch(); // a special hand
-        } else if (!isChess() && !isHouseBet()) {
+        } else if (isHouseBet()) {
+            recordBankAndBets();
+        } else if (!isChess()) {
             recordAChop();
             deal({.hands = {place().game == GameId::SamLoc ? "3s 4c 6s 8c 9s Jc 2s 2c 2d 2h"
                                                            : "3s 4c 6s 8c 9s Jc Qs Kc As 2s 2c 2d 2h"}});
@@ -122,8 +124,8 @@ private:
     }
 
     bool isChess() const { return place().game == GameId::CoTuong || place().game == GameId::CoUp; }
-    /// Rounds on the server's clock, with no turns and no hands.
-    bool isHouseBet() const { return place().game == GameId::TaiXiu; }
+    /// A table of the house's rounds, where nobody takes turns.
+    bool isHouseBet() const { return sandbox::findGameKind(place().game)->roundsOnClock; }
 
     /// At a chess table the player resigns, which the bot accepts.
     void finishMatch()
@@ -135,6 +137,23 @@ private:
                 moveForPlayer();
             return !served->isPlaying();
         });
+    }
+
+    /// Bets doubled, cancelled and repeated, and the bank taken and given back, over two rounds.
+    void recordBankAndBets()
+    {
+        const auto ask = [this](int command) {
+            served->act(me(), JsonDocument(JsonObject{{"cmd", command}}.toString()));
+            pass(0.2F);
+        };
+        deal({});
+        moveForPlayer();
+        for (const int command : {21, 12, 11, 14})
+            ask(command);
+        finishMatch();
+        deal({});
+        ask(16);
+        finishMatch();
     }
 
     void recordAChop()

@@ -71,11 +71,12 @@ std::vector<Place> placesOnTheGameServer()
             {"MauBinhWatched", SceneId::MauBinh, GameId::MauBinh, true},
             {"Chan", SceneId::Chan, GameId::Chan},
             {"ChanWatched", SceneId::Chan, GameId::Chan, true},
+            {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu},
+            {"XocDia", SceneId::XocDia, GameId::XocDia},
             {"XiTo", SceneId::XiTo, GameId::XiTo},
             {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
             {"Lieng", SceneId::Lieng, GameId::Lieng},
             {"LiengWatched", SceneId::Lieng, GameId::Lieng, true},
-            {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu},
             {"Poker", SceneId::Poker, GameId::Poker},
             {"PokerWatched", SceneId::Poker, GameId::Poker, true}};
 }

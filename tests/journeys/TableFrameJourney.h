@@ -15,9 +15,10 @@ inline int tableSceneOf(int gameId)
     case GameId::MauBinh: return SceneId::MauBinh;
     case GameId::Chan: return SceneId::Chan;
     case GameId::Poker: return SceneId::Poker;
+    case GameId::TaiXiu: return SceneId::TaiXiu;
+    case GameId::XocDia: return SceneId::XocDia;
     case GameId::XiTo: return SceneId::XiTo;
     case GameId::Lieng: return SceneId::Lieng;
-    case GameId::TaiXiu: return SceneId::TaiXiu;
     default: return SceneId::TLMN;
     }
 }

@@ -62,9 +62,11 @@ def animation(name, width, height, duration, *parts):
     animation_with_clips(name, width, height, duration, {"animation": parts})
 
 
-def animation_with_clips(name, width, height, duration, clips):
-    """Each clip shows its own parts and hides the others'. The first one gives the rest pose."""
-    skeleton = _Skeleton(name, duration)
+def animation_with_clips(name, width, height, duration, clips, durations=None):
+    """Each clip shows its own parts and hides the others'. The first one gives the rest pose. `durations` may give a
+    clip a length of its own."""
+    durations = durations or {}
+    skeleton = _Skeleton(name, max([duration, *durations.values()]))
     tracks = {}
     for index, (clip, parts) in enumerate(clips.items()):
         skeleton.bones.append({"name": clip, "opacity": 1 if index == 0 else 0})
@@ -72,7 +74,7 @@ def animation_with_clips(name, width, height, duration, clips):
         for part in parts:
             skeleton.add(part, clip, tracks[clip])
     content = {"width": width, "height": height, "bones": skeleton.bones,
-               "clips": {clip: {"duration": duration, "tracks": tracks[clip]} for clip in clips}}
+               "clips": {clip: {"duration": durations.get(clip, duration), "tracks": tracks[clip]} for clip in clips}}
     data(f"{name}.json", json.dumps(content, separators=(",", ":")))
     catalog.animations[f"{name}.json"] = content
 

@@ -301,8 +301,8 @@ void SeatedTableScene::onPlayerClicked(Z708Player* seat)
         requestSeat(position);
     else if (user->id == ownUserId())
         openEmoticons(*seat);
-    else if (!openedDialog(DialogTag::PlayerProfile))
-        WebServiceManager::getInstance()->getUserInfo(std::to_string(user->id));
+    else
+        askForProfile(user->id);
     logs::debug("xem thong tin nguoi choi ");
 }
 
@@ -331,20 +331,6 @@ void SeatedTableScene::openEmoticons(const Z708Player& seat)
     auto* picker = add<ListEmotion>({.z = ZOrder::Dialog, .name = kEmoticonPicker});
     picker->setPosition(std::clamp(corner.x, 0.F, width() - picker->width()), std::max(corner.y, 0.F));
     picker->show();
-}
-
-void SeatedTableScene::onWebserviceSuccess(const std::string& api, WebReply* reply)
-{
-    TableScene::onWebserviceSuccess(api, reply);
-    const UserInfo* profile = Api::kUserInfo.match(api, reply);
-    if (!profile)
-        return;
-    hideLoading();
-    if (!profile->succeeded())
-        return;
-    stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
-    if (CoreUtils::stringToInt64(profile->getUID()) != ownUserId())
-        openDialog(dialogs::PlayerProfile::of(*profile, true));
 }
 
 // The room's terms, and the start of a match

@@ -19,7 +19,6 @@ class SeatedTableScene : public TableScene,
 public:
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
-    void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
     void onDialogOK(int tag, int value, void* data) override;
     void onDialogCancel(int tag, int value, void* data) override;
 

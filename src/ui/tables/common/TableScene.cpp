@@ -11,6 +11,8 @@
 #include "ui/tables/common/BatteryIndicator.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 #include "webservice/ConfigManager.h"
+#include "webservice/WebServiceManager.h"
+#include "webservice/models/AccountModels.h"
 #include "webservice/models/PaymentModels.h"
 
 namespace {
@@ -231,6 +233,20 @@ void TableScene::onWebserviceSuccess(const std::string& api, WebReply* reply)
         if (topUp->succeeded())
             sendToServer(SystemMessageFactory::getMessageRequestUpdateGold());
     }
+    if (const UserInfo* profile = Api::kUserInfo.match(api, reply)) {
+        hideLoading();
+        if (!profile->succeeded())
+            return;
+        stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
+        if (CoreUtils::stringToInt64(profile->getUID()) != ownUserId())
+            openDialog(dialogs::PlayerProfile::of(*profile, true));
+    }
+}
+
+void TableScene::askForProfile(long long userId)
+{
+    if (!openedDialog(DialogTag::PlayerProfile))
+        WebServiceManager::getInstance()->getUserInfo(std::to_string(userId));
 }
 
 // Timers

@@ -64,6 +64,8 @@ protected:
     bool isTournament() const { return currentRoom_ && currentRoom_->isRtiFive; }
     /// Writes the room's name and bet into the top bar.
     void showRoomTitle();
+    /// Opens the player's profile once the web service has told it, unless one is open.
+    void askForProfile(long long userId);
 
     /// Opens the one result board with `resultRows`, unless it is open.
     /// Opened from the menu it lies over everything; at the end of a match, under the top bar and the chat.

@@ -1,0 +1,338 @@
+#include "games/rules/XocDiaRules.h"
+#include "journeys/InBothShapes.h"
+#include "journeys/TableFrameJourney.h"
+#include "sandbox/games/XocDia.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/tables/xocdia/XocDiaTable.h"
+
+#include <random>
+
+namespace {
+
+class XocDiaJourney : public TableFrameJourney {
+protected:
+    using TableFrameJourney::TableFrameJourney;
+
+    /// Sits at a table of the house's bank, and waits for betting to open.
+    void sitAtTable(int bots = 0, const std::string& coins = "4")
+    {
+        sandbox.fixNextDeal({.result = coins});
+        join({.game = sandbox::kXocDia, .bots = bots, .turnSeconds = 20});
+        awaitBetting();
+    }
+    void awaitBetting()
+    {
+        await("betting", [this] { return served->isPlaying() && table().countdown() > 0; });
+        advance(3.2F); // the shake
+    }
+
+    const XocDiaScene& table() const { return dynamic_cast<const XocDiaScene&>(*screen()); }
+    const sandbox::XocDia& game() const { return dynamic_cast<const sandbox::XocDia&>(*served->game()); }
+    Node* node(std::string_view name) const { return table().layout().get<Node>(name); }
+    std::string textOf(std::string_view name) const { return table().layout().get<Label>(name)->text(); }
+
+    void tapChip(int button) { tap(node(fmt::format("Panel_Main/Panel_Bid/Button_Bid_{}", button))); }
+    void tapSpot(const char* name) { tap(node(std::string("Panel_Main/banchoi/") + name)); }
+    std::size_t chipsOn(int betId) const { return table().chips().staked(betId - 1).size(); }
+    long long ownGold() { return sandbox.account(kPlayer).gold; }
+    /// A refused bet is told in a notice, which the player closes.
+    void closeNotice()
+    {
+        if (const auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown())
+            back();
+    }
+    /// Cuts the connection, and waits until the client has made a new one by itself.
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
+};
+
+TEST_F(XocDiaJourney, ChipsBuildAStakeThatASpotTouchBetsAndTheBankPays)
+{
+    sitAtTable();
+    const long long before = ownGold();
+    tapChip(2); // five bets
+    tapChip(2);
+    tapChip(1);
+    EXPECT_EQ(table().pendingStake(), 11'000);
+    EXPECT_EQ(textOf("Panel_Main/Panel_Bid/Panel_CoinBet/Text_CoinBet"), formatGold(11'000));
+
+    tapSpot("Panel_Chan"); // even wins with four red
+    tapSpot("Panel_4_Do"); // and so does four red, ten for one
+    tapSpot("Panel_Le");
+    await("the bets", [this] { return chipsOn(6) > 0; });
+    EXPECT_EQ(ownGold(), before - 33'000);
+    EXPECT_EQ(chipsOn(5), 4U) << "a bet of 11,000 is four fifties";
+    EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Chan/Text_MyGold"), formatGold(11'000));
+    EXPECT_TRUE(node("Panel_Main/Button_Cancel")->isShown());
+    EXPECT_TRUE(node("Panel_Main/Button_Double")->isShown());
+    EXPECT_NE(node("Panel_Main/banchoi/Panel_Chan")->child("highlight"), nullptr);
+    const std::string digest = textOf("Panel_Main/Text_MD5");
+    EXPECT_EQ(digest.size(), std::string("MD5 :").size() + 32);
+
+    await(
+        "the lift", [this] { return !served->isPlaying(); }, 30);
+    advance(1.5F);
+    const std::string key = textOf("Panel_Main/Text_SHA").substr(5);
+    EXPECT_EQ(sandbox::XocDia::digestOf(4, key), digest.substr(5)) << "the key opens the digest";
+    EXPECT_TRUE(node("Panel_Main/khungketqua/Sprite_1")->isShown());
+    EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Chan"), "1");
+    await(
+        "the pay-out", [this] { return showsText("+" + formatGold(11'000 * 11 + 11'000 * 2 - 33'000)); }, 10);
+    EXPECT_EQ(ownGold(), before - 33'000 + 11'000 * 2 + 11'000 * 11);
+}
+
+TEST_F(XocDiaJourney, BetsAreCancelledDoubledAndRepeated)
+{
+    sitAtTable();
+    tapChip(3);
+    tapSpot("Panel_Le");
+    await("the bet", [this] { return chipsOn(6) > 0; });
+    tap(node("Panel_Main/Button_Double"));
+    await("the double", [this] { return textOf("Panel_Main/banchoi/Panel_Le/Text_MyGold") == formatGold(20'000); });
+    tap(node("Panel_Main/Button_Cancel"));
+    await("the cancel", [this] { return chipsOn(6) == 0; });
+    EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Le/Text_Total"), "0");
+    EXPECT_EQ(node("Panel_Main/banchoi/Panel_Le")->child("highlight"), nullptr);
+
+    tapSpot("Panel_Chan");
+    await(
+        "the end of the round", [this] { return !served->isPlaying(); }, 30);
+    awaitBetting();
+    ASSERT_TRUE(node("Panel_Main/Button_Rebet")->isShown()) << "the last round had a bet";
+    tap(node("Panel_Main/Button_Rebet"));
+    await("the repeated bet", [this] { return chipsOn(5) > 0; });
+    EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Chan/Text_MyGold"), formatGold(10'000));
+}
+
+TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
+{
+    sitAtTable(2);
+    tap(node("Panel_Main/banchoi/Button_BecomeOwner"));
+    awaitText(tr("title_sign_me_become_owner"));
+    EXPECT_TRUE(node("Panel_Main/banchoi/Button_LeaveOwner")->isShown());
+    pressBack(); // the notice
+    await(
+        "the next round", [this] { return game().owner() != nullptr; }, 30);
+    settle();
+    EXPECT_FALSE(node("Panel_Main/Panel_Bid")->isShown()) << "the bank does not bet";
+    EXPECT_FALSE(node("Panel_Main/banchoi/Sprite_Owner")->isShown()) << "the dealer makes way";
+    advance(5);
+    screenshot("xocdia/own-bank");
+
+    tap(node("Panel_Main/banchoi/Button_LeaveOwner"));
+    awaitText(tr("title_sign_me_leave_owner"));
+    pressBack();
+    await(
+        "the house's round", [this] { return served->isPlaying() && game().owner() == nullptr; }, 40);
+    settle();
+    EXPECT_TRUE(node("Panel_Main/Panel_Bid")->isShown());
+    EXPECT_TRUE(node("Panel_Main/banchoi/Sprite_Owner")->isShown());
+}
+
+TEST_F(XocDiaJourney, OneWhoComesBackMidRoundSeesTheChipsAndTheClock)
+{
+    sitAtTable(4);
+    await(
+        "the bots' bets", [this] { return chipsOn(5) + chipsOn(6) > 0; }, 12);
+    back();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::XocDia);
+    settle();
+    ASSERT_TRUE(served->isPlaying());
+    EXPECT_GT(chipsOn(5) + chipsOn(6), 0U) << "the bots' chips are on the spots again";
+    EXPECT_GT(table().countdown(), 0);
+    EXPECT_NE(textOf("Panel_Main/Text_MD5"), "MD5 :");
+}
+
+TEST_F(XocDiaJourney, TheDialogsListThePlayersAndMyPastMatches)
+{
+    sitAtTable(3, "3");
+    tapChip(3);
+    tapSpot("Panel_3_Do"); // three for one
+    tapSpot("Panel_Chan"); // lost
+    await("the bets", [this] { return chipsOn(5) > 0; });
+
+    tap(node("Panel_Main/Panel_UserInRoom"));
+    settle();
+    const auto* users = table().child<XocDia_Table>(XocDia_Table::kUsers);
+    ASSERT_NE(users, nullptr);
+    ASSERT_EQ(users->rowCount(), 4U) << "the bots without bets too";
+    EXPECT_TRUE(std::ranges::is_sorted(users->userRows(), std::less(), [](const auto& row) { return row->getGold(); }));
+    EXPECT_TRUE(showsText(formatGold(10'000)));
+    back();
+    EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kUsers), nullptr);
+    EXPECT_EQ(sceneId(), SceneId::XocDia) << "the back key closed the dialog only";
+
+    await(
+        "the end of the round", [this] { return !served->isPlaying(); }, 30);
+    tap(node("Panel_Main/Button_History"));
+    settle();
+    ASSERT_NE(table().child<XocDia_Table>(XocDia_Table::kHistory), nullptr);
+    EXPECT_TRUE(showsText("+" + formatGold(30'000)));
+    EXPECT_TRUE(showsText(formatGold(-10'000)));
+    EXPECT_TRUE(showsText("+" + formatGold(20'000))) << "the match's total";
+    tapWhenReady("Button_1");
+    settle();
+    EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kHistory), nullptr);
+}
+
+TEST_F(XocDiaJourney, ASeatedPlayerOpensTheProfileAndAnEmptySeatTheInvitations)
+{
+    sitAtTable(1);
+    const Z708Player& bot = table().displaySeat(0);
+    ASSERT_NE(bot.getUserInfo(), nullptr) << "the bot sits on the first display seat";
+    EXPECT_FALSE(table().displaySeat(1).getUserInfo());
+    std::vector<std::string> opened;
+    DialogRegistry::getInstance()->add<dialogs::PlayerProfile>([&](const dialogs::PlayerProfile& profile) {
+        opened.push_back(profile.name);
+        return make<Node>();
+    });
+    tapAt(bot.toWorld(bot.avatarPosition()));
+    awaitWebReplies();
+    EXPECT_EQ(opened, std::vector{bot.getUserInfo()->getNickName()});
+    const Z708Player& empty = table().displaySeat(1);
+    tapAt(empty.toWorld(empty.avatarPosition()));
+    settle();
+    EXPECT_TRUE(table().child(DialogTag::ZoneUsers) && table().child(DialogTag::ZoneUsers)->isVisible());
+}
+
+TEST_F(XocDiaJourney, ANewStartCancelsWhatIsLeftOfTheLastReveal)
+{
+    sitAtTable();
+    receive("pm", {{"cmd", 3}, {"or", 4}, {"md5r", "d"}, {"ek", "k"}});
+    receive("pm", {{"cmd", 2}, {"wbt", 20}, {"ts", 3}, {"oid", -1}, {"md5r", "next"}});
+    advance(8);
+    EXPECT_EQ(textOf("Panel_Main/Text_SHA"), "MD5 :") << "the key of the cancelled reveal is never shown";
+    EXPECT_FALSE(node("Panel_Main/khungketqua/Sprite_1")->isShown());
+    EXPECT_EQ(table().find<Node>("eff_light"), nullptr);
+}
+
+TEST_F(XocDiaJourney, BackFromTheBackgroundTheClockIsAskedForAgain)
+{
+    sitAtTable();
+    const int shown = table().countdown();
+    // In the background no frame runs and the clock falls behind.
+    dynamic_cast<XocDiaScene&>(*screen()).onUpdateTime(99'000, 0);
+    ASSERT_EQ(table().countdown(), 99);
+    app().onResume();
+    settle();
+    EXPECT_NEAR(table().countdown(), shown, 1) << "the server's clock";
+    EXPECT_TRUE(node("Panel_Main/Panel_Bid")->isShown());
+}
+
+TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)
+{
+    sitAtTable();
+    back();
+    awaitScene(SceneId::Lobby);
+}
+
+class XocDiaTour : public InBothShapes<XocDiaJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(XocDiaTour);
+
+TEST_P(XocDiaTour, EveryStageOfARound)
+{
+    sitAtTable(3, "3");
+    look("xocdia/betting");
+    tapChip(4);
+    tapSpot("Panel_3_Do");
+    tapChip(1);
+    tapSpot("Panel_Le");
+    look("xocdia/bets", 1.0F);
+    await(
+        "the close", [this] { return table().countdown() <= 1; }, 30);
+    look("xocdia/closing", 0.1F);
+    await(
+        "the key", [this] { return textOf("Panel_Main/Text_SHA").size() > 5; }, 30);
+    look("xocdia/lifted", 0.1F);
+    look("xocdia/paid", 3.2F);
+    look("xocdia/amounts", 1.9F);
+    tap(node("Panel_Main/Button_History"));
+    look("xocdia/history");
+    tapWhenReady("Button_1");
+    tap(node("Panel_Main/Panel_UserInRoom"));
+    look("xocdia/users");
+}
+
+} // namespace
+
+namespace {
+
+/// Rounds played through taps alone, with the connection cut at random moments. Before each lift the own bets and the
+/// totals of every spot, and after it the strip and the gold, are held against the sandbox.
+class XocDiaPlayThrough : public XocDiaJourney, public testing::WithParamInterface<unsigned> {
+protected:
+    void holdBetsAgainstServer()
+    {
+        for (int betId = 1; betId <= 6; ++betId) {
+            SCOPED_TRACE(betId);
+            const std::string spot = fmt::format("Panel_Main/banchoi/{}/", kSpots[betId - 1]);
+            EXPECT_EQ(textOf(spot + "Text_MyGold"), formatGold(static_cast<double>(game().onSpot(betId, ownId()))));
+            EXPECT_EQ(textOf(spot + "Text_Total"), formatGold(static_cast<double>(game().onSpot(betId))));
+        }
+    }
+    void holdResultAgainstServer()
+    {
+        const std::deque<int>& results = game().results();
+        Z708::Core::XocDiaRules::ResultStrip strip;
+        strip.rebuild({results.begin(), results.end()});
+        EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Chan"), std::to_string(strip.shownEven()));
+        EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Le"), std::to_string(strip.shownOdd()));
+        const int slot = (static_cast<int>(results.size()) - 1) % 32 + 1;
+        EXPECT_EQ(node(fmt::format("Panel_Main/khungketqua/Sprite_{}", slot))->isShown(), true);
+    }
+
+    static constexpr std::array<const char*, 6> kSpots{"Panel_4_Do",    "Panel_4_Trang", "Panel_3_Do",
+                                                       "Panel_3_Trang", "Panel_Chan",    "Panel_Le"};
+};
+
+TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
+{
+    constexpr int kRounds = 6;
+    sandbox.reseed(GetParam());
+    std::mt19937 chance(GetParam());
+    const auto below = [&](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
+    sitAtTable(3, "");
+    int cuts = 0;
+    int roundsWithBets = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const int cutAt = below(3) == 0 ? below(4) : -1;
+        for (int tap = 0; tap < 4 && table().countdown() > 2; ++tap) {
+            if (tap == cutAt) {
+                loseConnection();
+                ++cuts;
+            }
+            closeNotice();
+            tapChip(1 + below(4));
+            tapSpot(kSpots[below(6)]);
+            advance(0.3F + 0.1F * static_cast<float>(below(10)));
+        }
+        await(
+            "the close", [this] { return served->isPlaying() && table().countdown() <= 1; }, 30);
+        advance(1);
+        for (int betId = 1; betId <= 6; ++betId)
+            roundsWithBets += game().onSpot(betId, ownId()) > 0 ? 1 : 0;
+        holdBetsAgainstServer();
+        await(
+            "the lift", [this] { return textOf("Panel_Main/Text_SHA").size() > 5; }, 30);
+        holdResultAgainstServer();
+        await(
+            "the next round", [this] { return served->isPlaying() && table().countdown() > 0; }, 30);
+        advance(3.2F);
+        EXPECT_EQ(textOf("Panel_Main/Panel_Me/Text_Coin"), formatGold(static_cast<double>(ownGold())));
+    }
+    EXPECT_GE(roundsWithBets, kRounds) << "the taps bet";
+    RecordProperty("cuts", cuts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, XocDiaPlayThrough, testing::Values(1U, 2U, 3U));
+
+} // namespace
