@@ -181,6 +181,28 @@ TEST_F(BusyHallFrames, CoUpMatch)
     recordPercentile("p99", match, 0.99);
 }
 
+/// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the
+/// shaker, the dice and the pay-out.
+TEST_F(BusyHallFrames, TaiXiuRound)
+{
+    constexpr long long kStake = 1'999;
+    awaitScene(SceneId::SignIn);
+    join({.game = GameId::TaiXiu, .bots = 5, .turnSeconds = 30});
+    await(
+        "betting", [this] { return served->isPlaying(); }, 30);
+    settle();
+    takeFrames();
+    for (int betId = 1; betId <= 52; ++betId)
+        served->act(me(), JsonDocument(JsonObject{{"cmd", 0}, {"cid", betId}, {"bco", kStake}}.toString()));
+    await(
+        "the round's end", [this] { return !served->isPlaying(); }, 60);
+    advance(2);
+    const FrameCosts round = takeFrames();
+    record("roundFrames", static_cast<double>(round.size()));
+    recordPercentile("median", round, 0.5);
+    recordPercentile("p99", round, 0.99);
+}
+
 TEST_F(Frames, ShortLobby)
 {
     scrollLobbyOf(10);

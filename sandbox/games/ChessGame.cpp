@@ -315,7 +315,7 @@ void ChessGame::sendSnapshot(User& user)
                                             {"htap", fmt::to_string(fmt::join(movers_, ","))},
                                             {"tiso", JsonArray{scoreEntry()}}}
                                      .append(positionFields())
-                                     .append(snapshotNotes())));
+                                     .append(snapshotNotes(user))));
     snapshotSent(user);
     // The snapshot holds no turn: whoever comes back learns it as if the other side had just passed.
     if (isPlaying() && turn_)

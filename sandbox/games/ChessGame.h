@@ -68,7 +68,7 @@ protected:
     /// What the start, move and snapshot events add for this viewer.
     virtual JsonObject startNotes() const { return {}; }
     virtual JsonObject moveNotes(const Player&) const { return {}; }
-    virtual JsonObject snapshotNotes() const { return {}; }
+    virtual JsonObject snapshotNotes(const User& /*viewer*/) const { return {}; }
     /// What else a newcomer or a player coming back learns, after the snapshot.
     virtual void snapshotSent(User&) const {}
     virtual JsonObject winNotes(const Player* /*loser*/, Ending) const { return {}; }

@@ -226,14 +226,18 @@ JsonObject CoUp::moveNotes(const Player& player) const
     return {{"bue", faceDownFlags()}, {"tRTP", wholeSeconds(clocks_[indexOf(player)])}};
 }
 
-JsonObject CoUp::snapshotNotes() const
+JsonObject CoUp::snapshotNotes(const User& viewer) const
 {
     // The clock that runs has run since its turn began.
     Millis left[2] = {clocks_[0], clocks_[1]};
     if (isPlaying() && turn_)
         left[indexOf(*turn_)] -= table_.house().scheduler.now() - turnStartedAt_;
+    // The clock of the seat that the viewer sees at the bottom comes first: his own, or the first seat's to a watcher.
+    const Player* own = viewer.inMatch ? playerAt(viewer.seat) : nullptr;
+    const int bottom = own ? indexOf(*own) : playerAt(1) ? indexOf(*playerAt(1)) : 0;
     return {{"bue", faceDownFlags()},
-            {"tRTV", fmt::format("{},{},{}", wholeSeconds(left[0]), wholeSeconds(left[1]), turn_ ? turn_->seat : 0)}};
+            {"tRTV", fmt::format("{},{},{}", wholeSeconds(left[bottom]), wholeSeconds(left[1 - bottom]),
+                                 turn_ ? turn_->seat : 0)}};
 }
 
 JsonObject CoUp::winNotes(const Player*, Ending ending) const

@@ -32,7 +32,7 @@ private:
     void opened() override;
     JsonObject startNotes() const override;
     JsonObject moveNotes(const Player& player) const override;
-    JsonObject snapshotNotes() const override;
+    JsonObject snapshotNotes(const User& viewer) const override;
     void snapshotSent(User& user) const override;
     JsonObject winNotes(const Player* loser, Ending ending) const override;
     bool actOwn(Player& player, Cmd cmd, const JsonReader& request) override;

@@ -98,11 +98,31 @@ void TaiXiu::act(int seat, const JsonReader& request)
     User* user = table_.userAt(seat);
     if (!user)
         return;
-    switch (static_cast<Cmd>(request["cmd"].asInt(-1))) {
-    case Cmd::Bet: return place(*user, request["cid"].asInt(0), request["bco"].asInt64(0));
-    case Cmd::Board: return sendBoard(*user);
-    case Cmd::Time: return user->send(move(Cmd::Time, {{"wbt", bettingLeft().count()}, {"MID", matchId_}}));
-    default: ++refusedMoves_;
+    const auto cmd = static_cast<Cmd>(request["cmd"].asInt(-1));
+    if (cmd == Cmd::Bet)
+        place(*user, request["cid"].asInt(0), request["bco"].asInt64(0));
+    else if (!answer(*user, cmd))
+        ++refusedMoves_;
+}
+
+void TaiXiu::actAside(User& user, const JsonReader& request)
+{
+    const auto cmd = static_cast<Cmd>(request["cmd"].asInt(-1));
+    if (answer(user, cmd))
+        return;
+    ++refusedMoves_;
+    if (cmd == Cmd::Bet && !betting_)
+        user.tell("Đã hết thời gian đặt cược, xin chờ ván sau.");
+}
+
+bool TaiXiu::answer(User& user, Cmd cmd) const
+{
+    switch (cmd) {
+    case Cmd::Board: sendBoard(user); return true;
+    case Cmd::Players: sendPlayers(user); return true;
+    // Between rounds no time is left; the client counts down from the next start.
+    case Cmd::Time: user.send(move(Cmd::Time, {{"wbt", bettingLeft().count()}, {"MID", matchId_}})); return true;
+    default: return false;
     }
 }
 
@@ -183,6 +203,16 @@ void TaiXiu::settle()
     table_.endMatch(*best);
 }
 
+std::map<int, long long> TaiXiu::stakes(std::optional<int> accountId) const
+{
+    std::map<int, long long> byBet;
+    for (const Bettor& bettor : bettors_)
+        if (!accountId || bettor.account->id == *accountId)
+            for (const Bet& bet : bettor.bets)
+                byBet[bet.betId] += bet.coin;
+    return byBet;
+}
+
 JsonArray TaiXiu::board() const
 {
     JsonArray players;
@@ -200,6 +230,14 @@ void TaiXiu::sendBoard(User& user) const
     if (betting_)
         user.send(move(Cmd::Board, {{"wbt", std::chrono::duration_cast<std::chrono::seconds>(bettingLeft()).count()},
                                     {"cif", board()}}));
+}
+
+void TaiXiu::sendPlayers(User& user) const
+{
+    JsonArray players;
+    for (const User* member : table_.members())
+        players.add(JsonObject{{"uid", member->id()}, {"nn", member->account.nick}, {"c", member->account.gold}});
+    user.send(move(Cmd::Players, {{"ul", players}}));
 }
 
 void TaiXiu::sendHistory(User& user) const
@@ -233,6 +271,9 @@ void TaiXiu::greet(User& newcomer)
 void TaiXiu::sendSnapshot(User& user)
 {
     greet(user);
+    // Who was away when the round closed learns that betting is over.
+    if (!betting_)
+        user.send(move(Cmd::Time, {{"wbt", 0}, {"MID", matchId_}}));
 }
 
 GameView TaiXiu::view() const

@@ -19,6 +19,8 @@ public:
     void act(int seat, const JsonReader& request) override;
     std::optional<JsonObject> suggestMove(int seat) const override;
     void forfeit(int) override {}
+    /// Between rounds, and to those who only watch, the table still tells the clock, the board and who bets.
+    void actAside(User& user, const JsonReader& request) override;
     void greet(User& newcomer) override;
     void sendSnapshot(User& user) override;
     GameView view() const override;
@@ -27,9 +29,14 @@ public:
     static std::string digestOf(const dice::Throw& dice, const std::string& key);
 
     const Account& bank() const { return bank_; }
+    bool isBetting() const { return betting_; }
+    /// The round's throw, fixed before betting opens.
+    const dice::Throw& dice() const { return dice_; }
+    /// The stakes of the running round by bet id: everybody's, or one account's.
+    std::map<int, long long> stakes(std::optional<int> accountId = std::nullopt) const;
 
 private:
-    enum class Cmd { Bet = 0, Board = 1, Start = 2, Result = 3, History = 99, Time = 1997 };
+    enum class Cmd { Bet = 0, Board = 1, Start = 2, Result = 3, Players = 10, History = 99, Time = 1997 };
 
     struct Bet {
         int betId;
@@ -55,6 +62,9 @@ private:
     JsonArray board() const;
     void sendHistory(User& user) const;
     void sendBoard(User& user) const;
+    void sendPlayers(User& user) const;
+    /// Says whether it was a question that anybody at the table may ask.
+    bool answer(User& user, Cmd cmd) const;
     Millis bettingLeft() const;
     static Frame move(Cmd cmd, JsonObject fields);
 

@@ -9,6 +9,7 @@
 #include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/maubinh/BinhScene.h"
 #include "ui/tables/phom/PhomScene.h"
+#include "ui/tables/taixiu/TaiXiuScene.h"
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
 #include "ui/tables/xito/LiengScene.h"
@@ -29,4 +30,5 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
     application.registerScene(SceneId::XiTo, Z708BaseScene::createScene<XiToScene>);
     application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
+    application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
 }

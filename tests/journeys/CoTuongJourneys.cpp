@@ -1,6 +1,9 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/ChessGame.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/chess/CoTuongScene.h"
 
 namespace {
@@ -104,12 +107,32 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
     served->awaitMove(2); // the bot answers
     await("the result", [this] { return !served->isPlaying(); });
     settle();
-    advance(1);
+    // Both seats stand at the screen's left edge, the top one under the menu: the gold of each rises over its seat.
+    const Rect window({0, 0}, screenSize());
+    const Rect menu = table().find<Node>("menu")->worldBounds();
+    ASSERT_EQ(findAll<GoldFly>().size(), 2U);
+    const auto crowns = findAll<Sprite>(
+        [](Sprite& sprite) { return sprite.isShown() && sprite.picture().name() == "icon_chuban.png"; });
+    ASSERT_EQ(crowns.size(), 1U) << "the bot owns the table";
+    EXPECT_GE(crowns.front()->worldBounds().left(), 0) << "the owner's crown stands right of his seat";
+    for (float shown = 0; shown < 4; shown += 0.25F) {
+        for (const GoldFly* fly : findAll<GoldFly>()) {
+            const Label& figure = *fly->findIf<Label>([](const Node&) { return true; });
+            const Rect box = figure.worldBounds();
+            EXPECT_TRUE(box.left() >= 0 && box.bottom() >= 0 && box.right() <= window.right() &&
+                        box.top() <= window.top())
+                << figure.text() << " reaches out of the window at " << shown << " s";
+            EXPECT_FALSE(figure.worldBounds().intersects(menu))
+                << figure.text() << " covers the menu at " << shown << " s";
+        }
+        if (shown == 2)
+            screenshot("cotuong/lost");
+        advance(0.25F);
+    }
     EXPECT_TRUE(table().find<SkeletalAnimation>("result")) << "the loss is shown";
     EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible());
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold - 1'000);
     EXPECT_EQ(table().find<Label>("Text_Win_Two")->text(), "1") << "the bot at the top won";
-    screenshot("cotuong/lost");
 }
 
 TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
@@ -127,6 +150,8 @@ TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
 
     receive({{"ido", 70}, {"pnw", 67}, {"ikc", true}, {"arb", JsonArray{6}}, {"arc", JsonArray{}}});
     EXPECT_EQ(getChess(67).getChessValue(), 5) << "the arrays are read as far as they reach";
+    EXPECT_EQ(table().board().cells.at(81)->getValueChess(), 6) << "cells past the arrays keep what they held";
+    EXPECT_EQ(table().board().cells.at(81)->getColor(), 2);
     EXPECT_EQ(table().pieces().size(), 32U) << "a capture with nothing there takes nothing";
     EXPECT_FALSE(table().find<Sprite>("Sprite_1")->isVisible());
 }
@@ -182,6 +207,24 @@ TEST_F(CoTuongJourney, ComingBackMidGameRebuildsTheBoardFromTheSnapshot)
     advance(0.5F);
     EXPECT_EQ(game().position().at(72).piece, 6) << "the rebuilt board answers touches";
     EXPECT_EQ(shownBoard(), servedBoard());
+}
+
+TEST_F(CoTuongJourney, TheBackKeyClicksAndSoundsTheWayOutAtBothChessTables)
+{
+    for (const int game : {sandbox::kCoTuong, sandbox::kCoUp}) {
+        join({.game = game, .bots = 0}); // alone at the table, with no game to leave
+        settle();
+        const std::size_t before = Audio::getInstance()->playedEffects().size();
+        back();
+        awaitScene(SceneId::Lobby);
+        const std::vector<std::string> played = Audio::getInstance()->playedEffects();
+        const std::vector<std::string> heard(played.begin() + static_cast<std::ptrdiff_t>(before), played.end());
+        ASSERT_FALSE(heard.empty()) << game;
+        EXPECT_EQ(heard.front(), SoundManager::getNameEffect("chung/Touch_ButtonIcon")) << game;
+        EXPECT_THAT(heard, testing::Contains(SoundManager::getNameEffect("chung/VePhongCho"))) << game;
+        back(); // to the hall, for the next game's lobby
+        awaitScene(SceneId::Hall);
+    }
 }
 
 TEST_F(CoTuongJourney, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)

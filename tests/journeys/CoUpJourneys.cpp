@@ -3,6 +3,7 @@
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/dialogs/ResultEndGameDialog.h"
 #include "ui/tables/chess/CoUpScene.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 
 namespace {
 
@@ -119,6 +120,25 @@ TEST_F(CoUpJourney, TheOwnFaceUpMoveMayBeTakenBackWhenTheOpponentAgrees)
     EXPECT_EQ(game().position().at(76).piece, 7) << "not on the opponent's turn";
 }
 
+TEST_F(CoUpJourney, ATakeBackKeepsThePiecesTakenBeforeIt)
+{
+    sitAtTable();
+    moveOwn(64, 1); // the cannon of the square takes the face-down horse over its screen
+    const Sprite& taken = *table().find<Node>("Panel_Chess_1")->find<Sprite>("Sprite_1");
+    ASSERT_TRUE(taken.isVisible());
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    moveOwn(85, 76);
+    ASSERT_TRUE(button("Button_Undo").isVisible());
+
+    tap("Button_Undo");
+    tapText(tr("accept_btn_upper"));
+    settle();
+    botDoes({{"cmd", 4}});
+    ASSERT_EQ(pieceAt(85) ? pieceAt(85)->getChessValue() : 0, 7) << "the move is taken back";
+    EXPECT_TRUE(taken.isVisible()) << "the server sends no new list when the move took nothing";
+    EXPECT_TRUE(taken.find<Sprite>("Sprite_Status_Up")->isVisible()) << "taken face down";
+}
+
 TEST_F(CoUpJourney, TheOpponentAsksToTakeBackAndIsAnswered)
 {
     sitAtTable();
@@ -181,6 +201,19 @@ TEST_F(CoUpJourney, TheResultsSayWhoWonAndWhoseTimeRanOut)
     chooseInMenu("key_title_sub_menu_result");
     EXPECT_TRUE(showsText(tr("lose_hetgio"))) << "lost on time";
     screenshot("coup/results");
+}
+
+TEST_F(CoUpJourney, ResultsAskedForAfterEachGameOpenUnderTheTopBar)
+{
+    sitAtTable();
+    app().isShowEndMatch = true;
+    advance(61);
+    await("the end", [this] { return !served->isPlaying(); });
+    settle();
+    advance(1);
+    const auto* box = find<ResultEndGameDialog>();
+    ASSERT_TRUE(box) << "the player asked for it";
+    EXPECT_LT(box->z(), find<TopPanelTLMN>()->z());
 }
 
 } // namespace

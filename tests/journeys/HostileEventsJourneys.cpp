@@ -47,7 +47,7 @@ protected:
         if (place().game == GameId::MauBinh) {
             deal({.hands = {"2s 3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As"}});
             finishMatch(); // a special hand
-        } else if (!isChess()) {
+        } else if (!isChess() && !isHouseBet()) {
             recordAChop();
             deal({.hands = {place().game == GameId::SamLoc ? "3s 4c 6s 8c 9s Jc 2s 2c 2d 2h"
                                                            : "3s 4c 6s 8c 9s Jc Qs Kc As 2s 2c 2d 2h"}});
@@ -122,6 +122,8 @@ private:
     }
 
     bool isChess() const { return place().game == GameId::CoTuong || place().game == GameId::CoUp; }
+    /// Rounds on the server's clock, with no turns and no hands.
+    bool isHouseBet() const { return place().game == GameId::TaiXiu; }
 
     /// At a chess table the player resigns, which the bot accepts.
     void finishMatch()

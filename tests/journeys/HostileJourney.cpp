@@ -74,7 +74,8 @@ std::vector<Place> placesOnTheGameServer()
             {"XiTo", SceneId::XiTo, GameId::XiTo},
             {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
             {"Lieng", SceneId::Lieng, GameId::Lieng},
-            {"LiengWatched", SceneId::Lieng, GameId::Lieng, true}};
+            {"LiengWatched", SceneId::Lieng, GameId::Lieng, true},
+            {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu}};
 }
 
 HostileJourney::HostileJourney()

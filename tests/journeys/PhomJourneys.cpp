@@ -356,6 +356,11 @@ TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
     EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the server threw the king";
     EXPECT_EQ(ownHandNames(), "As 2s 3s 5c 5d 6h 9d 10d Jc");
     EXPECT_EQ(shownButton("B"), "") << "the turn has gone";
+    EXPECT_EQ(raisedCards(), "");
+    for (const Sprite* card : table().ownHand().handRow().cards) {
+        EXPECT_EQ(card->y(), ControlME::kLowered) << card->tag();
+        EXPECT_FALSE(card->child<Sprite>(PhomCardRow::kBorderTag)->isShown()) << card->tag();
+    }
 }
 
 TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
@@ -389,7 +394,8 @@ protected:
 };
 
 /// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
-/// down and each result, where every shown card stays on the screen.
+/// down and each result, where every shown card stays on the screen, the own discards keep off the deck, the side
+/// seats' points off their shown hands, and the rising amounts off the name boxes and the cards.
 TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
 {
     constexpr int kMatches = 3;
@@ -408,6 +414,47 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
             cards += area->meldCards().size();
         return cards;
     };
+    const auto shownCards = [&](std::initializer_list<const PhomCardRow*> rows) {
+        std::vector<const Sprite*> shown;
+        for (const PhomCardRow* row : rows)
+            for (const Sprite* card : row->cards)
+                if (card->isShown() && card->opacity() > 0)
+                    shown.push_back(card);
+        return shown;
+    };
+    const auto ownDiscardsKeepOffTheDeck = [&] {
+        const Node* deck = find<Node>("getcard");
+        if (!deck || !deck->isShown())
+            return;
+        for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
+            if (card->actionCount() == 0) { // landed
+                ASSERT_FALSE(card->worldBounds().intersects(deck->worldBounds())) << "own discard " << card->tag();
+            }
+    };
+    const auto resultKeepsApart = [&] {
+        for (const int side : {1, 3}) {
+            const ControlUI& area = table().areaAt(side);
+            if (!area.badge().isShown())
+                continue;
+            for (const Sprite* card : shownCards({&area.handRow()})) {
+                EXPECT_FALSE(card->worldBounds().intersects(area.badge().worldBounds()))
+                    << "the points of seat " << side << " over card " << card->tag();
+            }
+        }
+        std::vector<Rect> kept;
+        for (const Node* plate : findAll<Node>([](const Node& node) { return node.name() == "plate"; }))
+            if (plate->isShown())
+                kept.push_back(plate->worldBounds());
+        for (const ControlUI* area : areas())
+            for (const Sprite* card :
+                 shownCards({&area->handRow(), &area->discardRow(), &area->meldRow(0), &area->meldRow(1)}))
+                kept.push_back(card->worldBounds());
+        for (int i = 0; i < 4; ++i)
+            if (const auto* amount = find<Label>(fmt::format("lc{}", i)); amount && amount->opacity() > 0) {
+                for (const Rect& other : kept)
+                    ASSERT_FALSE(amount->worldBounds().intersects(other)) << "the amount of place " << i;
+            }
+    };
     for (int match = 1; match <= kMatches; ++match) {
         await("the deal", [this] { return served->isPlaying(); });
         advance(2);
@@ -416,12 +463,16 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
         while (served->isPlaying()) {
             makeMove();
             stepFrame(0.05F);
+            ownDiscardsKeepOffTheDeck();
             if (!std::exchange(eaten, eaten || meldCards() > 0) && eaten)
                 screenshot(fmt::format("phom-{}/{}-2-eaten", GetParam().folder, match));
             if (!std::exchange(laid, laid || meldCards() >= 9) && laid)
                 screenshot(fmt::format("phom-{}/{}-3-laid-down", GetParam().folder, match));
         }
-        advance(3);
+        for (int frame = 0; frame < 30; ++frame) {
+            stepFrame(0.1F);
+            resultKeepsApart();
+        }
         screenshot(fmt::format("phom-{}/{}-4-result", GetParam().folder, match));
         for (const ControlUI* area : areas())
             for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})

@@ -16,6 +16,7 @@ inline int tableSceneOf(int gameId)
     case GameId::Chan: return SceneId::Chan;
     case GameId::XiTo: return SceneId::XiTo;
     case GameId::Lieng: return SceneId::Lieng;
+    case GameId::TaiXiu: return SceneId::TaiXiu;
     default: return SceneId::TLMN;
     }
 }

@@ -108,6 +108,30 @@ TEST_F(CoUpTable, TheTakerSeesWhatHeTookFaceDownAndTheOthersSeeItsBack)
     EXPECT_EQ(watcher.await("pm23")["ce"].asString(), "8,1#");
 }
 
+TEST_F(CoUpTable, APlayerWhoReturnsMidGameIsSentThePiecesTakenAsHeSawThem)
+{
+    const auto players = sit(kFaceDown);
+    Person &red = *players[0], &blue = *players[1];
+    red.await("pm12");
+    elapse(5s);
+    move(red, 64, 1); // the cannon over its screen onto the face-down horse
+    red.await("pm23");
+    const struct {
+        Person& away;
+        const char* name;
+        const char* taken;
+        const char* clocks;                                                   // the own clock comes first
+    } cases[] = {{red, "p1", "4,1#", "595,"}, {blue, "p2", "#8,1", ",595,"}}; // only the taker saw its face
+    for (const auto& [away, name, taken, clocks] : cases) {
+        sandbox->cutConnection(name);
+        elapse(1s);
+        ASSERT_TRUE(away.connect()) << name;
+        const std::string times = away.await("gd")["tRTV"].asString();
+        EXPECT_EQ(times.find(clocks), name == std::string_view("p1") ? 0 : times.find(',')) << name << " " << times;
+        EXPECT_EQ(away.await("pm23")["ce"].asString(), taken) << name;
+    }
+}
+
 TEST_F(CoUpTable, APlayerOffersADrawThreeTimesAGame)
 {
     const auto players = sit();

@@ -1,5 +1,7 @@
 #include "SandboxFixture.h"
 
+#include <set>
+
 #include "games/models/TaiXiuModels.h"
 #include "games/rules/InfoTaiXiu.h"
 #include "sandbox/games/DiceRules.h"
@@ -194,6 +196,40 @@ TEST_F(TaiXiuTable, ANewcomerSeesTheBoardAndTheHistory)
     const auto played = Z708::Core::parseModel<Z708::Core::UserBetInfo>(own.toString());
     ASSERT_EQ(played->listHistory.size(), 2U) << "the own round, then the room's";
     EXPECT_EQ(played->listHistory[0]->getCoinResult(), 1'000);
+}
+
+TEST_F(TaiXiuTable, TheClockAndThePlayersAreToldBetweenRoundsAndToWatchers)
+{
+    Table& table = sandbox->addTable({.game = kTaiXiu, .bots = 0, .turnSeconds = 30});
+    Person& an = seat("an", table);
+    an.await("pm2");
+    Person& binh = player("binh", kTaiXiu);
+    binh.send("jr", {{"rid", table.id()}, {"pos", -1}});
+    binh.await("gd");
+    elapse(4s);
+
+    binh.send("g", {{"cmd", 1997}});
+    const long long left = binh.await("pm1997")["wbt"].asInt64();
+    EXPECT_GT(left, 25'000) << "a watcher is told the clock too";
+    EXPECT_LE(left, 26'000);
+
+    an.await("em");
+    an.send("g", {{"cmd", 1997}});
+    const JsonDocument between = an.await("pm1997");
+    EXPECT_EQ(between["wbt"].asInt64(), 0) << "no betting time is left between rounds";
+    EXPECT_EQ(between["MID"].asInt(), 1);
+
+    an.send("g", {{"cmd", 10}});
+    const JsonDocument players = an.await("pm10");
+    std::set<int> ids;
+    for (std::size_t i = 0; i < players["ul"].size(); ++i)
+        ids.insert(players["ul"].at(i)["uid"].asInt());
+    EXPECT_EQ(ids, (std::set<int>{an.id, binh.id}));
+    EXPECT_EQ(table.game()->view().refusedMoves, 0);
+
+    // Who comes back between rounds is told that no betting time is left.
+    ASSERT_TRUE(an.connect());
+    EXPECT_EQ(an.await("pm1997")["wbt"].asInt64(), 0);
 }
 
 TEST_F(TaiXiuTable, BotsBetAtAHumanPaceAndEveryDigestMatchesItsThrow)

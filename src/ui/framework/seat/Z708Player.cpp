@@ -49,7 +49,12 @@ Vec2 goldFlyPlace(int seatIndex)
 {
     static constexpr Vec2 kXiTo[] = {{20, 0}, {-30, 70}, {40, 50}, {20, 70}, {0, 50}};
     static constexpr Vec2 kOthers[] = {{20, 0}, {-30, 70}, {-100, 0}, {20, 70}};
-    const auto places = gameIsOneOf(GameId::XiTo) ? std::span<const Vec2>(kXiTo) : kOthers;
+    // The chess tables' seats stand at the screen's left edge, the top one under the menu: each gold rises over its
+    // own seat, as the bottom one does everywhere.
+    static constexpr Vec2 kChess[] = {{20, 0}, {20, 0}};
+    const auto places = gameIsOneOf(GameId::XiTo) ? std::span<const Vec2>(kXiTo)
+                        : isChess()               ? std::span<const Vec2>(kChess)
+                                                  : kOthers;
     return static_cast<std::size_t>(seatIndex) < places.size() ? places[seatIndex] : Vec2();
 }
 

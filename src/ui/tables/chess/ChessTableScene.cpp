@@ -8,6 +8,8 @@ namespace {
 constexpr float kFinishDelay = Chess::kMoveSeconds;
 constexpr float kKillSeconds = 0.2F;
 constexpr int kResultZ = 2000;
+/// The results box that opens by itself after a game stands under the top bar and the chat.
+constexpr int kResultBoardZ = 501;
 constexpr int kSlots = 6;
 /// Co Up keeps the opponent's pieces taken face down apart, in twice the slots, and its other panel has one more.
 constexpr int kCoUpSlots[2] = {12, 7};
@@ -62,6 +64,7 @@ void ChessTableScene::layOutTable()
 
 void ChessTableScene::placeSeat(Z708Player& seat)
 {
+    seat.editUIForChess(); // the rating under the plate, the owner's crown on the right
     Node* place = layout_->get<Node>(seat.seatIndex == 0 ? "Panel_Main/Node_Player_1" : "Panel_Main/Node_Player_2");
     const Vec2 at = toLocal(place->parent()->toWorld(place->position()));
     addChild(&seat, {.at = at - seat.center(), .z = kSeatZ, .tag = seatTag(seat.seatIndex)});
@@ -85,13 +88,19 @@ Vec2 ChessTableScene::pointOf(int index) const
 
 // A game
 
-void ChessTableScene::resetBoard()
+void ChessTableScene::clearPieces()
 {
-    for (const char* name : {"chess", "effect", "effect_move", "result", "kill"})
+    for (const char* name : {"chess", "effect", "effect_move", "kill"})
         removeNamed(name);
     board_->cells.clear();
     pieces_.clear();
     selectedIndex_ = -1;
+}
+
+void ChessTableScene::resetBoard()
+{
+    clearPieces();
+    removeNamed("result");
     showHistory({}, {});
     for (int side = 0; side < 2; ++side) {
         capturedCount_[side].clear();
@@ -150,10 +159,13 @@ void ChessTableScene::setTurn(int playerNo)
 
 void ChessTableScene::updateCells(const std::vector<int>& codes, const std::vector<int>& colours)
 {
+    // A short array leaves the cells past its end as they were.
     for (const RefPtr<Cell>& cell : board_->cells) {
         const auto index = static_cast<std::size_t>(cell->getIndex());
-        cell->setColor(index < colours.size() ? colours[index] : 0);
-        cell->setValueChess(index < codes.size() ? codes[index] : 0);
+        if (index < colours.size())
+            cell->setColor(colours[index]);
+        if (index < codes.size())
+            cell->setValueChess(codes[index]);
     }
 }
 
@@ -439,7 +451,7 @@ void ChessTableScene::finishMatch(long long nextDealerId, const std::vector<RefP
     for (const RefPtr<ResultRowModel>& row : rows)
         resultRows.push_back({row->getID(), row->getName(), row->getGoldWinLose(), resultText(*row)});
     if (app().isShowEndMatch)
-        showResult();
+        showResult(kResultBoardZ);
     if (nextDealerId == ownUserId())
         showBtnDealCard();
     standUpIfAsked();

@@ -55,6 +55,8 @@ protected:
     Layout& layout() const { return *layout_; }
     Vec2 pointOf(int index) const;
     Chess* getChessByIndex(int index) const;
+    /// Takes the pieces and their marks off the board and forgets the cells.
+    void clearPieces();
     /// Empties the board, the move list and the captured pieces.
     void resetBoard();
     /// A snapshot starts afresh, and holds no turn: the turn comes after it, if a game is under way.

@@ -35,7 +35,8 @@ void CoUpScene::layOutTable()
     ChessTableScene::layOutTable();
     for (int clock = 0; clock < 2; ++clock) {
         Node* place = layout().get<Node>(clock == 0 ? "Panel_Main/Node_Time_1" : "Panel_Main/Node_Time_2");
-        clocks_[clock].label = place->add<Label>({}, "", kBoldFont, 30, kClockGreen);
+        clocks_[clock].label = place->add<Label>({.at = {0, clock == 0 ? 15.0F : -30.0F}, .z = -1},
+                                                 std::to_string(clock + 1), kBoldFont, 30, kClockGreen);
         clocks_[clock].label->setVisible(false);
     }
 }
@@ -137,13 +138,12 @@ void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
     buildBoard(snapshot->arrBoard, snapshot->arrColor, snapshot->listBoardUpside);
     showHistory(snapshot->listHistoryMove, snapshot->listHistoryPos);
     onScore(snapshot->listScore);
-    // "a,b,t": the seconds left of player 1 and of player 2, and who is to move.
+    // "a,b,t": the seconds left on the bottom seat's clock and on the top one's, and who is to move.
     const std::vector<int> times = packedInts(snapshot->getTimeRemainToViewer(), ",");
     const auto at = [&](std::size_t i) { return i < times.size() ? times[i] : 0; };
     const Z708Player* first = seats().getHUDPlayerWithPlayerNo(1);
     const bool firstAtBottom = !first || first->seatIndex == 0;
-    const int bottom = firstAtBottom ? at(0) : at(1), top = firstAtBottom ? at(1) : at(0);
-    setTimeFullMatch(bottom / 60, bottom % 60, top / 60, top % 60);
+    setTimeFullMatch(at(0) / 60, at(0) % 60, at(1) / 60, at(1) % 60);
     clock1Running_ = (at(2) == 1) == firstAtBottom;
     every(kClockTimer, 1.0F, [this](float) { runTimeFull(); });
 }
@@ -253,8 +253,9 @@ void CoUpScene::onConfirmXinDiLai(bool agreed, bool alwaysDeny)
 
 void CoUpScene::onUndoChess(const RefPtr<CoUpUndoModel>& undo)
 {
+    // Only the board goes back: the pieces taken stay as the server last listed them.
     const std::vector<int> flags = cells().listBoardUpside;
-    resetBoard();
+    clearPieces();
     buildBoard(undo->arrBoard, undo->arrColor, flags);
     showHistory(undo->listHistoryMove, undo->listHistoryPos);
     setTurn(undo->getNextPlayer());

@@ -240,7 +240,8 @@ void TableScene::ping(float elapsed)
     Z708BaseScene::ping(elapsed);
     // Between matches the server may well have nothing to say.
     constexpr int kNoLimit = std::numeric_limits<int>::max();
-    watchConnection(elapsed, playingFlag ? style_.idleLimit.value_or(kNoLimit) : kNoLimit);
+    const bool watched = playingFlag || style_.idleBetweenMatches;
+    watchConnection(elapsed, watched ? style_.idleLimit.value_or(kNoLimit) : kNoLimit);
 }
 
 void TableScene::checkTimeToPlay()

@@ -27,6 +27,8 @@ struct TableStyle {
 
     /// The seconds of silence in a match after which the connection is given up. Without them, no ping is sent.
     std::optional<int> idleLimit = 40;
+    /// Whether that limit also holds between matches.
+    bool idleBetweenMatches = false;
     /// The right end of the tournament clock, as a fraction of the width. Without it, the table has no clock.
     std::optional<float> clockAt = 0.83F;
     /// Whether the table returns to the lobby when the server has forgotten the session.

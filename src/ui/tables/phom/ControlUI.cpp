@@ -20,6 +20,10 @@ constexpr float kSeatClearance = 140;
 /// The top seat stands in the middle of its area: its discards lie to the right of it, beside the deck, and its hand
 /// is shown to the left.
 constexpr float kTopSeatHalfWidth = 90;
+/// The left seat's hand is shown narrower than the others.
+constexpr float kLeftShownWidth = 60;
+/// From the seat's side of a side area to the centre of its points badge.
+constexpr float kSideBadgeInset = 40;
 /// Between the top seat's shown hand and the edge of a wide screen.
 constexpr float kTopHandMargin = 4;
 
@@ -205,7 +209,11 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
         if (withHand)
             placeBadge({w / 2, bh / 2});
         break;
-    case kRight: placeBadge({w - kSeatClearance - h / 2 - 10, h / 2 - bh / 2}); break;
+    // The side seats' points stand under the inner end of the shown hand, clear of its cards and of the own hand.
+    case kRight:
+        placeBadge(
+            {w - kSeatClearance - kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kDiscardWidth) / 2 - bh / 2 - 2});
+        break;
     case kTop:
         // Under the last shown card, clear of the hand and of the seat.
         if (withHand)
@@ -214,7 +222,8 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
         break;
     default:
         if (withHand)
-            placeBadge({kSeatClearance + h / 2 + 10, h / 2 - bh / 2});
+            placeBadge(
+                {kSeatClearance + kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kLeftShownWidth) / 2 - bh / 2 - 2});
     }
     badgeText_->setText(fmt::format("{}", count));
     badge_->setVisible(visible);
@@ -302,7 +311,7 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
         const bool upright = placing_.position == kBottom || placing_.position == kTop;
         const float sp = spacing(50, upright ? w - 320 : h - 70, k);
         for (int i = 0; i < k; ++i) {
-            const float width = placing_.position == kLeft ? 60 : kDiscardWidth;
+            const float width = placing_.position == kLeft ? kLeftShownWidth : kDiscardWidth;
             Sprite* card = PhomCardRow::makeCard(*panel_, cards[i], width, 1);
             const auto x = static_cast<float>(i) * sp;
             switch (placing_.position) {

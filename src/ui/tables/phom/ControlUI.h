@@ -89,7 +89,11 @@ public:
 
     const PhomCardRow& handRow() const { return hand_; }
     const PhomCardRow& discardRow() const { return discards_; }
+    /// The first (0) or second (1) row of melds.
+    const PhomCardRow& meldRow(int row) const { return row == 0 ? melds1_ : melds2_; }
     CardIds meldCards() const;
+    /// The number badge, for what the player sees.
+    const Sprite& badge() const { return *badge_; }
 
 protected:
     explicit ControlUI(SeatPlacing placing);

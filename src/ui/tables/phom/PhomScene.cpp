@@ -395,7 +395,8 @@ void PhomScene::onDownCard(const RefPtr<PhomDownCardModel>& discard)
             me_->nextPlay(true);
             const int thrown = std::exchange(selectedDiscard_, -1);
             if (thrown == -1) {
-                // The server discarded for the user.
+                // The server discarded for the user: what the user had raised for the turn comes down with it.
+                me_->downAllCard();
                 me_->popControl(card, PhomRow::Hand);
                 me_->pushControl(card, PhomRow::Discards);
             } else if (thrown == card) {

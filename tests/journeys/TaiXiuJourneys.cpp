@@ -1,0 +1,185 @@
+#include "core/SoundManager.h"
+#include "journeys/TaiXiuJourney.h"
+#include "ui/framework/chat/ListChat.h"
+#include "ui/framework/rooms/UserInRoom.h"
+#include "ui/tables/taixiu/TaiXiuHistory.h"
+
+namespace {
+
+TEST_F(TaiXiuJourney, ARoundThroughTapsBetsShowsTheDiceAndPaysTheWinner)
+{
+    sandbox.fixNextDeal({.result = "2,2,5"});
+    join();
+    EXPECT_FALSE(table().isBettingOpen());
+    awaitBetting();
+    screenshot("taixiu-betting");
+
+    const long long before = gold();
+    bet("Panel_Xiu", {"Button_Bet_1", "Button_Bet_2"}); // 3,000 on small
+    await("the own bet", [this, before] { return gold() == before - 3'000; });
+    settle();
+    EXPECT_EQ(find<BidDialog>(), nullptr) << "the dialog closes on confirming";
+    const int small = tx::getPos(tx::kSmall);
+    EXPECT_GT(ownChipsOn(small), 0);
+    EXPECT_EQ(spot("Panel_Xiu")->child("M")->color(), Color(255, 255, 0)) << "the own spot is tinted";
+    EXPECT_TRUE(showsText("G : 3.000")) << "the own stake";
+
+    bet("Panel_T9", {"Button_Bet_1"});
+    await("the second bet", [this, before] { return gold() == before - 4'000; });
+    screenshot("taixiu-chips");
+
+    // The last five seconds run in red, and then the shaker throws.
+    await(
+        "the last seconds", [this] { return table().secondsLeft() <= 5; }, 40);
+    screenshot("taixiu-last-seconds");
+    await(
+        "the throw", [this] { return !table().isBettingOpen(); }, 10);
+    advance(3);
+    screenshot("taixiu-shaker");
+    advance(4.5F);
+    screenshot("taixiu-dice");
+    for (const char* name : {"Panel_Xiu", "Panel_T9", "Panel_22", "Panel_Le", "Panel_D2", "Panel_D5", "Panel_25"})
+        EXPECT_TRUE(spot(name)->child("HL")->isVisible()) << name;
+    EXPECT_FALSE(spot("Panel_Tai")->child("HL")->isVisible());
+    advance(5);
+    screenshot("taixiu-paid");
+    // Small pays 1:1 and total 9 pays 1:6: the net is 3,000 + 6,000.
+    EXPECT_TRUE(showsText("+9.000"));
+    EXPECT_EQ(gold(), before + 9'000);
+    EXPECT_TRUE(showsText("G : " + formatGold(static_cast<double>(gold()))));
+}
+
+TEST_F(TaiXiuJourney, JoiningMidRoundLaysTheBoardAndRunsTheClock)
+{
+    join(3);
+    awaitBetting();
+    // The bots bet for a while; the player steps out to the lobby and comes back in the same round.
+    advance(9);
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::TaiXiu);
+    settle();
+    ASSERT_TRUE(table().isBettingOpen()) << "the board is open to a newcomer";
+    EXPECT_LT(table().secondsLeft(), 25);
+    int chips = 0;
+    for (int position = 0; position < tx::kSpotCount; ++position)
+        chips += static_cast<int>(table().chipPiles().staked(position).size());
+    EXPECT_GT(chips, 0) << "the chips already laid";
+    screenshot("taixiu-joined");
+
+    // In the background no frame runs and the clock falls behind; back in front, it is asked for again.
+    const int shown = table().secondsLeft();
+    table().onUpdateTime(99'000, 0);
+    ASSERT_EQ(table().secondsLeft(), 99);
+    app().onResume();
+    settle();
+    EXPECT_NEAR(table().secondsLeft(), shown, 1) << "the server's clock";
+}
+
+TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeaving)
+{
+    join();
+    tap(spot("Panel_Tai"));
+    settle();
+    EXPECT_EQ(find<BidDialog>(), nullptr) << "nothing opens before betting";
+
+    awaitBetting();
+    tap(spot("Panel_14"));
+    settle();
+    ASSERT_NE(find<BidDialog>(), nullptr);
+    EXPECT_TRUE(showsText("1:5"));
+    screenshot("taixiu-bet-dialog");
+    pressBack();
+    settle();
+    EXPECT_EQ(find<BidDialog>(), nullptr);
+    EXPECT_EQ(sceneId(), SceneId::TaiXiu);
+
+    tap(find<Button>("btnHistoryBet"));
+    settle();
+    EXPECT_NE(find<TaiXiuHistory>(), nullptr);
+    screenshot("taixiu-history");
+    pressBack();
+    settle();
+    EXPECT_EQ(find<TaiXiuHistory>(), nullptr);
+
+    pressBack();
+    awaitScene(SceneId::Lobby);
+}
+
+TEST_F(TaiXiuJourney, ChatPlayersAndTheSoundSwitchWorkBesideTheBoard)
+{
+    join(2);
+    awaitBetting();
+    tap(find<EditBox>("chatInput"));
+    type("Tài nhé cả nhà");
+    pressKey(EditKey::Enter);
+    awaitText("Tài nhé cả nhà");
+    EXPECT_TRUE(table().chatBox()->isShown()) << "the chat runs beside the board";
+
+    EXPECT_TRUE(showsText(fmt::format("{} Online", served->members().size())));
+    sandbox::User& bot = *served->seated().back();
+    served->leave(bot);
+    settle();
+    EXPECT_TRUE(showsText(fmt::format("{} Online", served->members().size()))) << "the count follows who leaves";
+
+    tap(find("Panel_Online"));
+    settle();
+    const auto* players = table().child<UserInRoom>(DialogTag::ZoneUsers);
+    ASSERT_TRUE(players && players->isVisible());
+    screenshot("taixiu-players");
+    pressBack();
+    settle();
+    EXPECT_FALSE(players->isVisible());
+    EXPECT_EQ(sceneId(), SceneId::TaiXiu);
+
+    EXPECT_TRUE(SoundManager::getInstance()->checkMusic()) << "one of the three tunes";
+    tapWhenReady("menu");
+    settle();
+    tapText(tr("key_title_sub_menu_sound"));
+    settle();
+    EXPECT_FALSE(Switch::kSound.isOn());
+    EXPECT_FALSE(SoundManager::getInstance()->checkMusic());
+    tapWhenReady("menu");
+    settle();
+    tapText(tr("key_title_sub_menu_sound"));
+    settle();
+    EXPECT_TRUE(Switch::kSound.isOn());
+    EXPECT_TRUE(SoundManager::getInstance()->checkMusic());
+
+    tapWhenReady("menu");
+    settle();
+    tapText(tr("key_title_sub_menu_exit_room"));
+    awaitScene(SceneId::Lobby);
+}
+
+class TaiXiuSquarishJourney : public TaiXiuJourney {
+protected:
+    TaiXiuSquarishJourney() : TaiXiuJourney(kSquarish) {}
+};
+
+TEST_F(TaiXiuSquarishJourney, TheBoardAndItsPanelsFitTheScreen)
+{
+    sandbox.fixNextDeal({.result = "6,6,6"});
+    join(2);
+    awaitBetting();
+    bet("Panel_666", {"Button_Bet_10"});
+    advance(3);
+    screenshot("taixiu-betting-4x3");
+    const Rect window({}, kSquarish);
+    for (int position = 0; position < tx::kSpotCount; ++position)
+        EXPECT_EQ(window.united(spot(tx::getWidgetName(position))->worldBounds()), window) << position;
+    for (const char* name : {"Panel_Chat", "Panel_Gold", "Panel_Cuoc", "Panel_Online", "btnHistoryBet"})
+        EXPECT_EQ(window.united(table().find(name)->worldBounds()), window) << name;
+    await(
+        "the throw", [this] { return !table().isBettingOpen(); }, 40);
+    advance(4);
+    screenshot("taixiu-shaker-4x3");
+    advance(8);
+    screenshot("taixiu-paid-4x3");
+    tap(find<Button>("btnHistoryBet"));
+    settle();
+    screenshot("taixiu-history-4x3");
+}
+
+} // namespace
