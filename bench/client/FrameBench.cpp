@@ -107,7 +107,7 @@ TEST_F(Frames, MauBinhMatch)
 }
 
 /// The player makes the moves that a bot would, straight at the server, so that only the table's frames count.
-class PhomFrames : public BusyHallFrames {
+class ServerMoveFrames : public BusyHallFrames {
 protected:
     bool makeMove() override
     {
@@ -119,6 +119,9 @@ protected:
         return move.has_value();
     }
 };
+
+class PhomFrames : public ServerMoveFrames {};
+class PokerFrames : public ServerMoveFrames {};
 
 /// Every frame of a Phom match with three bots: the deal, draws, eats, lay-downs, sent cards and the result.
 TEST_F(PhomFrames, Match)
@@ -132,6 +135,25 @@ TEST_F(PhomFrames, Match)
 
     playMatch(0.5F);
     advance(2);
+    const FrameCosts match = takeFrames();
+    record("matchFrames", static_cast<double>(match.size()));
+    recordPercentile("median", match, 0.5);
+    recordPercentile("p99", match, 0.99);
+}
+
+/// Every frame of a nine-seat Poker match: the blinds, the hole cards, four rounds of bets with their chips and pots,
+/// the board, the show-down and the pots flying to the winners.
+TEST_F(PokerFrames, NineSeatMatch)
+{
+    awaitScene(SceneId::SignIn);
+    enterLobby(GameId::Poker);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::Poker, .bots = 8});
+    await("the deal", [this] { return served->isPlaying(); });
+    takeFrames();
+
+    playMatch(0.5F);
+    advance(5);
     const FrameCosts match = takeFrames();
     record("matchFrames", static_cast<double>(match.size()));
     recordPercentile("median", match, 0.5);

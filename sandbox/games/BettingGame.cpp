@@ -263,13 +263,16 @@ void BettingGame::closeRound()
     afterRound();
 }
 
-std::vector<BettingGame::Pot> BettingGame::pots() const
+std::vector<BettingGame::Pot> BettingGame::pots(bool withRound) const
 {
+    const auto bet = [withRound](const Player& player) {
+        return withRound ? player.total : player.total - player.round;
+    };
     // A pot for every level at which a live player is all in, and one above them.
     std::vector<long long> levels;
     for (const Player& player : players_)
         if (player.isLive())
-            levels.push_back(player.total);
+            levels.push_back(bet(player));
     std::ranges::sort(levels);
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
 
@@ -279,9 +282,9 @@ std::vector<BettingGame::Pot> BettingGame::pots() const
         const bool last = i + 1 == levels.size();
         Pot pot;
         for (const Player& player : players_) {
-            const long long above = player.total - below;
+            const long long above = bet(player) - below;
             pot.gold += std::max(0LL, last ? above : std::min(above, levels[i] - below));
-            if (player.isLive() && player.total >= levels[i])
+            if (player.isLive() && bet(player) >= levels[i])
                 pot.players.push_back(const_cast<Player*>(&player));
         }
         below = levels[i];
@@ -445,6 +448,8 @@ GameView BettingGame::view() const
         view.tableGold[player.seat] = player.stack;
         view.bets[player.seat] = player.round;
     }
+    for (const Pot& pot : pots())
+        view.pots.push_back(pot.gold);
     for (const auto& [seat, cards] : fixed_) // still to be dealt
         for (std::size_t i = playerAt(seat) ? playerAt(seat)->cards.size() : 0; i < cards.size(); ++i)
             view.elsewhere.push_back(cards[i]);

@@ -120,7 +120,8 @@ protected:
     Player* nextToAct(const Player& after);
     /// Opens the round, or waits for the deal and goes on without bets when at most one player can bet.
     void continueAfter(Millis delay, Player* firstBettor);
-    std::vector<Pot> pots() const;
+    /// Without the running round, the pots as they were last gathered.
+    std::vector<Pot> pots(bool withRound = true) const;
     static JsonArray potList(const std::vector<Pot>& pots);
     /// The current player's next action.
     int nextAction() const;

@@ -48,6 +48,8 @@ struct GameView {
     /// At Xi To, Lieng and Poker, by seat of the match: the table gold not yet bet, and the bet of this round.
     std::map<int, long long> tableGold;
     std::map<int, long long> bets;
+    /// The pots of the match as they stand, bets of the running round included.
+    std::vector<long long> pots;
 };
 
 /// The rules and messages of one game at one table, from match to match. Players are named by their seats.

@@ -236,7 +236,8 @@ void Poker::sendTable(User& user, bool reconnected)
     const int dealerId = dealer ? dealer->account->id : 0;
     if (table_.isPlaying() && !players_.empty())
         user.send(Frame::event(
-            "gd", JsonObject{{"dp", dealerId}, {"mt", seatList(&user)}, {"gdt", potList(pots())}, {"gc", board_}}));
+            "gd",
+            JsonObject{{"dp", dealerId}, {"mt", seatList(&user)}, {"gdt", potList(pots(false))}, {"gc", board_}}));
     if (!reconnected)
         return;
     JsonObject state{{"uid", user.id()}, {"isp", user.inMatch}};
@@ -253,7 +254,7 @@ void Poker::sendTable(User& user, bool reconnected)
                                {"cfl", plays ? toCall(*own) : 0},
                                {"nac", nextAction()},
                                {"dp", dealer_},
-                               {"gdt", potList(pots())},
+                               {"gdt", potList(pots(false))}, // the bets of the round are in "upi"
                                {"upi", seatList(&user)},
                                {"lc", plays ? own->cards : std::vector<int>()}});
     user.send(Frame::event("recodt", state));

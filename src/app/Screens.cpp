@@ -13,6 +13,7 @@
 #include "ui/tables/tienlen/SamLocScene.h"
 #include "ui/tables/tienlen/TLMNScene.h"
 #include "ui/tables/xito/LiengScene.h"
+#include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
 
 void registerScreens(Z708Application& application)
@@ -28,6 +29,7 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::CoUp, Z708BaseScene::createScene<CoUpScene>);
     application.registerScene(SceneId::Phom, Z708BaseScene::createScene<PhomScene>);
     application.registerScene(SceneId::MauBinh, Z708BaseScene::createScene<BinhScene>);
+    application.registerScene(SceneId::Poker, Z708BaseScene::createScene<PokerScene>);
     application.registerScene(SceneId::XiTo, Z708BaseScene::createScene<XiToScene>);
     application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);

@@ -75,7 +75,9 @@ std::vector<Place> placesOnTheGameServer()
             {"XiToWatched", SceneId::XiTo, GameId::XiTo, true},
             {"Lieng", SceneId::Lieng, GameId::Lieng},
             {"LiengWatched", SceneId::Lieng, GameId::Lieng, true},
-            {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu}};
+            {"TaiXiu", SceneId::TaiXiu, GameId::TaiXiu},
+            {"Poker", SceneId::Poker, GameId::Poker},
+            {"PokerWatched", SceneId::Poker, GameId::Poker, true}};
 }
 
 HostileJourney::HostileJourney()

@@ -154,8 +154,10 @@ TEST_F(LobbyRooms, QuickJoinFindsATable)
 
 TEST_F(LobbyRooms, AGameThatThisClientCannotShowLeavesTheRoomAndSaysSo)
 {
-    // A game whose table this build does not have yet.
-    const std::pair<int, int> unbuilt[] = {{GameId::Poker, SceneId::Poker}, {GameId::TaiXiu, SceneId::TaiXiu}};
+    // A game whose table this build does not have yet; the program knows its screens once it runs.
+    launch();
+    const std::pair<int, int> unbuilt[] = {
+        {GameId::TaiXiu, SceneId::TaiXiu}, {GameId::XocDia, SceneId::XocDia}, {GameId::Poker, SceneId::Poker}};
     const auto game = std::ranges::find_if(unbuilt, [](const auto& game) { return !app().getSceneByID(game.second); });
     if (game == std::end(unbuilt))
         GTEST_SKIP() << "every game has its table";

@@ -14,6 +14,7 @@ inline int tableSceneOf(int gameId)
     case GameId::CoUp: return SceneId::CoUp;
     case GameId::MauBinh: return SceneId::MauBinh;
     case GameId::Chan: return SceneId::Chan;
+    case GameId::Poker: return SceneId::Poker;
     case GameId::XiTo: return SceneId::XiTo;
     case GameId::Lieng: return SceneId::Lieng;
     case GameId::TaiXiu: return SceneId::TaiXiu;

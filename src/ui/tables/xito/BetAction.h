@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/models/BettingModels.h"
+#include "games/rules/NextAction.h"
 
 #include <optional>
 
@@ -19,17 +20,7 @@ inline constexpr BetCommands kXiToCommands{.raise = 3, .call = 1, .check = 4, .f
 /// Poker numbers them as Lieng does.
 inline constexpr BetCommands kLiengCommands{.raise = 4, .call = 2, .check = 5, .fold = 6};
 
-/// What the player after may do.
-namespace NextAction {
-/// Raise or check; the bid buttons show.
-constexpr int RaiseOrCheck = 90;
-/// Call or fold.
-constexpr int CallOrFold = 91;
-/// The betting round is over.
-constexpr int RoundOver = 53;
-/// The betting round is over because the last but one player folded.
-constexpr int RoundOverByFold = 54;
-} // namespace NextAction
+namespace NextAction = Z708::Core::betting::NextAction;
 
 /// One action as the table shows it, whichever game sent it.
 struct BetAction {

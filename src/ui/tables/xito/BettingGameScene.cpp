@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMaxBuyInRule = 3;
 constexpr int kBidTypes = 5;
 constexpr const char* kCountdownTimer = "countdown";
 /// The denomination of the chips that a returned bet brings back: 5 units.
@@ -50,7 +49,7 @@ void BettingGameScene::useBettingLayout(Layout* layout)
         disableButtonbid();
         sendFold();
     });
-    for (int button = 1; button <= kBidTypes; ++button) {
+    for (int button = 1; game_.bidTypeButtons && button <= kBidTypes; ++button) {
         auto* bidType = layout->get<Button>(fmt::format("Panel_Bid/Button_Bid_{}", button));
         // The last puts in all the table gold, whatever it is by then.
         bidType->setTitle(button == kBidTypes
@@ -74,7 +73,7 @@ double BettingGameScene::ownTableGold() const
 
 bool BettingGameScene::isMaxTay() const
 {
-    return room() && room()->checkRule(kMaxBuyInRule);
+    return room() && room()->checkRule(game_.maxBuyInRule);
 }
 
 Vec2 BettingGameScene::tableMiddle(float rise) const

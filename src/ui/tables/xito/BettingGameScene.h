@@ -18,6 +18,10 @@ struct BettingGameStyle {
     bool soundsOnlyWhenPotsGrow = true;
     /// Seconds before the first round's own pot shows, once the round is over.
     float pendingPotDelay = 0.15F;
+    /// The bid panel holds the five bid-type buttons.
+    bool bidTypeButtons = true;
+    /// The room rule that lifts the cap on buy-ins.
+    int maxBuyInRule = 3;
 };
 
 /// The betting that Xi To, Lieng and Poker share, on top of their seats: the turns and their buttons, the bet that
@@ -56,7 +60,7 @@ protected:
     void processNextAction(int nextPlayer, int nextAction, double amount);
     /// The own buttons for `NextAction::RaiseOrCheck` and `NextAction::CallOrFold`; other codes change nothing.
     void processButtonBid(int nextAction);
-    void disableButtonbid();
+    virtual void disableButtonbid();
     /// Adds to the composed bet, never beyond the table gold.
     void processCoinBet(long long amount);
 

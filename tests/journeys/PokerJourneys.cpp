@@ -1,0 +1,236 @@
+#include "journeys/InBothShapes.h"
+#include "journeys/TableFrameJourney.h"
+#include "ui/tables/xito/CommunityCards.h"
+#include "ui/tables/xito/PokerActionBar.h"
+#include "ui/tables/xito/PokerBidSlider.h"
+#include "ui/tables/xito/PokerScene.h"
+
+#include "sandbox/games/BettingGame.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PokerJourney : public TableFrameJourney {
+protected:
+    using TableFrameJourney::TableFrameJourney;
+
+    /// Sits on seat 1, the first dealer, opposite one bot for each further hand. The bots move only through `botMoves`.
+    void sitAtTable(const std::vector<std::string>& hands, const std::string& board = "", long long bet = 1'000)
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        sandbox.fixNextDeal({.hands = hands, .board = board});
+        join({.game = GameId::Poker, .bots = static_cast<int>(hands.size()) - 1, .bet = bet, .turnSeconds = 60});
+        await("the deal", [this] { return served->isPlaying(); });
+        await("the hole cards", [this] { return shownCards(0).size() == 2 && !contains(shownCards(0), 52); });
+        advance(1.5F);
+    }
+    static bool contains(const std::vector<int>& cards, int id) { return std::ranges::count(cards, id) > 0; }
+
+    PokerScene& table() const { return dynamic_cast<PokerScene&>(*screen()); }
+    std::vector<int> shownCards(int screenSeat) const { return table().cardsOn(seats()[screenSeat]); }
+    std::string shownBoard() const
+    {
+        std::vector<int> ids;
+        for (const Sprite* card : table().communityCards().cards())
+            if (card->picture().name() != "matsau.png")
+                ids.push_back(card->tag());
+        return sandbox::poker::names(ids);
+    }
+    std::vector<std::string> shownButtons() const { return table().actionBar().shown(); }
+    bool ownTurn() const { return served->game()->view().turn == 1; }
+
+    void botMoves(int seat)
+    {
+        const auto move = served->game()->suggestMove(seat);
+        ASSERT_TRUE(move) << "seat " << seat << " has no turn";
+        served->act(*served->userAt(seat), JsonDocument(move->toString()));
+        settle();
+    }
+    /// The bots move, and the player calls or checks, until the condition holds.
+    void playUntil(std::string_view what, const std::function<bool()>& condition)
+    {
+        for (int step = 0; step < 60 && !condition(); ++step) {
+            const int turn = served->isPlaying() ? served->game()->view().turn : 0;
+            if (turn == 1 && shownButtons() == std::vector<std::string>{"bid", "call", "fold"})
+                tap("Button_AcceptBid");
+            else if (turn == 1 && shownButtons() == std::vector<std::string>{"bid", "check", "fold"} &&
+                     !table().actionBar().preActions().inPreActionMode())
+                tap("Button_NotBid");
+            else if (turn > 1 && seats().getHUDPlayerWithServerPosition(turn) &&
+                     seats().getHUDPlayerWithServerPosition(turn)->isTurnTimerRunning())
+                botMoves(turn); // once the table has shown the turn, as a bot at its own pace would
+            advance(0.5F);
+        }
+        await(what, condition, 10);
+    }
+    /// A move of the bot's own choosing, which the server judges.
+    void botPlays(int seat, const JsonObject& move)
+    {
+        served->act(*served->userAt(seat), JsonDocument(move.toString()));
+        settle();
+    }
+    void awaitOwnTurn()
+    {
+        await("the own turn", [this] {
+            return ownTurn() && seats().bottom().isTurnTimerRunning() &&
+                   !table().actionBar().preActions().inPreActionMode();
+        });
+    }
+    void loseConnection()
+    {
+        sandbox.cutConnection(kPlayer);
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+    }
+    long long serverPots() const
+    {
+        long long sum = 0;
+        for (const long long gold : served->game()->view().pots)
+            sum += gold;
+        return sum;
+    }
+    JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+};
+
+using PokerLook = InBothShapes<PokerJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(PokerLook);
+
+TEST_P(PokerLook, EveryStageOfANineSeatMatch)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d", "", "", "", "", "", ""}, "As 7c 9d 3h 4s");
+    look("poker/nine-dealt");
+    playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
+    look("poker/nine-own-turn");
+    tap("Button_AcceptBid");
+    look("poker/nine-toggles");
+    playUntil("the flop", [this] { return shownBoard().size() > 0; });
+    look("poker/nine-flop", 2.5F);
+    playUntil("the result", [this] { return !served->isPlaying(); });
+    look("poker/nine-result", 1.5F);
+    look("poker/nine-waiting", 5);
+}
+
+TEST_F(PokerJourney, AMatchThroughTapsFromTheBlindsToTheShowDown)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
+    EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
+    EXPECT_THAT(shownCards(1), ElementsAre(52, 52));
+    ASSERT_TRUE(ownTurn()) << "the dealer speaks first after the blinds";
+    EXPECT_THAT(shownButtons(), ElementsAre("bid", "call", "fold"));
+    EXPECT_TRUE(table().bidSlider().isIn());
+    screenshot("poker/own-turn");
+
+    tapWhenReady("Button_AcceptBid");
+    settle();
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 2);
+    EXPECT_TRUE(table().actionBar().preActions().inPreActionMode()) << "the next player is to act";
+    EXPECT_FALSE(table().bidSlider().isIn());
+    screenshot("poker/toggles");
+
+    playUntil("the flop", [this] { return shownBoard().size() > 0; });
+    advance(2.5F);
+    EXPECT_EQ(shownBoard(), "As 7c 9d");
+    screenshot("poker/flop");
+    playUntil("the river", [this] { return table().communityCards().count() == 5; });
+    advance(2);
+    EXPECT_EQ(shownBoard(), "As 7c 9d 3h 4s");
+    playUntil("the result", [this] { return !served->isPlaying(); });
+    advance(1);
+    screenshot("poker/result");
+    EXPECT_TRUE(screen()->find("Node_Player_1")->child("text")) << "the winner's animation";
+    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold,
+              static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId())));
+}
+
+TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
+    tapWhenReady("Button_AcceptBid");
+    settle();
+    botPlays(2, {{"cmd", 2}});
+    botPlays(3, {{"cmd", 5}});
+    await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    advance(2);
+    ASSERT_TRUE(table().actionBar().preActions().inPreActionMode()) << "the first after the dealer opens the round";
+    EXPECT_THAT(shownButtons(), ElementsAre("bid", "check", "fold"));
+    EXPECT_EQ(screen()->find<Button>("Button_Bid")->title(), tr("follow_all_bet"));
+
+    tap("Button_NotBid");
+    EXPECT_TRUE(table().actionBar().preActions().isArmed(poker::PreAction::Check));
+    screenshot("poker/check-armed");
+    const std::size_t before = sent("g").size();
+    botPlays(2, {{"cmd", 5}});
+    EXPECT_EQ(screen()->find<Button>("Button_Bid")->title(), tr("follow_all_bet")) << "whatever the others bet";
+    botPlays(3, {{"cmd", 5}});
+    await("the armed check", [&] { return sent("g").size() > before; });
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 5) << "sent without a tap";
+    EXPECT_THAT(shownButtons(), IsEmpty());
+
+    await("the turn card", [this] { return table().communityCards().count() == 4; });
+    advance(2.5F);
+    tap("Button_NotBid");
+    botPlays(2, {{"cmd", 4}, {"rac", 1000}});
+    EXPECT_EQ(table().actionBar().preActions().armed(), poker::PreAction::None) << "the raise cancels the check";
+    EXPECT_FALSE(tryTap(screen()->find("Button_NotBid"))) << "and check stays closed";
+    tap("Button_GiveUp");
+    const std::size_t beforeFold = sent("g").size();
+    botPlays(3, {{"cmd", 2}});
+    await("the armed fold", [&] { return sent("g").size() > beforeFold; });
+    EXPECT_EQ(lastMove()["cmd"].asInt(), 6);
+}
+
+TEST_F(PokerJourney, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
+{
+    sitAtTable({"Ah Ad", "Kh Kd"}, "As 7c 9d 3h 4s");
+    awaitOwnTurn();
+    const Slider& slider = *screen()->find<Slider>("Slider");
+    drag(slider.toWorld({0, slider.height() / 2}), slider.toWorld({slider.width() * 1.2F, slider.height() / 2}));
+    const double gold = seats().bottom().getUserInfo()->tableGold;
+    EXPECT_EQ(table().chosenBid(), static_cast<long long>(gold)) << "all the table gold";
+    screenshot("poker/all-in");
+    tap("Button_Bid");
+    settle();
+    EXPECT_EQ(lastMove()["rac"].asDouble(), gold);
+
+    botPlays(2, {{"cmd", 2}});
+    await("the early show-down", [this] { return shownCards(0).size() == 2 && table().communityCards().count() >= 3; });
+    EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
+    playUntil("the result", [this] { return !served->isPlaying(); });
+    advance(1.5F);
+    screenshot("poker/all-in-result");
+    EXPECT_EQ(sandbox::poker::names(shownCards(1)), "Kh Kd") << "the loser's hand is shown too";
+    EXPECT_EQ(shownBoard(), "As 7c 9d 3h 4s");
+    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold,
+              static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId())));
+    EXPECT_GT(seats().bottom().getUserInfo()->tableGold, gold);
+}
+
+TEST_F(PokerJourney, AReturnerFindsTheRoundAsItStands)
+{
+    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
+    tapWhenReady("Button_AcceptBid");
+    settle();
+    botPlays(2, {{"cmd", 2}});
+    botPlays(3, {{"cmd", 5}});
+    await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    advance(3);
+    botPlays(2, {{"cmd", 4}, {"rac", 1000}});
+
+    loseConnection();
+    advance(1);
+    screenshot("poker/returned");
+    EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
+    EXPECT_THAT(shownCards(1), ElementsAre(52, 52));
+    EXPECT_EQ(table().shownPots() + 1000, serverPots()) << "the pots, and the bet of the round before its player";
+    botPlays(3, {{"cmd", 2}});
+    awaitOwnTurn();
+    EXPECT_THAT(shownButtons(), ElementsAre("bid", "call", "fold"));
+    tap("Button_AcceptBid");
+    settle();
+
+    await("the turn card", [this] { return table().communityCards().count() == 4; });
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#include "ui/tables/xito/PokerScene.h"
+#include "ui/tables/common/TableTest.h"
+
+namespace {
+
+class PokerSceneTest : public TableTest {
+protected:
+    /// The own user is player 1 on seat 1 with 20,000 on the table; users 2 and 4 are players 2 and 3.
+    void openTable()
+    {
+        table = open<PokerScene>(GameId::Poker, 1, {2, 4});
+        advance(0.2F);
+    }
+    void tell(int eventId, std::string json)
+    {
+        ExtensionEventModel event{eventId == ExtensionEvent::Play ? "pm" : "em", eventId, std::move(json)};
+        table->onDispatchExtensionEvent(&event);
+    }
+    void play(const std::string& fields) { tell(ExtensionEvent::Play, "{" + fields + "}"); }
+    void start(int smallBlind, int bigBlindPlayer, int bigBlind)
+    {
+        play(fmt::format(R"("cmd": 0, "c": 1000, "dp": 1, "upi": [
+            {{"uid": 7, "pn": 1, "pos": 1, "pst": 0, "c": 20000}},
+            {{"uid": 2, "pn": 2, "pos": 2, "pst": 0, "c": 9000}},
+            {{"uid": 4, "pn": 3, "pos": 4, "pst": 0, "c": 9000}}],
+            "sbd": {{"pn": 2, "abc": {}}}, "bbd": {{"pn": {}, "abc": {}}}, "dldt": {{"pn": 0, "abc": 0}})",
+                         smallBlind, bigBlindPlayer, bigBlind));
+        advance(0.5F);
+    }
+    double betOf(int userId) const
+    {
+        return std::as_const(*table).seats().getPlayerWithUserId(userId)->getUserInfo()->tableGold;
+    }
+
+    PokerScene* table = nullptr;
+};
+
+TEST_F(PokerSceneTest, TheBlindsAreTakenFromTheSeatsAndTheBidStartsAboveThem)
+{
+    const struct {
+        int bigBlindPlayer;
+        int bigBlind;
+        long long bid;
+        double lastSeatGold;
+    } cases[] = {
+        {3, 200, 400, 8800}, // twice the big blind
+        {0, 200, 100, 9000}, // without a big blind, the small one, and the third player pays nothing
+    };
+    for (const auto& [bigBlindPlayer, bigBlind, bid, lastSeatGold] : cases) {
+        openTable();
+        start(100, bigBlindPlayer, bigBlind);
+        EXPECT_EQ(table->chosenBid(), bid) << bigBlindPlayer;
+        EXPECT_EQ(table->find<Button>("Button_Bid")->title(),
+                  text::fill(tr("title_to"), formatGold(static_cast<double>(bid))));
+        EXPECT_EQ(betOf(2), 8900);
+        EXPECT_EQ(betOf(4), lastSeatGold) << bigBlindPlayer;
+    }
+}
+
+TEST_F(PokerSceneTest, OnePanelShowsTheSumOfAtMostEightPots)
+{
+    openTable();
+    start(100, 3, 200);
+    play(R"("cmd": 23, "gdt": [{"c": 1000, "gci": 0, "lpn": [1, 2, 3]}, {"c": 2000, "gci": 1, "lpn": [1, 2]},
+                               {"c": 300, "gci": 2, "lpn": [1]}])");
+    EXPECT_EQ(table->shownPots(), 3300);
+    EXPECT_EQ(table->find("Panel_GroupCoin_1")->child<Label>("Text")->text(), "3.300");
+    std::string nine;
+    for (int pot = 0; pot < 9; ++pot)
+        nine += fmt::format(R"({}{{"c": 100, "gci": {}, "lpn": [1, 9, 12]}})", pot ? "," : "", pot);
+    play(R"("cmd": 23, "gdt": [)" + nine + "]");
+    EXPECT_EQ(table->shownPots(), 800) << "the ninth pot is left off";
+}
+
+TEST_F(PokerSceneTest, TheCountdownIsWhatTheServerWaitsLessTheResult)
+{
+    openTable();
+    start(100, 3, 200);
+    // The winner takes two pots: three flights, so the table shows the result for 4 s.
+    tell(ExtensionEvent::EndMatch,
+         R"({"du": 7, "suc": true, "rd": [[7, 1000, 21000, 1, 0, "7"], [2, -1000, 8000, 1, 0, "2"]],
+        "rmi": "7,1,21000,5,|2,2,8000,10,#7##pots${\"pn\":1,\"dgw\":[{\"c\":600,\"gci\":0},{\"c\":400,\"gci\":1}]}"})");
+    play(R"("cmd": "tosg", "to": 15000)");
+    advance(4.2F);
+    EXPECT_EQ(table->find<Label>("Text_CountDown")->text(), "9");
+    advance(12);
+    EXPECT_EQ(table->find<Label>("Text_CountDown")->text(), "0") << "never below";
+}
+
+} // namespace
