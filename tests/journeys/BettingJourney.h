@@ -1,6 +1,9 @@
 #pragma once
 
 #include "journeys/TableFrameJourney.h"
+#include "ui/framework/Money.h"
+#include "ui/framework/dialogs/DialogNotifyDataLayer.h"
+#include "ui/tables/common/ChangeGoldLayer.h"
 
 /// At the tables of Xi To and Lieng, where the bots bet at the usual pace.
 class BettingJourney : public TableFrameJourney {
@@ -40,6 +43,48 @@ protected:
         settle();
     }
     bool ownTurnShows() const { return find("Button_AcceptBid") || find("Button_Bid"); }
+    long long ownStack() const { return served->game()->view().tableGold.at(me().seat); }
+    std::string ownGoldShown() const { return seats().bottom().child<Label>("gold")->text(); }
+
+    /// Bets until the table gold is below ten bets, then brings one more bet through the buy-in button and its
+    /// dialog, in the middle of the match, and sees the seat and the server agree on what follows.
+    void topUpDuringTheMatch(std::string_view game)
+    {
+        const long long bet = 1'000;
+        const double end = now() + 90;
+        while (now() < end && served->isPlaying() && ownStack() >= 10 * bet) {
+            if (find("Button_AcceptBid"))
+                tap("Button_AcceptBid");
+            else if (find("Button_Bid")) {
+                tap("Button_Bid_1");
+                tap("Button_Bid");
+            }
+            advance(0.25F);
+        }
+        settle();
+        ASSERT_TRUE(served->isPlaying()) << "the match ended before the gold fell below ten bets";
+        const long long before = ownStack();
+        ASSERT_EQ(ownGoldShown(), formatGoldShort(static_cast<double>(before)));
+
+        await("the room's terms put away", [this] { return !find<DialogNotifyDataLayer>(); });
+        tap("Button_ChangeGold");
+        const auto* dialog = find<ChangeGoldLayer>();
+        ASSERT_TRUE(dialog) << "below ten bets the buy-in button opens the dialog";
+        screenshot(fmt::format("{}/topup", game));
+        const auto steps = findAll<Button>([dialog](Button& button) {
+            for (const Node* up = &button; up; up = up->parent())
+                if (up == dialog)
+                    return button.name() == "Button_Bid_1";
+            return false;
+        });
+        ASSERT_EQ(steps.size(), 1U);
+        tap(steps.front());
+        tap("Button_Confirm");
+        EXPECT_FALSE(find<ChangeGoldLayer>()) << "during a match, confirming closes the dialog";
+        await("the top-up on the seat", [&] { return ownGoldShown() != formatGoldShort(static_cast<double>(before)); });
+        EXPECT_EQ(ownStack(), before + bet) << "the server adds one bet";
+        EXPECT_EQ(ownGoldShown(), formatGoldShort(static_cast<double>(ownStack())));
+    }
 
     /// Takes the own turns as they come, until the match ends: raises once by half a bet and a bet, then calls and
     /// checks. Each stage is looked at through `look` once.

@@ -34,6 +34,12 @@ TEST_P(LiengStages, EveryStageOfAMatch)
 
 namespace {
 
+TEST_F(LiengJourney, ATopUpDuringTheMatchReachesTheSeatAndTheServer)
+{
+    sitAt(GameId::Lieng);
+    topUpDuringTheMatch("lieng");
+}
+
 TEST_F(LiengJourney, ALostConnectionMidRoundComesBackToTheSameCardsPotsAndTurn)
 {
     sitAt(GameId::Lieng);

@@ -1,5 +1,6 @@
 #include "journeys/BettingJourney.h"
 #include "journeys/InBothShapes.h"
+#include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/tables/common/BettingSeat.h"
 #include "ui/tables/common/ChangeGoldLayer.h"
 
@@ -44,14 +45,38 @@ TEST_F(XiToJourney, FromTheLobbyANewPlayerSitsIsOfferedTheBuyInAndIsDealtIn)
     tapWhenReady("quickJoin");
     awaitScene(SceneId::XiTo);
     await("the buy-in", [this] { return find<ChangeGoldLayer>() != nullptr; });
-    // The server brings ten bets to the table of its own accord, which closes the dialog.
-    await("the buy-in closed by the server", [this] { return !find<ChangeGoldLayer>(); });
+    // The server brings ten bets to the table of its own accord as it deals, which closes the dialog. The room's
+    // terms neither cover the dialog nor, once the match has begun, the first round.
+    bool covered = false;
+    await("the buy-in closed by the server", [&] {
+        covered = covered || find<DialogNotifyDataLayer>();
+        return !find<ChangeGoldLayer>();
+    });
+    EXPECT_FALSE(covered) << "the room's terms lay over the buy-in";
     served = sandbox.tableOf(kPlayer);
     ASSERT_TRUE(served);
     await(
         "the deal", [this] { return served->isPlaying(); }, 30);
     await("the own cards", [this] { return shownCards(0).size() == 2 && shownCards(0).back() != -1; });
     EXPECT_EQ(seats().bottom().child<Label>("gold")->text(), "10,000");
+    advance(1);
+    EXPECT_FALSE(find<DialogNotifyDataLayer>());
+}
+
+TEST_F(XiToJourney, TheRoomsTermsFollowABuyInPutAway)
+{
+    sandbox.addTable({.game = GameId::XiTo, .bots = 2});
+    enterLobby(GameId::XiTo);
+    tapWhenReady("quickJoin");
+    awaitScene(SceneId::XiTo);
+    await("the buy-in", [this] { return find<ChangeGoldLayer>() != nullptr; });
+    advance(0.5F);
+    ASSERT_TRUE(find<ChangeGoldLayer>());
+    EXPECT_FALSE(find<DialogNotifyDataLayer>());
+    tap("Button_Close");
+    await(
+        "the room's terms", [this] { return find<DialogNotifyDataLayer>() != nullptr; }, 1);
+    screenshot("xito/terms-after-buyin");
 }
 
 TEST_F(XiToJourney, ALostConnectionMidRoundComesBackToTheSameCardsAndTurn)
@@ -119,6 +144,12 @@ TEST_F(XiToJourney, AnEndOfMatchTurnsTheHiddenCardAndPutsEachRecordsGoldOnItsSea
     for (const RefPtr<Node>& card : cardPanel(0).children())
         EXPECT_EQ(card->color(), colors::kWhite) << "a short hand is not dimmed";
     EXPECT_FALSE(seats().bottom().parent()->child("text")) << "and has no name";
+}
+
+TEST_F(XiToJourney, ATopUpDuringTheMatchReachesTheSeatAndTheServer)
+{
+    sitAt(GameId::XiTo);
+    topUpDuringTheMatch("xito");
 }
 
 TEST_F(XiToJourney, AWatcherSeesTheMatchButNoBuyIn)

@@ -337,6 +337,11 @@ void SeatedTableScene::openEmoticons(const Z708Player& seat)
 
 void SeatedTableScene::updateShowInfo()
 {
+    switch (arrivalInfo()) {
+    case ArrivalInfo::Show: break;
+    case ArrivalInfo::Wait: return once(kArrivalTimer, 0.1F, [this] { updateShowInfo(); });
+    case ArrivalInfo::Skip: return;
+    }
     const Z708Room* terms = room();
     if (!terms || !app().ownUser || (terms->hostUserId == ownUserId() && app().ownUser->seat >= 0))
         return;

@@ -85,6 +85,9 @@ protected:
     virtual void placeJackpotWin(SkeletalAnimation& effect);
     /// The start request has gone out: by default the button hides.
     virtual void onStartRequested() { startButton().setVisible(false); }
+    /// Whether the room's terms show on arrival now, are looked at again a moment later, or are not shown.
+    enum class ArrivalInfo { Show, Wait, Skip };
+    virtual ArrivalInfo arrivalInfo() { return ArrivalInfo::Show; }
     /// Shows or hides the star marker of a seat, the mark of the player who keeps the star (who lays down first).
     /// Nothing by default.
     virtual void showStarMarker(Z708Player& /*seat*/, bool /*visible*/) {}

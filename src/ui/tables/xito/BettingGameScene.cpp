@@ -414,6 +414,15 @@ void BettingGameScene::stopCountDown()
     countdownLabel->setVisible(false);
 }
 
+BettingGameScene::ArrivalInfo BettingGameScene::arrivalInfo()
+{
+    if (child(DialogTag::BuyIn)) {
+        termsWaitedForBuyIn_ = true;
+        return ArrivalInfo::Wait;
+    }
+    return termsWaitedForBuyIn_ && playingFlag ? ArrivalInfo::Skip : ArrivalInfo::Show;
+}
+
 void BettingGameScene::onStartRequested()
 {
     stopCountDown();

@@ -80,6 +80,9 @@ protected:
     /// Places the panels for this many pots. They stay where the layout has them by default.
     virtual void placePotPanels(int /*count*/) {}
     void onStartRequested() override;
+    /// The buy-in, which a player answers first, is not covered by the room's terms; and once the match it waited
+    /// for has begun, the terms would cover the turn, so they are left to the top bar's settings.
+    ArrivalInfo arrivalInfo() override;
 
     bool isMaxTay() const;
     long long roomBet() const { return room() ? room()->getCoinBet() : 0; }
@@ -114,5 +117,6 @@ private:
 
     BettingGameStyle game_;
     Layout* layout_ = nullptr;
+    bool termsWaitedForBuyIn_ = false;
     PotPanels pots_;
 };

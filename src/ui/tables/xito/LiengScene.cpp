@@ -12,6 +12,8 @@ constexpr int kNotNamed = 10;
 constexpr int kMostPoints = 9;
 /// The hand types of a deal and of a result row.
 enum HandType { kPoints = 1, kAnh, kLieng, kHighLieng, kSap };
+/// The own hand's name, under the own cards: no wider than they are, so it stays off the own plate beside them.
+constexpr float kOwnHandNameScale = 0.8F;
 
 std::optional<std::string> handAnimation(int type, int points)
 {
@@ -205,7 +207,7 @@ void LiengScene::finishChiaBai(int firstPlayer, int points, int handType)
             layout().get("Panel_Board/Button_FlipCard")->setVisible(true);
     }
     if (own > 0 && handType < 8)
-        showHandName(decorationsOf(seats().bottom()).cardPanel(), handType, points, 1);
+        showHandName(decorationsOf(seats().bottom()).cardPanel(), handType, points, kOwnHandNameScale);
 }
 
 void LiengScene::showHandName(Node& cardPanel, int handType, int points, float scale)
@@ -306,7 +308,7 @@ void LiengScene::waitingGroupCoinFinish(const LiengEndMatchModel& result)
         Node& panel = decorationsOf(*seat).cardPanel();
         const int type = row->getWinType();
         if (type != kNotNamed && row->listCard.size() >= kHandSize)
-            showHandName(panel, type, row->getPointPlayer(), isOthers(*seat) ? 0.7F : 1);
+            showHandName(panel, type, row->getPointPlayer(), isOthers(*seat) ? 0.7F : kOwnHandNameScale);
         const Z708User* user = seat->getUserInfo();
         if (user && user->id == result.getWinner()) {
             Node& anchor = decorationsOf(*seat).anchor();

@@ -333,9 +333,12 @@ void XiToScene::showHand(const XTItemEndMatchModel& row, const Z708Player& seat,
                 place.y += own ? 6 : -6;
             if (type == 9)
                 place.y += own ? 22 : -23;
-            auto* name = decorations.anchor().add<SkeletalAnimation>(
-                {.at = place, .z = 100, .name = "text", .visible = false}, fmt::format("res/xito/spine/{}.json", type),
-                fmt::format("res/xito/spine/{}.atlas", type));
+            auto* name = decorations.anchor().add<SkeletalAnimation>({.z = 100, .name = "text", .visible = false},
+                                                                     fmt::format("res/xito/spine/{}.json", type),
+                                                                     fmt::format("res/xito/spine/{}.atlas", type));
+            // The name begins at its place and runs over the cards it names: centred there, it would reach over the
+            // seat's plate on the left.
+            name->setPosition(place + Vec2(name->dataSize().width / 2, 0));
             name->after(1, [name] {
                 name->setVisible(true);
                 name->loop("animation");
