@@ -14,6 +14,24 @@ protected:
         record(name + "Whole", percentile(frames, &FrameCost::whole, share));
     }
 
+    /// Records how many frames a stretch of play took, and their median and 99th percentile.
+    static void recordStretch(const std::string& count, const FrameCosts& frames)
+    {
+        record(count, static_cast<double>(frames.size()));
+        recordPercentile("median", frames, 0.5);
+        recordPercentile("p99", frames, 0.99);
+    }
+
+    /// Draws frames while `going` holds, for at most `seconds`.
+    void stepWhile(const std::function<bool()>& going, double seconds, const std::string& what)
+    {
+        for (const double deadline = now() + seconds; going();) {
+            if (now() > deadline)
+                throw std::runtime_error(what + " does not end");
+            stepFrame();
+        }
+    }
+
     /// Drags the list over its own height again and again. It turns round only at an end, so a long list keeps
     /// bringing rows that have never been shown.
     void scrollLobbyOf(int tables)
@@ -61,9 +79,7 @@ TEST_F(BusyHallFrames, MainRoad)
     playMatch(kThinkingSeconds);
     advance(2);
     const FrameCosts match = takeFrames();
-    record("matchFrames", static_cast<double>(match.size()));
-    recordPercentile("median", match, 0.5);
-    recordPercentile("p99", match, 0.99);
+    recordStretch("matchFrames", match);
 
     leaveTable();
     pressBack();
@@ -136,9 +152,7 @@ TEST_F(PhomFrames, Match)
     playMatch(0.5F);
     advance(2);
     const FrameCosts match = takeFrames();
-    record("matchFrames", static_cast<double>(match.size()));
-    recordPercentile("median", match, 0.5);
-    recordPercentile("p99", match, 0.99);
+    recordStretch("matchFrames", match);
 }
 
 /// Every frame of a nine-seat Poker match: the blinds, the hole cards, four rounds of bets with their chips and pots,
@@ -155,9 +169,7 @@ TEST_F(PokerFrames, NineSeatMatch)
     playMatch(0.5F);
     advance(5);
     const FrameCosts match = takeFrames();
-    record("matchFrames", static_cast<double>(match.size()));
-    recordPercentile("median", match, 0.5);
-    recordPercentile("p99", match, 0.99);
+    recordStretch("matchFrames", match);
 }
 
 /// Every frame of a Chan match that the player watches from the deal to the result.
@@ -169,16 +181,10 @@ TEST_F(BusyHallFrames, ChanMatch)
     join({.game = GameId::Chan, .bots = 4});
     await("the deal", [this] { return served->isPlaying(); });
     takeFrames();
-    for (const double deadline = now() + kLongestMatch; served->isPlaying();) {
-        if (now() > deadline)
-            throw std::runtime_error("The match does not end");
-        stepFrame();
-    }
+    stepWhile([this] { return served->isPlaying(); }, kLongestMatch, "The match");
     advance(2);
     const FrameCosts match = takeFrames();
-    record("matchFrames", static_cast<double>(match.size()));
-    recordPercentile("median", match, 0.5);
-    recordPercentile("p99", match, 0.99);
+    recordStretch("matchFrames", match);
 }
 
 /// Every frame of a Co Up game between two bots that the player watches: face-down pieces turned up, captures, both
@@ -191,16 +197,10 @@ TEST_F(BusyHallFrames, CoUpMatch)
     join({.game = GameId::CoUp, .bots = 2, .turnSeconds = 10});
     await("the first move", [this] { return served->isPlaying() && sandbox.view(kPlayer).turn != 0; });
     takeFrames();
-    for (const double deadline = now() + kLongestMatch; served->isPlaying();) {
-        if (now() > deadline)
-            throw std::runtime_error("The match does not end");
-        stepFrame();
-    }
+    stepWhile([this] { return served->isPlaying(); }, kLongestMatch, "The match");
     advance(2);
     const FrameCosts match = takeFrames();
-    record("matchFrames", static_cast<double>(match.size()));
-    recordPercentile("median", match, 0.5);
-    recordPercentile("p99", match, 0.99);
+    recordStretch("matchFrames", match);
 }
 
 /// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the
@@ -220,9 +220,7 @@ TEST_F(BusyHallFrames, TaiXiuRound)
         "the round's end", [this] { return !served->isPlaying(); }, 60);
     advance(2);
     const FrameCosts round = takeFrames();
-    record("roundFrames", static_cast<double>(round.size()));
-    recordPercentile("median", round, 0.5);
-    recordPercentile("p99", round, 0.99);
+    recordStretch("roundFrames", round);
 }
 
 /// Every frame of a Xoc Dia round at a table of eighteen bots, from the shake to the next one: a board full of chips,
@@ -238,15 +236,9 @@ TEST_F(BusyHallFrames, XocDiaRound)
     await(
         "a round from its start", [this, first] { return served->matchesDealt() > first; }, 60);
     takeFrames();
-    for (const double deadline = now() + kLongestRound; served->matchesDealt() == first + 1;) {
-        if (now() > deadline)
-            throw std::runtime_error("The round does not end");
-        stepFrame();
-    }
+    stepWhile([this, first] { return served->matchesDealt() == first + 1; }, kLongestRound, "The round");
     const FrameCosts round = takeFrames();
-    record("roundFrames", static_cast<double>(round.size()));
-    recordPercentile("median", round, 0.5);
-    recordPercentile("p99", round, 0.99);
+    recordStretch("roundFrames", round);
 }
 
 TEST_F(Frames, ShortLobby)
