@@ -51,7 +51,7 @@ void Z708Application::initAtlasGlobal()
 engine::Scene* Z708Application::getSceneByID(int id) const
 {
     const auto found = sceneFactories_.find(id);
-    return found == sceneFactories_.end() ? nullptr : found->second(id);
+    return found == sceneFactories_.end() || !found->second ? nullptr : found->second(id);
 }
 
 engine::Scene* Z708Application::getCurrentScene() const

@@ -28,7 +28,12 @@ public:
     static void initAtlasGlobal();
 
     void registerScene(int id, SceneFactory factory) { sceneFactories_[id] = std::move(factory); }
-    bool hasScene(int id) const { return sceneFactories_.contains(id); }
+    /// Whether a scene is registered for the id; an empty factory registers none.
+    bool hasScene(int id) const
+    {
+        const auto found = sceneFactories_.find(id);
+        return found != sceneFactories_.end() && found->second;
+    }
     /// A new scene; null for an unknown id.
     engine::Scene* getSceneByID(int id) const;
     engine::Scene* getCurrentScene() const;

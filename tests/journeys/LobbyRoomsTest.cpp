@@ -154,15 +154,11 @@ TEST_F(LobbyRooms, QuickJoinFindsATable)
 
 TEST_F(LobbyRooms, AGameThatThisClientCannotShowLeavesTheRoomAndSaysSo)
 {
-    // A game whose table this build does not have yet; the program knows its screens once it runs.
+    // A game whose table this build does not have: the program runs with its screen taken away.
     launch();
-    const std::pair<int, int> unbuilt[] = {
-        {GameId::TaiXiu, SceneId::TaiXiu}, {GameId::XocDia, SceneId::XocDia}, {GameId::Poker, SceneId::Poker}};
-    const auto game = std::ranges::find_if(unbuilt, [](const auto& game) { return !app().getSceneByID(game.second); });
-    if (game == std::end(unbuilt))
-        GTEST_SKIP() << "every game has its table";
-    sandbox.addTable({.game = game->first, .bots = 1});
-    enterLobby(game->first);
+    app().registerScene(SceneId::Poker, {});
+    sandbox.addTable({.game = GameId::Poker, .bots = 1});
+    enterLobby(GameId::Poker);
     tap(rows()[0]);
     awaitText("Trò chơi này sắp ra mắt. Mời bạn chơi một trò khác.");
     await("the player has left the table", [&] { return sandbox.tableOf(kPlayer) == nullptr; });
