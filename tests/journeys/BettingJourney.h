@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
@@ -119,5 +120,23 @@ protected:
             advance(0.25F);
         }
         ASSERT_FALSE(served->isPlaying()) << "the match did not end";
+    }
+};
+
+/// A betting table in both window shapes, where a match with three bots is pictured stage by stage.
+class BettingStages : public InBothShapes<BettingJourney> {
+protected:
+    /// Pictures the deal, each stage of the match, the result, the winnings and the wait for the next match, under
+    /// `folder`.
+    void lookAtEveryStage(int game, const std::string& folder)
+    {
+        sitAt(game, 3);
+        look(folder + "/deal", 2);
+        playMatch([&](std::string_view stage, float after) { look(fmt::format("{}/{}", folder, stage), after); });
+        look(folder + "/result", 1.6F);
+        look(folder + "/winnings", 1.6F);
+        await(
+            "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);
+        look(folder + "/waiting", 0.2F);
     }
 };

@@ -15,19 +15,12 @@ TEST_F(LiengJourney, AMatchIsPlayedFromTheDealToTheResult)
     playMatch();
 }
 
-using LiengStages = InBothShapes<BettingJourney>;
+using LiengStages = BettingStages;
 INSTANTIATE_IN_BOTH_SHAPES(LiengStages);
 
 TEST_P(LiengStages, EveryStageOfAMatch)
 {
-    sitAt(GameId::Lieng, 3);
-    look("lieng/deal", 2);
-    playMatch([this](std::string_view stage, float after) { look(fmt::format("lieng/{}", stage), after); });
-    look("lieng/result", 1.6F);
-    look("lieng/winnings", 1.6F);
-    await(
-        "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);
-    look("lieng/waiting", 0.2F);
+    lookAtEveryStage(GameId::Lieng, "lieng");
 }
 
 } // namespace

@@ -19,19 +19,12 @@ TEST_F(XiToJourney, AMatchIsPlayedFromTheDealToTheResult)
     playMatch();
 }
 
-using XiToStages = InBothShapes<BettingJourney>;
+using XiToStages = BettingStages;
 INSTANTIATE_IN_BOTH_SHAPES(XiToStages);
 
 TEST_P(XiToStages, EveryStageOfAMatch)
 {
-    sitAt(GameId::XiTo, 3);
-    look("xito/deal", 2);
-    playMatch([this](std::string_view stage, float after) { look(fmt::format("xito/{}", stage), after); });
-    look("xito/result", 1.6F);
-    look("xito/winnings", 1.6F);
-    await(
-        "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);
-    look("xito/waiting", 0.2F);
+    lookAtEveryStage(GameId::XiTo, "xito");
 }
 
 } // namespace
