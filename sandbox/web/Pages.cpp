@@ -142,20 +142,21 @@ std::string linkedPageWith(std::string_view title, std::string_view html)
 
 void addPageCalls(WebApi& api, std::function<std::string()> origin, OwnPages ownPages)
 {
-    api.add("getlinkbytype", WebApi::Access::SignedIn, [origin = std::move(origin),
-                                                         ownPages = std::move(ownPages)](const WebCall& call) {
-        const std::string type = call["type"];
-        if (!linkedPage(type))
-            return failure("Trang này hiện chưa có.");
-        if (const auto own = ownPages.find(type); own != ownPages.end() && call.caller)
-            return success(JsonArray{JsonObject{{"url", origin() + own->second(*call.caller)}, {"type", type}}});
-        // The id only picks among pages of one type; a page of the sandbox is the same for every id.
-        std::string id = call["id"];
-        if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
-            id.clear();
-        std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
-        return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
-    });
+    api.add(
+        "getlinkbytype", WebApi::Access::SignedIn,
+        [origin = std::move(origin), ownPages = std::move(ownPages)](const WebCall& call) {
+            const std::string type = call["type"];
+            if (!linkedPage(type))
+                return failure("Trang này hiện chưa có.");
+            if (const auto own = ownPages.find(type); own != ownPages.end() && call.caller)
+                return success(JsonArray{JsonObject{{"url", origin() + own->second(*call.caller)}, {"type", type}}});
+            // The id only picks among pages of one type; a page of the sandbox is the same for every id.
+            std::string id = call["id"];
+            if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+                id.clear();
+            std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
+            return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
+        });
 }
 
 } // namespace sandbox

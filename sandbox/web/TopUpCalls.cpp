@@ -56,9 +56,9 @@ struct Product {
 };
 
 constexpr Product kProducts[] = {
-    {"z708.gold.20k", "Gói 20.000", 22'000, 20'000},      {"z708.gold.50k", "Gói 50.000", 49'000, 50'000},
-    {"z708.gold.100k", "Gói 100.000", 99'000, 105'000},   {"z708.gold.200k", "Gói 200.000", 199'000, 215'000},
-    {"z708.gold.500k", "Gói 500.000", 499'000, 550'000},  {"z708.gold.1m", "Gói 1.000.000", 999'000, 1'120'000},
+    {"z708.gold.20k", "Gói 20.000", 22'000, 20'000},     {"z708.gold.50k", "Gói 50.000", 49'000, 50'000},
+    {"z708.gold.100k", "Gói 100.000", 99'000, 105'000},  {"z708.gold.200k", "Gói 200.000", 199'000, 215'000},
+    {"z708.gold.500k", "Gói 500.000", 499'000, 550'000}, {"z708.gold.1m", "Gói 1.000.000", 999'000, 1'120'000},
 };
 
 std::string gold(long long amount)
@@ -68,8 +68,8 @@ std::string gold(long long amount)
 
 std::string now()
 {
-    return fmt::format("{:%d/%m/%Y %H:%M}", fmt::localtime(std::chrono::system_clock::to_time_t(
-                                                 std::chrono::system_clock::now())));
+    return fmt::format("{:%d/%m/%Y %H:%M}",
+                       fmt::localtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
 }
 
 /// Whatever the player typed, as text of a page.

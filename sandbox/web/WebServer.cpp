@@ -38,7 +38,8 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
-    addPageCalls(api_, [this] { return origin(); }, topUpCalls_.ownPages());
+    addPageCalls(
+        api_, [this] { return origin(); }, topUpCalls_.ownPages());
 }
 
 void WebServer::shutDown()

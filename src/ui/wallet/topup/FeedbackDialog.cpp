@@ -10,8 +10,8 @@ constexpr Color kPlaceholderColor{153, 153, 153};
 
 EditBox* addBox(Node& panel, int tag, std::string placeholder)
 {
-    auto* box = panel.add<EditBox>({.at = panel.size().center(), .tag = tag},
-                                   Size(panel.width() - 20, panel.height()), "render-transparent.png");
+    auto* box = panel.add<EditBox>({.at = panel.size().center(), .tag = tag}, Size(panel.width() - 20, panel.height()),
+                                   "render-transparent.png");
     box->setTextStyle({kRegularFont, 30});
     box->setPlaceholderStyle({kRegularFont, 30, colors::kWhite});
     box->setPlaceholder(std::move(placeholder));
@@ -24,7 +24,7 @@ void FeedbackDialog::setUp()
 {
     Z708BaseDialog::setUp();
     addTouchEventListener();
-    auto* layout = content().add<Layout>({}, "FeedbackDialogTARV.csb");
+    auto* layout = Z708BaseDialog::content().add<Layout>({}, "FeedbackDialogTARV.csb");
     const auto wire = [&](std::string_view name, int tag) {
         auto* button = layout->get<Button>(name);
         button->setTag(tag);

@@ -17,7 +17,7 @@ public:
     explicit FeedbackDialog(int tag) : Z708BaseDialog(tag) {}
 
     /// The content as typed, which is what is sent.
-    const std::string& content() const { return content_; }
+    const std::string& typedContent() const { return content_; }
     /// What the content display shows.
     const std::string& shownContent() const;
 

@@ -36,7 +36,7 @@ public:
     {
         setSize(kSize);
         add<NineSlice>({.anchor = anchors::kBottomLeft}, "v2.png", kSize);
-        add<Sprite>({.at = {kSize.width / 2, 80}, .scale = 0.75f}, "chung/Goi1k.png");
+        add<Sprite>({.at = {kSize.width / 2, 68}, .scale = 0.55f}, "chung/Goi1k.png");
         store_ = addLine(kSize.height - 3, 24);
         caption_ = addLine(kSize.height - 40, 28);
         value_ = addLine(8, 28, anchors::kBottom);
@@ -75,17 +75,19 @@ void NapGold::setUp()
 {
     FullScreenDialog::setUp();
     const Size window = screenSize();
-    const Rect panel = frame().panel().boundingBox();
+    const Rect panel = frame().panel().bounds();
 
     const ConfigGameModel* config = ConfigManager::getInstance()->getConfigGameModel();
     storeOff_ = config && config->getVerDisableIAP() >= kStoreOffFrom;
     cardTabsOff_ = !config || config->getVersion() < kCardTabsFrom;
 
-    for (const int number : {kCard, kStore, kRate, kHistory})
-        layers_[number] = content().add<Node>({.z = 1}, window);
+    for (const int number : {kCard, kStore, kRate, kHistory}) {
+        layers_[number] = content().add<Node>({.z = 1});
+        layers_[number]->setSize(window);
+    }
 
     tabs_ = content().add<TabStrip>({.at = {panel.left(), panel.top() - kTabHeight}, .z = 2}, TabLook::Shaded,
-                                    Size(panel.width() / 4, kTabHeight));
+                                    Size(panel.size.width / 4, kTabHeight));
     tabs_->addTab(kCard, tr("title_thecao"));
     tabs_->addTab(kStore, tr("title_inapp"));
     tabs_->addTab(kRate, tr("title_tygia"));
@@ -129,11 +131,12 @@ void NapGold::changeTab(int number)
         layer->setVisible(tab == number);
     tabs_->select(number);
 
-    const Rect panel = frame().panel().boundingBox();
+    const Rect panel = frame().panel().bounds();
     const auto addArea = [&](Node*& area) {
-        if (!area)
-            area = layers_.at(number)->add<Node>({.at = {panel.left(), panel.bottom()}},
-                                                 Size(panel.width(), panel.height() - 95));
+        if (!area) {
+            area = layers_.at(number)->add<Node>({.at = {panel.left(), panel.bottom()}});
+            area->setSize(Size(panel.size.width, panel.size.height - 95));
+        }
     };
     switch (number) {
     case kStore:
@@ -162,7 +165,7 @@ void NapGold::initTheCao()
 
     auto* goldPanel = layer.add<NineSlice>({.at = {kMiddle, top - 260}, .anchor = anchors::kBottom}, "v2.png",
                                            Size(screenSize().width - 300, 70));
-    const float goldLine = goldPanel->boundingBox().center().y;
+    const float goldLine = goldPanel->bounds().center().y;
     layer.add<Label>({.at = {kMiddle, goldLine}, .anchor = anchors::kRight}, tr("text_goldhienco"), kRegularFont, 30);
     const ProfileModel* profile = ProfileManager::getInstance()->getProfile();
     goldLabel_ = layer.add<Label>({.at = {kMiddle, goldLine}, .anchor = anchors::kLeft},
@@ -172,7 +175,7 @@ void NapGold::initTheCao()
     // The networks stand in two rows, Mobi and Vina on the left of the middle, the others on its right.
     const Size icon = Sprite("napgold/icon_mobi.png").size();
     const float iconX = kMiddle - 55 - icon.width;
-    const float mobiY = goldPanel->boundingBox().bottom() - (1.5f * icon.height + 10);
+    const float mobiY = goldPanel->bounds().bottom() - (1.5f * icon.height + 10);
     const float vinaY = mobiY - 30 - icon.height;
     addProvider(layer, kMobi, "napgold/icon_mobi.png", {iconX, mobiY}, anchors::kBottomLeft);
     addProvider(layer, kVina, "napgold/icon_vina.png", {iconX, vinaY}, anchors::kBottomLeft);
@@ -182,13 +185,12 @@ void NapGold::initTheCao()
     const float bitX = rightX + icon.width + 40 + (rightX - kMiddle);
     addProvider(layer, kBit, "napgold/icon_bit.png", {bitX, vinaY + icon.height / 2}, anchors::kLeft);
 
-    const float left = goldPanel->boundingBox().left();
+    const float left = goldPanel->bounds().left();
     const Size boxSize{560, 80};
     const auto addBox = [&](float y, int tag, const char* placeholder) {
         layer.add<NineSlice>({.at = {left, y}, .anchor = anchors::kBottomLeft}, "createroom/gamble_box.png", boxSize);
-        auto* box = layer.add<EditBox>({.at = {left + 20, y + boxSize.height / 2}, .anchor = anchors::kLeft,
-                                        .z = 1, .tag = tag},
-                                       Size(485, 64));
+        auto* box = layer.add<EditBox>(
+            {.at = {left + 20, y + boxSize.height / 2}, .anchor = anchors::kLeft, .z = 1, .tag = tag}, Size(485, 64));
         box->setTextStyle({kRegularFont, 25});
         box->setPlaceholderStyle({kRegularFont, 25, colors::kWhite});
         box->setPlaceholder(tr(placeholder));
@@ -209,14 +211,14 @@ void NapGold::initTheCao()
 void NapGold::addProvider(Node& layer, int tag, Picture icon, Vec2 iconAt, Vec2 iconAnchor)
 {
     auto* sprite = layer.add<Sprite>({.at = iconAt, .anchor = iconAnchor}, std::move(icon));
-    const Rect iconBox = sprite->boundingBox();
+    const Rect iconBox = sprite->bounds();
     auto* box = layer.add<CheckBox>({.anchor = anchors::kBottomLeft}, "createroom/checkbox_time_off.png",
                                     "createroom/checkbox_time_on.png");
     box->setPosition({iconBox.left() - 20 - box->width(), iconBox.center().y - box->height() / 2});
     box->setTouchable(false);
     box->setChecked(tag == kMobi);
     // The whole row, from the box to the end of the icon, chooses the network.
-    const Rect row = box->boundingBox().united(iconBox);
+    const Rect row = box->bounds().united(iconBox);
     auto* area = layer.add<Widget>({.at = row.origin, .anchor = anchors::kBottomLeft, .z = 1, .tag = tag}, row.size);
     area->setName(fmt::format("provider{}", tag));
     onTap(area, [this, tag] { btnCheckBoxClick(tag); });
@@ -255,12 +257,12 @@ void NapGold::touchBtnNap()
 void NapGold::initInApp()
 {
     Node& layer = *layers_.at(kStore);
-    const Rect panel = frame().panel().boundingBox();
-    const Size area{panel.width(), panel.height() - 120};
+    const Rect panel = frame().panel().bounds();
+    const Size area{panel.size.width, panel.size.height - 120};
     const float gridWidth = 3 * 300;
-    storeGrid_ = layer.add<TableView>({.at = {panel.left() + (area.width - gridWidth) / 2, panel.bottom() + 1},
-                                       .tag = kStoreGridTag},
-                                      Size(gridWidth, area.height), Direction::Vertical, FillOrder::TopDown);
+    storeGrid_ = layer.add<TableView>(
+        {.at = {panel.left() + (area.width - gridWidth) / 2, panel.bottom() + 1}, .tag = kStoreGridTag},
+        Size(gridWidth, area.height), Direction::Vertical, FillOrder::TopDown);
     storeGrid_->setLanes(3);
     storeGrid_->setSource({.count = [this] { return static_cast<int>(products_.size()); },
                            .cellSize = [](int) { return Size(300, 225); },
@@ -372,8 +374,7 @@ void NapGold::onbtnNapGold()
     if (code.empty())
         return showNotice(tr("otp_empty"));
     app().showLoading("Nap OTP");
-    WebServiceManager::getInstance()->processSmsOtp(phoneBox_ ? phoneBox_->text() : "", otpAmount_, code,
-                                                     requestCode_);
+    WebServiceManager::getInstance()->processSmsOtp(phoneBox_ ? phoneBox_->text() : "", otpAmount_, code, requestCode_);
 }
 
 void NapGold::onSelectRateBet(long long fee, long long gold)

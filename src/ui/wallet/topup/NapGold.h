@@ -54,9 +54,10 @@ public:
     int smsIndex() const { return smsIndex_; }
     const std::string& otpAmount() const { return otpAmount_; }
 
+    void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
+
 protected:
     void setUp() override;
-    void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
 
 private:
     struct Provider {
@@ -93,7 +94,7 @@ private:
     // The SMS syntaxes and the one-time codes.
     int smsIndex_ = 0;
     std::vector<SyntaxInfo> syntaxes_;
-    CarrierLists carriers_;
+    topup::CarrierLists carriers_;
     std::string otpAmount_;
     std::string requestCode_;
     EditBox* phoneBox_ = nullptr;
