@@ -7,7 +7,9 @@
 #include "ui/framework/Money.h"
 #include "ui/wallet/topup/FeedbackDialog.h"
 #include "ui/wallet/topup/NapGold.h"
+#include "webservice/ConfigManager.h"
 #include "webservice/models/AccountModels.h"
+#include "webservice/models/PaymentModels.h"
 
 namespace {
 
@@ -243,6 +245,68 @@ TEST_F(TopUp, OpensFromTheLobbyAndFromATable)
     settle();
     EXPECT_THAT(sent("088"), SizeIs(asked + 1)) << "the table asks the game server for the new gold";
     EXPECT_EQ(goldOnServer(), kGold + card.value);
+}
+
+TEST_F(TopUp, TheConfigurationSwitchesTabsOff)
+{
+    signIn();
+    ConfigGameModel& config = *ConfigManager::getInstance()->getConfigGameModel();
+    config.setVersion(1); // no phone cards, rate or history
+    openFromHall();
+    EXPECT_EQ(NapGold::_indexTab1, NapGold::kStore);
+    EXPECT_THAT(sandbox.webCalls("listproduct"), SizeIs(1)) << "the store asks for its products at once";
+    EXPECT_FALSE(showsText(tr("title_thecao")));
+    tap("close");
+    settle();
+
+    config.setVerDisableIAP(3); // nor the store
+    openFromHall();
+    EXPECT_EQ(NapGold::_indexTab1, NapGold::kRate);
+    EXPECT_THAT(awaitPage(), HasSubstr("100.000 G"));
+    EXPECT_FALSE(showsText(tr("title_inapp")));
+}
+
+TEST_F(TopUp, TheSmsSyntaxesAndTheOneTimeCodesWaitForTheirWidgets)
+{
+    NapGold& dialog = *openFromHall();
+    ListSyntax syntaxes;
+    syntaxes.parse(R"({"status":1,"data":[{"dauso":"8785","syntaxMB":"NAP {uid}","syntaxVT":"ZV {uid}"},
+                                          {"dauso":"8685","syntaxVN":"VN","syntaxVT":""}]})");
+    dialog.onWebserviceSuccess(std::string(Api::kSmsSyntax), &syntaxes);
+    NapGold::_indexTab1 = NapGold::kSms;
+
+    const std::string own = std::to_string(sandbox.account(kPlayer).id);
+    dialog.btnCheckBoxClick(99);
+    EXPECT_EQ(NapGold::_indexSMS, 3);
+    host->results[PlatformResult::HasSim] = "true";
+    dialog.smsCellTouched(0);
+    EXPECT_THAT(host->textsOf(PlatformRequest::SendTopUpSms), testing::ElementsAre("8785,ZV " + own));
+    host->results[PlatformResult::HasSim] = "false";
+    dialog.btnCheckBoxClick(98);
+    dialog.smsCellTouched(0);
+    settle();
+    ASSERT_TRUE(showsText(tr("none_sim")));
+    EXPECT_THAT(host->textsOf(PlatformRequest::SendTopUpSms), SizeIs(1));
+    pressBack();
+    settle();
+
+    PriceOtpInfo prices;
+    prices.parse(R"({"status":1,"data":[{"Fee":10000,"Gold":9000},{"Fee":20000,"Gold":19000}]})");
+    auto* menu = dialog.addChild(dialog.makeRateMenu({300, 50}, prices.listData), {.z = 10});
+    menu->setPosition({400, 300});
+    EXPECT_EQ(dialog.otpAmount(), "");
+    dialog.onSelectRateBet(20'000, 19'000);
+    EXPECT_EQ(dialog.otpAmount(), "20000");
+
+    dialog.onbtnNapGold();
+    settle();
+    ASSERT_TRUE(showsText(tr("otp_empty")));
+    pressBack();
+    settle();
+    dialog.onbtnOTP();
+    awaitWebReplies();
+    ASSERT_THAT(sandbox.webCalls("RequestSmsOtp"), SizeIs(1));
+    EXPECT_EQ(sandbox.webCalls("RequestSmsOtp")[0]["price"], "20000");
 }
 
 class Feedback : public Journey {};
