@@ -6,6 +6,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/Money.h"
 #include "ui/wallet/topup/FeedbackDialog.h"
+#include "ui/wallet/topup/GopYDialog.h"
 #include "ui/wallet/topup/NapGold.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/models/AccountModels.h"
@@ -369,6 +370,21 @@ TEST_F(Feedback, ARefusalKeepsTheDialogAndTheSendButtonTriesAgain)
     EXPECT_THAT(sandbox.webCalls("feedbackad"), SizeIs(3));
     EXPECT_EQ(sandbox.webCalls("feedbackad").back().decoded("content"), "Bàn chơi bị treo khi vào ván");
     EXPECT_FALSE(find<FeedbackDialog>());
+}
+
+TEST_F(Feedback, TheOlderFormClosesAndSendsNothing)
+{
+    openSignIn();
+    screen()->add<GopYDialog>({.z = ZOrder::Dialog}, DialogTag::Feedback);
+    settle();
+    screenshot("wallet/gopy");
+    fillIn("title", "Tiêu đề");
+    tapText(tr("feedback_send"));
+    awaitWebReplies();
+    EXPECT_THAT(sandbox.webCalls("feedbackad"), SizeIs(0));
+    tap("buttonClose");
+    settle();
+    EXPECT_FALSE(find<GopYDialog>());
 }
 
 using TopUpLook = InBothShapes<TopUp>;
