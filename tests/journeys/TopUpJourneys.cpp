@@ -400,6 +400,12 @@ TEST_P(TopUpLook, TheCardTabAndTheFeedback)
     tap("Panel_Purchase");
     awaitWebReplies();
     look("wallet/topup-card");
+    for (const auto& [tab, name] :
+         {std::pair("title_inapp", "wallet/topup-store"), std::pair("title_lichsu_giaodich", "wallet/topup-history")}) {
+        tapText(tr(tab));
+        awaitWebReplies();
+        look(name, 1);
+    }
 }
 
 } // namespace
