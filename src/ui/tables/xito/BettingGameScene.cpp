@@ -376,6 +376,7 @@ void BettingGameScene::openBuyIn()
 {
     if (child(DialogTag::BuyIn))
         return;
+    hideDialogNotifyData(); // the room's terms would lie over the dialog
     add<ChangeGoldLayer>({.z = ZOrder::Dialog}, isMaxTay())->setIsPlaying(playingFlag);
 }
 
