@@ -3,6 +3,7 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 
+#include "ui/framework/dialogs/DialogExitGameLayer.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include <random>
 
@@ -304,6 +305,30 @@ TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
     advance(6);
     EXPECT_FALSE(me().isSeated());
     EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
+}
+
+TEST_F(MauBinhJourney, TheMenuLeavesWhileArrangingAndAnOpenLeaveBoxGoesWithTheNextDeal)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    ASSERT_TRUE(dialog().isShown());
+    const Node& star = *screen()->find("star")->parent();
+    EXPECT_FALSE(star.isShown()) << "the top bar's star would lie over the first card";
+    chooseInMenu("key_title_sub_menu_exit_room");
+    const auto* box = find<DialogExitGameLayer>();
+    ASSERT_TRUE(box) << "the menu answers over the arrangement";
+    EXPECT_GT(box->z(), dialog().z()) << "and its box lies over it";
+    screenshot("maubinh/leave-while-arranging");
+
+    botFinishes(1); // the box stands over the arrangement: its own Finish is out of reach
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    EXPECT_TRUE(star.isShown());
+    const int dealt = served->matchesDealt();
+    await(
+        "the next deal", [&] { return served->matchesDealt() > dealt; }, 60);
+    settle();
+    EXPECT_FALSE(find<DialogExitGameLayer>()) << "the question was of the match before";
+    EXPECT_TRUE(me().isSeated());
 }
 
 /// Seeded matches against three bots through taps alone, with the connection cut at random moments. Once the cards are
