@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,8 @@ Usage: z708-sandbox [options]
                      try what comes before the bots' moves, such as arranging a whole Mau Binh hand
   --demo-name NAME   the demo account (demo)
   --demo-password P  its password, which is printed (demo123)
+  --bot-pace MS      how long a bot usually thinks before it moves (1400)
+  --turn-seconds N   every table's turns last N seconds, whatever its creator chose (5 to 3600)
   --verbose          log the name of every request
   --help             show this text
 )";
@@ -82,6 +85,10 @@ CommandLine parse(std::span<char*> arguments)
             line.demoName = value();
         else if (option == "--demo-password")
             line.demoPassword = value();
+        else if (option == "--bot-pace")
+            line.options.botPace = sandbox::Millis(numberIn<unsigned>(value()));
+        else if (option == "--turn-seconds")
+            line.options.turnSeconds = std::clamp(numberIn<int>(value()), 5, 3600);
         else if (option == "--verbose")
             logs::setLevel(logs::Level::Debug);
         else if (option == "--help" || option == "-h")
