@@ -17,8 +17,6 @@ Usage: z708-sandbox [options]
   --data FOLDER      where accounts and gold are kept ($XDG_DATA_HOME/z708-sandbox)
   --assets FOLDER    the client's assets, for its configuration files (../assets from this program)
   --seed N           the same seed deals the same cards (a random one)
-  --bot-pace MS      how long a bot thinks over a move, give or take two fifths (1400); a longer one leaves time to
-                     try what comes before the bots' moves, such as arranging a whole Mau Binh hand
   --demo-name NAME   the demo account (demo)
   --demo-password P  its password, which is printed (demo123)
   --bot-pace MS      how long a bot usually thinks before it moves (1400)
@@ -32,7 +30,6 @@ struct CommandLine {
     std::string demoName = "demo";
     std::string demoPassword = "demo123";
     bool help = false;
-    std::optional<sandbox::Millis> botPace;
 };
 
 std::filesystem::path defaultDataFolder()
@@ -79,8 +76,6 @@ CommandLine parse(std::span<char*> arguments)
             line.options.assets = value();
         else if (option == "--seed")
             line.options.seed = numberIn<unsigned>(value());
-        else if (option == "--bot-pace")
-            line.botPace = sandbox::Millis(numberIn<unsigned>(value()));
         else if (option == "--demo-name")
             line.demoName = value();
         else if (option == "--demo-password")
@@ -103,8 +98,6 @@ void serve(const CommandLine& line)
 {
     sandbox::Sandbox sandbox(line.options);
     sandbox.addAccount(line.demoName, line.demoPassword);
-    if (line.botPace)
-        sandbox.setBotPace(*line.botPace);
     sandbox.runUntilSignalled([&] {
         fmt::print("Sandbox ready at {} (game port {}, seed {}). Demo account: {} / {}\n", sandbox.configEndpoint(),
                    sandbox.gamePort(), line.options.seed, line.demoName, line.demoPassword);
