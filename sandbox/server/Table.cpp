@@ -373,8 +373,10 @@ void Table::deal()
     }
     phase_ = Phase::Playing;
     ++matchesDealt_;
-    for (User* user : players)
+    for (User* user : players) {
         user->inMatch = true;
+        goldAtDeal_[user->id()] = user->account.gold;
+    }
     publish();
     collectJackpot();
     game_->start(players, std::exchange(house().nextDeal, std::nullopt));
@@ -421,6 +423,9 @@ void Table::endMatch(Account& winner)
 
 void Table::endMatch()
 {
+    for (const auto& [id, before] : std::exchange(goldAtDeal_, {}))
+        if (const Account* account = house().accounts.find(id))
+            house().profiles.recordMatch(*account, lobby_.kind().id, account->gold - before);
     for (User* member : members_)
         member->inMatch = false;
     phase_ = Phase::Waiting;

@@ -126,23 +126,32 @@ std::string pageAt(std::string_view path)
             return fmt::format(kFrame, fmt::arg("title", page.title), fmt::arg("text", page.text));
     if (path.starts_with(kLinkPath))
         if (const Page* page = linkedPage(path.substr(kLinkPath.size())))
-            return fmt::format(kLinkedFrame, fmt::arg("title", page->title), fmt::arg("text", page->text));
+            return linkedPageOf(page->title, page->text);
     return {};
 }
 
-void addPageCalls(WebApi& api, std::function<std::string()> origin)
+std::string linkedPageOf(std::string_view title, std::string_view body)
 {
-    api.add("getlinkbytype", WebApi::Access::SignedIn, [origin = std::move(origin)](const WebCall& call) {
-        const std::string type = call["type"];
-        if (!linkedPage(type))
-            return failure("Trang này hiện chưa có.");
-        // The id only picks among pages of one type; a page of the sandbox is the same for every id.
-        std::string id = call["id"];
-        if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
-            id.clear();
-        std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
-        return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
-    });
+    return fmt::format(kLinkedFrame, fmt::arg("title", title), fmt::arg("text", body));
+}
+
+void addPageCalls(WebApi& api, std::function<std::string()> origin,
+                  std::function<std::string(const std::string& type, const Account& caller)> personalLink)
+{
+    api.add("getlinkbytype", WebApi::Access::SignedIn,
+            [origin = std::move(origin), personalLink = std::move(personalLink)](const WebCall& call) {
+                const std::string type = call["type"];
+                if (const std::string own = personalLink ? personalLink(type, *call.caller) : ""; !own.empty())
+                    return success(JsonArray{JsonObject{{"url", origin() + own}, {"type", type}}});
+                if (!linkedPage(type))
+                    return failure("Trang này hiện chưa có.");
+                // The id only picks among pages of one type; a page of the sandbox is the same for every id.
+                std::string id = call["id"];
+                if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+                    id.clear();
+                std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
+                return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
+            });
 }
 
 } // namespace sandbox

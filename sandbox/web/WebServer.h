@@ -3,6 +3,7 @@
 #include "sandbox/net/Http.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
+#include "sandbox/web/ProfileCalls.h"
 
 namespace sandbox {
 
@@ -46,7 +47,7 @@ private:
     void receive(LinkId link, std::string_view bytes);
     void serve(LinkId link, Connection& connection);
     WebFault takeFault(const std::string& api);
-    HttpResponse respond(const std::string& path, const WebCall& call);
+    HttpResponse respond(const HttpRequest& request, const WebCall& call);
     std::string pictureAt(const std::string& path);
     void finish(LinkId link, std::string_view bytes);
 
@@ -54,6 +55,7 @@ private:
     const Deployment& deployment_;
     WebApi api_;
     AccountCalls accountCalls_;
+    ProfileCalls profileCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;

@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "ui/framework/DialogRegistry.h"
 #include "ui/frontdoor/LoadingScene.h"
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
@@ -16,6 +17,8 @@
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/wallet/account/DisPlayName.h"
+#include "ui/wallet/account/UserInforScence.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -35,4 +38,9 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
     application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
+
+    DialogRegistry::getInstance()->add<dialogs::OwnProfile>(
+        [](const auto& request) { return UserInforScence::create(request.tag); });
+    DialogRegistry::getInstance()->add<dialogs::DisplayName>(
+        [](const auto& request) { return DisPlayName::create(request.tag, request.provider); });
 }
