@@ -248,9 +248,11 @@ std::string ProfileCalls::goldHistoryPage(const Account& account)
 <p>Vàng thắng thua trong các ván, vàng chuyển và nhận sẽ được ghi lại tại đây.</p></div>)");
     body += "<table><tr><th>Thời gian</th><th>Nội dung</th><th>Thay đổi</th><th>Còn lại</th></tr>";
     for (const GoldChange& change : changes)
-        body += fmt::format(R"(<tr><td>{}</td><td>{}</td><td class="gold">{} G</td><td>{} G</td></tr>)", change.at,
-                            escaped(change.gameId != 0 ? "Ván " + gameName(change.gameId) : change.what),
-                            grouped(change.change, true), grouped(change.balance, false));
+        body += fmt::format(R"(<tr><td>{}</td><td>{}</td><td style="color: {}; font-weight: bold">{} G</td>)"
+                            R"(<td>{} G</td></tr>)",
+                            change.at, escaped(change.gameId != 0 ? "Ván " + gameName(change.gameId) : change.what),
+                            change.change < 0 ? "#ff7b6b" : "#ffd866", grouped(change.change, true),
+                            grouped(change.balance, false));
     return linkedPageOf("Lịch sử vàng", body + "</table>");
 }
 

@@ -2,8 +2,10 @@
 #include "engine/graphics/Image.h"
 #include "engine/widgets/WebView.h"
 #include "fixtures/LogCapture.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/panes/PageHost.h"
 #include "ui/wallet/account/DisPlayName.h"
 #include "ui/wallet/account/UserInforScence.h"
 #include "webservice/ConfigManager.h"
@@ -144,7 +146,7 @@ TEST_F(AccountJourney, RecordsAndTheGoldHistoryComeFromPlay)
     awaitWebReplies();
 
     openProfile();
-    tap("tab2");
+    tapText(tr("achievement"));
     await("the record", [&] { return recordValue("win") == "1"; });
     EXPECT_EQ(recordValue("lose"), "0");
     EXPECT_EQ(sandbox.webCalls("gettopachievementbyspecialgame").back()["gameid"], std::to_string(GameId::TLMN));
@@ -156,18 +158,18 @@ TEST_F(AccountJourney, RecordsAndTheGoldHistoryComeFromPlay)
     });
     await("its record", [&] { return recordValue("win") == "0"; });
 
-    tap("tab3");
-    auto* view = profileDialog()->goldHistoryLayer().child<engine::WebView>(UserInforScence::kWebViewTag);
+    tapText(tr("historygold"));
+    auto* view = profileDialog()->goldHistoryLayer().child<engine::WebView>(PageHost::kPageTag);
     await("the page", [&] {
-        view = profileDialog()->goldHistoryLayer().child<engine::WebView>(UserInforScence::kWebViewTag);
+        view = profileDialog()->goldHistoryLayer().child<engine::WebView>(PageHost::kPageTag);
         return view && !view->isLoading() && view->isVisible() && !view->shownText().empty();
     });
     EXPECT_THAT(view->shownText(), HasSubstr("Ván Tiến Lên Miền Nam"));
     EXPECT_THAT(host->textsOf(PlatformRequest::WebViewFinished), testing::Not(testing::IsEmpty()));
     screenshot("account_gold_history");
 
-    tap("tab1");
-    EXPECT_FALSE(profileDialog()->goldHistoryLayer().child(UserInforScence::kWebViewTag));
+    tapText(tr("information"));
+    EXPECT_FALSE(profileDialog()->goldHistoryLayer().child(PageHost::kPageTag));
 }
 
 TEST_F(AccountJourney, FailedAndRenewedRepliesLeaveTheFormAsItWas)
@@ -237,6 +239,30 @@ TEST_F(AccountJourney, AFirstSocialSignInChoosesTheDisplayName)
     openProfile();
     EXPECT_FALSE(find("camera"));
     EXPECT_FALSE(find("accept"));
+}
+
+class AccountTour : public InBothShapes<Journey> {};
+INSTANTIATE_IN_BOTH_SHAPES(AccountTour);
+
+TEST_P(AccountTour, EveryTabAndTheNameDialog)
+{
+    signIn();
+    tapWhenReady("Button_Click");
+    await("the profile", [this] { return openedDialog<UserInforScence>(DialogTag::OwnProfile) != nullptr; });
+    look("account/information");
+    turnWheel(openedDialog(DialogTag::OwnProfile)->center(), -6);
+    look("account/passwords");
+    tapText(tr("achievement"));
+    awaitWebReplies();
+    look("account/achievements");
+    tapText(tr("historygold"));
+    awaitWebReplies();
+    await("the page", [this] { return showsText("Chưa có giao dịch nào"); });
+    look("account/gold_history");
+    tap("close");
+
+    stage().scene()->addChild(DisPlayName::create(DialogTag::DisplayName, "google"), {.z = ZOrder::Dialog});
+    look("account/display_name");
 }
 
 } // namespace

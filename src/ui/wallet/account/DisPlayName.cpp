@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float kBarHeight = 80;
 constexpr float kMargin = 15;
 constexpr Size kFrame{620, 90};
 constexpr float kFieldFont = 30;
@@ -25,33 +24,27 @@ DisPlayName* DisPlayName::create(int tag, std::string provider)
     return make<DisPlayName>(tag, std::move(provider));
 }
 
+DisPlayName::DisPlayName(int tag, std::string provider)
+    : FullScreenDialog(tag, {.title = tr("title_notify_up")}), provider_(std::move(provider))
+{}
+
 void DisPlayName::setUp()
 {
-    Z708BaseDialog::setUp();
-    webService_ = WebServiceManager::getInstance()->subscribe(this);
-    addTouchEventListener();
-
-    add<Sprite>({.at = {0, 0}, .anchor = anchors::kBottomLeft}, "spr_temp_lobby.png")->stretchTo(size());
-    const auto* panel =
-        add<NineSlice>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft}, "createroom/bg_light.png",
-                       Size(width() - 2 * kMargin, height() - kBarHeight - 30));
-    const Vec2 bar(center().x, height() - kBarHeight / 2);
-    add<NineSlice>({.at = bar}, "spr_lobby_item_2.png", Size(width(), kBarHeight));
-    add<Label>({.at = bar}, tr("title_notify_up"), kBoldFont, 35);
-    addCloseButton(*this, {.at = {width() - 10, height() - 10}, .anchor = anchors::kTopRight},
-                   [this] { removeFromParent(); });
+    FullScreenDialog::setUp();
+    const NineSlice* panel = &frame().panel();
 
     const float panelHeight = panel->height();
     const Vec2 phoneCentre(width() / 2, kMargin + panelHeight / 2 + 15);
     phone_ = addField(phoneCentre, "phone", kPhoneTag, phoneHint_);
     phone_->setAccepts(EditBox::Accepts::PhoneNumber);
-    auto* phoneNote = add<Label>({.at = phoneCentre - Vec2(0, 120)}, tr("title_phone"), kRegularFont, 28);
+    auto* phoneNote = content().add<Label>({.at = phoneCentre - Vec2(0, 120)}, tr("title_phone"), kRegularFont, 28);
     phoneNote->setMaxWidth(panel->width() - 40);
     phoneNote->setAlignment(Align::Center);
 
     const Vec2 nicknameCentre = phoneCentre + Vec2(0, kFrame.height * 1.5F);
     nickname_ = addField(nicknameCentre, "title_dattennick", kNicknameTag, nicknameHint_);
-    add<Label>({.at = nicknameCentre + Vec2(0, 88)}, text::fill(tr("title_nickname"), provider_), kRegularFont, 32);
+    content().add<Label>({.at = nicknameCentre + Vec2(0, 88)}, text::fill(tr("title_nickname"), provider_),
+                         kRegularFont, 32);
 
     auto* doneButton =
         addButton(*this, {.at = {width() / 2, 0}, .name = "done"}, "ui/button_gold.png", [this] { done(); });
@@ -61,14 +54,14 @@ void DisPlayName::setUp()
 
 EditBox* DisPlayName::addField(Vec2 centre, const char* placeholder, int tag, Label*& hint)
 {
-    add<NineSlice>({.at = centre}, "createroom/gamble_box.png", kFrame);
-    auto* box = add<EditBox>({.at = centre, .z = 2, .tag = tag, .name = placeholder},
-                             Size(kFrame.width - 75, kFrame.height * 0.8F));
+    content().add<NineSlice>({.at = centre}, "createroom/gamble_box.png", kFrame);
+    auto* box = content().add<EditBox>({.at = centre, .z = 2, .tag = tag, .name = placeholder},
+                                       Size(kFrame.width - 75, kFrame.height * 0.8F));
     box->setTextStyle({kRegularFont, kFieldFont});
     box->setPlaceholder(tr(placeholder));
     box->setMaxLength(kLongestText);
     box->onReturn([this] { checkForm(); });
-    hint = add<Label>({.at = centre - Vec2(0, kHintBelow)}, "", kRegularFont, kHintFont, kHintColour);
+    hint = content().add<Label>({.at = centre - Vec2(0, kHintBelow)}, "", kRegularFont, kHintFont, kHintColour);
     return box;
 }
 

@@ -1,21 +1,19 @@
 #pragma once
 
-#include "ui/framework/dialogs/Z708BaseDialog.h"
-#include "webservice/IWebServiceListener.h"
+#include "ui/framework/panes/FullScreenDialog.h"
 
 /// Completes the first sign-in through a social network: the player chooses a nickname and gives a phone number,
 /// and the hall opens once the server has taken them.
-class DisPlayName : public Z708BaseDialog, public IWebServiceListener {
+class DisPlayName : public FullScreenDialog {
 public:
     static constexpr int kNicknameTag = 333;
     static constexpr int kPhoneTag = 222;
 
     static DisPlayName* create(int tag, std::string provider);
-    DisPlayName(int tag, std::string provider) : Z708BaseDialog(tag), provider_(std::move(provider)) {}
+    DisPlayName(int tag, std::string provider);
 
     void onBtnCloseClicked();
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
-    void onWebserviceError(const std::string& /*api*/) override {}
 
 protected:
     void setUp() override;
@@ -30,7 +28,6 @@ private:
     void done();
 
     std::string provider_;
-    Registration webService_;
     EditBox* nickname_ = nullptr;
     EditBox* phone_ = nullptr;
     Label* nicknameHint_ = nullptr;

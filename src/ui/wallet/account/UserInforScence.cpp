@@ -4,7 +4,10 @@
 #include "engine/graphics/PictureCache.h"
 #include "engine/widgets/WebView.h"
 #include "ui/framework/Money.h"
+#include "ui/framework/panes/PageHost.h"
+#include "ui/framework/panes/TabStrip.h"
 #include "ui/framework/pictures/Z708BaseAvatar.h"
+#include "ui/framework/rows/TitleRow.h"
 #include "ui/framework/widgets/MenuSelectImage.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/ListHolders.h"
@@ -52,24 +55,19 @@ bool hasOwnPassword()
     return provider != "facebook" && provider != "google";
 }
 
-/// A game of the achievements tab: its name, and whether it is the one shown.
+/// A game of the achievements tab, marked when it is the one shown.
 class GameRow : public TableCell {
 public:
     void show(const GameInfo& game, bool selected)
     {
-        if (!background_) {
-            background_ = add<NineSlice>({.at = {kGameRow.width / 2, kGameRow.height / 2}}, "ui/row.png",
-                                         Size(kGameRow.width - 10, kGameRow.height - 8));
-            name_ = add<Label>({.at = {kGameRow.width / 2, kGameRow.height / 2}, .tag = 123}, "", kBoldFont, 28);
-        }
-        background_->setPicture(selected ? "ui/row_selected.png" : "ui/row.png");
-        name_->setText(game.getMessFull());
-        name_->setTextColor(selected ? Color{255, 216, 102} : colors::kWhite);
+        if (!title_)
+            title_ = add<TitleAchItemCell>({.at = {0, (kGameRow.height - 62) / 2}, .tag = 123});
+        title_->setdata(game.getMessFull());
+        title_->setTouch(selected);
     }
 
 private:
-    NineSlice* background_ = nullptr;
-    Label* name_ = nullptr;
+    TitleAchItemCell* title_ = nullptr;
 };
 
 } // namespace
@@ -79,13 +77,18 @@ UserInforScence* UserInforScence::create(int tag)
     return make<UserInforScence>(tag);
 }
 
+UserInforScence::UserInforScence(int tag)
+    : FullScreenDialog(
+          tag,
+          {.title = tr("title_userinfor"), .panelInset = kBarHeight + 35, .barHeight = kBarHeight, .titleSize = 30})
+{}
+
 UserInforScence::~UserInforScence() = default;
 
 void UserInforScence::setUp()
 {
-    Z708BaseDialog::setUp();
-    webService_ = WebServiceManager::getInstance()->subscribe(this);
-    addTouchEventListener();
+    FullScreenDialog::setUp();
+    panel_ = &frame().panel();
     games_ = ListGameManager::getInstance()->getListGame();
     profile_ = ProfileManager::getInstance()->getProfile();
     if (profile_) {
@@ -96,7 +99,6 @@ void UserInforScence::setUp()
     }
     currentYear_ = localYear();
 
-    addBackdrop();
     addInformationLayer();
     addAchievementsLayer();
     addGoldHistoryLayer();
@@ -104,42 +106,21 @@ void UserInforScence::setUp()
     selectTab(Information);
 }
 
-void UserInforScence::addBackdrop()
-{
-    add<Sprite>({.at = {0, 0}, .anchor = anchors::kBottomLeft}, "spr_temp_lobby.png")->stretchTo(size());
-    panel_ = add<NineSlice>({.at = {kMargin, 0}, .anchor = anchors::kBottomLeft}, "createroom/bg_light.png",
-                            Size(width() - 2 * kMargin, height() - kBarHeight - 20));
-    const Vec2 bar(center().x, height() - kBarHeight / 2);
-    add<NineSlice>({.at = bar}, "spr_lobby_item_2.png", Size(width(), kBarHeight));
-    add<Label>({.at = bar}, tr("title_userinfor"), kBoldFont, 30);
-    addCloseButton(*this, {.at = {width() - 10, height() - 10}, .anchor = anchors::kTopRight},
-                   [this] { removeFromParent(); });
-}
-
 void UserInforScence::addTabs()
 {
-    const float tabWidth = panel_->width() / 3;
-    const float bottom = panel_->height() - kBarHeight;
-    for (int index = 0; index < 3; ++index) {
-        const Vec2 centre(kMargin + tabWidth * (static_cast<float>(index) + 0.5F), bottom + kTabHeight / 2);
-        TabParts& tab = tabs_[static_cast<std::size_t>(index)];
-        tab.plain = add<NineSlice>({.at = centre}, "ui/tab.png", Size(tabWidth - 6, kTabHeight));
-        tab.selected = add<NineSlice>({.at = centre}, "ui/tab_selected.png", Size(tabWidth - 6, kTabHeight));
-        add<Label>({.at = centre + Vec2(0, -4), .z = 1}, tr(kTabTitles[index]), kBoldFont, index == 0 ? 32 : 30);
-        const int tag = index + 1;
-        auto* button = add<Widget>({.at = centre, .z = 2, .tag = tag, .name = fmt::format("tab{}", tag)},
-                                   Size(tabWidth, kTabHeight));
-        button->onClick([this, tag] {
-            playClick();
-            onTab(tag);
-        });
-    }
+    const Rect panel = panel_->bounds();
+    tabs_ = content().add<TabStrip>({.at = {panel.left(), panel.top() - kTabHeight}, .z = 2}, TabLook::Framed,
+                                    Size(panel.size.width / 3, kTabHeight));
+    for (int tab = Information; tab <= GoldHistory; ++tab)
+        tabs_->addTab({.id = tab, .title = tr(kTabTitles[tab - 1]), .titleSize = tab == Information ? 32.0F : 30.0F});
+    tabs_->onChoose([this](int tab) { onTab(tab); });
 }
 
 void UserInforScence::addInformationLayer()
 {
-    informationScroll_ = add<ScrollView>({.at = {7, 0}, .anchor = anchors::kBottomLeft},
-                                         Size(panel_->width(), height() - 170), Direction::Vertical);
+    informationScroll_ =
+        content().add<ScrollView>({.at = {kMargin + 3, kMargin}, .anchor = anchors::kBottomLeft},
+                                  Size(panel_->width() - 6, panel_->height() - kTabHeight - 6), Direction::Vertical);
     informationScroll_->setContentSize({panel_->width() - 6, kLayerHeight});
     informationScroll_->setClipping(true);
     informationLayer_ = informationScroll_->content();
@@ -172,7 +153,7 @@ Node& UserInforScence::addHeader(Node& layer, Vec2 top)
     camera_ = addButton(*left, {.at = face + Vec2(42, -36), .scale = 0.8F, .z = 3, .name = "camera"},
                         "ui/round_camera.png", [this] { pictureMenu_->show(); });
     camera_->setVisible(hasOwnPassword());
-    pictureMenu_ = add<MenuSelectImage>({.at = {300, height() - 330}, .z = 20});
+    pictureMenu_ = content().add<MenuSelectImage>({.at = {300, height() - 330}, .z = 20});
     pictureMenu_->setSubMenuClickListener(this);
 
     const auto addRow = [](Node& panel, float x, float y, const char* key, const std::string& value, Color colour) {
@@ -199,7 +180,7 @@ EditBox* UserInforScence::addField(Node& parent, Vec2 centre, Size frame, const 
         shift = 24;
     }
     auto* box = parent.add<EditBox>({.at = centre + Vec2(shift, 0), .z = 1, .name = std::string(name)},
-                                    Size(frame.width - 75, frame.height * 0.6F));
+                                    Size(frame.width - (icon ? 75 : 24), frame.height * 0.6F));
     box->setTextStyle({kRegularFont, kFieldFont});
     box->setPlaceholder(tr(placeholder));
     box->setMaxLength(maxLength);
@@ -214,7 +195,7 @@ void UserInforScence::addForm(Node& layer, float top)
     panel->add<Label>({.at = {24, height - 14}, .anchor = anchors::kTopLeft}, tr("keepuserinfor"), kBoldFont, 25,
                       Color{242, 198, 90});
 
-    const Size wide(560, 80), small(150, 80), yearSize(180, 80);
+    const Size wide(520, 80), small(150, 80), yearSize(180, 80);
     const float firstRow = height - 100, secondRow = height - 200;
     fullName_ = addField(*panel, {24 + wide.width / 2, firstRow}, wide, "ui/icon_user.png", "fullname", 20, "fullname");
     phone_ = addField(*panel, {24 + wide.width / 2, secondRow}, wide, "ui/icon_phone.png", "phone", 11, "phone");
@@ -257,7 +238,7 @@ void UserInforScence::addPasswordBlock(Node& layer, float top)
     const float height = panel->height();
     panel->add<Label>({.at = {24, height - 14}, .anchor = anchors::kTopLeft}, tr("title_change_pass"), kBoldFont, 25,
                       Color{242, 198, 90});
-    const Size frame(560, 80);
+    const Size frame(520, 80);
     oldPassword_ = addField(*panel, {24 + frame.width / 2, height - 100}, frame, "ui/icon_lock.png", "title_pass_old",
                             20, "oldpassword");
     newPassword_ = addField(*panel, {24 + frame.width / 2, height - 200}, frame, "ui/icon_lock.png", "title_pass_new",
@@ -274,13 +255,14 @@ void UserInforScence::addPasswordBlock(Node& layer, float top)
 
 void UserInforScence::addAchievementsLayer()
 {
-    achievementsLayer_ = add<Node>({.at = {kMargin, 0}, .anchor = anchors::kBottomLeft});
+    achievementsLayer_ = content().add<Node>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft});
     achievementsLayer_->setSize(panel_->size());
     Node& layer = *achievementsLayer_;
-    const float top = panel_->height();
+    const float top = panel_->height() - 10;
 
-    gameList_ = layer.add<TableView>({.at = {30, 30}, .anchor = anchors::kBottomLeft, .tag = 888},
-                                     Size(kGameRow.width, top - 110), Direction::Vertical, FillOrder::TopDown);
+    gameList_ =
+        layer.add<TableView>({.at = {30, 30}, .anchor = anchors::kBottomLeft, .tag = 888},
+                             Size(kGameRow.width, panel_->height() - 110), Direction::Vertical, FillOrder::TopDown);
     gameList_->setSource({[this] { return static_cast<int>(games_.size()); }, [](int) { return kGameRow; },
                           [] { return make<GameRow>(); },
                           [this](TableCell& cell, int index) {
@@ -304,8 +286,8 @@ void UserInforScence::addAchievementsLayer()
 
 void UserInforScence::addGoldHistoryLayer()
 {
-    goldHistoryLayer_ = add<Node>({.at = {kMargin, 0}, .anchor = anchors::kBottomLeft});
-    goldHistoryLayer_->setSize({panel_->width() - 30, panel_->height() - 80});
+    goldHistoryLayer_ = content().add<Node>({.at = {kMargin * 2, kMargin + 4}, .anchor = anchors::kBottomLeft});
+    goldHistoryLayer_->setSize({panel_->width() - 30, panel_->height() - kTabHeight - 8});
 }
 
 // Tabs
@@ -343,20 +325,8 @@ void UserInforScence::selectTab(int tab)
     achievementsLayer_->setVisible(tab == Achievements);
     goldHistoryLayer_->setVisible(tab == GoldHistory);
     if (tab != GoldHistory)
-        removeWebView();
-    for (int index = 0; index < 3; ++index) {
-        const bool selected = index + 1 == tab;
-        tabs_[static_cast<std::size_t>(index)].selected->setVisible(selected);
-        tabs_[static_cast<std::size_t>(index)].plain->setVisible(!selected);
-    }
-}
-
-void UserInforScence::removeWebView()
-{
-    if (webView_) {
-        webView_->removeFromParent();
-        webView_ = nullptr;
-    }
+        PageHost::removePage(*goldHistoryLayer_);
+    tabs_->select(tab);
 }
 
 void UserInforScence::onGameTapped(int index)
@@ -524,29 +494,18 @@ void UserInforScence::onAvatarChanged(const Avatar& reply)
     });
 }
 
+// A page that comes after the player left its tab still lands on the hidden layer, without the overlay's handlers.
 void UserInforScence::onLink(const Link& reply)
 {
     if (!reply.succeeded())
         return;
     historyUrl_ = reply.getUrl();
-    removeWebView();
-    webView_ = goldHistoryLayer_->add<WebView>({.at = {15, 0}, .anchor = anchors::kBottomLeft, .tag = kWebViewTag},
-                                               goldHistoryLayer_->size());
-    webView_->loadURL(historyUrl_);
-    if (currentTab_ != GoldHistory)
+    if (currentTab_ != GoldHistory) {
+        PageHost::removePage(*goldHistoryLayer_);
+        goldHistoryLayer_
+            ->add<WebView>({.anchor = anchors::kBottomLeft, .tag = PageHost::kPageTag}, goldHistoryLayer_->size())
+            ->loadURL(historyUrl_);
         return;
-    webView_->onStartLoading([](WebView& view, const std::string&) {
-        app().showLoading();
-        view.setVisible(false);
-        PlatformHelper::getInstance()->callPlatform(PlatformRequest::WebViewStarted, "");
-        return true;
-    });
-    const auto shown = [](WebView& view, const std::string&) {
-        app().hideLoading();
-        view.setVisible(true);
-        PlatformHelper::getInstance()->callPlatform(PlatformRequest::WebViewFinished, "");
-    };
-    webView_->onFinishLoading(shown);
-    webView_->onFailLoading(shown);
-    webView_->loadURL(historyUrl_);
+    }
+    PageHost::addPage(*goldHistoryLayer_, PageStyle::Overlay)->loadURL(historyUrl_);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/framework/dialogs/Z708BaseDialog.h"
+#include "ui/framework/panes/FullScreenDialog.h"
 #include "ui/wallet/account/AccountForms.h"
 #include "ui/wallet/account/BirthdayUser.h"
-#include "webservice/IWebServiceListener.h"
 #include "webservice/models/GameListModels.h"
 
 class MenuSelectImage;
+class TabStrip;
 class Z708BaseAvatar;
 
 namespace Z708::Core {
@@ -19,23 +19,18 @@ class UpdatePass;
 
 /// The player's own profile: who they are, their personal data and password, their record in each game, and the
 /// history of their gold.
-class UserInforScence : public Z708BaseDialog,
-                        public IWebServiceListener,
-                        public IMenuUpdateUserInfor,
-                        public ISubMenuClickListener {
+class UserInforScence : public FullScreenDialog, public IMenuUpdateUserInfor, public ISubMenuClickListener {
 public:
     enum Tab { Information = 1, Achievements = 2, GoldHistory = 3 };
-    static constexpr int kWebViewTag = 1111;
 
     static UserInforScence* create(int tag);
-    explicit UserInforScence(int tag) : Z708BaseDialog(tag) {}
+    explicit UserInforScence(int tag);
     ~UserInforScence() override;
 
     void hide() override;
     void onBtnCloseClicked();
 
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
-    void onWebserviceError(const std::string& /*api*/) override {}
     /// No picker of this dialog reports: the birthday is typed.
     void onSelectBirthday(int /*value*/, int /*type*/) override {}
     /// From the picture-source menu.
@@ -52,12 +47,6 @@ protected:
     void setUp() override;
 
 private:
-    struct TabParts {
-        NineSlice* selected = nullptr;
-        NineSlice* plain = nullptr;
-    };
-
-    void addBackdrop();
     void addTabs();
     void addInformationLayer();
     Node& addHeader(Node& layer, Vec2 top);
@@ -70,7 +59,6 @@ private:
 
     void onTab(int tab);
     void selectTab(int tab);
-    void removeWebView();
     void onGameTapped(int index);
     void askRecord(int index);
     void checkBirthdayBox(EditBox& box, bool isReturn);
@@ -84,7 +72,6 @@ private:
     void onAvatarChanged(const Avatar& reply);
     void onLink(const Link& reply);
 
-    Registration webService_;
     int currentTab_ = Information;
     std::vector<GameInfo> games_;
     int selectedGame_ = 0;
@@ -95,14 +82,13 @@ private:
     std::string starText_;
     int currentYear_ = 0;
     std::string historyUrl_;
-    WebView* webView_ = nullptr;
 
     NineSlice* panel_ = nullptr;
     ScrollView* informationScroll_ = nullptr;
     Node* informationLayer_ = nullptr;
     Node* achievementsLayer_ = nullptr;
     Node* goldHistoryLayer_ = nullptr;
-    std::array<TabParts, 3> tabs_;
+    TabStrip* tabs_ = nullptr;
     TableView* gameList_ = nullptr;
     /// Level, exp, win, lose, draws and time.
     std::array<Label*, 6> recordValues_{};
