@@ -25,7 +25,7 @@ DisPlayName* DisPlayName::create(int tag, std::string provider)
 }
 
 DisPlayName::DisPlayName(int tag, std::string provider)
-    : FullScreenDialog(tag, {.title = tr("title_notify_up")}), provider_(std::move(provider))
+    : FullScreenDialog(tag, {.title = tr("title_display_name")}), provider_(std::move(provider))
 {}
 
 void DisPlayName::setUp()
