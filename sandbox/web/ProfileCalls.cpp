@@ -245,7 +245,7 @@ std::string ProfileCalls::goldHistoryPage(const Account& account)
     std::string body = fmt::format("<p>Số vàng hiện có: <b>{} G</b></p>", grouped(account.gold, false));
     if (changes.empty())
         return linkedPageOf("Lịch sử vàng", body + R"(<div class="item"><h3>Chưa có giao dịch nào</h3>
-<p>Vàng thắng thua trong các ván, vàng chuyển và nhận sẽ được ghi lại tại đây.</p></div>)");
+<p>Vàng thắng thua trong mỗi ván sẽ được ghi lại tại đây, mới nhất ở trên cùng.</p></div>)");
     body += "<table><tr><th>Thời gian</th><th>Nội dung</th><th>Thay đổi</th><th>Còn lại</th></tr>";
     for (const GoldChange& change : changes)
         body += fmt::format(R"(<tr><td>{}</td><td>{}</td><td style="color: {}; font-weight: bold">{} G</td>)"

@@ -105,6 +105,7 @@ TEST_F(AccountJourney, ThePasswordChangesWithTheOldOneAndTheBoxesEmpty)
     awaitText(tr("updateok"));
     EXPECT_EQ(find<EditBox>("oldpassword")->text() + find<EditBox>("newpassword")->text(), "");
     EXPECT_EQ(profile().getPass(), gamePass) << "the game server's password stays";
+    EXPECT_EQ(ConfigManager::getInstance()->getSavePass(), "senhoa99") << "the next start signs in with the new one";
     screenshot("account_password");
 
     app().goToScene(SceneId::SignIn);

@@ -385,7 +385,8 @@ void UserInforScence::changePassword()
         return app().showDialogNotify(tr("mess_not_input_pass_old"));
     if (newPassword_->text().empty())
         return app().showDialogNotify(tr("mess_not_input_pass_new"));
-    WebServiceManager::getInstance()->updatePassWord(oldPassword_->text(), newPassword_->text());
+    newPasswordSent_ = newPassword_->text();
+    WebServiceManager::getInstance()->updatePassWord(oldPassword_->text(), newPasswordSent_);
 }
 
 void UserInforScence::freezeForm()
@@ -464,6 +465,11 @@ void UserInforScence::onPasswordChanged(const UpdatePass& reply)
     app().showDialogNotify(tr("updateok"));
     if (ProfileModel* profile = ProfileManager::getInstance()->getProfile())
         profile->setPass(reply.getPass());
+    // The remembered sign-in of the account would fail at the next start with the old password.
+    ConfigManager& config = *ConfigManager::getInstance();
+    if (config.getOpenID() == 0 && !config.getSaveUsername().empty() && !newPasswordSent_.empty())
+        config.saveAutoLogin(config.getSaveUsername(), std::exchange(newPasswordSent_, {}), 0,
+                             config.getDomainOpenId());
     oldPassword_->setText("");
     newPassword_->setText("");
 }

@@ -82,6 +82,8 @@ private:
     std::string starText_;
     int currentYear_ = 0;
     std::string historyUrl_;
+    /// The new password of a change under way.
+    std::string newPasswordSent_;
 
     NineSlice* panel_ = nullptr;
     ScrollView* informationScroll_ = nullptr;
