@@ -119,10 +119,15 @@ bool looksLikeText(std::string_view body)
     return unreadable * 20 <= static_cast<std::ptrdiff_t>(letters.size());
 }
 
-/// How deep the page's elements go, by a look at its tags before it is parsed. Elements that have no end tag, or
-/// whose end tag may be left out, don't count, so that a long list of open paragraphs is not taken for depth; a stray
-/// end tag can only make it shallower.
-int nestingDepth(std::string_view html)
+struct PageShape {
+    int elements = 0;
+    int depth = 0;
+};
+
+/// How many elements the page has and how deep they go, by a look at its tags before it is parsed. Elements that
+/// have no end tag, or whose end tag may be left out, add no depth, so that a long list of open paragraphs is not
+/// taken for depth; a stray end tag can only make it shallower.
+PageShape shapeOf(std::string_view html)
 {
     static constexpr std::string_view kUnnested[] = {
         "area",   "base", "br",    "col",    "dd",    "dt", "embed", "hr", "img",   "input", "li",    "link", "meta",
@@ -132,8 +137,8 @@ int nestingDepth(std::string_view html)
         std::ranges::transform(made, made.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return made;
     };
+    PageShape shape;
     int depth = 0;
-    int deepest = 0;
     for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
         const std::string_view rest = html.substr(at + 1);
         if (rest.starts_with("!--")) {
@@ -148,6 +153,7 @@ int nestingDepth(std::string_view html)
         if (length == 0 || !std::isalpha(static_cast<unsigned char>(named[0])))
             continue;
         const std::string name = lower(named.substr(0, length));
+        shape.elements += closing ? 0 : 1;
         if (std::ranges::find(kUnnested, name) != std::end(kUnnested))
             continue;
         const std::size_t end = html.find('>', at);
@@ -156,7 +162,7 @@ int nestingDepth(std::string_view html)
         if (closing) {
             depth = std::max(depth - 1, 0);
         } else if (html[end - 1] != '/') {
-            deepest = std::max(deepest, ++depth);
+            shape.depth = std::max(shape.depth, ++depth);
             if (name == "script" || name == "style") { // their text holds no tags
                 at = html.find("</", end);
                 if (at == std::string_view::npos)
@@ -165,7 +171,7 @@ int nestingDepth(std::string_view html)
             }
         }
     }
-    return deepest;
+    return shape;
 }
 
 std::string readableFailure(const HttpResponse& response)
@@ -624,8 +630,8 @@ void WebView::received(int generation, const HttpResponse& response)
         fail(readableFailure(response));
         return;
     }
-    if (nestingDepth(response.body) > kMaxNesting) {
-        fail("Trang lồng nhau quá sâu để hiển thị.");
+    if (const PageShape shape = shapeOf(response.body); shape.elements > kMaxElements || shape.depth > kMaxNesting) {
+        fail(shape.depth > kMaxNesting ? "Trang lồng nhau quá sâu để hiển thị." : "Trang quá lớn để hiển thị.");
         return;
     }
     if (!looksLikeText(response.body) || !page_->load(text::encodeUtf8(text::decodeUtf8(response.body)), url_)) {

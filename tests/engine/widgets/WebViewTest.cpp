@@ -14,6 +14,15 @@ constexpr Size kViewSize{600, 400};
 /// Where the page's first line lies, in the world.
 constexpr Vec2 kTopOfPage{kCorner.x + 40, kCorner.y + kViewSize.height - 30};
 
+/// Side by side.
+std::string elements(int count)
+{
+    std::string page;
+    for (int i = 0; i < count; ++i)
+        page += "<i>x</i> ";
+    return page;
+}
+
 /// Elements in elements, each two deep.
 std::string nested(int levels)
 {
@@ -85,6 +94,8 @@ protected:
         {"/huge", "<p>" + std::string(WebView::kMaxPageBytes + 1, 'x') + "</p>"},
         {"/deep", nested(100'000)},
         {"/deepest", nested(WebView::kMaxNesting / 2)},
+        {"/crowded", elements(WebView::kMaxElements + 1)},
+        {"/full", elements(WebView::kMaxElements)},
         {"/paragraphs",
          [] {
              std::string page;
@@ -135,6 +146,7 @@ TEST_F(WebViewTest, APageThatCannotBeShownFailsReadablyAndLater)
         {"/binary", "hỏng"},
         {"/huge", "quá lớn"},
         {"/deep", "lồng nhau"},
+        {"/crowded", "quá lớn"},
         {"http://127.0.0.1:1/", "Không kết nối được"},
     };
     for (const auto& [target, reason] : cases) {
@@ -150,9 +162,9 @@ TEST_F(WebViewTest, APageThatCannotBeShownFailsReadablyAndLater)
                                      [](const auto& r) { return r.target.find("passwd") != std::string::npos; }));
 }
 
-TEST_F(WebViewTest, APageAsDeepAsAllowedShowsAndOpenParagraphsAreNoDepth)
+TEST_F(WebViewTest, APageAsDeepAndFullAsAllowedShowsAndOpenParagraphsAreNoDepth)
 {
-    for (const char* target : {"/deepest", "/paragraphs"}) {
+    for (const char* target : {"/full", "/deepest", "/paragraphs"}) {
         load(target);
         EXPECT_EQ(view->failure(), "") << target;
     }
