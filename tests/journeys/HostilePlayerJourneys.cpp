@@ -195,10 +195,11 @@ std::vector<Place> everyScreen()
     std::vector<Place> places = placesOnTheGameServer();
     places.insert(places.begin(),
                   {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
-    places.push_back({.name = "OwnProfile", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OwnProfile{}); }});
-    places.push_back({.name = "DisplayName",
-                      .scene = SceneId::SignIn,
-                      .opens = [] { openDialog(dialogs::DisplayName{"facebook"}); }});
+    places.push_back(
+        {.name = "OwnProfile", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OwnProfile{}); }});
+    places.push_back({.name = "DisplayName", .scene = SceneId::SignIn, .opens = [] {
+                          openDialog(dialogs::DisplayName{"facebook"});
+                      }});
     return places;
 }
 
