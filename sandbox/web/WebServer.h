@@ -4,6 +4,7 @@
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
 #include "sandbox/web/TopUpCalls.h"
+#include "sandbox/web/ProfileCalls.h"
 
 namespace sandbox {
 
@@ -47,7 +48,7 @@ private:
     void receive(LinkId link, std::string_view bytes);
     void serve(LinkId link, Connection& connection);
     WebFault takeFault(const std::string& api);
-    HttpResponse respond(const std::string& path, const WebCall& call);
+    HttpResponse respond(const HttpRequest& request, const WebCall& call);
     std::string pictureAt(const std::string& path);
     void finish(LinkId link, std::string_view bytes);
 
@@ -56,6 +57,7 @@ private:
     WebApi api_;
     AccountCalls accountCalls_;
     TopUpCalls topUpCalls_;
+    ProfileCalls profileCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;
