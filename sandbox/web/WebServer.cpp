@@ -30,6 +30,7 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
       deployment_(deployment),
       api_(deployment, house.accounts),
       accountCalls_(api_, house, seed),
+      transferCalls_(api_, house),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
