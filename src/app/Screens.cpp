@@ -4,6 +4,7 @@
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
+#include "ui/framework/DialogRegistry.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/chess/CoTuongScene.h"
 #include "ui/tables/chess/CoUpScene.h"
@@ -16,6 +17,8 @@
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/wallet/transfer/DoiThuongDialog.h"
+#include "ui/wallet/transfer/TransGoldScence.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -35,4 +38,14 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
     application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
+
+    DialogRegistry::getInstance()->add<dialogs::GoldTransfer>([](const auto& request) {
+        auto* dialog = make<TransGoldScence>(request.tag);
+        dialog->setType(request.type);
+        if (!request.nickName.empty())
+            dialog->setNickName(request.nickName);
+        return dialog;
+    });
+    DialogRegistry::getInstance()->add<dialogs::RewardExchange>(
+        [](const auto& request) { return make<DoiThuongDialog>(request.tag); });
 }

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float kMargin = 15;
 constexpr Size kBoxFrame{560, 80};
 constexpr Size kBox{485, 64};
 constexpr int kLongestTyped = 20;
@@ -20,29 +19,16 @@ bool isGuarded(std::string_view api)
 
 void SecondPasswordDialog::setUp()
 {
-    Z708BaseDialog::setUp();
-    webService_ = WebServiceManager::getInstance()->subscribe(this);
-    addTouchEventListener();
-
-    add<Sprite>({.at = {0, 0}, .anchor = anchors::kBottomLeft}, "spr_temp_lobby.png")->stretchTo(size());
-    const Size panel(width() - 2 * kMargin, height() - 110);
-    add<NineSlice>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft}, "createroom/bg_light.png", panel);
-    add<NineSlice>({.at = {center().x, height() - 80}, .anchor = anchors::kBottom}, "spr_lobby_item_2.png",
-                   Size(width(), 80));
-    add<Label>({.at = {center().x, height() - 40}}, tr(titleKey_), kBoldFont, 35);
-    // Closing tells nobody: the request was not sent, and the opening screen stays as it was.
-    add<Button>({.at = {width(), height()}, .anchor = anchors::kTopRight, .name = "close"}, "btn_close.png")
-        ->onClick([this] { removeFromParent(); });
-
-    const Vec2 lowest = addBoxes(panel);
-    addButton(*this, {.at = {center().x, lowest.y - kFinishBelowBox}, .name = "finish"}, "btn_hoantat.png",
+    FullScreenDialog::setUp();
+    const Vec2 lowest = addBoxes(frame().panel().size());
+    addButton(content(), {.at = {center().x, lowest.y - kFinishBelowBox}, .name = "finish"}, "btn_hoantat.png",
               [this] { touchBtnCompeleted(); });
 }
 
 EditBox* SecondPasswordDialog::addPasswordBox(Vec2 centre, const char* placeholderKey, const std::string& name, int z)
 {
-    add<NineSlice>({.at = centre, .z = z}, "createroom/gamble_box.png", kBoxFrame);
-    auto* box = add<EditBox>({.at = centre, .z = z, .name = name}, kBox);
+    content().add<NineSlice>({.at = centre, .z = z}, "createroom/gamble_box.png", kBoxFrame);
+    auto* box = content().add<EditBox>({.at = centre, .z = z, .name = name}, kBox);
     box->setPassword(true);
     box->setMaxLength(kLongestTyped);
     box->setPlaceholder(tr(placeholderKey));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/framework/dialogs/Z708BaseDialog.h"
-#include "webservice/IWebServiceListener.h"
+#include "ui/framework/panes/FullScreenDialog.h"
 
 namespace Z708::Core {
 class CheckWallet;
@@ -23,14 +22,13 @@ struct GuardedRequest {
 
 /// Takes the second-level password and sends the guarded request with it; closes when the server accepts.
 /// The screen that opened it hears the same reply, and shows the message and its new figures.
-class SecondPasswordDialog : public Z708BaseDialog, public IWebServiceListener {
+class SecondPasswordDialog : public FullScreenDialog {
 public:
     void setdata(std::string first, std::string second, std::string mode, std::string stars, std::string cardId);
     /// The finish button.
     void touchBtnCompeleted();
 
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
-    void onWebserviceError(const std::string& /*api*/) override {}
 
 protected:
     /// The password that exists, or a new one with its confirmation; the others empty.
@@ -38,7 +36,7 @@ protected:
         std::string existing, fresh, repeated;
     };
 
-    SecondPasswordDialog(int tag, const char* titleKey) : Z708BaseDialog(tag), titleKey_(titleKey) {}
+    SecondPasswordDialog(int tag, const char* titleKey) : FullScreenDialog(tag, {.title = tr(titleKey)}) {}
 
     void setUp() override;
     /// Adds the boxes, and gives the centre of the lowest.
@@ -52,9 +50,7 @@ protected:
 private:
     void send(const Secrets& secrets) const;
 
-    const char* titleKey_;
     GuardedRequest request_;
-    Registration webService_;
 };
 
 /// For a player who has no second-level password yet: it is typed twice, and made with the first request.
