@@ -1,10 +1,10 @@
 #include "app/Screens.h"
 
+#include "ui/framework/DialogRegistry.h"
 #include "ui/frontdoor/LoadingScene.h"
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/chess/CoTuongScene.h"
 #include "ui/tables/chess/CoUpScene.h"

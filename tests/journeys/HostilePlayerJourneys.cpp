@@ -1,4 +1,5 @@
 #include "journeys/HostileJourney.h"
+#include "ui/framework/DialogRegistry.h"
 
 #include <set>
 
@@ -194,6 +195,10 @@ std::vector<Place> everyScreen()
     std::vector<Place> places = placesOnTheGameServer();
     places.insert(places.begin(),
                   {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
+    places.push_back(
+        {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
+    places.push_back(
+        {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
     return places;
 }
 

@@ -22,6 +22,7 @@ constexpr float kColumnsWidth = 1000;
 constexpr float kRewriteDelay = 0.1F;
 constexpr Color kPriceColor{0, 255, 0};
 constexpr Color kValueColor{255, 210, 0};
+constexpr Color kAmountColor = Color::hex(0xffd866);
 constexpr Size kAmountBox{420, 80};
 
 long long readAmount(std::string text)
@@ -49,7 +50,8 @@ ItemUser5::ItemUser5()
     setSize({kWidth, h + 30});
     content_ = add<Layer>({.anchor = anchors::kBottomLeft});
     content_->setSize({kWidth, h + 30});
-    content_->add<NineSlice>({.at = {kWidth / 2, 30}, .anchor = anchors::kBottom}, "box_doithuong.png", Size(kWidth, h));
+    content_->add<NineSlice>({.at = {kWidth / 2, 30}, .anchor = anchors::kBottom}, "box_doithuong.png",
+                             Size(kWidth, h));
     picture_ = content_->add<Sprite>({.at = {kWidth / 2, 30 + h / 2}});
     title_ = content_->add<Label>({.at = {kWidth / 2, 30 + h / 2 + 20}, .anchor = anchors::kBottom, .name = "price"},
                                   "", kBoldFont, 25, kPriceColor);
@@ -89,8 +91,8 @@ DoiThuongDialog::CardTexts DoiThuongDialog::cardTexts(const std::string& descrip
 std::string DoiThuongDialog::cardQuestion(const CardInfo& card)
 {
     const std::vector<std::string> name = CoreUtils::split(card.getTenVatPham(), "_", true);
-    return tr("config_change") + part(name, 0) + " " + part(name, 1) + "k" + tr("with") +
-           formatGold(card.getSaoDoi()) + " sao";
+    return tr("config_change") + part(name, 0) + " " + part(name, 1) + "k" + tr("with") + formatGold(card.getSaoDoi()) +
+           " sao";
 }
 
 void DoiThuongDialog::setUp()
@@ -133,8 +135,8 @@ void DoiThuongDialog::addTabs(const Rect& panel)
 void DoiThuongDialog::addCards()
 {
     auto* grid = cardPanel_->add<GridView>({.at = {kGridLeft, 0}, .anchor = anchors::kBottomLeft, .tag = 1},
-                                           Size(area_.width - kGridLeft, area_.height), kColumns,
-                                           Direction::Vertical, FillOrder::TopDown);
+                                           Size(area_.width - kGridLeft, area_.height), kColumns, Direction::Vertical,
+                                           FillOrder::TopDown);
     const float gridWidth = area_.width;
     cards_.emplace(*grid, Size(kCardCellWidth, kCardCellHeight),
                    [gridWidth](ItemUser5& cell, const CardInfo& card, int index) {
@@ -156,7 +158,7 @@ void DoiThuongDialog::addStars()
     const Label* caption = panel.add<Label>({.at = {middle - 20, top - 60}, .anchor = anchors::kRight},
                                             tr("doithuong_stars_now"), kRegularFont, 30);
     balanceLine_ = panel.add<Label>({.at = {middle, caption->position().y}, .anchor = anchors::kLeft, .name = "stars"},
-                                    "0", kBoldFont, 34, colors::kAmount);
+                                    "0", kBoldFont, 34, kAmountColor);
     balanceStar_ = panel.add<Sprite>({.at = {0, caption->position().y}, .anchor = anchors::kLeft}, "ui/star.png");
     showStarBalance(0);
     panel.add<Label>({.at = {middle, top - 110}}, tr("doithuong_rate"), kRegularFont, 24, Color{255, 246, 224, 190});
@@ -179,9 +181,9 @@ void DoiThuongDialog::addStars()
 
     const Label* lineCaption = panel.add<Label>({.at = {middle - 20, box.y - 80}, .anchor = anchors::kRight},
                                                 tr("doithuong_amount"), kRegularFont, 30);
-    amountLine_ = panel.add<Label>({.at = {middle, lineCaption->position().y}, .anchor = anchors::kLeft,
-                                    .name = "amountLine"},
-                                   "", kBoldFont, 30, colors::kAmount);
+    amountLine_ =
+        panel.add<Label>({.at = {middle, lineCaption->position().y}, .anchor = anchors::kLeft, .name = "amountLine"},
+                         "", kBoldFont, 30, kAmountColor);
     showAmountLine(0);
     auto* exchange = addButton(panel, {.at = {middle, box.y - 170}, .name = "buttonDoi"}, "btn_yellow.png",
                                [this] { exchangeStars(); });
@@ -274,7 +276,7 @@ void DoiThuongDialog::showStarBalance(double stars)
 {
     starBalance_ = stars;
     balanceLine_->setText(formatGold(stars));
-    balanceStar_->setPositionX(balanceLine_->position().x + balanceLine_->width() + 10);
+    balanceStar_->setPosition({balanceLine_->position().x + balanceLine_->width() + 10, balanceStar_->position().y});
 }
 
 void DoiThuongDialog::exchangeStars()

@@ -47,12 +47,13 @@ void TransGoldScence::addBoxes(Size panel)
 {
     Node& area = content();
     const Vec2 receiverAt(width() / 2 - kFieldFrame.width, panel.height / 2 - 45);
-    const Rect receiverFrame = receiverFrame_ =
-        area.add<NineSlice>({.at = receiverAt, .anchor = anchors::kBottomLeft}, "createroom/gamble_box.png",
-                            kFieldFrame)
-            ->bounds();
+    const Rect receiverFrame = receiverFrame_ = area.add<NineSlice>({.at = receiverAt, .anchor = anchors::kBottomLeft},
+                                                                    "createroom/gamble_box.png", kFieldFrame)
+                                                    ->bounds();
     receiverBox_ = area.add<EditBox>({.at = {receiverFrame.left() + 20, receiverFrame.center().y},
-                                      .anchor = anchors::kLeft, .tag = 1, .name = "receiver"},
+                                      .anchor = anchors::kLeft,
+                                      .tag = 1,
+                                      .name = "receiver"},
                                      Size(220, 72));
     receiverBox_->setPlaceholder(tr("text_tangcho"));
     receiverBox_->setTextStyle({kRegularFont, 30});
@@ -78,18 +79,18 @@ void TransGoldScence::addBoxes(Size panel)
                                  ->bounds();
     area.add<Label>({.at = {amountFrame.left() + 285, amountFrame.center().y}, .anchor = anchors::kRight},
                     tr("unitgold"), kBoldFont, 30);
-    amountBox_ = area.add<EditBox>({.at = {amountFrame.left() + 20, amountFrame.center().y}, .anchor = anchors::kLeft,
-                                    .tag = 2, .name = "amount"},
-                                   Size(kFieldFrame.width - kFieldFrame.width / 3 - 10, 40));
+    amountBox_ = area.add<EditBox>(
+        {.at = {amountFrame.left() + 20, amountFrame.center().y}, .anchor = anchors::kLeft, .tag = 2, .name = "amount"},
+        Size(kFieldFrame.width - kFieldFrame.width / 3 - 10, 40));
     amountBox_->setAccepts(EditBox::Accepts::PhoneNumber);
     amountBox_->setTextStyle({kBoldFont, 30, kTypedAmount});
     amountBox_->setAlignment(Align::Left);
     amountBox_->onChange([this](const std::string&) { onAmountChanged(); });
     amountBox_->onReturn([this] { onAmountReturn(); });
 
-    maximumLabel_ = area.add<Label>({.at = {amountFrame.left(), amountFrame.bottom() + 90},
-                                     .anchor = anchors::kBottomLeft, .name = "maximum"},
-                                    text::fill("(max:%s)", "0"), kRegularFont, 28);
+    maximumLabel_ = area.add<Label>(
+        {.at = {amountFrame.left(), amountFrame.bottom() + 90}, .anchor = anchors::kBottomLeft, .name = "maximum"},
+        text::fill("(max:%s)", "0"), kRegularFont, 28);
     maximumLabel_->setVisible(false);
 }
 

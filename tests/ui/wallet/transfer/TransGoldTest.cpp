@@ -1,7 +1,7 @@
 #include "recording/RecordingHost.h"
 #include "support/Driver.h"
-#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/Z708BaseScene.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/wallet/transfer/TransGoldScence.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
