@@ -210,7 +210,9 @@ JsonObject TransferCalls::exchangeCard(const WebCall& call)
     const std::string prize = fmt::format("Thẻ {} {}", card->operatorName, gold(card->value));
     recordExchange(account, prize);
     // A play card: its serial and code are made up, and only mean something in the sandbox.
-    const std::string secret = md5Hex(fmt::format("{}-{}-{}", account.id, card->id, newSecret()));
+    std::string secret = md5Hex(fmt::format("{}-{}-{}", account.id, card->id, newSecret()));
+    for (char& digit : secret)
+        digit = static_cast<char>('0' + static_cast<unsigned char>(digit) % 10);
     return success(JsonArray{}, fmt::format("Đổi thành công {}. Số seri: {}, mã thẻ: {}.", prize, secret.substr(0, 12),
                                             secret.substr(12, 14)));
 }

@@ -274,10 +274,16 @@ TEST_P(Tour, EveryDialogOfTheTransferAndTheExchange)
     tapText("Viettel 10K");
     accept();
     look("wallet/create_password");
-    tap(openedDialog(DialogTag::CreatePassword)->find<Button>("close"));
-    settle();
+    typePasswords({{"password", "secret22"}, {"confirmation", "secret22"}});
+    look("wallet/rewards_card_bought");
+    closeNotice();
     tapTab("doithuong_tab_star");
     look("wallet/rewards_stars");
+    tap("buttonDoi");
+    accept();
+    look("wallet/enter_password");
+    tap(openedDialog(DialogTag::EnterPassword)->find<Button>("close"));
+    settle();
     tapTab("doithuong_tab_guide");
     advance(2);
     look("wallet/rewards_guide");

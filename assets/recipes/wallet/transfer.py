@@ -13,4 +13,4 @@ add_picture("box_doithuong.png", c.plate(60, 14, p.PANEL, 2, p.GOLD_MID))
 
 # Phone cards of the three operators carry the operator's name as plain text.
 for name, label, fill in [("mobi", "Mobifone", p.SKY), ("viettel", "Viettel", p.JADE), ("vina", "Vinaphone", p.FIRE)]:
-    add_picture(f"chung/{name}.png", centred(132, 60, panel(132, 60, 10, fill, 2, p.GOLD_MID), text(label, 22, p.TEXT)))
+    add_picture(f"chung/{name}.png", centred(120, 36, panel(120, 36, 8, fill, 2, p.GOLD_MID), text(label, 20, p.TEXT)))

@@ -17,11 +17,12 @@ namespace {
 constexpr const char* kGuideLink = "HuongDanDoiThuong";
 constexpr float kTabHeight = 80;
 constexpr float kRowHeight = 70;
+constexpr float kRim = 4;
 constexpr float kGridLeft = 22;
 constexpr float kColumnsWidth = 1000;
 constexpr float kRewriteDelay = 0.1F;
-constexpr Color kPriceColor{0, 255, 0};
-constexpr Color kValueColor{255, 210, 0};
+constexpr Color kPriceColor = Color::hex(0xfff3c4);
+constexpr Color kValueColor = Color::hex(0xf2c65a);
 constexpr Color kAmountColor = Color::hex(0xffd866);
 constexpr Size kAmountBox{420, 80};
 
@@ -99,9 +100,11 @@ void DoiThuongDialog::setUp()
 {
     FullScreenDialog::setUp();
     const Rect panel = frame().panel().bounds();
-    area_ = Size(panel.size.width, panel.size.height - kTabHeight - 10);
+    // Inside the panel's rim, below the tabs.
+    area_ = Size(panel.size.width - 2 * kRim, panel.size.height - kTabHeight - 10 - kRim);
     const auto addPanel = [&](const char* name) {
-        auto* node = content().add<Node>({.at = panel.origin, .anchor = anchors::kBottomLeft, .name = name});
+        auto* node =
+            content().add<Node>({.at = panel.origin + Vec2(kRim, kRim), .anchor = anchors::kBottomLeft, .name = name});
         node->setSize(area_);
         node->setVisible(false);
         return node;
