@@ -71,7 +71,8 @@ TEST_F(Transfer, SendsGoldWithTheMaximumTheRemainderAndTheQuestion)
     EXPECT_FALSE(showsText(tr("movegoldclan"))) << "only a guild's owner may choose the guild's gold";
 
     fillIn("receiver", kFriend);
-    fillIn("amount", "250000"); // leaving the receiver asks for the maximum
+    tap("amount"); // leaving the receiver asks for the maximum, and the click reaches the amount
+    type("250000");
     awaitWebReplies();
     EXPECT_EQ(shown("maximum"), "(max:1.000.000)");
     EXPECT_EQ(shown("remaining"), "750.000");
@@ -242,6 +243,11 @@ TEST_F(Rewards, RefusalsAndFailedRepliesShowTheServersWordOrNothing)
     closeNotice();
     tap(openedDialog(DialogTag::CreatePassword)->find<Button>("close"));
     settle();
+
+    checkWallet(); // as another screen would ask
+    awaitWebReplies();
+    settle();
+    EXPECT_FALSE(openedDialog(DialogTag::CreatePassword)) << "only what was confirmed here goes on here";
 
     sandbox.disturbReply("FncTopNewExchangeCard", {.body = R"({"status":0,"message":"Bảo trì"})"});
     tapTab("doithuong_tab_latest");

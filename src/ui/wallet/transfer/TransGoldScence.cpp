@@ -62,13 +62,15 @@ void TransGoldScence::addBoxes(Size panel)
     receiverBox_->setAlignment(Align::Left);
     receiverBox_->onReturn([this] {
         const std::string nick = receiverBox_->text();
-        if (isGuildGold()) {
+        if (!isGuildGold() && nick.empty())
+            return;
+        // An edit that a click elsewhere ended lets that click through: the overlay would take it.
+        if (receiverBox_->endingKey() == EditKey::Enter)
             app().showLoading("");
+        if (isGuildGold())
             WebServiceManager::getInstance()->GetMaxTransferGoldAssociation();
-        } else if (!nick.empty()) {
-            app().showLoading("");
+        else
             WebServiceManager::getInstance()->getMaxGold(nick);
-        }
     });
     area.add<Label>({.at = {receiverFrame.left(), receiverFrame.bottom() + 90}, .anchor = anchors::kBottomLeft},
                     tr("title_donate"), kBoldFont, 28);
