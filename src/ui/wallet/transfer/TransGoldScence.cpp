@@ -47,10 +47,10 @@ void TransGoldScence::addBoxes(Size panel)
 {
     Node& area = content();
     const Vec2 receiverAt(width() / 2 - kFieldFrame.width, panel.height / 2 - 45);
-    const Rect receiverFrame = receiverFrame_ = area.add<NineSlice>({.at = receiverAt, .anchor = anchors::kBottomLeft},
-                                                                    "createroom/gamble_box.png", kFieldFrame)
-                                                    ->bounds();
-    receiverBox_ = area.add<EditBox>({.at = {receiverFrame.left() + 20, receiverFrame.center().y},
+    receiverFrame_ = area.add<NineSlice>({.at = receiverAt, .anchor = anchors::kBottomLeft},
+                                         "createroom/gamble_box.png", kFieldFrame)
+                         ->bounds();
+    receiverBox_ = area.add<EditBox>({.at = {receiverFrame_.left() + 20, receiverFrame_.center().y},
                                       .anchor = anchors::kLeft,
                                       .tag = 1,
                                       .name = "receiver"},
@@ -72,10 +72,10 @@ void TransGoldScence::addBoxes(Size panel)
         else
             WebServiceManager::getInstance()->getMaxGold(nick);
     });
-    area.add<Label>({.at = {receiverFrame.left(), receiverFrame.bottom() + 90}, .anchor = anchors::kBottomLeft},
+    area.add<Label>({.at = {receiverFrame_.left(), receiverFrame_.bottom() + 90}, .anchor = anchors::kBottomLeft},
                     tr("title_donate"), kBoldFont, 28);
 
-    const Rect amountFrame = area.add<NineSlice>({.at = {receiverFrame.left() + 305, receiverFrame.bottom()},
+    const Rect amountFrame = area.add<NineSlice>({.at = {receiverFrame_.left() + 305, receiverFrame_.bottom()},
                                                   .anchor = anchors::kBottomLeft},
                                                  "createroom/gamble_box.png", kFieldFrame)
                                  ->bounds();
@@ -87,7 +87,7 @@ void TransGoldScence::addBoxes(Size panel)
     amountBox_->setAccepts(EditBox::Accepts::PhoneNumber);
     amountBox_->setTextStyle({kBoldFont, 30, kTypedAmount});
     amountBox_->setAlignment(Align::Left);
-    amountBox_->onChange([this](const std::string&) { onAmountChanged(); });
+    amountBox_->onChange([this](const std::string&) { takeAmount(); });
     amountBox_->onReturn([this] { onAmountReturn(); });
 
     maximumLabel_ = area.add<Label>(
@@ -194,11 +194,6 @@ bool TransGoldScence::takeAmount()
     remainingGold_ = currentGold_ - std::max(taken, 0LL);
     remainingValue_->setText(formatGold(static_cast<double>(remainingGold_)));
     return tooMuch;
-}
-
-void TransGoldScence::onAmountChanged()
-{
-    takeAmount();
 }
 
 void TransGoldScence::onAmountReturn()

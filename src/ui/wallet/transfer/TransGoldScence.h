@@ -52,7 +52,6 @@ private:
     void addBoxes(Size panel);
     void addFigures();
     void addMethods();
-    void onAmountChanged();
     void onAmountReturn();
     /// The typed amount, clamped to the maximum; gives whether it had to be.
     bool takeAmount();
