@@ -1,6 +1,7 @@
 #include "sandbox/web/TransferCalls.h"
 
 #include "base/Text.h"
+#include "sandbox/server/User.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
 
@@ -235,6 +236,29 @@ JsonObject TransferCalls::exchangeGold(const WebCall& call)
                    fmt::format("Bạn đã đổi {} sao lấy {} vàng.", gold(*stars), gold(*stars * kGoldForAStar)));
 }
 
+void TransferCalls::rememberBotExchanges()
+{
+    constexpr std::size_t kBotExchanges = 8;
+    if (botsHaveExchanged_ || !house_.populated)
+        return;
+    botsHaveExchanged_ = true;
+    for (const auto& [id, user] : house_.users) {
+        if (botExchanges_.size() == kBotExchanges)
+            break;
+        if (!user->isBot())
+            continue;
+        const StarCard& card = catalogue()[static_cast<std::size_t>(id) % catalogue().size()];
+        const std::string prize = fmt::format("Thẻ {} {}", card.operatorName, gold(card.value));
+        const auto made = house_.database.run("SELECT strftime('%H:%M %d/%m/%Y', 'now', 'localtime', ?)",
+                                              {fmt::format("-{} minutes", 11 * (botExchanges_.size() + 1))});
+        botExchanges_.push_back(JsonObject{{"nick", user->account.nick},
+                                           {"avatar", user->account.avatar},
+                                           {"cardname", prize},
+                                           {"amount", prize},
+                                           {"create", made[0][0]}});
+    }
+}
+
 void TransferCalls::recordExchange(const Account& account, const std::string& prize)
 {
     house_.database.run("INSERT INTO star_exchange (account, prize) VALUES (?, ?)", {account.id, prize});
@@ -242,14 +266,18 @@ void TransferCalls::recordExchange(const Account& account, const std::string& pr
 
 JsonObject TransferCalls::latestExchanges(const WebCall& call)
 {
-    const long long count = std::clamp<long long>(leadingNumber(call["count"]), 0, kLatestShown);
+    const auto count = static_cast<std::size_t>(std::clamp(leadingNumber(call["count"]), 0, kLatestShown));
+    rememberBotExchanges();
+    const auto people = house_.database.run("SELECT name, avatar, prize, made FROM star_exchange JOIN account"
+                                            " ON account.id = star_exchange.account"
+                                            " ORDER BY star_exchange.id DESC LIMIT ?",
+                                            {static_cast<long long>(count)});
     JsonArray rows;
-    for (const auto& row : house_.database.run("SELECT name, avatar, prize, made FROM star_exchange JOIN account"
-                                               " ON account.id = star_exchange.account"
-                                               " ORDER BY star_exchange.id DESC LIMIT ?",
-                                               {count}))
+    for (const auto& row : people)
         rows.add(JsonObject{
             {"nick", row[0]}, {"avatar", row[1]}, {"cardname", row[2]}, {"amount", row[2]}, {"create", row[3]}});
+    for (std::size_t bot = 0; bot < botExchanges_.size() && people.size() + bot < count; ++bot)
+        rows.add(botExchanges_[bot]);
     return success(rows);
 }
 

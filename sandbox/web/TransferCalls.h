@@ -45,6 +45,8 @@ private:
     /// Empty when it passes, else the refusal.
     std::string checkSecondPassword(const WebCall& call);
     void recordExchange(const Account& account, const std::string& prize);
+    /// In a populated house the bots have exchanged before anybody came: once, the first time the list is asked for.
+    void rememberBotExchanges();
 
     House& house_;
     struct DaySent {
@@ -53,6 +55,9 @@ private:
     };
     /// By sender, kept for one run.
     std::map<int, DaySent> sentToday_;
+    /// Older than any person's, newest first.
+    std::vector<JsonObject> botExchanges_;
+    bool botsHaveExchanged_ = false;
 };
 
 } // namespace sandbox

@@ -129,5 +129,19 @@ TEST_F(Transfers, PaysOutOfAGuildOnlyToItsOwnerBehindThePassword)
     EXPECT_EQ(person("binh").call("GetMaxTransferGoldAssociation")["status"].asInt(), 0) << "not an owner";
 }
 
+TEST_F(Transfers, APopulatedHouseListsItsBotsExchangesAfterThePeoples)
+{
+    restart({.populated = true});
+    Person& an = person("an");
+    sandbox->setStars("an", 100);
+    an.call("FncExchangeGoldChangeStars", "stars=100&" + passwords("", "secret22", "secret22"));
+
+    const JsonDocument latest = an.call("FncTopNewExchangeCard", "count=50&");
+    ASSERT_GT(latest["data"].size(), 1U);
+    EXPECT_EQ(latest["data"].at(0)["nick"].asString(), "an");
+    EXPECT_THAT(latest["data"].at(1)["amount"].asString(), HasSubstr("Thẻ"));
+    EXPECT_EQ(an.call("FncTopNewExchangeCard", "count=3&")["data"].size(), 3U);
+}
+
 } // namespace
 } // namespace sandbox
