@@ -56,6 +56,8 @@ Sandbox::Sandbox(const Options& options)
       game_(network_, house_, deployment_)
 {
     house_.populated = options.populated;
+    house_.botPace = options.botPace;
+    house_.turnSeconds = options.turnSeconds;
     if (options.recordRequests) {
         web_.onCall = [this](const WebCall& call) { webCalls_.push_back(call); };
         game_.onRequest = [this](const GameRequest& request) { gameRequests_.push_back(request); };

@@ -23,6 +23,10 @@ struct Options {
     bool populated = true;
     /// Keeps every request, passwords included, for a test to read.
     bool recordRequests = true;
+    /// The usual time that a bot thinks.
+    Millis botPace{1400};
+    /// When set, the turns of every table last this long, whatever its creator chose.
+    std::optional<int> turnSeconds;
 };
 
 /// A table that a test adds. Its bots sit from seat 2 on, so the first person gets seat 1; a bot owns it and starts

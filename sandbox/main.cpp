@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@ Usage: z708-sandbox [options]
   --seed N           the same seed deals the same cards (a random one)
   --demo-name NAME   the demo account (demo)
   --demo-password P  its password, which is printed (demo123)
+  --bot-pace MS      how long a bot usually thinks before it moves (1400)
+  --turn-seconds N   every table's turns last N seconds, whatever its creator chose (5 to 3600)
   --verbose          log the name of every request
   --help             show this text
 )";
@@ -77,6 +80,10 @@ CommandLine parse(std::span<char*> arguments)
             line.demoName = value();
         else if (option == "--demo-password")
             line.demoPassword = value();
+        else if (option == "--bot-pace")
+            line.options.botPace = sandbox::Millis(numberIn<unsigned>(value()));
+        else if (option == "--turn-seconds")
+            line.options.turnSeconds = std::clamp(numberIn<int>(value()), 5, 3600);
         else if (option == "--verbose")
             logs::setLevel(logs::Level::Debug);
         else if (option == "--help" || option == "-h")

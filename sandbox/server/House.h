@@ -44,6 +44,8 @@ struct House {
     int lastTableId = 1000;
 
     Millis botPace{1400};
+    /// When set, every table's turns last this many seconds, whatever its creator asked.
+    std::optional<int> turnSeconds;
     /// Every lobby opens with some tables of bots, and bots come to the tables that people create.
     bool populated = true;
     bool refuseNextMove = false;

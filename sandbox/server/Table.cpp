@@ -34,6 +34,8 @@ Table::Table(Lobby& lobby, int id, TableSettings settings)
       recruitTimer_(house().scheduler),
       closeTimer_(house().scheduler)
 {
+    if (house().turnSeconds)
+        settings_.turnSeconds = *house().turnSeconds;
     if (lobby.kind().create)
         game_ = lobby.kind().create(*this);
 }

@@ -113,15 +113,37 @@ TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
     tapCard(44);
+    // The bots take their time, so that the card that the next one throws stays on offer through the cut.
+    sandbox.setBotPace(sandbox::Millis(60'000));
     tap(&table().actionBar().button(ChanButton::Danh));
     await(
-        "a few moves", [this] { return truth().elsewhere.size() > 23 || !served->isPlaying(); }, 30);
+        "another player's card on offer",
+        [this] {
+            const sandbox::GameView view = truth();
+            if (!served->isPlaying())
+                return true;
+            if (view.pile.empty() || view.pile.back() == 44)
+                return false;
+            for (int seat = 0; seat < 4; ++seat)
+                if (checkExist(table().seatArea(seat).rowIds(), view.pile.back()))
+                    return true;
+            return false;
+        },
+        200);
     if (!served->isPlaying())
         GTEST_SKIP() << "the match ended early";
-    sandbox.setBotPace(sandbox::Millis(60'000)); // nothing moves while the player is away
     sandbox.cutConnection(kPlayer);
     await(
-        "the snapshot", [this] { return !me().isAway() && !hand().cards().empty(); }, 30);
+        "the snapshot",
+        [this] {
+            if (me().isAway() || hand().cards().empty())
+                return false;
+            for (int seat = 0; seat < 4; ++seat)
+                if (!table().seatArea(seat).rowIds().empty())
+                    return true;
+            return false;
+        },
+        30);
     advance(2);
     const sandbox::GameView view = truth();
     CardIds shown = hand().cardIds();
@@ -136,8 +158,41 @@ TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
     EXPECT_FALSE(rows.empty());
     EXPECT_TRUE(std::ranges::all_of(view.pile, [&](int card) { return checkExist(rows, card); }))
         << "the card on offer lies in some row";
+    std::vector<const controlUIChan*> marked;
+    for (int seat = 0; seat < 4; ++seat)
+        if (table().seatArea(seat).highlight().isVisible())
+            marked.push_back(&table().seatArea(seat));
+    if (table().myArea().highlight().isVisible())
+        marked.push_back(&table().myArea());
+    ASSERT_EQ(marked.size(), 1U) << "one row marks the card on offer";
+    EXPECT_EQ(marked.front()->discards().back()->getIDCardChan(), view.pile.back());
     EXPECT_EQ(table().turnPlayerNo(), view.turn);
     screenshot("chan-reconnected");
+}
+
+TEST_F(ChanJourney, TheOwnPenaltySignStandsUnderTheFanAndItsWordsGo)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
+    settle();
+    const auto* sign = screen()->find<SkeletalAnimation>("bao0");
+    ASSERT_TRUE(sign && sign->isVisible());
+    const Size size = sign->dataSize();
+    const Vec2 low = sign->toWorld({-size.width / 2, -size.height / 2});
+    const Rect bounds(low, Size(size.width, size.height));
+    for (const CardChan* card : hand().cards())
+        EXPECT_LT(bounds.top(), card->worldBounds().bottom() + 1)
+            << "under the fan, not over card " << card->getIDCardChan();
+    const auto apart = [&](Vec2 point) { return std::hypot(bounds.center().x - point.x, bounds.center().y - point.y); };
+    for (int seat = 1; seat < 4; ++seat)
+        EXPECT_LT(apart({kDesignWidth / 2, 0}), apart(std::as_const(table()).seats()[seat].worldBounds().center()))
+            << "nearer the own place than seat " << seat;
+    const Node& words = *table().myArea().find<Node>("Panel_Warning");
+    EXPECT_TRUE(words.isVisible());
+    screenshot("chan-own-penalty");
+    advance(6);
+    EXPECT_FALSE(words.isVisible() && words.opacity() > 0) << "the words leave the top of the fan";
+    EXPECT_TRUE(sign->isVisible()) << "the sign stays";
 }
 
 TEST_F(ChanJourney, ARefusedDrawIsShownAndTheTurnStays)
@@ -247,6 +302,11 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     tap(screen()->child("XuongCuoc_DoiPhuongDialog")->find<Button>("B"));
     settle();
     EXPECT_EQ(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
+    EXPECT_TRUE(hand().cards().empty()) << "the last match's fan goes with its result";
+    const auto* sign = screen()->find<SkeletalAnimation>("u0");
+    EXPECT_TRUE(!sign || !sign->isVisible()) << "and the sign of the win";
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(table().seatArea(seat).find<Node>("Panel_Warning")->isVisible()) << seat;
     const auto played = [] { return Audio::getInstance()->playedEffects(); };
     const std::size_t before = played().size();
     table().onItemClicked(TopPanelTLMN::kResultItem);

@@ -391,6 +391,30 @@ struct Shape {
 class PhomInBothShapes : public PhomJourney, public testing::WithParamInterface<Shape> {
 protected:
     PhomInBothShapes() : PhomJourney(GetParam().window) {}
+
+    struct Mark {
+        Rect bounds;
+        /// Beside the own hand.
+        bool own;
+    };
+    /// Where the result marks at the seats are drawn: the animations by their files' size, the pictures by theirs.
+    std::vector<Mark> marks() const
+    {
+        std::vector<Mark> shown;
+        const Node* ownPlace = find<Node>("Node_Thang0");
+        const auto isOwn = [&](const Node& mark) { return ownPlace && mark.position() == ownPlace->position(); };
+        for (const auto* mark : findAll<SkeletalAnimation>(
+                 [](const SkeletalAnimation& node) { return node.ancestor<PhomEffect>() && node.isShown(); })) {
+            const Size size = mark->dataSize();
+            const Vec2 low = mark->toWorld({-size.width / 2, -size.height / 2});
+            const Vec2 high = mark->toWorld({size.width / 2, size.height / 2});
+            shown.push_back({{low, Size(high.x - low.x, high.y - low.y)}, isOwn(*mark)});
+        }
+        for (const auto* mark :
+             findAll<Sprite>([](const Sprite& node) { return node.name() == "first" && node.isShown(); }))
+            shown.push_back({mark->worldBounds(), isOwn(*mark)});
+        return shown;
+    }
 };
 
 /// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
@@ -441,7 +465,20 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                     << "the points of seat " << side << " over card " << card->tag();
             }
         }
+        // The own result mark keeps off the other marks, the own discards and the next start button.
         std::vector<Rect> kept;
+        for (const auto& [mark, own] : marks()) {
+            kept.push_back(mark);
+            if (!own)
+                continue;
+            for (const auto& [other, otherOwn] : marks())
+                EXPECT_TRUE(otherOwn || !mark.intersects(other)) << "the own mark over another";
+            for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
+                EXPECT_FALSE(mark.intersects(card->worldBounds())) << "the own mark over discard " << card->tag();
+            if (const auto* start = find<Button>("start"); start && start->isShown()) {
+                EXPECT_FALSE(mark.intersects(start->worldBounds())) << "the own mark over the start";
+            }
+        }
         for (const Node* plate : findAll<Node>([](const Node& node) { return node.name() == "plate"; }))
             if (plate->isShown())
                 kept.push_back(plate->worldBounds());

@@ -97,6 +97,16 @@ TEST_F(Lobbies, ATableIsCreatedSharedAndClosed)
     EXPECT_FALSE(sandbox->table(id));
 }
 
+TEST_F(Lobbies, ASlowHouseGivesEveryTableItsTurnTime)
+{
+    restart({.populated = false, .turnSeconds = 90});
+    Person& an = player("an");
+    an.send("cr", settings(2'000));
+    an.await("du");
+    EXPECT_EQ(sandbox->tableOf("an")->settings().turnSeconds, 90) << "created with 20";
+    EXPECT_EQ(sandbox->addTable({.game = kPhom, .turnSeconds = 15}).settings().turnSeconds, 90);
+}
+
 TEST_F(Lobbies, OnlyTheOwnerSetsAndStartsAndWhoDoesNotAgreeStands)
 {
     Table& table = sandbox->addTable({.bots = 0});

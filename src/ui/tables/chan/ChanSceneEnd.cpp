@@ -168,8 +168,13 @@ void ChanScene::onItemClicked(int item)
 void ChanScene::onDialogCancel(int tag, int value, void* data)
 {
     SeatedTableScene::onDialogCancel(tag, value, data);
-    if (tag == kResultTag)
-        offerStartIfOwner();
+    if (tag != kResultTag)
+        return;
+    // Once the result has been read, the last match's fan, notices and signs go, so that nothing lies under the
+    // start button; the result stays for the menu.
+    if (!playingFlag)
+        resetAll();
+    offerStartIfOwner();
 }
 
 // Snapshots
@@ -196,6 +201,14 @@ void ChanScene::onReconnect(const RefPtr<ReconnectChanModel>& snapshot)
         for (const int card : entry.listCardBct)
             area.pushOneCard(card, controlUIChan::kFromStock, 0);
     }
+    // The card on offer is marked in the row where it lies, as it was before the cut.
+    const auto marks = [this](controlUIChan& area) {
+        if (!area.discards().empty() && area.discards().back()->getIDCardChan() == lastCard())
+            area.OnOff_borderCard(true);
+    };
+    marks(*myArea_);
+    for (Control0Chan* area : seatAreas_)
+        marks(*area);
     if (!match->listCard.empty())
         myArea_->onListenXoeBai(match->listCard);
     topBar().setTotalGa(match->getGaCoin());

@@ -12,6 +12,7 @@ using namespace LogicGameChan;
 
 constexpr float kClaim = controlUIChan::kClaimSeconds;
 constexpr float kStepPause = 0.3F;
+constexpr float kPenaltyWordsSeconds = 5;
 
 bool isTom(int card)
 {
@@ -272,8 +273,9 @@ void ChanScene::onBAO(int kind, int playerNo)
         return;
     const std::string text = getBAO(kind);
     if (isOwnSeat(seat)) {
+        // The sign stays until the next match; the words over the fan go after a while, as the other warnings do.
         effectLayer_->OnOffBAO(0, true);
-        myArea_->showWarning(text, true);
+        myArea_->showWarning(text, kPenaltyWordsSeconds);
     } else {
         effectLayer_->OnOffBAO(seat->seatIndex, true);
         seatAreas_[seat->seatIndex]->showTextWarning(text, true);

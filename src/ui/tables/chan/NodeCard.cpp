@@ -20,8 +20,15 @@ void NodeCard::setUp()
                      .cancelled = [this](const Touch&) { touchEnded(); }});
 }
 
+float NodeCard::stepFor(std::size_t count)
+{
+    return count > 1 ? std::min(kStep, kWidestFan / static_cast<float>(count - 1)) : kStep;
+}
+
 float NodeCard::startAngle(std::size_t count)
 {
+    if (stepFor(count) < kStep)
+        return -kWidestFan / 2;
     return static_cast<float>((static_cast<double>(count) * 0.5 - 0.5) * -12.857142448425293);
 }
 
@@ -56,9 +63,10 @@ void NodeCard::chiabai(const CardIds& ids)
 void NodeCard::xoebai()
 {
     SORTCard();
+    const float step = stepFor(cards_.size());
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         const float index = static_cast<float>(i);
-        cards_[i]->run(rotateBy(0.05F * index + 0.05F, index * kStep));
+        cards_[i]->run(rotateBy(0.05F * index + 0.05F, index * step));
     }
     run(sequence(delay(kOpenSeconds), call([this] {
                      if (xoeBaiListener_)
@@ -94,10 +102,10 @@ void NodeCard::SORTALLLISTCard2()
 
 void NodeCard::updateCard()
 {
-    const float start = startAngle(cards_.size());
+    const float start = startAngle(cards_.size()), step = stepFor(cards_.size());
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         cards_[i]->stopAllActions();
-        cards_[i]->setRotation(start + static_cast<float>(i) * kStep);
+        cards_[i]->setRotation(start + static_cast<float>(i) * step);
         cards_[i]->setZ(static_cast<int>(i));
     }
     selectedIds_.clear();

@@ -26,8 +26,12 @@ protected:
 /// card is selected by touch at a time.
 class NodeCard : public Node {
 public:
-    /// The turn from one card to the next, in degrees.
+    /// The turn from one card to the next, in degrees, while the fan stays within `kWidestFan`.
     static constexpr float kStep = 12.857142F;
+    /// From the first card to the last: a half circle, fifteen cards at the full step. A larger hand closes up, so
+    /// that the outer cards never turn past the horizontal.
+    static constexpr float kWidestFan = 180;
+    static float stepFor(std::size_t count);
 
     void setIGetListenCardSelected(IGetListenCardSelected* listener) { cardSelectedListener_ = listener; }
     void setIGetXoeBaiSuccess(IGetXoeBaiSuccess* listener) { xoeBaiListener_ = listener; }

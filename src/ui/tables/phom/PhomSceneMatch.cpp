@@ -168,11 +168,12 @@ void PhomScene::showUpdateGoldAfterMoveGold(const RefPtr<EndMathPhomModel>& resu
 void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)
 {
     const float w = kDesignWidth, h = screenSize().height;
-    // The top seat's amount rises below it, clear of its shown hand, and follows it on a taller screen. The side
-    // seats' amounts rise under their name boxes, clear of their melds, and the own one beside the hand, clear of the
-    // own name box.
+    // The top seat's amount rises beside its name box, above its discards and clear of its mark below; the side
+    // seats' amounts rise under their name boxes, clear of their melds; the own one left of the hand and its name
+    // box, since the own mark stands right of the hand.
+    const Z708Player& top = seats()[2];
     const Vec2 places[] = {
-        {w / 2 + 250, 10}, {w - 135, h / 2 - 135}, {w / 2 - 60, tableCenter().y + 43}, {30, h / 2 - 135}};
+        {40, 10}, {w - 135, h / 2 - 135}, {top.x() + top.width() / 2 + 72, top.y() + 35}, {30, h / 2 - 135}};
     for (int i = 0; i < 4; ++i) {
         const double amount = amounts[i];
         if (amount == 0 || amount == -1)
