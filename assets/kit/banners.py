@@ -47,15 +47,24 @@ def defeat(name, words, emblem):
               Part(ribbon(words, p.ASH, p.SILVER, p.SILVER), sway(3, LOOP), y=28, rotation=-2))
 
 
-def seal(name, words, fill, width, height=90):
-    """Once: words stamped on the table. `width` and `height` are what the tables place it by."""
+def _seal_face(words, fill, width, height):
     plate_width, plate_height = min(width, 210), height - 14
-    face = centred(plate_width + 6, height, group(panel(plate_width, plate_height, 12, fill, 3, p.SILVER),
+    return centred(plate_width + 6, height, group(panel(plate_width, plate_height, 12, fill, 3, p.SILVER),
                                                   filter=p.SMALL_SHADOW),
                    box(plate_width - 14, plate_height - 14, "none", 6, stroke=p.TEXT, opacity=0.4),
                    text(words, plate_height * 0.55, y=plate_height * 0.06, weight=900, outline=(p.NIGHT, 2),
                         fit=plate_width - 34))
-    animation(name, width, height, 0.6, Part(face, stamp(), rotation=-7))
+
+
+def seal(name, words, fill, width, height=90):
+    """Once: words stamped on the table. `width` and `height` are what the tables place it by."""
+    animation(name, width, height, 0.6, Part(_seal_face(words, fill, width, height), stamp(), rotation=-7))
+
+
+def plaque(name, words, fill, width, height=90):
+    """The face of a seal that lies on the cards at its own size and beats gently, played once or looped: it never
+    grows over what lies around it."""
+    animation(name, width, height, 1.2, Part(_seal_face(words, fill, width, height), pulse(1.04, 1.2), rotation=-7))
 
 
 def medal(name, emblem, words, fill, shining):

@@ -115,8 +115,13 @@ void Poker::afterRound()
     }
     const bool nobodyBets = countBettors() <= 1;
     Player* first = nobodyBets ? nullptr : firstAfterDealer();
+    table_.broadcast(move(kNextCards, {{"cp", first ? first->seat : 0},
+                                       {"jouhc", nobodyBets},
+                                       {"lc", cards},
+                                       {"cards", nobodyBets ? shownHands() : std::string()}}));
     if (nobodyBets && !shownEarly_) {
-        // The bets are over: every hand still in is shown before the rest of the board.
+        // The bets are over: every hand still in is shown with the rest of the board. The board's event names the
+        // hands for all to see, so it goes first; the reveal after it only confirms them.
         shownEarly_ = true;
         std::vector<int> seats, holes;
         for (const Player* player : live())
@@ -126,10 +131,6 @@ void Poker::afterRound()
             }
         table_.broadcast(move(kShowCards, {{"lpn", seats}, {"lc", holes}}));
     }
-    table_.broadcast(move(kNextCards, {{"cp", first ? first->seat : 0},
-                                       {"jouhc", nobodyBets},
-                                       {"lc", cards},
-                                       {"cards", nobodyBets ? shownHands() : std::string()}}));
     continueAfter(kBoardPerCard * std::ssize(cards) + kBoardShown, first);
 }
 

@@ -1,5 +1,6 @@
 #include "sandbox/games/TaiXiu.h"
 
+#include "base/Text.h"
 #include "sandbox/support/Crypto.h"
 
 #include <fmt/format.h>
@@ -100,7 +101,8 @@ void TaiXiu::act(int seat, const JsonReader& request)
         return;
     const auto cmd = static_cast<Cmd>(request["cmd"].asInt(-1));
     if (cmd == Cmd::Bet)
-        place(*user, request["cid"].asInt(0), request["bco"].asInt64(0));
+        place(*user, request["cid"].asInt(0),
+              text::toInt64(request["bco"].asDouble(0))); // a stake is a double on the wire
     else if (!answer(*user, cmd))
         ++refusedMoves_;
 }

@@ -70,6 +70,11 @@ TEST_F(XiToJourney, TheRoomsTermsFollowABuyInPutAway)
     await(
         "the room's terms", [this] { return find<DialogNotifyDataLayer>() != nullptr; }, 1);
     screenshot("xito/terms-after-buyin");
+    EXPECT_TRUE(tryTap(find("Button_ChangeGold")))
+        << "the terms are there to read and keep nothing on the table from a tap";
+    ASSERT_TRUE(find<ChangeGoldLayer>());
+    settle();
+    EXPECT_FALSE(find<DialogNotifyDataLayer>()) << "the terms give way to the buy-in";
 }
 
 TEST_F(XiToJourney, ALostConnectionMidRoundComesBackToTheSameCardsAndTurn)

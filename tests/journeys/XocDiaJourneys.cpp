@@ -253,7 +253,13 @@ TEST_P(XocDiaTour, EveryStageOfARound)
         "the key", [this] { return textOf("Panel_Main/Text_SHA").size() > 5; }, 30);
     look("xocdia/lifted", 0.1F);
     look("xocdia/paid", 3.2F);
-    look("xocdia/amounts", 1.9F);
+    await(
+        "the amounts", [this] { return find("effect_win"); }, 5);
+    for (const Node* amount : findAll<Node>([](Node& node) { return node.name() == "effect_win"; }))
+        for (int seat = 0; seat < 6; ++seat)
+            EXPECT_FALSE(amount->worldBounds().intersects(table().displaySeat(seat).worldBounds()))
+                << "an amount rises clear of the seats, " << seat;
+    look("xocdia/amounts", 0.6F);
     tap(node("Panel_Main/Button_History"));
     look("xocdia/history");
     tapWhenReady("Button_1");

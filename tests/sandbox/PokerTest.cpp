@@ -93,12 +93,13 @@ TEST_F(PokerTable, AllInsMakeSidePotsAndShowTheHandsEarly)
     act(*players[2], kCall);
     EXPECT_EQ(dealer.await("pm23")["gdt"].toString(),
               R"([{"c":24000,"gci":0,"lpn":[1,2,3]},{"c":4000,"gci":1,"lpn":[1,2]}])");
-    const JsonDocument shown = dealer.await("pm30");
-    EXPECT_EQ(shown["lpn"].toString(), "[1,1,2,2,3,3]");
     const JsonDocument flop = dealer.await("pm26");
     EXPECT_TRUE(flop["jouhc"].asBool());
     EXPECT_EQ(flop["cp"].asInt(), 0);
     EXPECT_THAT(flop["cards"].asString(), testing::StartsWith("1;"));
+    // After the board that names every hand: a table shows one reveal a match, and this one shows only its own.
+    const JsonDocument shown = dealer.await("pm30");
+    EXPECT_EQ(shown["lpn"].toString(), "[1,1,2,2,3,3]");
     const auto rows = Z708::Core::parseModel<PokerEndMatchModel>(dealer.await("em").toString())->getItemMatch();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->getWinType(), 4) << "three sevens take the main pot";

@@ -139,7 +139,7 @@ TEST_F(TaiXiuTable, StakesAreCappedByGoldAndTheRoomsLimit)
     sandbox->setGold("binh", 7'000);
     an.await("pm2");
 
-    bet(binh, 49, 50'000);
+    binh.send("g", {{"cmd", 0}, {"cid", 49}, {"bco", 50'000.0}}); // a stake may come as a double
     EXPECT_EQ(ownEcho(binh)["bco"].asInt64(), 7'000) << "all the gold, and no more";
     bet(binh, 48, 1'000);
     EXPECT_EQ(sandbox->account("binh").gold, 0);

@@ -2,7 +2,7 @@
 
 from assetbuild.animations import Part, animation, joint
 from kit import palette as p
-from kit.banners import LOOP, defeat, fan, medal, ribbon, seal, triumph
+from kit.banners import LOOP, defeat, fan, medal, plaque, ribbon, seal, triumph
 from kit.motion import burst, pop_in, pulse, sunburst, sway, twinkle
 from kit.shapes import coin, disc, drum, panel, small_card_back, star
 from kit.svg import at, centred, group, icon, path, rect, stroke, text
@@ -69,7 +69,7 @@ triumph(f"{FOLDER}/samthanhcong", "SÂM THÀNH CÔNG", gong(p.GOLD))
 defeat(f"{FOLDER}/samthatbai", "SÂM THẤT BẠI", gong(p.SILVER, stroke("M6-41L-6-22L8-12L-5 4L4 20", p.NIGHT, 4)))
 seal(f"{FOLDER}/den", "ĐỀN", p.BACK, 300)
 seal(f"{FOLDER}/cong", "CÓNG", p.SKY, 300)
-seal("res/xito/spine/0", "ÚP BỎ", p.ASH, 150, 66)
+plaque("res/xito/spine/0", "ÚP BỎ", p.ASH, 150, 66)  # looped on a hand at a result
 call(f"{FOLDER}/sam", "SÂM", p.BACK, centred(44, 44, icon("campaign", 42)))
 call(f"{FOLDER}/bao", "BÁO 1", p.FIRE, centred(44, 44, icon("notifications_active", 38)))
 jackpot()

@@ -146,12 +146,13 @@ animation_with_clips(
     durations={"up dia": 0.4, "mo dia": 0.6})
 
 # The mark that loops over a winning spot: a frame of light for even or odd, a brighter one for a colour.
-for_parity = centred(200, 120, box(190, 110, "none", 16, stroke=p.GOLD_LIGHT, stroke_width=5),
-                     box(180, 100, p.AMOUNT, 12, opacity=0.15))
-for_colour = centred(200, 120, box(190, 110, "none", 16, stroke=p.WHITE, stroke_width=5),
+# Each frame fits its spot once the table scales it by 0.9: the wide even and odd spots and the narrow colour spots.
+for_parity = centred(440, 140, box(412, 126, "none", 16, stroke=p.GOLD_LIGHT, stroke_width=5),
+                     box(402, 116, p.AMOUNT, 12, opacity=0.15))
+for_colour = centred(440, 140, box(190, 110, "none", 16, stroke=p.WHITE, stroke_width=5),
                      box(180, 100, p.GOLD_LIGHT, 12, opacity=0.22))
 animation_with_clips(
-    "res/xocdia/spine/result", 200, 120, 1.2,
+    "res/xocdia/spine/result", 440, 140, 1.2,
     {"animation": (Part(for_parity, pulse(1.05, 1.2) + keys("opacity", (0.6, 0.55, "inOut"), (1.2, 1, "inOut"))),),
      "animation2": (Part(for_colour, pulse(1.08, 1.2) + keys("opacity", (0.6, 0.5, "inOut"), (1.2, 1, "inOut"))),)})
 

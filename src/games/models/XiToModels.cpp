@@ -7,7 +7,7 @@ namespace Z708::Core {
 namespace {
 
 constexpr int kFolded = 0;
-constexpr int kHighestRank = 9;
+constexpr int kNotShown = 10; // a hand nobody sees, such as the last one standing
 constexpr int kLeftAndFolded = 11;
 
 } // namespace
@@ -39,7 +39,9 @@ void XTItemEndMatchModel::readHand(const PackedText&, const PackedText& sections
     namePokerHand();
     if (WinType_ == kFolded || WinType_ == kLeftAndFolded)
         Info_ = tr("title_upbo_lower");
-    if (WinType_ > kHighestRank)
+    // The table shows nothing for a hand that was not shown; storing it as a fold would put the give-up mark on a
+    // player who never folded.
+    if (WinType_ > kNotShown)
         WinType_ = kFolded;
     readSecretCard(sections.text(kSecretCards));
 }

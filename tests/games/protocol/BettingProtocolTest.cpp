@@ -215,7 +215,7 @@ TEST(BettingResults, NameEachGamesHands)
         {6, "6 title_thung", "6 ", "6 title_thung"},
         {7, "7 title_cu", "7 title_upbo_lower", "7 title_cu"},
         {8, "8 title_tu_quy", "0 ", "8 title_tu_quy"},
-        {10, "0 ", "0 ", "10 title_up_bai"},
+        {10, "10 ", "0 ", "10 title_up_bai"},
         {11, "0 title_upbo_lower", "0 ", "11 title_thoat"},
         {12, "0 ", "0 ", "12 "},
     };

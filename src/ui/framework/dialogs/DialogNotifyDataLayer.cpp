@@ -58,6 +58,10 @@ void DialogNotifyDataLayer::showDialog(Offer offer, bool withButtons, IDialogAct
     wireButtons(*layout, withButtons);
 
     show();
+    // A question waits for its answer; the card to read goes by itself and keeps nothing behind it from a tap.
+    toogleFadeBlackLayer(withButtons);
+    if (!withButtons)
+        removeTouchEventListener();
     setActionDialogListener(listener);
 }
 

@@ -85,7 +85,9 @@ Vec2 BettingGameScene::tableMiddle(float rise) const
 
 void BettingGameScene::onBetAction(const BettingActionModel& model)
 {
+    // Every bet starts the next composition afresh, marks and all.
     composedBet = 0;
+    handleHighLight(0);
     const std::optional<BetAction> action = betActionOf(model, game_.commands);
     if (!action)
         return;
@@ -217,9 +219,14 @@ void BettingGameScene::processCoinBet(long long amount)
 void BettingGameScene::composeWith(int button)
 {
     processCoinBet(betting::bidTypeAmount(button, roomBet(), ownTableGold()));
-    for (int other = 1; other <= kBidTypes; ++other)
-        if (Node* highlight = layout_->get(fmt::format("Panel_Bid/Button_Bid_{}/Highlight", other)))
-            highlight->setVisible(other == button);
+    handleHighLight(button);
+}
+
+void BettingGameScene::handleHighLight(int chosen)
+{
+    for (int button = 1; button <= kBidTypes; ++button)
+        if (Node* highlight = layout_->get(fmt::format("Panel_Bid/Button_Bid_{}/Highlight", button)))
+            highlight->setVisible(button == chosen);
 }
 
 // Chips and pots
@@ -376,6 +383,7 @@ void BettingGameScene::openBuyIn()
 {
     if (child(DialogTag::BuyIn))
         return;
+    hideDialogNotifyData(); // the room's terms would lie over the dialog
     add<ChangeGoldLayer>({.z = ZOrder::Dialog}, isMaxTay())->setIsPlaying(playingFlag);
 }
 

@@ -110,6 +110,8 @@ protected:
 
 private:
     void composeWith(int button);
+    /// Marks the bid button of that number as the last one tapped; 0 marks none.
+    void handleHighLight(int chosen);
     void chatOver(int playerNo, const std::string& line);
     void sweepChips(int screenSeat, int playerNo, int pot, bool marks);
     void onButtonChangeGold();

@@ -30,6 +30,8 @@ public:
     void onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots) override;
     void onUserLeave(const RefPtr<XTUserLeave>& leave) override;
     void onTimerTurn5s() override;
+    void onChat(const ChatModel& chat) override;
+    void onEmotion(long long userId, const std::string& emoticon) override;
 
     // What the screen shows, for those who look at it from outside.
 
@@ -55,6 +57,11 @@ private:
     void onNewUserExitRoom(const Z708User& user) override;
 
     Node& board() const { return *board_; }
+
+    // Chat and emoticons, over the seats' own bubble places
+    Node* bubblePlace(int seatIndex) const;
+    void chatPL(const std::string& text, int seatIndex, float seconds);
+    void chatEmotionPL(const std::string& code, int seatIndex);
     Node& anchorOf(const Z708Player& seat) const { return *seat.parent(); }
 
     // Waiting between matches

@@ -475,3 +475,51 @@ void PokerScene::redrawTable(bool withBets)
                                 [&](const auto& player) { return player->getPlayerNo() == seat->playerNumber; }))
             layBacks(*seat, kHoleCards);
 }
+
+// Chat and emoticons
+
+void PokerScene::onChat(const ChatModel& chat)
+{
+    if (const Z708Player* seat = seats().getPlayerWithUserId(chat.getUID()))
+        chatPL(chat.getMess(), seat->seatIndex, kChatSeconds);
+    TableScene::onChat(chat); // the history and the unread count, without the frame's own bubble
+}
+
+void PokerScene::onEmotion(long long userId, const std::string& emoticon)
+{
+    if (const Z708Player* seat = seats().getPlayerWithUserId(userId))
+        chatEmotionPL(emoticon, seat->seatIndex);
+}
+
+Node* PokerScene::bubblePlace(int seatIndex) const
+{
+    if (seatIndex < 0 || seatIndex >= kSeatCount)
+        return nullptr;
+    return layout().get(fmt::format("Panel_CHAT/Panel_Board/Node_Player_{}", seatIndex + 1));
+}
+
+void PokerScene::chatPL(const std::string& text, int seatIndex, float seconds)
+{
+    Node* place = bubblePlace(seatIndex);
+    if (!place)
+        return;
+    // The two seats on the upper left point their bubbles the other way, into the table.
+    const int type = seatIndex == 2 || seatIndex == 3 ? ChatNotify::Left : ChatNotify::Right;
+    const float pointer = place->toWorld({}).x / kDesignWidth;
+    place->add<ChatNotify>({.at = {place->width() / 2 + 30, place->height() + 20},
+                            .anchor = {pointer, 0},
+                            .z = kBubbleZ,
+                            .tag = kChatBubbleTag},
+                           text, type, pointer, seconds);
+}
+
+void PokerScene::chatEmotionPL(const std::string& code, int seatIndex)
+{
+    Node* place = bubblePlace(seatIndex);
+    const std::string animation = ListEmotion::getEmotionAnim(code);
+    if (!place || animation.empty())
+        return;
+    auto* emoticon =
+        place->add<EmotionNotify2>({.anchor = {0.5F, 0.5F}, .z = kBubbleZ, .tag = kEmoticonBubbleTag}, animation);
+    emoticon->setPosition({emoticon->width() / 2, emoticon->height() / 2 + 6});
+}

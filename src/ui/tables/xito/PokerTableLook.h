@@ -6,6 +6,7 @@
 #include "games/rules/CardIds.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/Tags.h"
+#include "ui/framework/chat/ListEmotion.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/common/Chips.h"
@@ -23,6 +24,11 @@ inline constexpr int kFolded = 1;
 inline constexpr int kHoleCards = 2;
 
 inline constexpr int kResultTableTag = 999;
+inline constexpr int kChatBubbleTag = 123;
+inline constexpr int kEmoticonBubbleTag = 124;
+inline constexpr int kBubbleZ = 100;
+inline constexpr float kChatSeconds = 3;
+inline constexpr int kSeatCount = 9;
 inline constexpr int kJackpotWinTag = 555;
 /// Of a chip on its way to the pot, which a later gathering leaves alone.
 inline constexpr int kSweptChip = 1;

@@ -81,6 +81,8 @@ private:
     void payGold2(int spotCode);
     void payGold3(int spotCode);
     void effectGoldwin();
+    /// A display seat's win or loss, rising beside it.
+    void floatSeatAmount(const Z708Player& seat, bool leftColumn, long long amount, const FloatingAmount& style);
 
     // The display seats
     void getSitPlayer();

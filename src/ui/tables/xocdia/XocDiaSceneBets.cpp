@@ -360,11 +360,21 @@ void XocDiaScene::effectGoldwin()
         if (seatUserIds_[k] == 0)
             continue;
         if (seatWins_[k] != 0)
-            floatAmount(*this, board_->toWorld(seats_[k]->position() + Vec2(seats_[k]->width() / 2, 10)), seatWins_[k],
-                        style);
+            floatSeatAmount(*seats_[k], k < kSeats / 2, seatWins_[k], style);
         if (Z708User* user = room() ? room()->getZ708UserByUserID(seatUserIds_[k]) : nullptr)
             seats_[k]->setGold(user->getGold(), user->seat);
     }
+}
+
+void XocDiaScene::floatSeatAmount(const Z708Player& seat, bool leftColumn, long long amount,
+                                  const FloatingAmount& style)
+{
+    // Beside the avatar, on the felt's side, so that it rises over neither the seat's name nor the seat above.
+    constexpr float kGap = 8;
+    const Vec2 edge = seat.position() + Vec2(leftColumn ? seat.width() : 0, seat.height() / 2);
+    Label* label = floatAmount(*this, board_->toWorld(edge), amount, style);
+    const float side = leftColumn ? 1 : -1;
+    label->setPosition(label->position() + Vec2(side * (label->width() / 2 + kGap), 0));
 }
 
 // The display seats

@@ -160,6 +160,10 @@ TEST_F(BettingFrameTest, ARaiseThrowsChipsAndOffersTheOwnTurnWithTheAmountToFoll
     play(R"("cmd": 1, "pn": 1, "np": 3, "nac": 91, "ucc": 2500, "ccn": 2500)");
     EXPECT_FALSE(find("Button_Bid")) << "the own turn is over";
     EXPECT_EQ(table->composedBet, 0);
+
+    play(R"("cmd": 3, "pn": 3, "np": 1, "nac": 90, "rac": 500, "cfl": 500)");
+    ASSERT_TRUE(find("Button_Bid_5"));
+    EXPECT_FALSE(find("Highlight")) << "no bid button stays marked once its amount has gone";
 }
 
 TEST_F(BettingFrameTest, OnlyTheOwnTurnToCallShowsTheAmount)

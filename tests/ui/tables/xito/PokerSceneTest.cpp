@@ -1,4 +1,5 @@
 #include "ui/tables/xito/PokerScene.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/TableTest.h"
 
 namespace {
@@ -85,6 +86,31 @@ TEST_F(PokerSceneTest, TheCountdownIsWhatTheServerWaitsLessTheResult)
     EXPECT_EQ(table->find<Label>("Text_CountDown")->text(), "9");
     advance(12);
     EXPECT_EQ(table->find<Label>("Text_CountDown")->text(), "0") << "never below";
+}
+
+TEST_F(PokerSceneTest, ChatAndEmoticonsShowOverTheSpeakersOwnBubblePlace)
+{
+    openTable();
+    table->removeChildByTag(DialogTag::BuyIn); // to see the table
+    ChatModel line;
+    line.setUID(2);
+    line.setMess("xin chào");
+    table->onChat(line);
+    table->onEmotion(4, "3.swf");
+    table->onEmotion(2, "no such face");
+    advance(0.1F);
+    // User 2 sits on the second screen seat and user 4 on the fourth.
+    const auto* bubble = find<ChatNotify>();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->parent()->name(), "Node_Player_2");
+    EXPECT_EQ(bubble->parent()->parent()->parent()->name(), "Panel_CHAT");
+    EXPECT_EQ(bubble->tag(), 123);
+    const auto emoticons = findAll<EmotionNotify2>();
+    ASSERT_EQ(emoticons.size(), 1U) << "a code without a face shows nothing";
+    EXPECT_EQ(emoticons[0]->parent()->name(), "Node_Player_4");
+    screenshot("table/poker-bubbles");
+    advance(3.1F);
+    EXPECT_FALSE(find<ChatNotify>()) << "the line stays three seconds";
 }
 
 } // namespace
