@@ -3,6 +3,7 @@
 #include "sandbox/net/Http.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
+#include "sandbox/web/TopUpCalls.h"
 #include "sandbox/web/TransferCalls.h"
 
 namespace sandbox {
@@ -55,6 +56,7 @@ private:
     const Deployment& deployment_;
     WebApi api_;
     AccountCalls accountCalls_;
+    TopUpCalls topUpCalls_;
     TransferCalls transferCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;

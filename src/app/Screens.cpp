@@ -17,6 +17,8 @@
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/wallet/topup/FeedbackDialog.h"
+#include "ui/wallet/topup/NapGold.h"
 #include "ui/wallet/transfer/DoiThuongDialog.h"
 #include "ui/wallet/transfer/TransGoldScence.h"
 
@@ -39,13 +41,15 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
     application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
 
-    DialogRegistry::getInstance()->add<dialogs::GoldTransfer>([](const auto& request) {
+    DialogRegistry& registry = *DialogRegistry::getInstance();
+    registry.add<dialogs::TopUp>([](const auto& request) { return make<NapGold>(request.tag); });
+    registry.add<dialogs::Feedback>([](const auto& request) { return make<FeedbackDialog>(request.tag); });
+    registry.add<dialogs::GoldTransfer>([](const auto& request) {
         auto* dialog = make<TransGoldScence>(request.tag);
         dialog->setType(request.type);
         if (!request.nickName.empty())
             dialog->setNickName(request.nickName);
         return dialog;
     });
-    DialogRegistry::getInstance()->add<dialogs::RewardExchange>(
-        [](const auto& request) { return make<DoiThuongDialog>(request.tag); });
+    registry.add<dialogs::RewardExchange>([](const auto& request) { return make<DoiThuongDialog>(request.tag); });
 }
