@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/accounts/Friends.h"
+#include "sandbox/accounts/Guilds.h"
 #include "sandbox/accounts/Profiles.h"
 #include "sandbox/games/Game.h"
 #include "sandbox/support/Random.h"
@@ -20,7 +21,8 @@ struct House {
           database(databasePath),
           accounts(database),
           friends(database, accounts),
-          profiles(database, accounts)
+          profiles(database, accounts),
+          guilds(database)
     {}
 
     User* user(int id) const
@@ -38,6 +40,7 @@ struct House {
     Accounts accounts;
     Friends friends;
     Profiles profiles;
+    Guilds guilds;
     /// Everybody on the game server, by account id. Users enter and remove themselves.
     std::map<int, User*> users;
     int gamePort = 0;

@@ -92,6 +92,7 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
 {
     account.gamePass = newSecret();
     const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
+    const std::optional<Guild> guild = house_.guilds.ownedBy(account);
     return success(JsonArray{JsonObject{{"uid", id},
                                         {"pub", id},
                                         {"nick", account.nick},
@@ -102,8 +103,9 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
                                         {"coin", gold},
                                         {"goldlogin", gold},
                                         {"isregister", isNew ? "1" : "0"},
-                                        {"assid", "0"},
-                                        {"isowner", "0"},
+                                        {"assid", guild ? std::to_string(guild->id) : "0"},
+                                        {"assnameid", guild ? guild->name : ""},
+                                        {"isowner", guild ? "1" : "0"},
                                         {"issubowner", "0"},
                                         {"token", api_.issueToken(account, WebStatus::SignedOut)}}});
 }

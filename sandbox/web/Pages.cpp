@@ -69,7 +69,7 @@ constexpr Page kLinkedPages[] = {
 <ol><li>Chơi các ván có cược để tích <b>sao</b>: mỗi ván thắng thêm sao vào tài khoản.</li>
 <li>Mở <b>Đổi thưởng</b>, chọn thẻ cào hoặc vàng muốn đổi.</li>
 <li>Nhập <b>mật khẩu cấp hai</b> để xác nhận. Lần đầu, bạn sẽ được mời tạo mật khẩu này.</li>
-<li>Thẻ đổi được sẽ hiện trong hộp thư của bạn.</li></ol>)"},
+<li>Số seri và mã thẻ hiện ngay khi đổi xong: hãy ghi lại để nạp cho điện thoại.</li></ol>)"},
     {"QuiDinhTaoBang", "Quy định tạo bang", R"(
 <ol><li>Người tạo bang cần có đủ vàng theo mức phí hiện trên màn hình tạo bang.</li>
 <li>Tên bang không trùng với bang khác và không chứa lời lẽ thiếu văn hóa.</li>

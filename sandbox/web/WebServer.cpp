@@ -36,6 +36,7 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
       topUpCalls_(api_, house),
       profileCalls_(api_, house, deployment,
                     [this](Account& account, bool isNew) { return accountCalls_.openSession(account, isNew); }),
+      transferCalls_(api_, house),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {

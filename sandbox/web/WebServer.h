@@ -3,8 +3,9 @@
 #include "sandbox/net/Http.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
-#include "sandbox/web/TopUpCalls.h"
 #include "sandbox/web/ProfileCalls.h"
+#include "sandbox/web/TopUpCalls.h"
+#include "sandbox/web/TransferCalls.h"
 
 namespace sandbox {
 
@@ -58,6 +59,7 @@ private:
     AccountCalls accountCalls_;
     TopUpCalls topUpCalls_;
     ProfileCalls profileCalls_;
+    TransferCalls transferCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;

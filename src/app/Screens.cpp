@@ -21,6 +21,8 @@
 #include "ui/wallet/account/UserInforScence.h"
 #include "ui/wallet/topup/FeedbackDialog.h"
 #include "ui/wallet/topup/NapGold.h"
+#include "ui/wallet/transfer/DoiThuongDialog.h"
+#include "ui/wallet/transfer/TransGoldScence.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -47,4 +49,12 @@ void registerScreens(Z708Application& application)
     registry.add<dialogs::OwnProfile>([](const auto& request) { return UserInforScence::create(request.tag); });
     registry.add<dialogs::DisplayName>(
         [](const auto& request) { return DisPlayName::create(request.tag, request.provider); });
+    registry.add<dialogs::GoldTransfer>([](const auto& request) {
+        auto* dialog = make<TransGoldScence>(request.tag);
+        dialog->setType(request.type);
+        if (!request.nickName.empty())
+            dialog->setNickName(request.nickName);
+        return dialog;
+    });
+    registry.add<dialogs::RewardExchange>([](const auto& request) { return make<DoiThuongDialog>(request.tag); });
 }

@@ -202,6 +202,10 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "DisplayName", .scene = SceneId::SignIn, .opens = [] {
                           openDialog(dialogs::DisplayName{"facebook"});
                       }});
+    places.push_back(
+        {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
+    places.push_back(
+        {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
     return places;
 }
 
