@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/web/TopUpCalls.h"
 
 #include <algorithm>
 #include <charconv>
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
 {
     try {
         const CommandLine line = parse({argv, static_cast<std::size_t>(argc)});
-        line.help ? fmt::print("{}", kUsage) : serve(line);
+        line.help ? fmt::print("{}{}", kUsage, sandbox::phoneCardList()) : serve(line);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "z708-sandbox: {}\n", failure.what());

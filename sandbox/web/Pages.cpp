@@ -125,24 +125,38 @@ std::string pageAt(std::string_view path)
         if (page.path == path)
             return fmt::format(kFrame, fmt::arg("title", page.title), fmt::arg("text", page.text));
     if (path.starts_with(kLinkPath))
-        if (const Page* page = linkedPage(path.substr(kLinkPath.size())))
-            return fmt::format(kLinkedFrame, fmt::arg("title", page->title), fmt::arg("text", page->text));
+        return linkedPageAt(path.substr(kLinkPath.size()));
     return {};
 }
 
-void addPageCalls(WebApi& api, std::function<std::string()> origin)
+std::string linkedPageAt(std::string_view type)
 {
-    api.add("getlinkbytype", WebApi::Access::SignedIn, [origin = std::move(origin)](const WebCall& call) {
-        const std::string type = call["type"];
-        if (!linkedPage(type))
-            return failure("Trang này hiện chưa có.");
-        // The id only picks among pages of one type; a page of the sandbox is the same for every id.
-        std::string id = call["id"];
-        if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
-            id.clear();
-        std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
-        return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
-    });
+    const Page* page = linkedPage(type);
+    return page ? linkedPageWith(page->title, page->text) : std::string();
+}
+
+std::string linkedPageWith(std::string_view title, std::string_view html)
+{
+    return fmt::format(kLinkedFrame, fmt::arg("title", title), fmt::arg("text", html));
+}
+
+void addPageCalls(WebApi& api, std::function<std::string()> origin, OwnPages ownPages)
+{
+    api.add(
+        "getlinkbytype", WebApi::Access::SignedIn,
+        [origin = std::move(origin), ownPages = std::move(ownPages)](const WebCall& call) {
+            const std::string type = call["type"];
+            if (!linkedPage(type))
+                return failure("Trang này hiện chưa có.");
+            if (const auto own = ownPages.find(type); own != ownPages.end() && call.caller)
+                return success(JsonArray{JsonObject{{"url", origin() + own->second(*call.caller)}, {"type", type}}});
+            // The id only picks among pages of one type; a page of the sandbox is the same for every id.
+            std::string id = call["id"];
+            if (!std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }))
+                id.clear();
+            std::string url = origin() + std::string(kLinkPath) + type + (id.empty() ? "" : "?id=" + id);
+            return success(JsonArray{JsonObject{{"url", std::move(url)}, {"type", type}}});
+        });
 }
 
 } // namespace sandbox

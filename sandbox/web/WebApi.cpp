@@ -19,12 +19,20 @@ void WebApi::add(const std::string& api, Access access, Handler handler, std::ve
     routes_[api] = {access, std::move(handler), std::move(signedParameters)};
 }
 
+void WebApi::percentEncoded(const std::string& api, std::vector<std::string> parameters)
+{
+    routes_.at(api).percentEncoded = std::move(parameters);
+}
+
 JsonObject WebApi::answer(WebCall call)
 {
     const auto found = routes_.find(call.api);
     if (found == routes_.end())
         return failure("Máy chủ thử nghiệm chưa có chức năng này.");
     const Route& route = found->second;
+    for (const std::string& name : route.percentEncoded)
+        if (const auto value = call.values.find(name); value != call.values.end())
+            value->second = percentDecoded(value->second);
 
     switch (const WebStatus status = authenticate(route, call)) {
     case WebStatus::Ok: break;

@@ -23,6 +23,8 @@ public:
 
     /// `signedParameters` is needed only where the signature does not follow the template's order.
     void add(const std::string& api, Access access, Handler handler, std::vector<std::string> signedParameters = {});
+    /// The parameters of the call that travel percent-encoded; they are decoded before the signature is checked.
+    void percentEncoded(const std::string& api, std::vector<std::string> parameters);
     JsonObject answer(WebCall call);
 
     /// Calls that are still signed with the account's previous token get `statusOfOld`.
@@ -34,6 +36,7 @@ private:
         Access access;
         Handler handler;
         std::vector<std::string> signedParameters;
+        std::vector<std::string> percentEncoded;
     };
     struct Token {
         std::string text;

@@ -14,8 +14,11 @@ constexpr int kNotFound = 404;
 
 WebCall callOf(const HttpRequest& request)
 {
-    if (request.path != kApiPath)
-        return {.api = request.path.substr(request.path.rfind('/') + 1)};
+    if (request.path != kApiPath) {
+        WebCall page = WebCall::parse(request.query);
+        page.api = request.path.substr(request.path.rfind('/') + 1);
+        return page;
+    }
     if (request.query.empty())
         return WebCall::parse(request.body);
     WebCall call = WebCall::parse(request.query);
@@ -30,11 +33,13 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
       deployment_(deployment),
       api_(deployment, house.accounts),
       accountCalls_(api_, house, seed),
+      topUpCalls_(api_, house),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
-    addPageCalls(api_, [this] { return origin(); });
+    addPageCalls(
+        api_, [this] { return origin(); }, topUpCalls_.ownPages());
 }
 
 void WebServer::shutDown()
@@ -99,6 +104,8 @@ HttpResponse WebServer::respond(const std::string& path, const WebCall& call)
     if (path == "/mirovale.z708/gameconfig.txt")
         return {.body = deployment_.gameConfigAt(origin())};
     if (const std::string page = pageAt(path); !page.empty())
+        return {.contentType = "text/html; charset=utf-8", .body = page};
+    if (const std::string page = topUpCalls_.pageAt(path, call); !page.empty())
         return {.contentType = "text/html; charset=utf-8", .body = page};
     if (const std::string picture = pictureAt(path); !picture.empty())
         return {.contentType = pictureType(picture), .body = picture};

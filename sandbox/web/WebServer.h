@@ -3,6 +3,7 @@
 #include "sandbox/net/Http.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
+#include "sandbox/web/TopUpCalls.h"
 
 namespace sandbox {
 
@@ -54,6 +55,7 @@ private:
     const Deployment& deployment_;
     WebApi api_;
     AccountCalls accountCalls_;
+    TopUpCalls topUpCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;

@@ -16,6 +16,8 @@
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/wallet/topup/FeedbackDialog.h"
+#include "ui/wallet/topup/NapGold.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -35,4 +37,8 @@ void registerScreens(Z708Application& application)
     application.registerScene(SceneId::Lieng, Z708BaseScene::createScene<LiengScene>);
     application.registerScene(SceneId::TaiXiu, Z708BaseScene::createScene<TaiXiuScene>);
     application.registerScene(SceneId::XocDia, Z708BaseScene::createScene<XocDiaScene>);
+
+    DialogRegistry& registry = *DialogRegistry::getInstance();
+    registry.add<dialogs::TopUp>([](const auto& request) { return make<NapGold>(request.tag); });
+    registry.add<dialogs::Feedback>([](const auto& request) { return make<FeedbackDialog>(request.tag); });
 }

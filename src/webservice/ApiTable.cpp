@@ -210,11 +210,19 @@ Calls topUpsAndTransfers()
         describe(Api::kListProduct).values({"2"}).log("getlistproduct %s"),
         describe(Api::kDepositGoogle).values({arg(0), arg(1), arg(2)}),
         describe(Api::kDepositApple).values({arg(1), arg(0), arg(2)}),
-        describe(Api::kUseCard).values({arg(1), arg(2), arg(0)}),
+        // What the player typed is sent encoded and signed as it was typed.
+        describe(Api::kUseCard)
+            .sends({uid, percent(1), percent(2), arg(0), version, did})
+            .signs({uid, arg(1), arg(2), arg(0), version, did, token}),
         describe(Api::kSmsSyntax).log("getSyntax %s"),
         describe(Api::kOtpPrices).log("getPriceSmsOtp %s"),
-        describe(Api::kRequestOtp).values({arg(0), arg(1)}).log("getRequestSmsOtp %s"),
-        describe(Api::kProcessOtp).values({arg(0), arg(1), arg(2), arg(3)}),
+        describe(Api::kRequestOtp)
+            .sends({uid, percent(0), arg(1), version, did})
+            .signs({uid, arg(0), arg(1), version, did, token})
+            .log("getRequestSmsOtp %s"),
+        describe(Api::kProcessOtp)
+            .sends({uid, percent(0), arg(1), percent(2), arg(3), version, did})
+            .signs({uid, arg(0), arg(1), arg(2), arg(3), version, did, token}),
         describe(Api::kMaxGold).values({base64(0)}).log("getMaxGold %s"),
         describe(Api::kTransferGold)
             .sends({uid, base64(0), arg(1), did, version})

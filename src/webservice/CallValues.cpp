@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace Z708::Core::CallValues {
 namespace {
 
@@ -27,6 +29,18 @@ std::string campaignQuery(const std::string& name)
     return decimalCodes(fmt::format("utm_source={0}&utm_medium={0}&utm_content={0}&utm_campaign={0}", name));
 }
 
+std::string percentEncoded(const std::string& value)
+{
+    std::string out;
+    for (const unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += fmt::format("%{:02X}", c);
+    }
+    return out;
+}
+
 } // namespace
 
 CallValue arg(std::size_t index)
@@ -37,6 +51,11 @@ CallValue arg(std::size_t index)
 CallValue base64(std::size_t index)
 {
     return converted(index, [](const std::string& value) { return base64_encode(value); });
+}
+
+CallValue percent(std::size_t index)
+{
+    return converted(index, percentEncoded);
 }
 
 CallValue codes(std::size_t index)

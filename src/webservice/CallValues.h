@@ -8,6 +8,8 @@ namespace Z708::Core::CallValues {
 // The builder's argument with that index: as it is, or in the form that the server wants.
 CallValue arg(std::size_t index);
 CallValue base64(std::size_t index);
+/// Every byte but letters, digits and "-._~" as "%XX", so that a typed "&" or "=" stays inside its value.
+CallValue percent(std::size_t index);
 /// "Hi" gives "72,105".
 CallValue codes(std::size_t index);
 /// "0" for an empty text, "1" for one byte, "2" for more.

@@ -219,8 +219,9 @@ TEST_F(Hall, ItsButtonsReachTheHostAndTheDialogsAndTheBackKeyClosesTheInnermost)
     tap("Panel_Fanpage");
     EXPECT_THAT(host->textsOf(PlatformRequest::OpenFanPage), ElementsAre(testing::EndsWith("/pages/fanpage")));
     tap("Panel_Purchase");
-    EXPECT_TRUE(showsText(tr("feature_not_available")));
+    EXPECT_TRUE(openedDialog(DialogTag::TopUp));
     pressBack();
+    EXPECT_FALSE(openedDialog(DialogTag::TopUp));
 
     DialogRegistry::getInstance()->add<dialogs::Mailbox>([](const auto&) { return make<OpenMail>(); });
     DialogRegistry::getInstance()->add<dialogs::Guild>([](const auto&) { return make<Node>(); });

@@ -99,11 +99,15 @@ void HostileJourney::goTo(const Place& place)
 {
     sandbox.setGold(kPlayer, kGold);
     switch (place.scene) {
-    case SceneId::Loading: return launch();
-    case SceneId::SignIn: return openSignIn();
-    case SceneId::Hall: return signIn();
-    case SceneId::Lobby: return enterLobby(place.game);
-    default: return takePlaceAtTable(place);
+    case SceneId::Loading: launch(); break;
+    case SceneId::SignIn: openSignIn(); break;
+    case SceneId::Hall: signIn(); break;
+    case SceneId::Lobby: enterLobby(place.game); break;
+    default: takePlaceAtTable(place); break;
+    }
+    if (place.opens) {
+        place.opens();
+        pass(0.5F);
     }
 }
 

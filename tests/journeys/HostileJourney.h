@@ -12,6 +12,8 @@ struct Place {
     /// Of a lobby or a table.
     int game = GameId::TLMN;
     bool watching = false;
+    /// A dialog that is opened there before the player sets in.
+    std::function<void()> opens;
 };
 
 struct HostileRun {

@@ -1,4 +1,5 @@
 #include "journeys/HostileJourney.h"
+#include "ui/framework/DialogRegistry.h"
 
 #include <set>
 
@@ -194,6 +195,8 @@ std::vector<Place> everyScreen()
     std::vector<Place> places = placesOnTheGameServer();
     places.insert(places.begin(),
                   {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
+    places.push_back({.name = "TopUp", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopUp{}); }});
+    places.push_back({.name = "Feedback", .scene = SceneId::SignIn, .opens = [] { openDialog(dialogs::Feedback{}); }});
     return places;
 }
 

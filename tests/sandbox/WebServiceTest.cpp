@@ -3,6 +3,7 @@
 #include "fixtures/TemporaryHome.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
+#include "sandbox/web/TopUpCalls.h"
 
 #include <set>
 
@@ -185,6 +186,49 @@ TEST_F(WebService, CarriesFriendRequestsAndMail)
     an.call("sendofflinemessagetouser", toBinh + "message=" + toBase64("Chào bạn") + "&");
     EXPECT_EQ(binh.call("messages")["data"].at(0)["t"].asString(), "Chào bạn");
     EXPECT_EQ(an.call("messages")["data"].size(), 0U);
+}
+
+TEST_F(WebService, TakesEachPhoneCardOnceAndListsItInItsOwnersHistory)
+{
+    const PhoneCard& card = phoneCards()[2];
+    const std::string fields = fmt::format("serial={}&code={}&provider={}&", card.serial, card.code, card.provider);
+    Person &an = person("an"), &binh = person("binh");
+    const long long before = sandbox->account("an").gold;
+    const JsonDocument done = an.call("useCard", fields);
+    ASSERT_EQ(done["status"].asInt(), 1);
+    EXPECT_EQ(done["data"].at(0)["gold"].asString(), std::to_string(before + card.value));
+    EXPECT_EQ(binh.call("useCard", fields)["message"].asString(), "Thẻ này đã được sử dụng.");
+    EXPECT_EQ(sandbox->account("binh").gold, AccountCalls::kStartingGold);
+
+    const auto history = [&](Person& person) {
+        const JsonDocument link = person.call("getlinkbytype", "id=&type=LichSuNapGold&");
+        return http(link["data"].at(0)["url"].asString().substr(sandbox->configEndpoint().size()));
+    };
+    EXPECT_THAT(history(an), HasSubstr(card.network));
+    EXPECT_THAT(history(binh), Not(HasSubstr(card.network)));
+
+    EXPECT_EQ(post(sign("apiName=feedbackad&title=" + toBase64("Hay") + "&content=" + toBase64("Rất vui") +
+                        "&version=1.0&did=d"))["status"]
+                  .asInt(),
+              1);
+    EXPECT_EQ(post(sign("apiName=feedbackad&title=&content=" + toBase64("x") + "&version=1.0&did=d"))["status"].asInt(),
+              0);
+}
+
+TEST(SandboxStrings, DecodesOnlyWholePercentEscapes)
+{
+    const struct {
+        const char *encoded, *decoded;
+    } cases[] = {
+        {"1%26provider%3D4", "1&provider=4"},
+        {"%e1%BB%87", "ệ"},
+        {"100%", "100%"},
+        {"%4", "%4"},
+        {"%zz1", "%zz1"},
+        {"a+b", "a+b"},
+    };
+    for (const auto& [encoded, decoded] : cases)
+        EXPECT_EQ(percentDecoded(encoded), decoded) << encoded;
 }
 
 TEST_F(WebService, FailsAndDelaysOnRequest)

@@ -45,3 +45,6 @@ add_picture("home/line_menu.png", Drawing(345, 63, rect(2, 0, 341, 63, "#ffb9a0"
 
 add_picture("btn_chat.png", centred(76, 68, c.raised(icon_disc("chat", 27))), sheet=SHEET)
 add_picture("status_chat.png", c.badge(32), sheet=SHEET)
+
+# The count of news on a tab of a full-screen dialog.
+add_picture("home/notify_status.png", c.badge(32), sheet=SHEET)
