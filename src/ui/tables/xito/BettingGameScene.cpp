@@ -318,7 +318,7 @@ void BettingGameScene::returnCoin(int playerNo, int count)
         return;
     BettingSeat& decorations = decorationsOf(*seat);
     const Node& plate = decorations.betPlate();
-    const Vec2 middle = decorations.anchor().toLocal(tableMiddle(70));
+    const Vec2 middle = decorations.anchor().toLocal(tableMiddle(game_.returnRise));
     for (int index = 0; index < count; ++index) {
         Sprite* chip = decorations.anchor().addChild(makeChip(kReturnedChip), {.at = middle, .z = 100});
         const float rise = 5 * static_cast<float>(index) + (plate.height() + chip->bounds().size.height) / 2;

@@ -12,6 +12,8 @@ struct BettingGameStyle {
     int potPanels = 4;
     /// Where swept chips gather: this far above the middle of the screen.
     float sweepRise = 80;
+    /// Where the chips of a bet that came back start from: this far above the middle of the screen.
+    float returnRise = 70;
     /// A fold in the first round leaves at least 1 on the table.
     bool forfeitAtLeastOne = true;
     /// The gathering sound plays only when a pot grew.

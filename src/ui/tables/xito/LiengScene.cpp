@@ -44,6 +44,7 @@ LiengScene::LiengScene(int sceneId)
                        {.commands = kLiengCommands,
                         .potPanels = 5,
                         .sweepRise = 40,
+                        .returnRise = 40,
                         .forfeitAtLeastOne = false,
                         .soundsOnlyWhenPotsGrow = false,
                         .pendingPotDelay = 0})
@@ -377,6 +378,8 @@ void LiengScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
         removeCards(decorationsOf(*seat).cardPanel());
     disableButtonbid();
     if (const RefPtr<LiengReconnectMatchData>& match = snapshot->getMatchData()) {
+        // Still in the match: leaving asks whether now or after it, as before the cut.
+        playingFlag = snapshot->getIsPlayer();
         onUpdateUserInfo(match->getListUser());
         const int current = match->getCurrentPlayerNo();
         seats().startTurnTimerWithPlayerNo(current, static_cast<float>(match->getTimeRemain()) / 1000);

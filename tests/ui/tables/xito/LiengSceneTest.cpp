@@ -21,7 +21,10 @@ protected:
     }
     void tell(int eventId, std::string json)
     {
-        ExtensionEventModel event{eventId == ExtensionEvent::Play ? "pm" : "em", eventId, std::move(json)};
+        const char* command = eventId == ExtensionEvent::Play        ? "pm"
+                              : eventId == ExtensionEvent::Reconnect ? "recodt"
+                                                                     : "em";
+        ExtensionEventModel event{command, eventId, std::move(json)};
         table->onDispatchExtensionEvent(&event);
     }
     void play(const std::string& fields) { tell(ExtensionEvent::Play, "{" + fields + "}"); }
@@ -72,6 +75,45 @@ TEST_F(LiengSceneTest, ThePotsFlyToTheirWinnersOneAfterAnotherAndAReturnedBetCom
     advance(0.3F);
     EXPECT_FALSE(pot(2).isVisible());
     EXPECT_EQ(pot(2).position(), sideHome);
+}
+
+TEST_F(LiengSceneTest, AReturnedBetRisesFromJustAboveTheMiddleOfTheTable)
+{
+    openTable();
+    play(R"("cmd": 24, "pn": 1, "c": 500)");
+    endMatch();
+    advance(2.95F);
+    Node& own = anchorOf(kOwnId);
+    std::vector<const Node*> before;
+    for (const RefPtr<Node>& child : own.children())
+        before.push_back(child.get());
+    advance(0.06F);
+
+    // Lieng's middle lies 40 above the centre of the screen, not the 70 of Xi To.
+    const Vec2 start = own.toLocal({kDesignWidth / 2, screenSize().height / 2 + 40});
+    int returned = 0;
+    for (const RefPtr<Node>& chip : own.children())
+        if (chip->name() == "phinh" && std::ranges::count(before, chip.get()) == 0) {
+            ++returned;
+            EXPECT_LT((chip->position() - start).length(), 12) << "the chip starts at the table's middle";
+        }
+    EXPECT_EQ(returned, 3);
+}
+
+TEST_F(LiengSceneTest, ATableOpenedOnARunningMatchKnowsTheOwnPlayerIsInIt)
+{
+    openTable();
+    tell(ExtensionEvent::Reconnect, R"({"uid": 7, "isp": true, "mt": {"cp": 2, "tr": 15000, "nac": 90,
+        "lc": [10, 20, 30], "gdt": [{"c": 3000, "gci": 0, "lpn": [1, 2, 3]}],
+        "upi": [{"uid": 7, "pn": 1, "pos": 1, "pst": 0, "c": 20000},
+                {"uid": 2, "pn": 2, "pos": 2, "pst": 0, "c": 9000},
+                {"uid": 4, "pn": 3, "pos": 4, "pst": 0, "c": 9000}]}})");
+    advance(0.5F);
+    pressBack(); // puts the buy-in away
+    advance(0.5F);
+    pressBack();
+    advance(0.5F);
+    EXPECT_TRUE(findText(tr("exitroom_now"))) << "leaving asks whether now or after the match";
 }
 
 TEST_F(LiengSceneTest, OnlyTheOwnReturnedBetBringsChipsBack)
