@@ -313,7 +313,8 @@ std::vector<Move> Position::legalMoves() const
     for (int from = 0; from < kPoints; ++from)
         if (squares_[from].colour == toMove_)
             addMovesFrom(from, moves);
-    std::erase_if(moves, [&](Move move) { return after(move).inCheck(toMove_); });
+    // Taking the general ends the game, so what it would leave the own general open to does not count.
+    std::erase_if(moves, [&](Move move) { return squares_[move.to].piece != General && after(move).inCheck(toMove_); });
     return moves;
 }
 

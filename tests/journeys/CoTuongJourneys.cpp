@@ -1,5 +1,6 @@
 #include "core/SoundManager.h"
 #include "engine/services/Audio.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/ChessGame.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -10,6 +11,8 @@ namespace {
 
 class CoTuongJourney : public TableFrameJourney {
 protected:
+    using TableFrameJourney::TableFrameJourney;
+
     /// Sits down as player 1, red, opposite a bot that moves only through `botMoves`, and waits for the first move.
     void sitAtTable(bool untilTheFirstMove = true)
     {
@@ -289,6 +292,45 @@ TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
     ASSERT_TRUE(result);
     EXPECT_THAT(result->dataName(), testing::HasSubstr("draw"));
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "nobody pays for a draw";
+}
+
+/// A game's stages, seen in both window shapes.
+using CoTuongLook = InBothShapes<CoTuongJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
+
+TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
+{
+    sitAtTable();
+    look("cotuong/start");
+    tapAt(cellOnScreen(70));
+    look("cotuong/chosen");
+    tapAt(cellOnScreen(67));
+    settle();
+    advance(0.5F);
+    botMoves(19, 22);
+    tapAt(cellOnScreen(67));
+    tapAt(cellOnScreen(31)); // takes the middle soldier, the blue cannon behind it now a screen before the general
+    settle();
+    advance(0.5F);
+    const auto effects = findAll<SkeletalAnimation>([](Node& node) { return node.name() == "effect"; });
+    ASSERT_EQ(effects.size(), 2U) << "the check banner and the mark on the general";
+    const auto mark = std::ranges::find_if(
+        effects, [](const SkeletalAnimation* effect) { return effect->dataName().ends_with("/do.json"); });
+    ASSERT_NE(mark, effects.end());
+    EXPECT_EQ((*mark)->position(), getChess(4).getChessSprite().position());
+    look("cotuong/check", 0);
+
+    // The bot lets its turn run out: the general stands exposed, and the client takes it.
+    await(
+        "the general taken", [this] { return !served->isPlaying(); },
+        static_cast<float>(sandbox::TablePlan{}.turnSeconds) + 5);
+    settle();
+    EXPECT_EQ(shownBoard()[4], '5') << "the cannon stands on the general's point";
+    const auto* result = table().find<SkeletalAnimation>("result");
+    ASSERT_TRUE(result);
+    EXPECT_THAT(result->dataName(), testing::HasSubstr("win"));
+    EXPECT_EQ(table().find<Label>("Text_Win_One")->text(), "1");
+    look("cotuong/won", 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/CoUp.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -9,6 +10,8 @@ namespace {
 
 class CoUpJourney : public TableFrameJourney {
 protected:
+    using TableFrameJourney::TableFrameJourney;
+
     /// Sits down as player 1, red, opposite a bot that moves only through `botMoves`, and waits for the first move.
     void sitAtTable()
     {
@@ -249,6 +252,49 @@ TEST_F(CoUpJourney, BackInTheGameTheStoppedClockShowsTheFullMatchUntilItRuns)
     moveOwn(76, 85);
     advance(2);
     EXPECT_NEAR(secondsOf(table().clocks().second), clockLeft(2), 2) << "and starts from its real time";
+}
+
+/// A game's stages, seen in both window shapes.
+using CoUpLook = InBothShapes<CoUpJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(CoUpLook);
+
+TEST_P(CoUpLook, BothClocksRunIntoTheRedAndTheNextGameStartsGreen)
+{
+    constexpr Color kGreen{32, 255, 0}, kRed{255, 19, 0};
+    const auto clockColour = [this](const char* place) {
+        return table().find<Node>(place)->findIf<Label>([](const Node&) { return true; })->style().color;
+    };
+    sitAtTable();
+    look("coup/start");
+    moveOwn(64, 67); // a face-down piece moves as the cannon of its square
+    look("coup/revealed");
+
+    // Each side spends nearly its minute on every move, the generals stepping to and fro, until the ten minutes of
+    // both are under half a minute.
+    constexpr float kThinking = 57;
+    for (int move = 1; move < 10; ++move) {
+        advance(kThinking);
+        botDoes({{"cmd", 2}, {"ido", move % 2 ? 4 : 13}, {"idn", move % 2 ? 13 : 4}});
+        advance(kThinking);
+        moveOwn(move % 2 ? 85 : 76, move % 2 ? 76 : 85);
+    }
+    advance(kThinking);
+    botDoes({{"cmd", 2}, {"ido", 13}, {"idn", 4}});
+    advance(kThinking - 5);
+    ASSERT_TRUE(served->isPlaying());
+    EXPECT_EQ(clockColour("Node_Time_1"), kRed) << table().clocks().first;
+    EXPECT_EQ(clockColour("Node_Time_2"), kRed) << table().clocks().second;
+    look("coup/clocks-red", 0);
+
+    await(
+        "the loss on time", [this] { return !served->isPlaying(); }, 60);
+    await(
+        "the next game", [this] { return served->isPlaying(); }, 30);
+    settle();
+    EXPECT_EQ(table().clocks().first, "10 : 00");
+    EXPECT_EQ(table().clocks().second, "10 : 00");
+    EXPECT_EQ(clockColour("Node_Time_1"), kGreen);
+    EXPECT_EQ(clockColour("Node_Time_2"), kGreen);
 }
 
 } // namespace

@@ -69,6 +69,8 @@ TEST(XiangqiRules, JudgesChecksMatesAndTheFacingGenerals)
         EXPECT_EQ(position.legalMoves().size(), moves) << story;
         EXPECT_EQ(position.inCheck(position.toMove()), inCheck) << story;
     }
+    // A general left in check by a pass may be taken, though the cannon that takes it screens the own general.
+    EXPECT_THAT(targetsFrom(read("4k4/9/4c4/4C4/9/9/4P4/9/9/4K4 r"), 31), testing::Contains(4));
 }
 
 TEST(XiangqiRules, FaceDownPiecesMoveAsTheirSquareAndShowTheirFaceWhenMoved)
