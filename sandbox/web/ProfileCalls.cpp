@@ -1,5 +1,6 @@
 #include "sandbox/web/ProfileCalls.h"
 
+#include "base/Text.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
 #include "sandbox/web/AccountCalls.h"
@@ -95,21 +96,6 @@ std::string grouped(long long amount, bool signed_)
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
         digits.insert(static_cast<std::size_t>(at), ".");
     return (amount < 0 ? "-" : signed_ && amount > 0 ? "+" : "") + digits;
-}
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 /// The value of one parameter of an undecoded query.
@@ -248,11 +234,11 @@ std::string ProfileCalls::goldHistoryPage(const Account& account)
 <p>Vàng thắng thua trong mỗi ván sẽ được ghi lại tại đây, mới nhất ở trên cùng.</p></div>)");
     body += "<table><tr><th>Thời gian</th><th>Nội dung</th><th>Thay đổi</th><th>Còn lại</th></tr>";
     for (const GoldChange& change : changes)
-        body += fmt::format(R"(<tr><td>{}</td><td>{}</td><td style="color: {}; font-weight: bold">{} G</td>)"
-                            R"(<td>{} G</td></tr>)",
-                            change.at, escaped(change.gameId != 0 ? "Ván " + gameName(change.gameId) : change.what),
-                            change.change < 0 ? "#ff7b6b" : "#ffd866", grouped(change.change, true),
-                            grouped(change.balance, false));
+        body += fmt::format(
+            R"(<tr><td>{}</td><td>{}</td><td style="color: {}; font-weight: bold">{} G</td>)"
+            R"(<td>{} G</td></tr>)",
+            change.at, text::escapeHtml(change.gameId != 0 ? "Ván " + gameName(change.gameId) : change.what),
+            change.change < 0 ? "#ff7b6b" : "#ffd866", grouped(change.change, true), grouped(change.balance, false));
     return linkedPageWith("Lịch sử vàng", body + "</table>");
 }
 

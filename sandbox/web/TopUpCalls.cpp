@@ -72,21 +72,6 @@ std::string now()
                        fmt::localtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
 }
 
-/// Whatever the player typed, as text of a page.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text)
-        switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    return out;
-}
-
 /// The last four digits are enough for a player to know the card again.
 std::string maskedSerial(std::string_view serial)
 {
@@ -201,8 +186,9 @@ std::string TopUpCalls::pageAt(std::string_view path, const WebCall& call) const
         return linkedPageAt("LichSuNapGold");
     std::string table = "<table><tr><th>Thời gian</th><th>Nhà mạng</th><th>Số seri</th><th>Vàng nhận</th></tr>";
     for (const auto& row : rows)
-        table += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td class=\"gold\">+{} G</td></tr>", escaped(row[0]),
-                             escaped(row[1]), escaped(maskedSerial(row[3])), gold(std::stoll(row[2])));
+        table += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td class=\"gold\">+{} G</td></tr>",
+                             text::escapeHtml(row[0]), text::escapeHtml(row[1]), text::escapeHtml(maskedSerial(row[3])),
+                             gold(std::stoll(row[2])));
     return linkedPageWith("Lịch sử nạp vàng", table + "</table>");
 }
 

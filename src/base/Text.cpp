@@ -66,6 +66,22 @@ std::string_view cut(std::string_view text, std::size_t maxBytes)
     return text.substr(0, maxBytes);
 }
 
+std::string escapeHtml(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '<': result += "&lt;"; break;
+        case '>': result += "&gt;"; break;
+        case '&': result += "&amp;"; break;
+        case '"': result += "&quot;"; break;
+        default: result += c;
+        }
+    }
+    return result;
+}
+
 std::string groupDigits(long long value, char separator)
 {
     std::string result = std::to_string(value);

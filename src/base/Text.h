@@ -33,6 +33,9 @@ std::string_view cut(std::string_view text, std::size_t maxBytes);
 /// 1234567 with '.' gives "1.234.567".
 std::string groupDigits(long long value, char separator);
 
+/// `text` as text of an HTML page: "<", ">", "&" and '"' become entities.
+std::string escapeHtml(std::string_view text);
+
 /// Drops the fraction. Amounts beyond 64 bits give the nearest limit, and NaN gives 0.
 long long toInt64(double value);
 

@@ -18,6 +18,12 @@ TEST(Text, NeverSplitsACharacter)
     EXPECT_EQ(text::decodeUtf8("a\xE1\xBA!\x80\xC0\x80"), U"a\uFFFD!\uFFFD\uFFFD");
 }
 
+TEST(Text, EscapesWhatAPageWouldReadAsMarkup)
+{
+    EXPECT_EQ(text::escapeHtml(R"(<b a="1">Tôm & cá</b>)"), "&lt;b a=&quot;1&quot;&gt;Tôm &amp; cá&lt;/b&gt;");
+    EXPECT_EQ(text::escapeHtml(""), "");
+}
+
 TEST(Text, GroupsDigits)
 {
     EXPECT_EQ(text::groupDigits(999, '.'), "999");

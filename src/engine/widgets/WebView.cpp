@@ -94,21 +94,6 @@ Color colorOf(const litehtml::web_color& color)
     return {color.red, color.green, color.blue, color.alpha};
 }
 
-std::string escaped(std::string_view text)
-{
-    std::string result;
-    for (const char c : text) {
-        switch (c) {
-        case '<': result += "&lt;"; break;
-        case '>': result += "&gt;"; break;
-        case '&': result += "&amp;"; break;
-        case '"': result += "&quot;"; break;
-        default: result += c;
-        }
-    }
-    return result;
-}
-
 /// Binary data is no page. Stray bytes that are not UTF-8 are tolerated, as a browser would, and shown as such.
 bool looksLikeText(std::string_view body)
 {
@@ -654,7 +639,7 @@ void WebView::fail(std::string reason)
     logs::info("The page {} could not be shown: {}", url_, failure_);
     page_->load(text::fill(R"(<html><body style="background:#f4ecd8;color:#3b2a14;text-align:center;padding-top:40px">)"
                            R"(<h3>Không mở được trang</h3><p>%s</p></body></html>)",
-                           escaped(failure_)),
+                           text::escapeHtml(failure_)),
                 url_);
     layOutPage();
     scrollToStart();
