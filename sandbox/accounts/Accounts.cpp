@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sandbox {
 namespace {
@@ -43,6 +44,11 @@ Accounts::Accounts(Database& database) : database_(database)
                                         .gold = std::stoll(row[3]),
                                         .stars = std::stoll(row[4]),
                                         .wins = std::stoi(row[5])};
+    database_.run("CREATE TABLE IF NOT EXISTS rating (account INTEGER, game INTEGER, elo INTEGER,"
+                  " PRIMARY KEY (account, game))");
+    for (const auto& row : database_.run("SELECT account, game, elo FROM rating"))
+        if (Account* account = find(std::stoi(row[0])))
+            account->ratings[std::stoi(row[1])] = std::stoi(row[2]);
 }
 
 Account* Accounts::find(int id)
@@ -78,7 +84,10 @@ Account& Accounts::createBot(long long gold)
                             .avatar = faceFile(number),
                             .gold = gold,
                             .wins = number * 37 % 250,
-                            .isBot = true};
+                            .ratings = {},
+                            .isBot = true,
+                            .gamePass = {},
+                            .botRating = kStartingRating - 300 + number * 137 % 700};
 }
 
 bool Accounts::hasPassword(const Account& account, const std::string& password)
@@ -97,6 +106,34 @@ void Accounts::save(const Account& account)
     if (!account.isBot)
         database_.run("UPDATE account SET gold = ?, stars = ?, wins = ? WHERE id = ?",
                       {account.gold, account.stars, account.wins, account.id});
+}
+
+int ratingChange(int own, int other, double score)
+{
+    constexpr double kWeight = 32;
+    const double expected = 1 / (1 + std::pow(10.0, (other - own) / 400.0));
+    return static_cast<int>(std::lround(kWeight * (score - expected)));
+}
+
+int Accounts::rating(const Account& account, int game)
+{
+    const auto found = account.ratings.find(game);
+    if (found != account.ratings.end())
+        return found->second;
+    return account.isBot ? account.botRating : kStartingRating;
+}
+
+void Accounts::rateGame(Account& first, Account& second, int game, double score)
+{
+    const int change = ratingChange(rating(first, game), rating(second, game), score);
+    first.ratings[game] = rating(first, game) + change;
+    second.ratings[game] = rating(second, game) - change;
+    database_.inTransaction([&] {
+        for (const Account* account : {&first, &second})
+            if (!account->isBot)
+                database_.run("INSERT OR REPLACE INTO rating VALUES (?, ?, ?)",
+                              {account->id, game, account->ratings.at(game)});
+    });
 }
 
 long long Accounts::transfer(Account& from, Account& to, long long amount)

@@ -17,13 +17,25 @@ struct Account {
     long long gold = 0;
     long long stars = 0;
     int wins = 0;
+    /// The chess rating of each game the account has played, by game id; see `Accounts::rating`.
+    std::map<int, int> ratings;
     /// Bots exist only for one run and cannot sign in.
     bool isBot = false;
     /// Issued by the web sign-in, and checked by the game server in place of the password.
     std::string gamePass;
+    /// Where a bot's ratings start, spread so that the house's players are not all alike.
+    int botRating = 0;
 
     int level() const { return 1 + wins / 10; }
 };
+
+/// Where a new player's chess rating starts.
+constexpr int kStartingRating = 1200;
+
+/// What a game's result moves the rating of a player rated `own` against one rated `other`, `score` being 1 for a
+/// win, 0.5 for a draw and 0 for a loss: 32 times the score above the expected one, rounded. The opponent's change is
+/// the same with the sign turned, so the two sum to zero.
+int ratingChange(int own, int other, double score);
 
 /// Every account, held in memory and written through. References stay valid for the whole run.
 class Accounts {
@@ -41,6 +53,10 @@ public:
     void setPassword(const Account& account, const std::string& password);
 
     void save(const Account& account);
+    /// The account's rating at that game.
+    static int rating(const Account& account, int game);
+    /// Rates a game between two accounts: `score` is the first one's, as for `ratingChange`. Stored for people.
+    void rateGame(Account& first, Account& second, int game, double score);
     /// Moves `amount`, or all that the payer has; returns what was moved.
     long long transfer(Account& from, Account& to, long long amount);
 

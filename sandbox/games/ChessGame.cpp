@@ -1,5 +1,7 @@
 #include "sandbox/games/ChessGame.h"
 
+#include "sandbox/server/Catalogue.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -268,6 +270,12 @@ void ChessGame::conclude(Player* winner, Ending ending)
 
 void ChessGame::sendResult(Player* winner)
 {
+    Account &first = *players_[0].account, &second = *players_[1].account;
+    const double firstScore = !winner ? 0.5 : winner == &players_[0] ? 1 : 0;
+    table_.house().accounts.rateGame(first, second, table_.kind().id, firstScore);
+    // The seats read the new gold and rating from the players' variables when the result arrives.
+    for (const Player& player : players_)
+        table_.announceGold(*player.account);
     JsonArray rows;
     std::vector<std::string> records;
     for (const Player& player : players_) {
@@ -279,16 +287,14 @@ void ChessGame::sendResult(Player* winner)
                                       !winner ? 0
                                       : won   ? 1
                                               : 2,
-                                      account.level(), info));
+                                      Accounts::rating(account, table_.kind().id), info));
     }
     table_.broadcast(Frame::event("em", JsonObject{{"du", table_.ownerId()},
                                                    {"suc", true},
                                                    {"rd", rows},
                                                    {"rmi", fmt::to_string(fmt::join(records, "|"))}}));
-    for (Player& player : players_) {
-        table_.announceGold(*player.account);
+    for (Player& player : players_)
         player.net = 0;
-    }
     phase_ = Phase::Idle;
     winner ? table_.endMatch(*winner->account) : table_.endMatch();
 }

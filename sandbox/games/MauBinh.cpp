@@ -18,10 +18,34 @@ constexpr Millis kGrace = 3s;
 /// How long bots look at their cards at least, besides their thinking.
 constexpr Millis kBotStudy = 4s;
 constexpr Millis kAfterLastFinish = 1s;
-/// A snapshot replays the last result for this long; then the table is waiting.
-constexpr Millis kResultShown = 25s;
 /// The client applies the gold 9 to 20 s after the result.
 constexpr Millis kGoldShown = 20s;
+/// The client's show of a result: the gold comes 9 s after it when no chi is compared, else 18 s, or 20 s when
+/// somebody sweeps; its figures rise for 4.3 s.
+constexpr Millis kGoldWithoutComparison = 9s, kGoldAfterComparison = 18s, kGoldAfterSweep = 20s;
+constexpr Millis kGoldFlight = 4300ms;
+/// The summary stays readable this long after the gold has settled, and the next deal is never sooner than this.
+constexpr Millis kSummaryRead = 6s, kShortestPause = 21s;
+
+} // namespace
+
+Millis pauseAfterResult(const std::vector<binh::Seat>& seats, const std::vector<bool>& finished,
+                        const binh::Judgement& judgement)
+{
+    const auto count = std::ssize(seats);
+    std::ptrdiff_t specials = 0, compared = 0;
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const bool special = seats[static_cast<std::size_t>(i)].special != binh::kNoSpecial;
+        specials += special;
+        compared += !special && finished[static_cast<std::size_t>(i)];
+    }
+    const bool skipsComparison = specials > 0 ? specials >= count - 1 : compared == 0;
+    const bool sweeps = std::ranges::any_of(judgement.scores, [](const binh::Score& s) { return s.sweep != 0; });
+    const Millis gold = skipsComparison ? kGoldWithoutComparison : sweeps ? kGoldAfterSweep : kGoldAfterComparison;
+    return std::max(kShortestPause, gold + kGoldFlight + kSummaryRead);
+}
+
+namespace {
 
 /// "12,11,10-9,8,7,6,5-4,3,2,1,0": ids, whatever separates them. Empty if any is not a number.
 std::vector<int> idsInText(std::string_view text)
@@ -200,7 +224,11 @@ void MauBinh::conclude()
             table_.announceGold(*account);
     });
     resultAt_ = table_.house().scheduler.now();
-    table_.endMatch(*std::ranges::max_element(players_, {}, &Player::net)->account);
+    std::vector<bool> arranged;
+    for (const Player& player : players_)
+        arranged.push_back(player.finished);
+    resultShown_ = pauseAfterResult(seats, arranged, judgement);
+    table_.endMatch(*std::ranges::max_element(players_, {}, &Player::net)->account, resultShown_);
 }
 
 std::optional<JsonObject> MauBinh::suggestMove(int seat) const
@@ -228,7 +256,7 @@ void MauBinh::sendSnapshot(User& user)
                       {"RemainTime", (deadline_ - now).count()},
                       {"MauBinhType", own && user.inMatch ? own->special : 0},
                       {"MyCards", own && user.inMatch ? own->dealt : std::vector<int>()}});
-    } else if (lastResult_.toString() != "{}" && now - resultAt_ < kResultShown) {
+    } else if (lastResult_.toString() != "{}" && now - resultAt_ < resultShown_) {
         state.append({{"Status", "FINISH"}, {"DataResult", lastResult_}, {"ResultMatch", lastComparison_}});
     } else {
         state.add("Status", "NOT_BOARD");

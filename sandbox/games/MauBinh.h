@@ -6,6 +6,11 @@
 
 namespace sandbox {
 
+/// From a result to the next deal: long enough for the client's show, its gold and a read of its summary, and never
+/// under 21 s. `seats` holds the declared special hands, `finished` who arranged in time.
+Millis pauseAfterResult(const std::vector<binh::Seat>& seats, const std::vector<bool>& finished,
+                        const binh::Judgement& judgement);
+
 /// Mau Binh for two to four. Everyone arranges at once within the room's turn time; whoever has not finished by then
 /// is judged on the layout last reported. Rule 2 counts aces. sandbox/README.md lists the prices.
 class MauBinh final : public Game {
@@ -53,6 +58,8 @@ private:
     bool arranging_ = false;
     Millis deadline_{};
     Millis resultAt_{};
+    /// From the last result to the next deal; a snapshot replays the result meanwhile.
+    Millis resultShown_{};
     Timer timer_;
     /// The new gold is told once the client has shown the comparison, which would otherwise give it away.
     Timer goldTimer_;

@@ -45,7 +45,7 @@ std::span<const GameKind> gameKinds()
          .pings = true,
          .hasJackpot = true,
          .turnSeconds = 60,                  // the shortest time for arranging that the client offers
-         .pauseAfterMatch = Millis(22'000)}, // the client shows the comparison for up to twenty seconds
+         .pauseAfterMatch = Millis(22'000)}, // each match sets its own, by the length of its show
         {.id = kPhom, .seats = 4, .stakeInBets = 20, .rules = {"", "10"}, .create = make<Phom>, .pings = true},
         {.id = kXiTo,
          .seats = 5,

@@ -402,6 +402,11 @@ void Table::awaitMove(int seat, Millis after)
     });
 }
 
+const GameKind& Table::kind() const
+{
+    return lobby_.kind();
+}
+
 void Table::announceGold(const Account& account) const
 {
     // Who left during the match pays all the same, and hears of it wherever they are now.
@@ -409,7 +414,7 @@ void Table::announceGold(const Account& account) const
         user->announceGold();
 }
 
-void Table::endMatch(Account& winner)
+void Table::endMatch(Account& winner, std::optional<Millis> pause)
 {
     ++winner.wins;
     User* champion = house().user(winner.id);
@@ -418,10 +423,10 @@ void Table::endMatch(Account& winner)
         champion->announceStars();
     }
     house().accounts.save(winner);
-    endMatch();
+    endMatch(pause);
 }
 
-void Table::endMatch()
+void Table::endMatch(std::optional<Millis> pause)
 {
     for (User* member : members_)
         member->inMatch = false;
@@ -430,7 +435,7 @@ void Table::endMatch()
         settings_ = *next;
         publish();
     }
-    plan(lobby_.kind().pauseAfterMatch);
+    plan(pause.value_or(lobby_.kind().pauseAfterMatch));
     standUpUnfit();
 }
 

@@ -14,6 +14,8 @@ public:
 
     int id() const { return id_; }
     House& house() const;
+    /// The game dealt here.
+    const GameKind& kind() const;
     const TableSettings& settings() const { return settings_; }
     std::string_view groupName() const;
     /// Null for a game that cannot be dealt yet.
@@ -58,10 +60,10 @@ public:
     void announceGold(const Account& account) const;
     /// Gives the jackpot to the user, if there is one and the user has paid into it for this match.
     void awardJackpot(User& user);
-    /// Called after the result has been sent.
-    void endMatch(Account& winner);
+    /// Called after the result has been sent. A bot deals the next match after `pause`, by default the game's.
+    void endMatch(Account& winner, std::optional<Millis> pause = std::nullopt);
     /// The same, for a match that nobody won.
-    void endMatch();
+    void endMatch(std::optional<Millis> pause = std::nullopt);
 
 private:
     enum class Phase { Waiting, Confirming, Playing };

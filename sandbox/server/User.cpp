@@ -1,5 +1,6 @@
 #include "sandbox/server/User.h"
 
+#include "sandbox/server/Catalogue.h"
 #include "sandbox/server/Lobby.h"
 #include "sandbox/server/Variables.h"
 
@@ -63,10 +64,14 @@ JsonArray User::toJson() const
 
 JsonArray User::variables() const
 {
-    return {variable::gold("c", account.gold),  variable::gold("rcou", account.gold),
-            variable::text("nn", account.nick), variable::text("ep", account.avatar),
-            variable::integer("uid", id()),     variable::integer("lvn", account.level()),
-            variable::integer("cu", 0)};
+    JsonArray variables{variable::gold("c", account.gold),  variable::gold("rcou", account.gold),
+                        variable::text("nn", account.nick), variable::text("ep", account.avatar),
+                        variable::integer("uid", id()),     variable::integer("lvn", account.level()),
+                        variable::integer("cu", 0)};
+    // The chess tables show each player's rating at the game of the room.
+    if (const int game = lobby ? lobby->kind().id : 0; game == kCoTuong || game == kCoUp)
+        variables.add(variable::integer("es", Accounts::rating(account, game)));
+    return variables;
 }
 
 } // namespace sandbox

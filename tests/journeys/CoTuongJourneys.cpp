@@ -65,7 +65,10 @@ TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
     EXPECT_EQ(shownBoard(), servedBoard());
     EXPECT_LT(cellOnScreen(85).y, cellOnScreen(4).y) << "the own general at the bottom";
 
-    tapAt(cellOnScreen(70)); // the red cannon
+    // The red cannon, near the edge of its picture: outside its point's touch square, still on the piece.
+    const Cell& cannon = *table().board().cells.at(70);
+    ASSERT_FALSE(cannon.getRect().contains(cannon.getPosition() + Vec2(27, 0)));
+    tapAt(table().find<Sprite>("banco_1")->toWorld(cannon.getPosition() + Vec2(27, 0)));
     EXPECT_EQ(findAll<Node>([](Node& node) { return node.name() == "effect"; }).size(), 14U)
         << "twelve targets, the mark on the horse that the cannon can take, and the chosen piece";
     screenshot("cotuong/chosen");
@@ -107,14 +110,22 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
     served->awaitMove(2); // the bot answers
     await("the result", [this] { return !served->isPlaying(); });
     settle();
-    // Both seats stand at the screen's left edge, the top one under the menu: the gold of each rises over its seat.
+    // Both seats stand at the screen's left edge, the top one under the menu: the gold of each rises beside its seat,
+    // clear of the plates, the crown, the series score and the pieces.
     const Rect window({0, 0}, screenSize());
-    const Rect menu = table().find<Node>("menu")->worldBounds();
+    std::vector<std::pair<std::string, Rect>> kept{{"the menu", table().find<Node>("menu")->worldBounds()}};
     ASSERT_EQ(findAll<GoldFly>().size(), 2U);
     const auto crowns = findAll<Sprite>(
         [](Sprite& sprite) { return sprite.isShown() && sprite.picture().name() == "icon_chuban.png"; });
     ASSERT_EQ(crowns.size(), 1U) << "the bot owns the table";
     EXPECT_GE(crowns.front()->worldBounds().left(), 0) << "the owner's crown stands right of his seat";
+    kept.emplace_back("the crown", crowns.front()->worldBounds());
+    for (const Sprite* plate : findAll<Sprite>([](Sprite& sprite) { return sprite.name() == "plate"; }))
+        kept.emplace_back("a plate", plate->worldBounds());
+    for (const char* score : {"Text_Win_One", "Text_Win_Two"})
+        kept.emplace_back(score, table().find<Label>(score)->worldBounds());
+    for (const RefPtr<Chess>& piece : table().pieces())
+        kept.emplace_back("a piece", piece->getChessSprite().worldBounds());
     for (float shown = 0; shown < 4; shown += 0.25F) {
         for (const GoldFly* fly : findAll<GoldFly>()) {
             const Label& figure = *fly->findIf<Label>([](const Node&) { return true; });
@@ -122,8 +133,8 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
             EXPECT_TRUE(box.left() >= 0 && box.bottom() >= 0 && box.right() <= window.right() &&
                         box.top() <= window.top())
                 << figure.text() << " reaches out of the window at " << shown << " s";
-            EXPECT_FALSE(figure.worldBounds().intersects(menu))
-                << figure.text() << " covers the menu at " << shown << " s";
+            for (const auto& [what, area] : kept)
+                EXPECT_FALSE(box.intersects(area)) << figure.text() << " covers " << what << " at " << shown << " s";
         }
         if (shown == 2)
             screenshot("cotuong/lost");

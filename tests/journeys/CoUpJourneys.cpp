@@ -71,7 +71,10 @@ TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
     const int truePiece = game().position().at(64).piece;
     tapAt(cellOnScreen(64)); // moves as the cannon of its square
     tapAt(cellOnScreen(67));
-    settle();
+    await("the move", [this] { return table().board().cells.at(67)->getValueChess() != 0; });
+    EXPECT_EQ(table().board().listBoardUpside.at(64), 1) << "the face-down list changes when the piece lands";
+    advance(0.35F);
+    EXPECT_EQ(table().board().listBoardUpside.at(64), 0);
     advance(0.5F);
     ASSERT_NE(pieceAt(67), nullptr);
     EXPECT_EQ(pieceAt(67)->getChessValue(), truePiece);
@@ -88,7 +91,11 @@ TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
 TEST_F(CoUpJourney, TheOwnFaceUpMoveMayBeTakenBackWhenTheOpponentAgrees)
 {
     sitAtTable();
-    moveOwn(85, 76); // the general is the only piece that starts face up
+    tapAt(cellOnScreen(85)); // the general is the only piece that starts face up
+    tapAt(cellOnScreen(76));
+    await("the move", [this] { return table().board().cells.at(76)->getValueChess() != 0; });
+    EXPECT_FALSE(button("Button_Undo").isVisible()) << "offered once the piece has landed";
+    advance(0.35F);
     ASSERT_TRUE(button("Button_Undo").isVisible()) << "a face-up move may be taken back";
     EXPECT_EQ(button("Button_Undo").title(), text::fill(tr("title_xin_di_lai"), 3));
 
@@ -214,6 +221,34 @@ TEST_F(CoUpJourney, ResultsAskedForAfterEachGameOpenUnderTheTopBar)
     const auto* box = find<ResultEndGameDialog>();
     ASSERT_TRUE(box) << "the player asked for it";
     EXPECT_LT(box->z(), find<TopPanelTLMN>()->z());
+}
+
+TEST_F(CoUpJourney, BackInTheGameTheStoppedClockShowsTheFullMatchUntilItRuns)
+{
+    sitAtTable();
+    advance(20);
+    moveOwn(85, 76);
+    advance(30);
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    const auto secondsOf = [](const std::string& shown) {
+        int minutes = 0, seconds = 0;
+        EXPECT_EQ(std::sscanf(shown.c_str(), "%d : %d", &minutes, &seconds), 2) << shown;
+        return minutes * 60 + seconds;
+    };
+    const auto clockLeft = [this](int seat) {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(game().clockOf(seat)).count());
+    };
+
+    sandbox.cutConnection(kPlayer);
+    await("the snapshot", [this] { return !me().isAway() && !table().pieces().empty(); });
+    settle();
+    EXPECT_NEAR(secondsOf(table().clocks().first), clockLeft(1), 2) << "the running clock has its real time";
+    EXPECT_EQ(table().clocks().second, "10 : 00") << "the stopped one shows the full match";
+    ASSERT_LT(clockLeft(2), 600 - 25);
+
+    moveOwn(76, 85);
+    advance(2);
+    EXPECT_NEAR(secondsOf(table().clocks().second), clockLeft(2), 2) << "and starts from its real time";
 }
 
 } // namespace

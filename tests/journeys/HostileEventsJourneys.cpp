@@ -109,18 +109,24 @@ private:
             table->act(*player(), JsonDocument(move->toString()));
     }
 
-    void passUntil(std::string_view what, const std::function<bool()>& condition)
+    void passUntil(std::string_view what, const std::function<bool()>& condition, float seconds = kPatience)
     {
-        await(what, [&] {
-            pass(0.2F);
-            return condition();
-        });
+        await(
+            what,
+            [&] {
+                pass(0.2F);
+                return condition();
+            },
+            seconds);
     }
 
+    /// A Mau Binh table shows a result for up to half a minute before the next deal.
     void deal(sandbox::FixedDeal fixed)
     {
         sandbox.fixNextDeal(std::move(fixed));
-        passUntil("the deal", [this, before = served->matchesDealt()] { return served->matchesDealt() > before; });
+        passUntil(
+            "the deal", [this, before = served->matchesDealt()] { return served->matchesDealt() > before; },
+            2 * kPatience);
     }
 
     bool isChess() const { return place().game == GameId::CoTuong || place().game == GameId::CoUp; }

@@ -3,6 +3,8 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 
+#include "games/Card.h"
+#include "ui/framework/dialogs/DialogExitGameLayer.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include <random>
 
@@ -306,6 +308,30 @@ TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
     EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
 }
 
+TEST_F(MauBinhJourney, TheMenuLeavesWhileArrangingAndAnOpenLeaveBoxGoesWithTheNextDeal)
+{
+    sitAtTable({kOwnHand, kBotHand});
+    ASSERT_TRUE(dialog().isShown());
+    const Node& star = *screen()->find("star")->parent();
+    EXPECT_FALSE(star.isShown()) << "the top bar's star would lie over the first card";
+    chooseInMenu("key_title_sub_menu_exit_room");
+    const auto* box = find<DialogExitGameLayer>();
+    ASSERT_TRUE(box) << "the menu answers over the arrangement";
+    EXPECT_GT(box->z(), dialog().z()) << "and its box lies over it";
+    screenshot("maubinh/leave-while-arranging");
+
+    botFinishes(1); // the box stands over the arrangement: its own Finish is out of reach
+    botFinishes(2);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    EXPECT_TRUE(star.isShown());
+    const int dealt = served->matchesDealt();
+    await(
+        "the next deal", [&] { return served->matchesDealt() > dealt; }, 60);
+    settle();
+    EXPECT_FALSE(find<DialogExitGameLayer>()) << "the question was of the match before";
+    EXPECT_TRUE(me().isSeated());
+}
+
 /// Seeded matches against three bots through taps alone, with the connection cut at random moments. Once the cards are
 /// shown, every seat's grid must hold that player's cards; once the gold has come, every seat must show the server's.
 TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
@@ -371,7 +397,47 @@ TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
 }
 
 /// Every stage of a match at a full table, at 16:9 and at 4:3.
-class MauBinhTour : public InBothShapes<MauBinhJourney> {};
+class MauBinhTour : public InBothShapes<MauBinhJourney> {
+protected:
+    /// Lets the show go on, and checks every tenth of a second that a hand's name covers no card turned up on its
+    /// board (but for the foot of the chi it hangs from), and that a sweep's banner is gone within three seconds.
+    void watchBanners(float seconds)
+    {
+        constexpr float kStep = 0.1F, kFoot = 8, kSweepSeconds = 3;
+        for (float watched = 0; watched < seconds; watched += kStep) {
+            advance(kStep);
+            for (int seat = 0; seat < 4; ++seat) {
+                const Node& panel = *boardOf(seat).child("Panel_Card");
+                std::vector<const Sprite*> faceUp;
+                for (const RefPtr<Node>& node : panel.children())
+                    if (const auto* card = dynamic_cast<const Sprite*>(node.get());
+                        card && node->name() == "bai" && card->picture().name() != Card::kBackFrame &&
+                        card->actionCount() == 0) // not while it pulses
+                        faceUp.push_back(card);
+                for (const RefPtr<Node>& node : panel.children()) {
+                    const auto* banner = dynamic_cast<const SkeletalAnimation*>(node.get());
+                    if (!banner || node->name() != "effect")
+                        continue;
+                    const bool sweep = banner->dataName().find("sapham") != std::string::npos;
+                    if (sweep) {
+                        const double since = now() - sweepsSince_.try_emplace(banner, now()).first->second;
+                        EXPECT_LT(since, kSweepSeconds) << "seat " << seat << ": the sweep still covers the hand";
+                        continue;
+                    }
+                    const Size size = banner->dataSize();
+                    const Vec2 low = banner->toWorld({-size.width / 2, -size.height / 2});
+                    const Vec2 high = banner->toWorld({size.width / 2, size.height / 2 - kFoot});
+                    const Rect name(low, Size(high.x - low.x, high.y - low.y));
+                    for (const Sprite* card : faceUp)
+                        EXPECT_FALSE(name.intersects(card->worldBounds()))
+                            << "seat " << seat << ": " << banner->dataName() << " covers card " << card->tag();
+                }
+            }
+        }
+    }
+
+    std::map<const Node*, double> sweepsSince_;
+};
 INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
 
 TEST_P(MauBinhTour, EveryStageOfAMatch)
@@ -384,9 +450,12 @@ TEST_P(MauBinhTour, EveryStageOfAMatch)
     botFinishes(3);
     botFinishes(4);
     await("the comparison", [this] { return !served->isPlaying(); });
-    look("maubinh/tour-chi1", 4.2F);
-    look("maubinh/tour-chi3", 8);
-    look("maubinh/tour-totals", 6.5F);
+    watchBanners(4.2F);
+    look("maubinh/tour-chi1", 0);
+    watchBanners(8);
+    look("maubinh/tour-chi3", 0);
+    watchBanners(6.5F);
+    look("maubinh/tour-totals", 0);
     EXPECT_TRUE(find("Image_Chi_4")) << "the aces are paid for";
     look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
 }

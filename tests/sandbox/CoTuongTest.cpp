@@ -1,7 +1,13 @@
 #include "SandboxFixture.h"
 
 #include "games/models/CoTuongModels.h"
+#include "sandbox/accounts/Accounts.h"
 #include "sandbox/games/ChessGame.h"
+#include "sandbox/server/Catalogue.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace sandbox {
 namespace {
@@ -87,6 +93,11 @@ TEST_F(CoTuongTable, AMateEndsTheGameWithTheScoreAndTheGold)
     EXPECT_EQ(score["rpi"].at(0)["mco"].asInt(), 1);
     EXPECT_EQ(score["rpi"].at(0)["mct"].asInt(), 0);
 
+    // The players' variables carry the new ratings before the result, whose records repeat them.
+    const JsonDocument redVariables = blue.await("sys12");
+    EXPECT_EQ(redVariables["u"].asInt(), red.id);
+    EXPECT_EQ(variableOf(redVariables["vl"], "es").asInt(), kStartingRating + 16);
+    EXPECT_EQ(variableOf(blue.await("sys12")["vl"], "es").asInt(), kStartingRating - 16);
     const JsonDocument result = blue.await("em");
     ASSERT_EQ(result["rd"].size(), 2u);
     EXPECT_EQ(result["rd"].at(0).at(1).asInt64(), 1'000);
@@ -96,6 +107,50 @@ TEST_F(CoTuongTable, AMateEndsTheGameWithTheScoreAndTheGold)
     ASSERT_EQ(parsed->getItemMatch().size(), 2u);
     EXPECT_EQ(parsed->getItemMatch()[0]->getInfo(), "Thắng");
     EXPECT_EQ(parsed->getItemMatch()[1]->getPlayerNo(), 2);
+    EXPECT_EQ(parsed->getItemMatch()[0]->getElo(), kStartingRating + 16);
+    EXPECT_EQ(parsed->getItemMatch()[1]->getElo(), kStartingRating - 16);
+
+    // A newcomer sees the ratings too, and they are the game's own.
+    Person& watcher = player("watcher", kCoTuong);
+    watcher.send("jr", {{"rid", sandbox->tableOf("p1")->id()}, {"pos", -1}});
+    const JsonDocument joined = watcher.await("sys4");
+    int seen = 0;
+    for (std::size_t i = 0; i < joined["ul"].size(); ++i) {
+        const JsonReader user = joined["ul"].at(i);
+        if (user.at(0).asInt() == red.id)
+            seen = variableOf(user.at(4), "es").asInt();
+    }
+    EXPECT_EQ(seen, kStartingRating + 16);
+    EXPECT_EQ(Accounts::rating(sandbox->account("p1"), kCoUp), kStartingRating);
+}
+
+TEST(ChessRatings, MoveByTheSurpriseOfTheResultSumToZeroAndAreKept)
+{
+    struct Case {
+        int own, other;
+        double score;
+        int change;
+    };
+    for (const Case& c : {Case{1200, 1200, 1, 16}, Case{1200, 1200, 0.5, 0}, Case{1200, 1600, 1, 29},
+                          Case{1600, 1200, 1, 3}, Case{1600, 1200, 0.5, -13}, Case{1200, 1600, 0, -3}})
+        EXPECT_EQ(ratingChange(c.own, c.other, c.score), c.change) << c.own << " " << c.other << " " << c.score;
+
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("ratings-{}.db", ::getpid());
+    {
+        Database database(file.string());
+        Accounts accounts(database);
+        Account& person = *accounts.create("an", "secret1", 1000);
+        Account& bot = accounts.createBot(1000);
+        const int botBefore = Accounts::rating(bot, kCoUp);
+        accounts.rateGame(person, bot, kCoUp, 0);
+        EXPECT_EQ(Accounts::rating(person, kCoUp) - kStartingRating, botBefore - Accounts::rating(bot, kCoUp));
+        EXPECT_LT(Accounts::rating(person, kCoUp), kStartingRating);
+        EXPECT_EQ(Accounts::rating(person, kCoTuong), kStartingRating);
+    }
+    Database database(file.string());
+    Accounts accounts(database);
+    EXPECT_LT(Accounts::rating(*accounts.find("an"), kCoUp), kStartingRating) << "kept across a restart";
+    std::filesystem::remove(file);
 }
 
 TEST_F(CoTuongTable, HandicapTakesUpToThreePiecesButNeverTheGeneralOrTheMiddleSoldier)

@@ -3,6 +3,7 @@
 #include "fixtures/TemporaryHome.h"
 #include "games/models/BinhModels.h"
 #include "sandbox/games/BinhHands.h"
+#include "sandbox/games/MauBinh.h"
 
 #include <fmt/ranges.h>
 
@@ -238,6 +239,32 @@ TEST_F(MauBinhTable, ASnapshotNamesWhoHasFinishedAndThenTheResult)
     EXPECT_EQ(after->getBinhViewAllModel()->getItemMatch().size(), 3U);
     ASSERT_TRUE(after->getBinhEndMatchModel());
     EXPECT_EQ(after->getBinhEndMatchModel()->getItemMatch().size(), 3U);
+}
+
+TEST(MauBinhPause, LastsTheClientsShowAndItsSummary)
+{
+    using std::chrono::milliseconds;
+    const Seat plain{}, dragon{.layout = {}, .special = kDragon};
+    const auto swept = [] {
+        Judgement judgement{.scores = std::vector<Score>(4), .owed = {}};
+        judgement.scores[0].sweep = 6;
+        return judgement;
+    }();
+    const Judgement quiet{.scores = std::vector<Score>(4), .owed = {}};
+    const struct {
+        std::vector<Seat> seats;
+        std::vector<bool> finished;
+        const Judgement& judgement;
+        long long pause;
+    } cases[] = {
+        {{plain, plain, plain, plain}, {true, true, true, true}, quiet, 28'300},     // gold at 18 s
+        {{plain, plain, plain, plain}, {true, true, true, true}, swept, 30'300},     // at 20 s
+        {{dragon, plain, plain, plain}, {true, true, true, true}, quiet, 28'300},    // compared still
+        {{dragon, dragon, dragon, plain}, {true, true, true, true}, swept, 21'000},  // at 9 s: nothing compared
+        {{plain, plain, plain, plain}, {false, false, false, false}, quiet, 21'000}, // nobody arranged
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(milliseconds(pauseAfterResult(c.seats, c.finished, c.judgement)).count(), c.pause);
 }
 
 TEST_F(MauBinhTable, TheNextDealWaitsForTheShowToEnd)

@@ -58,11 +58,13 @@ void EmotionNotify::finish()
     removeFromParent();
 }
 
-GoldFly::GoldFly(const std::string& text)
+GoldFly::GoldFly(const std::string& text, float rise, float maxWidth)
 {
     const Color color = CoreUtils::stringToInt64(text) > 0 ? colors::kYellow : Color{191, 191, 191};
-    add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
-    run(sequence(delay(1.3F), moveBy(2, {0, 100}), delay(1), removeSelf()));
+    auto* figure = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
+    if (maxWidth > 0 && figure->width() > maxWidth)
+        figure->setScale(maxWidth / figure->width());
+    run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
 }
 
 FlyCoin::FlyCoin(Vec2 from, Vec2 to, long long amount)

@@ -38,7 +38,8 @@ protected:
 /// A change of gold that rises: yellow for a gain, else grey.
 class GoldFly : public Node {
 public:
-    explicit GoldFly(const std::string& text);
+    /// Rises `rise` units; a figure wider than `maxWidth` (when above 0) is drawn smaller to fit.
+    explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0);
 };
 
 /// A few coins that fly between two points of the parent.

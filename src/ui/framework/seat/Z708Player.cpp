@@ -49,14 +49,16 @@ Vec2 goldFlyPlace(int seatIndex)
 {
     static constexpr Vec2 kXiTo[] = {{20, 0}, {-30, 70}, {40, 50}, {20, 70}, {0, 50}};
     static constexpr Vec2 kOthers[] = {{20, 0}, {-30, 70}, {-100, 0}, {20, 70}};
-    // The chess tables' seats stand at the screen's left edge, the top one under the menu: each gold rises over its
-    // own seat, as the bottom one does everywhere.
-    static constexpr Vec2 kChess[] = {{20, 0}, {20, 0}};
-    const auto places = gameIsOneOf(GameId::XiTo) ? std::span<const Vec2>(kXiTo)
-                        : isChess()               ? std::span<const Vec2>(kChess)
-                                                  : kOthers;
+    const auto places = gameIsOneOf(GameId::XiTo) ? std::span<const Vec2>(kXiTo) : kOthers;
     return static_cast<std::size_t>(seatIndex) < places.size() ? places[seatIndex] : Vec2();
 }
+
+// The chess tables' seats stand at the screen's left edge, the top one under the menu, with the series score and then
+// the board to their right: the gold stands right of the plate, level with its foot, and rises a little, below the
+// score and no wider than the room before the board.
+constexpr float kChessGoldGap = 6;
+constexpr float kChessGoldRise = 12;
+constexpr float kChessGoldWidth = 96;
 
 } // namespace
 
@@ -537,13 +539,17 @@ void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from)
 {
     const auto change = static_cast<double>(delta);
     storeGold(goldOf(*user_) + (showTableGold_ ? change : 0));
-    add<GoldFly>({.at = from, .z = kEffectZ}, (delta > 0 ? "+" : "") + formatGold(change) + suffix);
+    const std::string text = (delta > 0 ? "+" : "") + formatGold(change) + suffix;
+    if (isChess()) // beside the plate, clear of it, the crown above and the series score
+        add<GoldFly>({.at = from, .z = kEffectZ}, text, kChessGoldRise, kChessGoldWidth);
+    else
+        add<GoldFly>({.at = from, .z = kEffectZ}, text);
 }
 
 void Z708Player::updateGold(long long delta, long long userId)
 {
     if (holdsUser(userId))
-        flyGold(delta, "", goldFlyPlace(seatIndex));
+        flyGold(delta, "", isChess() ? Vec2(plateEdge(1) + kChessGoldGap, 0) : goldFlyPlace(seatIndex));
 }
 
 void Z708Player::updateGold(const ResultRowModel* row)

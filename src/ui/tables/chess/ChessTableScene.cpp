@@ -186,17 +186,27 @@ void ChessTableScene::onBoardTouch(TouchPhase phase)
 {
     if (phase != TouchPhase::Ended || viewerNo() < 1)
         return; // spectators never touch the board
-    const Vec2 local = boardNode_->toLocal(touchArea_->touch().position);
+    const Vec2 world = touchArea_->touch().position;
     if (selectedIndex_ >= 0)
-        return requestMove(local);
-    const auto& cells = board_->cells;
-    const auto cell =
-        std::find_if(cells.rbegin(), cells.rend(), [&](const RefPtr<Cell>& c) { return c->getRect().contains(local); });
-    Chess* piece = cell == cells.rend() ? nullptr : getChessByIndex((*cell)->getIndex());
-    if (!piece || piece->getChessColor() != ownColour())
-        return;
-    if (!handicapTouch(*piece) && canMove_)
+        return requestMove(boardNode_->toLocal(world));
+    Chess* piece = ownPieceAt(world);
+    if (piece && !handicapTouch(*piece) && canMove_)
         select(*piece);
+}
+
+Chess* ChessTableScene::ownPieceAt(Vec2 world) const
+{
+    // A piece is touched on its picture, the topmost first; the opponent's let the touch through to those below.
+    const std::vector<RefPtr<Node>> drawn = boardNode_->children();
+    for (auto node = drawn.rbegin(); node != drawn.rend(); ++node) {
+        if ((*node)->name() != "chess" || !(*node)->isVisible() || !(*node)->hitTest(world))
+            continue;
+        const auto piece = std::ranges::find(
+            pieces_, node->get(), [](const RefPtr<Chess>& p) -> const Node* { return &p->getChessSprite(); });
+        if (piece != pieces_.end() && (*piece)->getChessColor() == ownColour())
+            return piece->get();
+    }
+    return nullptr;
 }
 
 void ChessTableScene::select(Chess& piece)
@@ -277,14 +287,9 @@ void ChessTableScene::finishMoveChess(const RefPtr<ChessMoveModel>& move)
             after(kKillSeconds, [this] { removeNamed("kill"); });
         }
     }
-    if (Chess* moved = getChessByIndex(from)) {
+    Chess* moved = getChessByIndex(from);
+    if (moved)
         moved->setIndexChess(to);
-        // A face-down piece shows the face that the server reveals.
-        const auto& flags = board_->listBoardUpside;
-        if (isCoUp_ && to < std::ssize(move->arrBoard) && move->arrBoard[to] >= ChessRules::Tot &&
-            move->arrBoard[to] <= ChessRules::Tuong)
-            moved->setValueChess(move->arrBoard[to], to < std::ssize(flags) ? flags[to] : 0);
-    }
     if (move->getIsChieuTuong()) {
         const int threatened = ChessRules::ownColor(move->getNextPlayer());
         const auto general = std::ranges::find_if(pieces_, [&](const RefPtr<Chess>& p) {
@@ -301,6 +306,7 @@ void ChessTableScene::finishMoveChess(const RefPtr<ChessMoveModel>& move)
     historyTexts_.push_back(move->getHistoryDown());
     historyPlayers_.push_back(move->getPlayerNo());
     showHistory(historyTexts_, historyPlayers_);
+    moveFinished(*move, moved);
 }
 
 void ChessTableScene::showHistory(std::vector<std::string> texts, std::vector<int> players)

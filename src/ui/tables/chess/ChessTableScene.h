@@ -43,6 +43,8 @@ protected:
     virtual MessagePtr drawAnswer(bool agree) = 0;
     /// Whether a touch on an own piece chooses handicap pieces instead of a move.
     virtual bool handicapTouch(Chess& /*piece*/) { return false; }
+    /// A move has been played out, `moved` (if it is still there) standing on its new point.
+    virtual void moveFinished(const ChessMoveModel& /*move*/, Chess* /*moved*/) {}
     /// The seconds of a turn's timer: the room's "to".
     virtual float turnSeconds() const { return turnTimeout(); }
 
@@ -99,6 +101,8 @@ protected:
 
 private:
     void onBoardTouch(TouchPhase phase);
+    /// The own piece whose picture lies under the point.
+    Chess* ownPieceAt(Vec2 world) const;
     void select(Chess& piece);
     void requestMove(Vec2 local);
     void finishMoveChess(const RefPtr<ChessMoveModel>& move);

@@ -67,6 +67,7 @@ MessagePtr CoUpScene::drawAnswer(bool agree)
 void CoUpScene::onChiaBai(const RefPtr<CoUpStartGameModel>& start)
 {
     drawOffersLeft_ = takeBacksLeft_ = kOffers;
+    pendingClock_ = false;
     setRefused("Panel_Main/Button_Undo", false);
     setRefused("Panel_Main/Button_CauHoa", false);
     for (int side = 0; side < 2; ++side)
@@ -85,10 +86,6 @@ void CoUpScene::onChiaBai(const RefPtr<CoUpStartGameModel>& start)
 
 void CoUpScene::onDownChess(const RefPtr<CoUpDownChessModel>& move)
 {
-    const auto& flags = cells().listBoardUpside;
-    const auto faceUp = [&](int index) { return index >= 0 && index < std::ssize(flags) && flags[index] == 0; };
-    const bool wasOpen = faceUp(move->getOldIndex()) && faceUp(move->getNewIndex());
-    cells().listBoardUpside = move->listBoardUpside;
     playMove(*move);
     const int left = move->getTimeRemainToPlayer();
     const bool ownTurnNext = viewerNo() > 0 && move->getNextPlayer() == viewerNo();
@@ -99,7 +96,28 @@ void CoUpScene::onDownChess(const RefPtr<CoUpDownChessModel>& move)
     Clock& stopped = clocks_[clock1Running_ ? 1 : 0];
     stopped.minutes = left / 60;
     stopped.seconds = left % 60;
-    const bool ownMove = move->getPlayerNo() == viewerNo();
+    // A player back in the game has the same full clock as a watcher, and it starts as the watcher's does.
+    if (std::exchange(pendingClock_, false)) {
+        Clock& starting = clocks_[clock1Running_ ? 0 : 1];
+        starting.minutes = pending_.minutes;
+        starting.seconds = pending_.seconds;
+    }
+}
+
+void CoUpScene::moveFinished(const ChessMoveModel& played, Chess* moved)
+{
+    const auto& move = static_cast<const CoUpDownChessModel&>(played);
+    const int to = move.getNewIndex();
+    const auto at = [](const std::vector<int>& list, int index) { return index < std::ssize(list) ? list[index] : 0; };
+    // A face-down piece shows the face that the server reveals.
+    if (moved && at(move.arrBoard, to) >= ChessRules::Tot && at(move.arrBoard, to) <= ChessRules::Tuong)
+        moved->setValueChess(at(move.arrBoard, to), at(move.listBoardUpside, to));
+    // Only a move between two open points can be taken back.
+    const auto& flags = cells().listBoardUpside;
+    const auto faceUp = [&](int index) { return index >= 0 && index < std::ssize(flags) && flags[index] == 0; };
+    const bool wasOpen = faceUp(move.getOldIndex()) && faceUp(to);
+    cells().listBoardUpside = move.listBoardUpside;
+    const bool ownMove = move.getPlayerNo() == viewerNo();
     showUndoButton(ownMove && allowDrawLose_ && wasOpen && takeBacksLeft_ > 0);
 }
 
@@ -142,9 +160,18 @@ void CoUpScene::onUpdateInfo(const RefPtr<CoUpUpdateInfoModel>& snapshot)
     const std::vector<int> times = packedInts(snapshot->getTimeRemainToViewer(), ",");
     const auto at = [&](std::size_t i) { return i < times.size() ? times[i] : 0; };
     const Z708Player* first = seats().getHUDPlayerWithPlayerNo(1);
-    const bool firstAtBottom = !first || first->seatIndex == 0;
-    setTimeFullMatch(at(0) / 60, at(0) % 60, at(1) / 60, at(1) % 60);
-    clock1Running_ = (at(2) == 1) == firstAtBottom;
+    const int full = room() ? room()->getTimeout() : 0;
+    const Clock real[2] = {{at(0) / 60, at(0) % 60, nullptr}, {at(1) / 60, at(1) % 60, nullptr}};
+    Clock shown[2] = {{full, 0, nullptr}, {full, 0, nullptr}};
+    pending_ = {full, 0, nullptr};
+    clock1Running_ = (at(2) == 1) == (!first || first->seatIndex == 0);
+    if (first) {
+        const int running = clock1Running_ ? 0 : 1;
+        shown[running] = real[running];
+        pending_ = real[1 - running];
+    }
+    pendingClock_ = true;
+    setTimeFullMatch(shown[0].minutes, shown[0].seconds, shown[1].minutes, shown[1].seconds);
     every(kClockTimer, 1.0F, [this](float) { runTimeFull(); });
 }
 

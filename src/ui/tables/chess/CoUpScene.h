@@ -35,6 +35,8 @@ private:
     MessagePtr moveRequest(const Chess& piece, int target, int targetColour, bool takesGeneral) override;
     MessagePtr drawAnswer(bool agree) override;
     void setVisibleButtonDrawLose(bool show) override;
+    /// Turns up the moved piece, and takes the new face-down list.
+    void moveFinished(const ChessMoveModel& move, Chess* moved) override;
     /// "to" is the match's minutes, and a move may take a tenth of them.
     float turnSeconds() const override;
 
@@ -54,6 +56,9 @@ private:
     };
     Clock clocks_[2];
     bool clock1Running_ = true;
+    /// After a snapshot the stopped clock shows the full match, and takes the time it really has left when it starts.
+    Clock pending_;
+    bool pendingClock_ = false;
     int drawOffersLeft_ = 3;
     int takeBacksLeft_ = 3;
     // Why the last game ended: on time unless `lostType`, or by the chasing rule when `duoiDai` is 1.

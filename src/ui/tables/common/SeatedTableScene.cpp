@@ -444,6 +444,8 @@ void SeatedTableScene::beginMatch()
     hideDialogNotifyData();
     closeResultBoard();
     removeJackpotWin();
+    // A question about leaving the last match does not stand over the new one.
+    removeChildByTag(DialogTag::LeaveTable);
 }
 
 // Leaving

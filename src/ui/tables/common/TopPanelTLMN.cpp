@@ -215,7 +215,8 @@ void TopPanelTLMN::updateJackpot(long long amount)
 
 void TopPanelTLMN::setVisibleJactpot(bool visible)
 {
-    jackpot_->setVisible(visible);
+    hasJackpot_ = visible;
+    jackpot_->setVisible(visible && switchesShown_);
 }
 
 bool TopPanelTLMN::getStatusJackpot() const
@@ -231,8 +232,16 @@ void TopPanelTLMN::setEnableStarAndJackpot(bool enabled)
 
 void TopPanelTLMN::setTour(bool tournament)
 {
+    tournament_ = tournament;
     if (tournament)
         star_->setVisible(false);
+}
+
+void TopPanelTLMN::showSwitches(bool shown)
+{
+    switchesShown_ = shown;
+    star_->setVisible(shown && !tournament_);
+    jackpot_->setVisible(shown && hasJackpot_);
 }
 
 void TopPanelTLMN::notifyChat(int count)

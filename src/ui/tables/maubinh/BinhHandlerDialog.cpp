@@ -298,6 +298,8 @@ void BinhHandlerDialog::show()
     content().setScale(1);
     if (editMode_)
         addTouchEventListener();
+    if (onShown)
+        onShown(true);
 }
 
 void BinhHandlerDialog::hide()
@@ -305,6 +307,8 @@ void BinhHandlerDialog::hide()
     stopTimer(kCountdown);
     setVisible(false);
     removeTouchEventListener();
+    if (onShown)
+        onShown(false);
 }
 
 void BinhHandlerDialog::reset()

@@ -18,6 +18,10 @@ constexpr float kSeatStep = 0.5F;
 /// Labels that would come up together each take a frame of their own: a new text costs a rendering.
 constexpr float kOneFrame = 1.F / 60;
 constexpr float kReconnectGold = 2;
+/// How far a hand's name reaches up over the foot of its chi's cards, below their figures.
+constexpr float kNameOverlap = 6;
+/// A sweep's banner stands this long after it lands, then fades; the totals follow 3 s after it.
+constexpr float kSweepShown = 2.3F, kSweepFade = 0.3F;
 
 /// Where the change of gold starts to rise, from the seat's node, by screen seat. Over the top seat's node it would
 /// rise off the top of a wide screen, so there it starts beside the seat's foot.
@@ -236,7 +240,7 @@ void BinhScene::revealChi(const BinhItemViewAllModel& entry, Node& panel, int ch
 {
     forNamed(panel, "bai", [](Node& card) { card.setColor(kDimmed); });
     CardIds cards;
-    std::optional<Vec2> middle;
+    std::optional<Rect> middle;
     for (int k = firstOfChi(chi); k <= lastOfChi(chi) && k < static_cast<int>(entry.listCard.size()); ++k) {
         const int id = entry.listCard[static_cast<std::size_t>(k)];
         cards.push_back(id);
@@ -246,25 +250,24 @@ void BinhScene::revealChi(const BinhItemViewAllModel& entry, Node& panel, int ch
             card->setZ(kRaisedZ + chi);
             pulse(*card);
             if (k == (firstOfChi(chi) + lastOfChi(chi)) / 2)
-                middle = card->position();
+                middle = card->bounds();
         }
     }
     if (middle)
         showEffectChi(panel, BinhRule::getTypeCards(cards), *middle);
 }
 
-void BinhScene::showEffectChi(Node& panel, int handType, Vec2 position)
+void BinhScene::showEffectChi(Node& panel, int handType, Rect middleCard)
 {
     removeNamed(panel, "effect");
     if (handType < BinhRule::kMauThau || handType > BinhRule::kThungPhaSanh)
         return;
-    const float drop = handType == BinhRule::kMauThau        ? 37
-                       : handType == BinhRule::kThungPhaSanh ? 20
-                       : handType == BinhRule::kThung        ? 38
-                                                             : 45;
-    auto* effect = panel.add<SkeletalAnimation>(
-        {.at = position - Vec2(0, drop), .z = kEffectOnPanelZ, .name = "effect"},
-        fmt::format("res/xito/spine/{}.json", handType), fmt::format("res/xito/spine/{}.atlas", handType));
+    // The hand's name hangs from the foot of the chi just shown, over the rows still face down (or under the board for
+    // the last chi), so that it hides none of the cards it names.
+    auto* effect = panel.add<SkeletalAnimation>({.z = kEffectOnPanelZ, .name = "effect"},
+                                                fmt::format("res/xito/spine/{}.json", handType),
+                                                fmt::format("res/xito/spine/{}.atlas", handType));
+    effect->setPosition(middleCard.center().x, middleCard.bottom() - effect->dataSize().height / 2 + kNameOverlap);
     effect->play("animation");
 }
 
@@ -302,6 +305,8 @@ void BinhScene::showSapHam()
                                                      fmt::format("res/binh/spine/{}.json", name),
                                                      fmt::format("res/binh/spine/{}.atlas", name));
         effect->play("animation");
+        // It lands over the whole hand: once read, it goes, and the totals and the aces show clear.
+        effect->run(sequence(delay(kSweepShown), fadeOut(kSweepFade), removeSelf()));
         if (own) {
             playSound(sweep < 1 ? "maubinh/sapham" : "maubinh/ThangSapHam");
             if (Board* board = boardOfPanel(panel))

@@ -5,6 +5,7 @@
 #include "games/Card.h"
 #include "games/rules/BinhRule.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/maubinh/BinhBoards.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/maubinh/BinhPictures.h"
@@ -88,9 +89,12 @@ void BinhScene::addControls()
     for (std::size_t row = 0; row < boards_[0].rows.size(); ++row)
         boards_[0].rows[row] = layout_->get<Label>(fmt::format("Node_Player_1/Text_Number_{}", row + 1));
     useStartButton(layout_->get<Button>("Button_DealCard"), layout_->get("Button_DealCard/Sprite"));
-    dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog});
+    // Under the top bar and the table's boxes, so that the menu, and leaving, stay within reach while arranging.
+    dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog - 1});
     dialog_->onFinished = [this] { showAllMyCardAfterBinh(); };
     dialog_->onDeclared = [this] { showEffectMauBinh(); };
+    // The top bar's star and jackpot switches would lie over the first cards.
+    dialog_->onShown = [this](bool shown) { topBar().showSwitches(!shown); };
 }
 
 void BinhScene::placeJackpotWin(SkeletalAnimation& effect)
