@@ -12,4 +12,6 @@ find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 pkg_check_modules(RapidJSON REQUIRED RapidJSON)
 # Only the libraries are used (headers are <SDL2/...>): its compile flags would void the precompiled header.
-pkg_check_modules(SDL REQUIRED sdl2 SDL2_ttf SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_ttf SDL2_image)
+# The mixer is loaded at run time, after the first frame; only its header is used here.
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)

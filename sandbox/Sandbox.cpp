@@ -105,6 +105,24 @@ void Sandbox::setGold(const std::string& name, long long gold)
         user->announceGold();
 }
 
+void Sandbox::setStars(const std::string& name, long long stars)
+{
+    Account& account = existing(name);
+    account.stars = stars;
+    house_.accounts.save(account);
+}
+
+void Sandbox::foundGuild(const std::string& owner, const std::string& guildName, long long gold)
+{
+    house_.guilds.found(existing(owner), guildName, gold);
+}
+
+long long Sandbox::guildGold(const std::string& owner)
+{
+    const std::optional<Guild> guild = house_.guilds.ownedBy(existing(owner));
+    return guild ? guild->gold : 0;
+}
+
 std::vector<WebCall> Sandbox::webCalls(const std::string& api) const
 {
     return only(webCalls_, [&](const WebCall& call) { return api.empty() || call.api == api; });

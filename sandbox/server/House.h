@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sandbox/accounts/Friends.h"
+#include "sandbox/accounts/Guilds.h"
+#include "sandbox/accounts/Profiles.h"
 #include "sandbox/games/Game.h"
 #include "sandbox/support/Random.h"
 #include "sandbox/support/Timer.h"
@@ -18,7 +20,9 @@ struct House {
           random(seed),
           database(databasePath),
           accounts(database),
-          friends(database, accounts)
+          friends(database, accounts),
+          profiles(database, accounts),
+          guilds(database)
     {}
 
     User* user(int id) const
@@ -35,6 +39,8 @@ struct House {
     Database database;
     Accounts accounts;
     Friends friends;
+    Profiles profiles;
+    Guilds guilds;
     /// Everybody on the game server, by account id. Users enter and remove themselves.
     std::map<int, User*> users;
     int gamePort = 0;

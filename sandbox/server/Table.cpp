@@ -375,8 +375,10 @@ void Table::deal()
     }
     phase_ = Phase::Playing;
     ++matchesDealt_;
-    for (User* user : players)
+    for (User* user : players) {
         user->inMatch = true;
+        goldAtDeal_[user->id()] = user->account.gold;
+    }
     publish();
     collectJackpot();
     game_->start(players, std::exchange(house().nextDeal, std::nullopt));
@@ -428,6 +430,9 @@ void Table::endMatch(Account& winner, std::optional<Millis> pause)
 
 void Table::endMatch(std::optional<Millis> pause)
 {
+    for (const auto& [id, before] : std::exchange(goldAtDeal_, {}))
+        if (const Account* account = house().accounts.find(id))
+            house().profiles.recordMatch(*account, lobby_.kind().id, account->gold - before);
     for (User* member : members_)
         member->inMatch = false;
     phase_ = Phase::Waiting;

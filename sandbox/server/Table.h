@@ -93,6 +93,8 @@ private:
     Phase phase_ = Phase::Waiting;
     std::set<int> unconfirmed_;
     std::set<int> jackpotPlayers_;
+    /// Of those dealt in, so that the end of the match can score each by what it won or lost.
+    std::map<int, long long> goldAtDeal_;
     int matchesDealt_ = 0;
     bool staysOpen_ = false;
     bool attractsBots_ = false;

@@ -68,18 +68,31 @@ JsonObject AccountCalls::signUp(const WebCall& call)
 
 JsonObject AccountCalls::signIn(const WebCall& call)
 {
+    if (call["openid"] == "1")
+        return socialSignIn(call);
     if (call["openid"] != "0")
-        return failure("Máy chủ thử nghiệm không hỗ trợ đăng nhập qua mạng xã hội.");
+        return failure("Cách đăng nhập này không được hỗ trợ.");
     Account* account = house_.accounts.find(call.decoded("username"));
     if (!account || !house_.accounts.hasPassword(*account, call.decoded("password")))
         return failure("Tên đăng nhập hoặc mật khẩu không đúng.");
     return openSession(*account, false);
 }
 
+// The network has vouched for the id and its token already; a first visit chooses a name (see "checknick").
+JsonObject AccountCalls::socialSignIn(const WebCall& call)
+{
+    const std::string socialId = call.decoded("username");
+    if (socialId.empty() || call.decoded("password").empty())
+        return failure("Đăng nhập mạng xã hội không hợp lệ.");
+    Account* account = house_.profiles.socialAccount(call["provider"], socialId);
+    return account ? openSession(*account, false) : failure("Hãy chọn tên nhân vật cho lần đầu đăng nhập.");
+}
+
 JsonObject AccountCalls::openSession(Account& account, bool isNew)
 {
     account.gamePass = newSecret();
     const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
+    const std::optional<Guild> guild = house_.guilds.ownedBy(account);
     return success(JsonArray{JsonObject{{"uid", id},
                                         {"pub", id},
                                         {"nick", account.nick},
@@ -90,7 +103,10 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
                                         {"coin", gold},
                                         {"goldlogin", gold},
                                         {"isregister", isNew ? "1" : "0"},
-                                        {"assid", "0"},
+                                        {"assid", guild ? std::to_string(guild->id) : "0"},
+                                        {"assnameid", guild ? guild->name : ""},
+                                        {"isowner", guild ? "1" : "0"},
+                                        {"issubowner", "0"},
                                         {"token", api_.issueToken(account, WebStatus::SignedOut)}}});
 }
 

@@ -14,6 +14,8 @@ public:
 
     /// The digits of the captcha drawn last.
     const std::string& lastCaptcha() const { return lastCaptcha_; }
+    /// The answer to a sign-in: the profile, with a new token and game password.
+    JsonObject openSession(Account& account, bool isNew);
 
 private:
     JsonObject captcha(const WebCall& call);
@@ -21,7 +23,7 @@ private:
     JsonObject signIn(const WebCall& call);
     JsonObject userInfo(const WebCall& call);
     JsonObject uploadAvatar(const WebCall& call);
-    JsonObject openSession(Account& account, bool isNew);
+    JsonObject socialSignIn(const WebCall& call);
 
     WebApi& api_;
     House& house_;

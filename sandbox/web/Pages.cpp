@@ -42,7 +42,12 @@ constexpr Page kLinkedPages[] = {
 <div class="item"><span class="date">Ghi nhớ</span><h3>Giữ bí mật mật khẩu</h3>
 <p>Không ai trong đội ngũ Z708 hỏi mật khẩu hay mật khẩu cấp hai của bạn. Đừng đưa chúng cho bất kỳ ai.</p></div>
 <div class="item"><span class="date">Luật chơi</span><h3>Chơi đẹp, thắng đẹp</h3>
-<p>Bỏ bàn giữa ván sẽ bị tính thua. Hãy ở lại đến hết ván để bạn chơi cùng được trọn vẹn.</p></div>)"},
+<p>Bỏ bàn giữa ván sẽ bị tính thua. Hãy ở lại đến hết ván để bạn chơi cùng được trọn vẹn.</p></div>
+<div class="item"><span class="date">Nạp vàng</span><h3>Nạp bằng thẻ cào</h3>
+<p>Mở <b>Nạp Gold</b>, chọn nhà mạng, nhập số seri và mã thẻ. Bảng tỷ giá và lịch sử nạp nằm ngay trong hộp nạp.</p></div>
+<div class="item"><span class="date">Đổi thưởng</span><h3>Sao đổi ra quà</h3>
+<p>Mỗi ván thắng có cược cho thêm sao. Sao đổi được thẻ cào hoặc vàng, sau khi nhập mật khẩu cấp hai.</p></div>
+<p><a href="/pages/link/KhuyenMai">Xem các chương trình khuyến mãi</a></p>)"},
     {"KhuyenMai", "Khuyến mãi", R"(
 <div class="item"><h3>Chưa có chương trình mới</h3>
 <p>Máy chủ thử nghiệm chưa mở chương trình khuyến mãi nào. Khi có, thông tin sẽ hiện ngay tại đây.</p></div>)"},
@@ -64,7 +69,7 @@ constexpr Page kLinkedPages[] = {
 <ol><li>Chơi các ván có cược để tích <b>sao</b>: mỗi ván thắng thêm sao vào tài khoản.</li>
 <li>Mở <b>Đổi thưởng</b>, chọn thẻ cào hoặc vàng muốn đổi.</li>
 <li>Nhập <b>mật khẩu cấp hai</b> để xác nhận. Lần đầu, bạn sẽ được mời tạo mật khẩu này.</li>
-<li>Thẻ đổi được sẽ hiện trong hộp thư của bạn.</li></ol>)"},
+<li>Số seri và mã thẻ hiện ngay khi đổi xong: hãy ghi lại để nạp cho điện thoại.</li></ol>)"},
     {"QuiDinhTaoBang", "Quy định tạo bang", R"(
 <ol><li>Người tạo bang cần có đủ vàng theo mức phí hiện trên màn hình tạo bang.</li>
 <li>Tên bang không trùng với bang khác và không chứa lời lẽ thiếu văn hóa.</li>
@@ -98,6 +103,7 @@ h1 {{ color: #f2c65a; font-size: 30px; margin: 0 0 12px; padding-bottom: 8px; bo
 h3 {{ color: #fff3c4; margin: 4px 0; }}
 .item {{ background: #3a1119; border: 1px solid #c58f22; padding: 10px 16px; margin: 12px 0; }}
 .date {{ color: #f4b52e; font-size: 18px; }}
+a {{ color: #f4b52e; }}
 table {{ border-collapse: collapse; width: 100%; }}
 th {{ background: #5a1420; color: #f2c65a; padding: 8px; border: 1px solid #c58f22; }}
 td {{ padding: 8px; border: 1px solid #7a4a1a; text-align: center; }}

@@ -34,12 +34,17 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
       api_(deployment, house.accounts),
       accountCalls_(api_, house, seed),
       topUpCalls_(api_, house),
+      profileCalls_(api_, house, deployment,
+                    [this](Account& account, bool isNew) { return accountCalls_.openSession(account, isNew); }),
+      transferCalls_(api_, house),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
+    OwnPages ownPages = topUpCalls_.ownPages();
+    ownPages["LichSuGold"] = [this](const Account& caller) { return profileCalls_.personalLink("LichSuGold", caller); };
     addPageCalls(
-        api_, [this] { return origin(); }, topUpCalls_.ownPages());
+        api_, [this] { return origin(); }, std::move(ownPages));
 }
 
 void WebServer::shutDown()
@@ -78,7 +83,7 @@ void WebServer::serve(LinkId link, Connection& connection)
     if (fault.httpStatus != 0 || !fault.body.empty())
         reply = HttpResponse{.status = fault.httpStatus != 0 ? fault.httpStatus : 200, .body = fault.body}.toBytes();
     else if (!fault.cut)
-        reply = respond(request.path, call).toBytes();
+        reply = respond(request, call).toBytes();
 
     if (fault.delay > Millis(0))
         connection.delayedReply.start(fault.delay, [this, link, reply] { finish(link, reply); });
@@ -95,14 +100,17 @@ WebFault WebServer::takeFault(const std::string& api)
     return found->second;
 }
 
-HttpResponse WebServer::respond(const std::string& path, const WebCall& call)
+HttpResponse WebServer::respond(const HttpRequest& request, const WebCall& call)
 {
+    const std::string& path = request.path;
     if (path == kApiPath)
         return {.body = api_.answer(call).toString()};
     if (path == "/mirovale.z708/apiconfig.txt")
         return {.body = deployment_.apiConfig};
     if (path == "/mirovale.z708/gameconfig.txt")
         return {.body = deployment_.gameConfigAt(origin())};
+    if (const auto page = profileCalls_.personalPage(request))
+        return {.contentType = "text/html; charset=utf-8", .body = *page};
     if (const std::string page = pageAt(path); !page.empty())
         return {.contentType = "text/html; charset=utf-8", .body = page};
     if (const std::string page = topUpCalls_.pageAt(path, call); !page.empty())

@@ -3,7 +3,9 @@
 #include "sandbox/net/Http.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
+#include "sandbox/web/ProfileCalls.h"
 #include "sandbox/web/TopUpCalls.h"
+#include "sandbox/web/TransferCalls.h"
 
 namespace sandbox {
 
@@ -47,7 +49,7 @@ private:
     void receive(LinkId link, std::string_view bytes);
     void serve(LinkId link, Connection& connection);
     WebFault takeFault(const std::string& api);
-    HttpResponse respond(const std::string& path, const WebCall& call);
+    HttpResponse respond(const HttpRequest& request, const WebCall& call);
     std::string pictureAt(const std::string& path);
     void finish(LinkId link, std::string_view bytes);
 
@@ -56,6 +58,8 @@ private:
     WebApi api_;
     AccountCalls accountCalls_;
     TopUpCalls topUpCalls_;
+    ProfileCalls profileCalls_;
+    TransferCalls transferCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;

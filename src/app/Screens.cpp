@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "ui/framework/DialogRegistry.h"
 #include "ui/frontdoor/LoadingScene.h"
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
@@ -16,8 +17,12 @@
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/tables/xito/XiToScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/wallet/account/DisPlayName.h"
+#include "ui/wallet/account/UserInforScence.h"
 #include "ui/wallet/topup/FeedbackDialog.h"
 #include "ui/wallet/topup/NapGold.h"
+#include "ui/wallet/transfer/DoiThuongDialog.h"
+#include "ui/wallet/transfer/TransGoldScence.h"
 
 void registerScreens(Z708Application& application)
 {
@@ -41,4 +46,15 @@ void registerScreens(Z708Application& application)
     DialogRegistry& registry = *DialogRegistry::getInstance();
     registry.add<dialogs::TopUp>([](const auto& request) { return make<NapGold>(request.tag); });
     registry.add<dialogs::Feedback>([](const auto& request) { return make<FeedbackDialog>(request.tag); });
+    registry.add<dialogs::OwnProfile>([](const auto& request) { return UserInforScence::create(request.tag); });
+    registry.add<dialogs::DisplayName>(
+        [](const auto& request) { return DisPlayName::create(request.tag, request.provider); });
+    registry.add<dialogs::GoldTransfer>([](const auto& request) {
+        auto* dialog = make<TransGoldScence>(request.tag);
+        dialog->setType(request.type);
+        if (!request.nickName.empty())
+            dialog->setNickName(request.nickName);
+        return dialog;
+    });
+    registry.add<dialogs::RewardExchange>([](const auto& request) { return make<DoiThuongDialog>(request.tag); });
 }

@@ -197,6 +197,15 @@ std::vector<Place> everyScreen()
                   {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
     places.push_back({.name = "TopUp", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopUp{}); }});
     places.push_back({.name = "Feedback", .scene = SceneId::SignIn, .opens = [] { openDialog(dialogs::Feedback{}); }});
+    places.push_back(
+        {.name = "OwnProfile", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OwnProfile{}); }});
+    places.push_back({.name = "DisplayName", .scene = SceneId::SignIn, .opens = [] {
+                          openDialog(dialogs::DisplayName{"facebook"});
+                      }});
+    places.push_back(
+        {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
+    places.push_back(
+        {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
     return places;
 }
 

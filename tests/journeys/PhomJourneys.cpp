@@ -465,16 +465,31 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                     << "the points of seat " << side << " over card " << card->tag();
             }
         }
-        // The own result mark keeps off the other marks, the own discards and the next start button.
+        // A side seat's shown hand keeps off its own discards.
+        for (const int side : {1, 3}) {
+            const ControlUI& area = table().areaAt(side);
+            for (const Sprite* card : shownCards({&area.handRow()}))
+                for (const Sprite* thrown : shownCards({&area.discardRow()})) {
+                    EXPECT_FALSE(card->worldBounds().intersects(thrown->worldBounds()))
+                        << "the hand of seat " << side << " over its discard " << thrown->tag();
+                }
+        }
+        // Every result mark keeps off the shown hands and the own discards; the own one also off the other marks
+        // and the next start button.
         std::vector<Rect> kept;
         for (const auto& [mark, own] : marks()) {
             kept.push_back(mark);
+            for (const ControlUI* area : areas())
+                for (const Sprite* card : shownCards({&area->handRow()})) {
+                    EXPECT_FALSE(mark.intersects(card->worldBounds()))
+                        << "a mark over the hand card " << card->tag() << " of " << area->name();
+                }
+            for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
+                EXPECT_FALSE(mark.intersects(card->worldBounds())) << "a mark over the own discard " << card->tag();
             if (!own)
                 continue;
             for (const auto& [other, otherOwn] : marks())
                 EXPECT_TRUE(otherOwn || !mark.intersects(other)) << "the own mark over another";
-            for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
-                EXPECT_FALSE(mark.intersects(card->worldBounds())) << "the own mark over discard " << card->tag();
             if (const auto* start = find<Button>("start"); start && start->isShown()) {
                 EXPECT_FALSE(mark.intersects(start->worldBounds())) << "the own mark over the start";
             }

@@ -62,11 +62,27 @@ std::optional<Image> Decoder::take(const Ticket& ticket, Deadline deadline)
     return std::exchange(ticket->pixels, std::nullopt);
 }
 
+void Decoder::discard(Image pixels)
+{
+    if (pixels.pixels.empty())
+        return;
+    const std::lock_guard lock(mutex_);
+    discarded_.push_back(std::move(pixels));
+    queued_.notify_one();
+}
+
 Decoder::Ticket Decoder::nextJob()
 {
     std::unique_lock lock(mutex_);
     while (true) {
-        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        queued_.wait(lock, [this] { return stopping_ || !queue_.empty() || !discarded_.empty(); });
+        if (!discarded_.empty()) {
+            std::vector<Image> freed = std::exchange(discarded_, {});
+            lock.unlock();
+            freed.clear();
+            lock.lock();
+            continue;
+        }
         if (stopping_)
             return nullptr;
         Ticket job = queue_.front().lock();

@@ -33,16 +33,19 @@ public:
     void hurry(const Ticket& ticket);
     /// Waits no longer than that for the pixels, and gives them once.
     std::optional<Image> take(const Ticket& ticket, Deadline deadline);
+    /// Frees pixels on one of its threads: giving a large picture's memory back costs the caller's frame otherwise.
+    void discard(Image pixels);
 
 private:
     void serve();
-    /// Null when it is time to stop.
+    /// Null when it is time to stop. Frees what was discarded on the way.
     Ticket nextJob();
 
     std::mutex mutex_;
     std::condition_variable queued_;
     std::condition_variable finished_;
     std::deque<std::weak_ptr<Job>> queue_;
+    std::vector<Image> discarded_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -192,7 +192,7 @@ void TextureStore::copySlice(const Texture& texture, Level& level)
         level.rowsCopied += slice.h;
     }
     if (!level.handle || level.rowsCopied == image.height) {
-        level.pixels = {};
+        decoder_->discard(std::exchange(level.pixels, {}));
         level.edition = newEdition();
         level.state = Level::State::Done;
     }
@@ -242,8 +242,12 @@ bool TextureStore::makeRoom(std::size_t bytes)
             if (level.bytes > 0 && level.lastWanted < frame_)
                 undrawn.push_back(&level);
     std::ranges::sort(undrawn, {}, &Level::lastWanted);
-    for (auto level = undrawn.begin(); level != undrawn.end() && held > budget; ++level)
-        held -= std::exchange(**level, {}).bytes;
+    for (auto level = undrawn.begin(); level != undrawn.end() && held > budget; ++level) {
+        Level given = std::exchange(**level, {});
+        held -= given.bytes;
+        if (decoder_)
+            decoder_->discard(std::move(given.pixels));
+    }
     return held <= budget;
 }
 

@@ -38,6 +38,15 @@ void shareFreedMemoryBetweenThreads()
 #endif
 }
 
+/// Without a graphics card, Mesa draws on as many threads as there are cores, and wakes all of them for every frame.
+/// A frame of a screen that sits there changes a few small areas, which a few threads draw at a fraction of the cost
+/// of waking them all, and a whole window still in a few milliseconds. A choice of the user's own stands.
+void drawOnFewThreadsWithoutACard()
+{
+    constexpr const char* kRasterThreads = "4";
+    setenv("LP_NUM_THREADS", kRasterThreads, 0);
+}
+
 int rounded(float value)
 {
     return static_cast<int>(std::lround(value));
@@ -114,6 +123,7 @@ bool isPaste(const SDL_Keysym& key)
 std::unique_ptr<Window> Window::open(const WindowOptions& options)
 {
     shareFreedMemoryBetweenThreads();
+    drawOnFewThreadsWithoutACard();
     stage().setWindowShape(options.size);
     if (options.launch) {
         TextureStore::getInstance()->prepare();

@@ -1,6 +1,9 @@
 #include "engine/services/AudioDevice.h"
 
+#include "base/Log.h"
+
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
@@ -24,17 +27,76 @@ SDL_RWops* openBytes(const Sound& sound)
     return SDL_RWFromConstMem(sound.bytes.data(), static_cast<int>(sound.bytes.size()));
 }
 
+/// The mixer library and the decoders that it brings take a while to load, so it is loaded on the audio thread, once
+/// the window shows its first frame, rather than with the program. It then stays: the decoders keep caches in their
+/// globals, which would look like leaks once unloaded.
+class MixerLibrary {
+public:
+    static const MixerLibrary& get()
+    {
+        static const MixerLibrary library;
+        return library;
+    }
+
+    explicit operator bool() const { return handle_ != nullptr; }
+
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_LoadMUS_RW) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+
+private:
+    MixerLibrary() : handle_(SDL_LoadObject("libSDL2_mixer-2.0.so.0"))
+    {
+        const bool complete = handle_ && resolve(openAudio, "Mix_OpenAudio") && resolve(closeAudio, "Mix_CloseAudio") &&
+                              resolve(quit, "Mix_Quit") && resolve(allocateChannels, "Mix_AllocateChannels") &&
+                              resolve(loadWav, "Mix_LoadWAV_RW") && resolve(freeChunk, "Mix_FreeChunk") &&
+                              resolve(playChannel, "Mix_PlayChannelTimed") && resolve(haltChannel, "Mix_HaltChannel") &&
+                              resolve(loadMusic, "Mix_LoadMUS_RW") && resolve(freeMusic, "Mix_FreeMusic") &&
+                              resolve(playMusic, "Mix_PlayMusic") && resolve(pauseMusic, "Mix_PauseMusic") &&
+                              resolve(resumeMusic, "Mix_ResumeMusic") && resolve(volumeMusic, "Mix_VolumeMusic") &&
+                              resolve(haltMusic, "Mix_HaltMusic");
+        if (!complete) {
+            logs::error("No sound: {}", SDL_GetError());
+            handle_ = nullptr;
+        }
+    }
+
+    template <class Function>
+    bool resolve(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(SDL_LoadFunction(handle_, name));
+        return function != nullptr;
+    }
+
+    void* handle_;
+};
+
 } // namespace
 
 /// Lives on the audio thread while a device is open.
 class AudioDevice::Mixer {
 public:
-    Mixer() { Mix_AllocateChannels(kChannels); }
+    explicit Mixer(const MixerLibrary& library) : mix(library), music_(nullptr, Free{&library})
+    {
+        mix.allocateChannels(kChannels);
+    }
 
     void playEffect(const SoundPtr& sound, int id)
     {
         const Chunk chunk = decoded(sound);
-        if (const int channel = chunk ? Mix_PlayChannel(kAnyChannel, chunk.get(), 0) : -1; channel >= 0)
+        if (const int channel = chunk ? mix.playChannel(kAnyChannel, chunk.get(), 0, -1) : -1; channel >= 0)
             effects_.at(channel) = {id, chunk};
     }
 
@@ -42,21 +104,24 @@ public:
     {
         for (int channel = 0; channel < kChannels; ++channel)
             if (effects_.at(channel).id == id)
-                Mix_HaltChannel(channel);
+                mix.haltChannel(channel);
     }
 
     void playMusic(const SoundPtr& sound, bool loop)
     {
-        music_.reset(Mix_LoadMUS_RW(openBytes(*sound), SDL_TRUE));
+        music_.reset(mix.loadMusic(openBytes(*sound), SDL_TRUE));
         streamed_ = sound;
         if (music_)
-            Mix_PlayMusic(music_.get(), loop ? -1 : 1);
+            mix.playMusic(music_.get(), loop ? -1 : 1);
     }
+
+    const MixerLibrary& mix;
 
 private:
     struct Free {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+        const MixerLibrary* library;
+        void operator()(Mix_Chunk* chunk) const { library->freeChunk(chunk); }
+        void operator()(Mix_Music* music) const { library->freeMusic(music); }
     };
 
     using Chunk = std::shared_ptr<Mix_Chunk>;
@@ -71,7 +136,7 @@ private:
         if (const auto known = std::ranges::find(recent_, sound, &Decoded::first); known != recent_.end())
             recent_.splice(recent_.begin(), recent_, known);
         else
-            recent_.emplace_front(sound, Chunk(Mix_LoadWAV_RW(openBytes(*sound), SDL_TRUE), Free()));
+            recent_.emplace_front(sound, Chunk(mix.loadWav(openBytes(*sound), SDL_TRUE), Free{&mix}));
         if (recent_.size() > kSoundsKeptDecoded)
             recent_.pop_back();
         return recent_.front().second;
@@ -104,7 +169,7 @@ void AudioDevice::stopEffect(int id)
 
 void AudioDevice::stopAllEffects()
 {
-    post([](Mixer&) { Mix_HaltChannel(kEveryChannel); });
+    post([](Mixer& mixer) { mixer.mix.haltChannel(kEveryChannel); });
 }
 
 void AudioDevice::playMusic(SoundPtr sound, bool loop)
@@ -114,17 +179,17 @@ void AudioDevice::playMusic(SoundPtr sound, bool loop)
 
 void AudioDevice::setMusicPaused(bool paused)
 {
-    post([paused](Mixer&) { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); });
+    post([paused](Mixer& mixer) { paused ? mixer.mix.pauseMusic() : mixer.mix.resumeMusic(); });
 }
 
 void AudioDevice::setMusicVolume(float volume)
 {
-    post([volume](Mixer&) { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); });
+    post([volume](Mixer& mixer) { mixer.mix.volumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); });
 }
 
 void AudioDevice::stopMusic()
 {
-    post([](Mixer&) { Mix_HaltMusic(); });
+    post([](Mixer& mixer) { mixer.mix.haltMusic(); });
 }
 
 void AudioDevice::post(Command command)
@@ -145,16 +210,17 @@ AudioDevice::Command AudioDevice::take()
 
 void AudioDevice::serve()
 {
+    const MixerLibrary& library = MixerLibrary::get();
     std::unique_ptr<Mixer> mixer;
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0)
-        mixer = std::make_unique<Mixer>();
+    if (library && library.openAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) == 0)
+        mixer = std::make_unique<Mixer>(library);
     while (const Command command = take())
         if (mixer)
             command(*mixer);
     if (mixer) {
         mixer.reset();
-        Mix_CloseAudio();
-        Mix_Quit();
+        library.closeAudio();
+        library.quit();
     }
     if (SDL_WasInit(SDL_INIT_AUDIO))
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

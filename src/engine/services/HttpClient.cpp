@@ -183,6 +183,13 @@ private:
         set(CURLOPT_ERRORBUFFER, errorText_.data());
         if (file_)
             set(CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
+        else // a length announced beyond the limit ends the transfer before the body comes
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(bodyLimit()));
+    }
+
+    std::size_t bodyLimit() const
+    {
+        return request_.maxBytes > 0 ? std::min(request_.maxBytes, Files::kMaxFileBytes) : Files::kMaxFileBytes;
     }
 
     void configureMessage()
@@ -208,14 +215,20 @@ private:
         received_ += static_cast<long long>(bytes.size());
         if (file_)
             return file_->append(bytes);
+        if (response_.body.size() + bytes.size() > bodyLimit()) {
+            tooLarge_ = true;
+            return false;
+        }
         response_.body += bytes;
-        return response_.body.size() <= Files::kMaxFileBytes;
+        return true;
     }
 
     HttpFailure classify(CURLcode result) const
     {
         if (result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL)
             return HttpFailure::BadRequest;
+        if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED)
+            return HttpFailure::TooLarge;
         return file_ && !file_->ok() ? HttpFailure::File : HttpFailure::Network;
     }
 
@@ -233,6 +246,7 @@ private:
     HttpResponse response_;
     std::optional<AtomicFile> file_;
     bool finished_ = false;
+    bool tooLarge_ = false;
 
     long long received_ = 0;
     long long reported_ = 0;

@@ -20,6 +20,9 @@ struct HttpRequest {
     std::vector<std::string> headers; ///< Whole lines, without line ends.
     std::string body;
     std::string tag; ///< For the caller; not sent.
+    /// The most that the reply's body may weigh; the client's own limit when 0 or above it. A heavier reply is
+    /// refused as soon as it is known to be heavier, before it has come whole.
+    std::size_t maxBytes = 0;
 };
 
 enum class HttpFailure {
@@ -28,6 +31,7 @@ enum class HttpFailure {
     Network,    ///< No connection, a time-out, a bad certificate, a broken or oversized reply.
     Status,     ///< The server answered outside 2xx.
     File,       ///< A download could not be stored.
+    TooLarge,   ///< The reply weighs more than the request allows. Trying again cannot help.
 };
 
 struct HttpResponse {

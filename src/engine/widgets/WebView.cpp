@@ -10,6 +10,7 @@
 #include <litehtml/url.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -118,11 +119,67 @@ bool looksLikeText(std::string_view body)
     return unreadable * 20 <= static_cast<std::ptrdiff_t>(letters.size());
 }
 
+struct PageShape {
+    int elements = 0;
+    int depth = 0;
+};
+
+/// How many elements the page has and how deep they go, by a look at its tags before it is parsed. Elements that
+/// have no end tag, or whose end tag may be left out, add no depth, so that a long list of open paragraphs is not
+/// taken for depth; a stray end tag can only make it shallower.
+PageShape shapeOf(std::string_view html)
+{
+    static constexpr std::string_view kUnnested[] = {
+        "area",   "base", "br",    "col",    "dd",    "dt", "embed", "hr", "img",   "input", "li",    "link", "meta",
+        "option", "p",    "param", "source", "tbody", "td", "tfoot", "th", "thead", "tr",    "track", "wbr"};
+    const auto lower = [](std::string_view name) {
+        std::string made(name);
+        std::ranges::transform(made, made.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return made;
+    };
+    PageShape shape;
+    int depth = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        const std::string_view rest = html.substr(at + 1);
+        if (rest.starts_with("!--")) {
+            at = html.find("-->", at);
+            if (at == std::string_view::npos)
+                break;
+            continue;
+        }
+        const bool closing = rest.starts_with('/');
+        const std::string_view named = rest.substr(closing ? 1 : 0);
+        const std::size_t length = std::min(named.find_first_of(" \t\r\n/>"), named.size());
+        if (length == 0 || !std::isalpha(static_cast<unsigned char>(named[0])))
+            continue;
+        const std::string name = lower(named.substr(0, length));
+        shape.elements += closing ? 0 : 1;
+        if (std::ranges::find(kUnnested, name) != std::end(kUnnested))
+            continue;
+        const std::size_t end = html.find('>', at);
+        if (end == std::string_view::npos)
+            break;
+        if (closing) {
+            depth = std::max(depth - 1, 0);
+        } else if (html[end - 1] != '/') {
+            shape.depth = std::max(shape.depth, ++depth);
+            if (name == "script" || name == "style") { // their text holds no tags
+                at = html.find("</", end);
+                if (at == std::string_view::npos)
+                    break;
+                --at;
+            }
+        }
+    }
+    return shape;
+}
+
 std::string readableFailure(const HttpResponse& response)
 {
     switch (response.failure) {
     case HttpFailure::Status: return text::fill("Máy chủ trả lời lỗi %d.", response.status);
     case HttpFailure::BadRequest: return "Địa chỉ trang không hợp lệ.";
+    case HttpFailure::TooLarge: return "Trang quá lớn để hiển thị.";
     default: return "Không kết nối được với máy chủ. Xin kiểm tra mạng và thử lại.";
     }
 }
@@ -279,8 +336,13 @@ public:
         if (url.empty() || asked_.contains(url) || asked_.size() >= kMaxPictures)
             return;
         asked_.insert(url);
+        // A picture may take what the page's pictures have left.
+        const std::size_t room = WebView::kMaxPictureBytes - std::min(pictureBytes_, WebView::kMaxPictureBytes);
+        if (room == 0)
+            return;
         HttpClient::getInstance()->send(
-            {.url = url}, view_.guarded([this, url, generation = view_.generation_](const HttpResponse& response) {
+            {.url = url, .maxBytes = room},
+            view_.guarded([this, url, generation = view_.generation_](const HttpResponse& response) {
                 if (generation != view_.generation_ || !response.ok())
                     return;
                 pictureBytes_ += response.body.size();
@@ -470,10 +532,11 @@ protected:
     }
     void draw(Canvas& canvas) override
     {
-        // A page without a background of its own is white, as in a browser. Drawn whole: the stage's damage
-        // rectangles keep the work to what changed.
+        // A page without a background of its own is white, as in a browser. Only the part in view is drawn: the
+        // layout passes over whatever lies outside it, and the stage's damage rectangles cut the rest down.
         canvas.fill({{0, 0}, size()}, colors::kWhite);
-        page_.draw(canvas, size().height, 0, size().height);
+        const float top = std::clamp(view_.scrolled(), 0.F, size().height);
+        page_.draw(canvas, size().height, top, std::min(view_.height(), size().height - top));
     }
 
 private:
@@ -553,7 +616,7 @@ void WebView::fetch()
 {
     step_ = Step::Fetching;
     HttpClient::getInstance()->send(
-        {.url = url_, .tag = "webview"},
+        {.url = url_, .tag = "webview", .maxBytes = kMaxPageBytes},
         guarded([this, generation = generation_](const HttpResponse& response) { received(generation, response); }));
     once(kPatienceTimer, std::chrono::duration<float>(kPatience).count(), [this] { fail("Trang tải quá lâu."); });
 }
@@ -567,8 +630,8 @@ void WebView::received(int generation, const HttpResponse& response)
         fail(readableFailure(response));
         return;
     }
-    if (response.body.size() > kMaxPageBytes) {
-        fail("Trang quá lớn để hiển thị.");
+    if (const PageShape shape = shapeOf(response.body); shape.elements > kMaxElements || shape.depth > kMaxNesting) {
+        fail(shape.depth > kMaxNesting ? "Trang lồng nhau quá sâu để hiển thị." : "Trang quá lớn để hiển thị.");
         return;
     }
     if (!looksLikeText(response.body) || !page_->load(text::encodeUtf8(text::decodeUtf8(response.body)), url_)) {

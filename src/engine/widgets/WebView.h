@@ -28,6 +28,11 @@ public:
     /// The most that a page may weigh, and the pictures of one page together.
     static constexpr std::size_t kMaxPageBytes = 2 << 20;
     static constexpr std::size_t kMaxPictureBytes = 8 << 20;
+    /// Elements within elements, as deep as a page may go: the layout goes down the tree by recursion, and a page
+    /// built to go deeper would exhaust the memory or the stack.
+    static constexpr int kMaxNesting = 256;
+    /// The most elements that a page may have: the layout of each takes memory and time on the main thread.
+    static constexpr int kMaxElements = 20'000;
     /// A page that has not come in by then fails.
     static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(20);
 

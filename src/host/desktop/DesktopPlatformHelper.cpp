@@ -7,12 +7,15 @@
 #include "core/Z708LanguageManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Files.h"
+#include "host/desktop/AvatarPicture.h"
 #include "host/desktop/Device.h"
+#include "host/desktop/PictureChooser.h"
 
 #include <strings.h>
 
 #include <algorithm>
 
+using engine::Scene;
 using engine::stage;
 using Z708::Core::tr;
 
@@ -22,6 +25,10 @@ constexpr double kNetworkCheckInterval = 2;
 constexpr float kBatteryReportInterval = 60;
 constexpr float kChildPollInterval = 0.1F;
 constexpr int kPickerCancelled = 1;
+/// Over dialogs and the loading overlay.
+constexpr int kChooserZ = 5000;
+/// Each new choice replaces the last; the web client reads it before the next can be made.
+constexpr const char* kAvatarFile = "avatar.png";
 
 /// In the next frame, for the caller may show the overlay after making its request.
 void tellPlayer(const std::string& text)
@@ -42,6 +49,11 @@ bool mayOpen(const std::string& url)
     return std::ranges::any_of(kSchemes, isScheme) && std::ranges::none_of(url, isControl);
 }
 
+std::vector<std::string> pictureSelection()
+{
+    return {"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.gif *.bmp"};
+}
+
 std::string telephoneAddress(std::string number)
 {
     std::erase_if(number, [](char c) { return c != '+' && (c < '0' || c > '9'); });
@@ -58,11 +70,15 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
     case CallSupport: return viewURL(telephoneAddress(text));
     case SendEmail: return viewURL("mailto:" + Z708::Core::Settings::getInstance()->getString("supportEmail"));
     case ListenBattery: return startBatteryReports();
-    case PickAvatarFromGallery: return pickPicture(PlatformCallback::AvatarPicked);
+    case PickAvatarFromGallery:
+    case PickAvatarFromCamera: return pickAvatar();
     case PickGuildPictureFromGallery: return pickPicture(PlatformCallback::GuildPicturePicked);
     case PickGuildAvatarFromGallery: return pickPicture(PlatformCallback::GuildAvatarPicked);
-    case PickDate: return pick({"zenity", "--calendar", "--date-format=%d/%m/%Y"}, PlatformCallback::DatePicked);
-    case PickAvatarFromCamera:
+    case PickDate:
+        return pick(
+            {"zenity", "--calendar", "--date-format=%d/%m/%Y"},
+            [this](const std::string& date) { callbackPlatform(PlatformCallback::DatePicked, date); },
+            [] { tellPlayer(tr("host_no_picker")); });
     case PickGuildPictureFromCamera:
     case PickGuildAvatarFromCamera: return tellPlayer(tr("host_no_camera"));
     case FacebookSignIn:
@@ -123,21 +139,50 @@ void DesktopPlatformHelper::startBatteryReports()
 
 void DesktopPlatformHelper::pickPicture(int callback)
 {
-    pick({"zenity", "--file-selection", "--file-filter=*.png *.jpg *.jpeg *.gif"}, callback);
+    pick(
+        pictureSelection(), [this, callback](const std::string& picture) { callbackPlatform(callback, picture); },
+        [] { tellPlayer(tr("host_no_picker")); });
 }
 
-void DesktopPlatformHelper::pick(std::vector<std::string> command, int callback)
+void DesktopPlatformHelper::pickAvatar()
+{
+    pick(
+        pictureSelection(), [this](const std::string& picture) { useAvatar(picture); },
+        [this] {
+            Scene* scene = stage().scene();
+            if (!scene || scene->child(PictureChooser::kTag))
+                return;
+            auto* chooser =
+                scene->add<PictureChooser>({.z = kChooserZ, .tag = PictureChooser::kTag},
+                                           [this](const std::filesystem::path& picture) { useAvatar(picture); });
+            chooser->open(PictureChooser::startingFolder());
+        });
+}
+
+void DesktopPlatformHelper::useAvatar(const std::filesystem::path& picture)
+{
+    const auto saved = avatarpicture::convert(picture, engine::Files::getInstance()->dataFolder() / kAvatarFile);
+    if (saved)
+        callbackPlatform(PlatformCallback::AvatarPicked, saved->string());
+    else
+        tellPlayer(tr("host_bad_picture"));
+}
+
+void DesktopPlatformHelper::pick(std::vector<std::string> command, std::function<void(const std::string&)> chosen,
+                                 std::function<void()> unavailable)
 {
     if (std::exchange(isPicking_, true))
         return;
-    run(std::move(command), ChildProcess::Output::Keep, [this, callback](int status, const std::string& output) {
-        isPicking_ = false;
-        const std::string choice = output.substr(0, output.find('\n'));
-        if (status == 0 && !choice.empty())
-            callbackPlatform(callback, choice);
-        else if (status != kPickerCancelled)
-            tellPlayer(tr("host_no_picker"));
-    });
+    run(std::move(command), ChildProcess::Output::Keep,
+        [this, chosen = std::move(chosen), unavailable = std::move(unavailable)](int status,
+                                                                                 const std::string& output) {
+            isPicking_ = false;
+            const std::string choice = output.substr(0, output.find('\n'));
+            if (status == 0 && !choice.empty())
+                chosen(choice);
+            else if (status != kPickerCancelled)
+                unavailable();
+        });
 }
 
 void DesktopPlatformHelper::run(std::vector<std::string> command, ChildProcess::Output output, OnExit onExit)

@@ -4,12 +4,15 @@
 #include "core/platform/PlatformHelper.h"
 #include "host/desktop/ChildProcess.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
 
-/// The host on a desktop. Addresses open through xdg-open, and pictures and dates are picked through zenity. What it
-/// cannot do, it tells the player, after ending the loading overlay.
+/// The host on a desktop. Addresses open through xdg-open, and pictures and dates are picked through zenity. An
+/// avatar, whether "from the library" or "from the camera", is a picture file that the player chooses, through zenity
+/// or, where that cannot run, through a chooser of the host's own; it is scaled and saved as PNG before it is handed
+/// on. What it cannot do, it tells the player, after ending the loading overlay.
 class DesktopPlatformHelper : public PlatformHelper {
 public:
     void callPlatform(int id, const std::string& text) override;
@@ -27,7 +30,12 @@ private:
     bool isNetworkUp();
     void startBatteryReports();
     void pickPicture(int callback);
-    void pick(std::vector<std::string> command, int callback);
+    void pickAvatar();
+    void useAvatar(const std::filesystem::path& picture);
+    /// `chosen` hears the first line of what the program wrote, when it ended well; `unavailable` hears that it could
+    /// not run, or failed otherwise than by the player's cancelling.
+    void pick(std::vector<std::string> command, std::function<void(const std::string& chosen)> chosen,
+              std::function<void()> unavailable);
     /// A program that cannot be started ends at once, with -1.
     void run(std::vector<std::string> command, ChildProcess::Output output, OnExit onExit);
     void pollChildren();

@@ -4,6 +4,7 @@
 #include "fixtures/LogCapture.h"
 #include "fixtures/TemporaryHome.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -84,6 +85,16 @@ TEST_P(AudioTest, ThereIsOneMusicTrack)
     audio.stopMusic();
     audio.resumeMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+/// The program does not link it, so that it loads only once the window shows its first frame.
+TEST_P(AudioTest, TheMixerIsLoadedWithTheDevice)
+{
+    audio.closeDevice();
+    void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    EXPECT_NE(mixer, nullptr);
+    if (mixer)
+        dlclose(mixer);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutADevice, AudioTest, testing::Values("dummy", "absent"));

@@ -91,6 +91,28 @@ TEST_F(HttpClientTest, BrokenRepliesAreFailures)
     }
 }
 
+TEST_F(HttpClientTest, AReplyHeavierThanTheRequestAllowsIsRefusedAsSoonAsThatIsKnown)
+{
+    constexpr std::size_t kLimit = 1000;
+    const struct {
+        std::string reply;
+        HttpFailure expected;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(kLimit, 'x'), HttpFailure::None},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(kLimit + 1, 'x'), HttpFailure::TooLarge},
+        // Announced, and cut short: only a refusal on the announcement tells this from a broken reply.
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5000000\r\nConnection: close\r\n\r\n" + std::string(100, 'x'),
+         HttpFailure::TooLarge},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        client().send({.url = server.url("/"), .maxBytes = kLimit}, record());
+        server.replyRaw(i, cases[i].reply);
+        ASSERT_EQ(responses.size(), i + 1);
+        EXPECT_EQ(responses[i].failure, cases[i].expected) << i;
+        EXPECT_LE(responses[i].body.size(), kLimit) << i;
+    }
+}
+
 TEST_F(HttpClientTest, ASilentServerTimesOut)
 {
     client().setTimeouts({.read = 30ms});

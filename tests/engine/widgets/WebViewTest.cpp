@@ -14,6 +14,24 @@ constexpr Size kViewSize{600, 400};
 /// Where the page's first line lies, in the world.
 constexpr Vec2 kTopOfPage{kCorner.x + 40, kCorner.y + kViewSize.height - 30};
 
+/// Side by side.
+std::string elements(int count)
+{
+    std::string page;
+    for (int i = 0; i < count; ++i)
+        page += "<i>x</i> ";
+    return page;
+}
+
+/// Elements in elements, each two deep.
+std::string nested(int levels)
+{
+    std::string page;
+    for (int i = 0; i < levels; ++i)
+        page += "<div><b>";
+    return page + "Tận cùng";
+}
+
 class WebViewTest : public WidgetFixture {
 protected:
     WebViewTest()
@@ -74,6 +92,17 @@ protected:
                       "</body>"},
         {"/binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
         {"/huge", "<p>" + std::string(WebView::kMaxPageBytes + 1, 'x') + "</p>"},
+        {"/deep", nested(100'000)},
+        {"/deepest", nested(WebView::kMaxNesting / 2)},
+        {"/crowded", elements(WebView::kMaxElements + 1)},
+        {"/full", elements(WebView::kMaxElements)},
+        {"/paragraphs",
+         [] {
+             std::string page;
+             for (int i = 0; i < 2'000; ++i)
+                 page += "<li><p>Dòng " + std::to_string(i);
+             return page;
+         }()},
     };
     bool allowStart = true;
     WebView* view = nullptr;
@@ -116,6 +145,8 @@ TEST_F(WebViewTest, APageThatCannotBeShownFailsReadablyAndLater)
         {"/absent", "lỗi 404"},
         {"/binary", "hỏng"},
         {"/huge", "quá lớn"},
+        {"/deep", "lồng nhau"},
+        {"/crowded", "quá lớn"},
         {"http://127.0.0.1:1/", "Không kết nối được"},
     };
     for (const auto& [target, reason] : cases) {
@@ -129,6 +160,15 @@ TEST_F(WebViewTest, APageThatCannotBeShownFailsReadablyAndLater)
     }
     EXPECT_FALSE(std::ranges::any_of(server.requests(),
                                      [](const auto& r) { return r.target.find("passwd") != std::string::npos; }));
+}
+
+TEST_F(WebViewTest, APageAsDeepAndFullAsAllowedShowsAndOpenParagraphsAreNoDepth)
+{
+    for (const char* target : {"/full", "/deepest", "/paragraphs"}) {
+        load(target);
+        EXPECT_EQ(view->failure(), "") << target;
+    }
+    EXPECT_THAT(view->shownText(), HasSubstr("Dòng 1999"));
 }
 
 TEST_F(WebViewTest, ASlowPageFailsInTimeAndItsLateAnswerIsDropped)

@@ -1,8 +1,11 @@
+#include "core/WebServiceLink.h"
+#include "engine/graphics/Image.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Files.h"
 #include "fixtures/TemporaryHome.h"
 #include "host/desktop/DesktopPlatformHelper.h"
 #include "host/desktop/Device.h"
+#include "host/desktop/PictureChooser.h"
 #include "recording/RecordingScreen.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +25,8 @@ protected:
         setenv("PATH", home.path().c_str(), 1);
         home.addAsset("lang/language_vi.json",
                       R"({"host_no_social":"social","host_no_store":"store","host_no_sms":"sms",
-            "host_no_camera":"camera","host_no_picker":"picker","host_cannot_open":"open %s"})");
+            "host_no_camera":"camera","host_no_picker":"picker","host_cannot_open":"open %s",
+            "host_bad_picture":"bad picture","host_choose_picture":"choose"})");
         PlatformHelper::install(std::make_unique<DesktopPlatformHelper>());
     }
     ~DesktopHost() override { setenv("PATH", path.c_str(), 1); }
@@ -60,8 +64,8 @@ TEST_F(DesktopHost, WhatItCannotDoEndsTheOverlayAndIsSaid)
         {PlatformRequest::LoadFacebookFriends, "", "notify social"},
         {PlatformRequest::StorePurchase, "gold", "notify store"},
         {PlatformRequest::SendTopUpSms, "8708,NAP", "notify sms"},
-        {PlatformRequest::PickAvatarFromCamera, "", "notify camera"},
-        {PlatformRequest::PickAvatarFromGallery, "", "notify picker"},
+        {PlatformRequest::PickGuildPictureFromCamera, "", "notify camera"},
+        {PlatformRequest::PickGuildPictureFromGallery, "", "notify picker"},
         {PlatformRequest::CallSupport, "1900 87.08", "notify open tel:19008708"},
     };
     for (const auto& [request, text, notice] : cases) {
@@ -104,6 +108,109 @@ TEST_F(DesktopHost, APickedPictureAndTheBatteryComeBackAsCallbacks)
     host().listenBatery();
     engine::stage().step(0);
     EXPECT_THAT(listener.heard, ElementsAre("/ảnh/bang hội.png", "again.png", "battery"));
+}
+
+/// Notes the avatars that the host's callbacks upload.
+struct UploadingClient : Z708::Core::IPlatformWebClient {
+    void saveAutoLogin(const std::string&, const std::string&, int, const std::string&) override {}
+    void login(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void AutoMakeFriend(const std::string&) override {}
+    void upAvatar(const std::string& path) override { uploads.push_back(path); }
+    void UploadAvatarAssociation(const std::string&) override {}
+    void AddAdWord(const std::string&, const std::string&) override {}
+    void depositInAppApple(const std::string&, const std::string&, const std::string&) override {}
+    void depositInAppGoogle(const std::string&, const std::string&, const std::string&) override {}
+    std::string pendingInvitationIds() const override { return {}; }
+    std::vector<std::string> uploads;
+};
+
+class DesktopAvatar : public DesktopHost {
+protected:
+    DesktopAvatar() { Z708::Core::WebServiceLink::getInstance()->webClient = client; }
+    ~DesktopAvatar() override { Z708::Core::WebServiceLink::getInstance()->webClient.reset(); }
+
+    std::filesystem::path picture(const std::string& name, int width, int height) const
+    {
+        const auto file = home.path() / name;
+        EXPECT_TRUE(
+            engine::Image::fromRgba(width, height, std::vector<std::uint32_t>(width * height, 0xff3366cc).data())
+                .savePng(file));
+        return file;
+    }
+
+    static std::optional<engine::Image> uploaded(const std::string& path)
+    {
+        const auto bytes = engine::Files::getInstance()->read(path);
+        return bytes ? engine::Image::decode(*bytes) : std::nullopt;
+    }
+
+    std::shared_ptr<UploadingClient> client = std::make_shared<UploadingClient>();
+};
+
+TEST_F(DesktopAvatar, BothAvatarRequestsChooseAFileThatIsScaledAndSavedAsPng)
+{
+    const auto wide = picture("wide.png", 600, 300);
+    const auto small = picture("small.png", 40, 50);
+    for (const auto& [request, file, width, height] :
+         {std::tuple{PlatformRequest::PickAvatarFromGallery, wide, 256, 128},
+          std::tuple{PlatformRequest::PickAvatarFromCamera, small, 40, 50}}) {
+        installProgram("zenity", "echo '" + file.string() + "'");
+        client->uploads.clear();
+        host().callPlatform(request, "");
+        ASSERT_TRUE(runUntil([&] { return !client->uploads.empty(); })) << request;
+        const std::string& saved = client->uploads.front();
+        EXPECT_TRUE(saved.starts_with(engine::Files::getInstance()->dataFolder().string())) << saved;
+        const auto image = uploaded(saved);
+        ASSERT_TRUE(image) << request;
+        EXPECT_EQ(std::pair(image->width, image->height), std::pair(width, height)) << request;
+    }
+
+    installProgram("zenity", "echo '" + (home.path() / "notes.txt").string() + "'");
+    home.write("notes.txt", "no picture");
+    host().callPlatform(PlatformRequest::PickAvatarFromGallery, "");
+    ASSERT_TRUE(runUntil([&] { return !screen->calls.empty() && screen->calls.back() == "notify bad picture"; }));
+
+    installProgram("zenity", "exit 1"); // the player cancelled
+    client->uploads.clear();
+    screen->calls.clear();
+    host().callPlatform(PlatformRequest::PickAvatarFromGallery, "");
+    for (int frame = 0; frame < 30; ++frame)
+        engine::stage().step(0.1F);
+    EXPECT_TRUE(client->uploads.empty());
+    EXPECT_TRUE(screen->calls.empty());
+    EXPECT_FALSE(engine::stage().scene()->child(PictureChooser::kTag));
+}
+
+TEST_F(DesktopAvatar, WithoutAFileChooserItsOwnListsFoldersAndPictures)
+{
+    const auto pictures = home.path() / "Ảnh";
+    std::filesystem::create_directories(pictures / "Tết");
+    home.write("Ảnh/notes.txt", "text");
+    home.write("Ảnh/.hidden.png", "");
+    std::filesystem::copy_file(picture("face.png", 300, 300), pictures / "B face.PNG");
+    std::filesystem::copy_file(picture("other.png", 10, 10), pictures / "a.jpg");
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+
+    host().callPlatform(PlatformRequest::PickAvatarFromGallery, ""); // no zenity on the PATH
+    PictureChooser* chooser = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        chooser = engine::stage().scene()->child<PictureChooser>(PictureChooser::kTag);
+        return chooser != nullptr;
+    }));
+    unsetenv("XDG_PICTURES_DIR");
+    EXPECT_THAT(chooser->entries(), ElementsAre("..", "Tết/", "a.jpg", "B face.PNG"));
+    chooser->open(pictures / "Tết");
+    EXPECT_THAT(chooser->entries(), ElementsAre(".."));
+    chooser->open(pictures);
+
+    host().callPlatform(PlatformRequest::PickAvatarFromGallery, ""); // one chooser at a time
+    for (int frame = 0; frame < 10; ++frame)
+        engine::stage().step(0.1F);
+    EXPECT_EQ(engine::stage().scene()->child<PictureChooser>(PictureChooser::kTag), chooser);
+    int choosers = 0;
+    for (const auto& child : engine::stage().scene()->children())
+        choosers += child->tag() == PictureChooser::kTag ? 1 : 0;
+    EXPECT_EQ(choosers, 1);
 }
 
 TEST_F(DesktopHost, DescribesTheMachine)

@@ -29,7 +29,9 @@ DropDown::DropDown(Style style, std::vector<Entry> entries)
                            FillOrder::TopDown);
     list_->setBounces(false);
     list_->setSource({
-        .count = [this] { return static_cast<int>(shown_.size()); },
+        // Closed, the list is its chosen row alone, which does not scroll.
+        .count =
+            [this] { return open_ || isMoving() ? static_cast<int>(shown_.size()) : std::min<int>(shown_.size(), 1); },
         .cellSize = [this](int) { return Size(style_.size.width, rowHeight()); },
         .makeCell =
             [this] {

@@ -20,8 +20,10 @@ constexpr float kSeatClearance = 140;
 /// The top seat stands in the middle of its area: its discards lie to the right of it, beside the deck, and its hand
 /// is shown to the left.
 constexpr float kTopSeatHalfWidth = 90;
-/// The left seat's hand is shown narrower than the others.
-constexpr float kLeftShownWidth = 60;
+/// The side seats show their hand smaller than the others, between the seat and their discards.
+constexpr float kSideShownWidth = 46;
+/// Between a side seat's shown hand and its discards.
+constexpr float kSideShownGap = 4;
 /// From the seat's side of a side area to the centre of its points badge.
 constexpr float kSideBadgeInset = 40;
 /// Between the top seat's shown hand and the edge of a wide screen.
@@ -212,7 +214,7 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
     // The side seats' points stand under the inner end of the shown hand, clear of its cards and of the own hand.
     case kRight:
         placeBadge(
-            {w - kSeatClearance - kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kDiscardWidth) / 2 - bh / 2 - 2});
+            {w - kSeatClearance - kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kSideShownWidth) / 2 - bh / 2 - 2});
         break;
     case kTop:
         // Under the last shown card, clear of the hand and of the seat.
@@ -223,7 +225,7 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
     default:
         if (withHand)
             placeBadge(
-                {kSeatClearance + kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kLeftShownWidth) / 2 - bh / 2 - 2});
+                {kSeatClearance + kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kSideShownWidth) / 2 - bh / 2 - 2});
     }
     badgeText_->setText(fmt::format("{}", count));
     badge_->setVisible(visible);
@@ -309,9 +311,9 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
         const int k = static_cast<int>(cards.size());
         const float w = panelWidth(), h = panelHeight();
         const bool upright = placing_.position == kBottom || placing_.position == kTop;
-        const float sp = spacing(50, upright ? w - 320 : h - 70, k);
+        const float width = upright ? kDiscardWidth : kSideShownWidth;
+        const float sp = upright ? spacing(50, w - 320, k) : spacing(kSideShownWidth, sideShownRoom() - width, k);
         for (int i = 0; i < k; ++i) {
-            const float width = placing_.position == kLeft ? kLeftShownWidth : kDiscardWidth;
             Sprite* card = PhomCardRow::makeCard(*panel_, cards[i], width, 1);
             const auto x = static_cast<float>(i) * sp;
             switch (placing_.position) {
@@ -337,6 +339,17 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
     laidDown_ = true;
     sortMinMaxPHOMDOWN();
     updateControl();
+}
+
+float ControlUI::sideShownRoom() const
+{
+    const float seatSide = kSeatClearance + 10;
+    if (placing_.position == kLeft)
+        return discardSlot(0).x - kSideShownGap - seatSide;
+    // The right seat's discards run towards it.
+    const float discardsEnd =
+        discards_.empty() ? discardSlot(0).x : discardSlot(discards_.size() - 1).x + kDiscardWidth;
+    return std::max(panelWidth() - seatSide - discardsEnd - kSideShownGap, kSideShownWidth);
 }
 
 void ControlUI::sortMinMaxPHOMDOWN()

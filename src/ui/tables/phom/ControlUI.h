@@ -121,6 +121,8 @@ protected:
 
 private:
     Vec2 discardSlot(int index) const;
+    /// The length a side seat's shown hand may take, from the seat to its discards.
+    float sideShownRoom() const;
     Vec2 drawPoint() const;
     Vec2 discardStart() const;
     void layHand();

@@ -51,6 +51,19 @@ TEST_F(SeatAreas, RowsSpreadToTheirWidthFromTheirSide)
     EXPECT_FALSE(left.highlight().isVisible()) << "nothing to highlight in an empty row";
 }
 
+TEST_F(SeatAreas, EveryOpponentShowsItsEatenGroupsAtOneSize)
+{
+    std::vector<float> heights;
+    for (const int seat : {1, 2, 3}) {
+        Control0Chan& area = opponent(seat);
+        area.pushListCardAn({44, 45}, 44);
+        const Rect card = area.find<CardChan>(45)->worldBounds();
+        heights.push_back(card.size.height);
+    }
+    EXPECT_FLOAT_EQ(heights[2], heights[0]) << "the left seat's groups as the right seat's";
+    EXPECT_FLOAT_EQ(heights[2], heights[1]) << "and the top seat's";
+}
+
 TEST_F(SeatAreas, AClaimCountdownFillsInItsTimeAndANullOneIsOver)
 {
     Control0Chan& area = opponent(2);
