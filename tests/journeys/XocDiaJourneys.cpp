@@ -85,6 +85,13 @@ TEST_F(XocDiaJourney, ChipsBuildAStakeThatASpotTouchBetsAndTheBankPays)
     await(
         "the pay-out", [this] { return showsText("+" + formatGold(11'000 * 11 + 11'000 * 2 - 33'000)); }, 10);
     EXPECT_EQ(ownGold(), before - 33'000 + 11'000 * 2 + 11'000 * 11);
+    // My winning chips reached my gold as the amount rose; they fade there over 0.8 s, not the seats' 0.5 s.
+    advance(0.55F);
+    const auto& won = table().chips().staked(Z708::Core::XocDiaRules::kEven - 1);
+    ASSERT_FALSE(won.empty());
+    EXPECT_GT(won.front()->opacity(), 0);
+    advance(0.4F);
+    EXPECT_EQ(won.front()->opacity(), 0);
 }
 
 TEST_F(XocDiaJourney, BetsAreCancelledDoubledAndRepeated)

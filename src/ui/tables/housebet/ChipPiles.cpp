@@ -58,13 +58,13 @@ void ChipPiles::pay(int spot, Vec2 bank, const std::function<Landing(int paid, c
     }
 }
 
-void ChipPiles::handOut(int spot, const std::function<Vec2(long long owner)>& destination, float fadeSeconds)
+void ChipPiles::handOut(int spot, const std::function<Handover(long long owner)>& destination)
 {
     const std::vector<RefPtr<Sprite>>& staked = staked_.at(spot);
     const std::vector<RefPtr<Sprite>>& paid = paid_.at(spot);
     for (std::size_t i = 0; i < staked.size(); ++i) {
-        const Vec2 to = destination(staked[i]->tag() == kNoTag ? kNoOwner : staked[i]->tag());
-        const Action flight = sequence(moveTo(kFlightSeconds, to), fadeOut(fadeSeconds));
+        const Handover to = destination(staked[i]->tag() == kNoTag ? kNoOwner : staked[i]->tag());
+        const Action flight = sequence(moveTo(kFlightSeconds, to.at), fadeOut(to.fadeSeconds));
         staked[i]->setOpacity(255);
         staked[i]->run(flight);
         if (i < paid.size())

@@ -29,9 +29,15 @@ public:
     /// The bank pays one chip for each chip staked on the spot, from `bank` to where `landing` puts the n-th paid
     /// chip of the spot, given the staked chip that it answers. Earlier paid chips of the spot are forgotten.
     void pay(int spot, Vec2 bank, const std::function<Landing(int paid, const Sprite& staked)>& landing);
+    /// Where a winner's chips go, and how long they take to fade out once there.
+    struct Handover {
+        Vec2 at;
+        float fadeSeconds;
+    };
+
     /// Every staked chip of the spot, and the paid chip beside it, flies to what `destination` gives for its owner
-    /// and then fades out in `fadeSeconds`.
-    void handOut(int spot, const std::function<Vec2(long long owner)>& destination, float fadeSeconds);
+    /// and then fades out.
+    void handOut(int spot, const std::function<Handover(long long owner)>& destination);
 
     /// Takes the chips of one thrower off the spot, as when the bets are cancelled.
     void removeOwner(int spot, long long owner);

@@ -422,8 +422,9 @@ void TaiXiuScene::payGold3(const std::vector<int>& winIds)
     const Vec2 others = othersPoint();
     for (const int id : winIds)
         if (const int position = tx::getPos(id); spot(position))
-            chips_->handOut(
-                position, [&](long long owner) { return owner == ownUserId() ? kOwnPayout : others; }, 0.2F);
+            chips_->handOut(position, [&](long long owner) {
+                return ChipPiles::Handover{owner == ownUserId() ? kOwnPayout : others, 0.2F};
+            });
 }
 
 void TaiXiuScene::effectGoldwin()

@@ -302,14 +302,12 @@ void XocDiaScene::payGold3(int spotCode)
     for (int betId = 1; betId <= rules::kSpotCount; ++betId) {
         if (!rules::betWins(betId, spotCode))
             continue;
-        chips_->handOut(
-            betId - 1,
-            [&](long long owner) {
-                if (Z708Player* seat = seatOf(static_cast<int>(owner)))
-                    return seatCentre(*seat);
-                return isOwnUser(owner) ? own : crowd;
-            },
-            0.5F);
+        // A seated winner's chips fade at the seat as they arrive; the others' linger a little longer.
+        chips_->handOut(betId - 1, [&](long long owner) {
+            if (Z708Player* seat = seatOf(static_cast<int>(owner)))
+                return ChipPiles::Handover{seatCentre(*seat), 0.5F};
+            return ChipPiles::Handover{isOwnUser(owner) ? own : crowd, 0.8F};
+        });
     }
 }
 

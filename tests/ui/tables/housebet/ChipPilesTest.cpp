@@ -59,12 +59,19 @@ TEST_F(ChipPilesTest, TheBankTakesFromTheLosersPaysTheWinnersAndHandsTheirChipsB
     EXPECT_EQ(piles.paid(0)[1]->opacity(), 0) << "the paid chip past the pile's top fades";
     EXPECT_EQ(piles.paid(0)[1]->picture().name(), kChip);
 
-    piles.handOut(
-        0, [](long long owner) { return owner == kOwnId ? kMine : kOthers; }, 0.2F);
+    // Each owner's chips fade over their own time once they arrive.
+    piles.handOut(0, [](long long owner) {
+        return owner == kOwnId ? ChipPiles::Handover{kMine, 0.8F} : ChipPiles::Handover{kOthers, 0.2F};
+    });
     advance(0.6F);
     EXPECT_EQ(positions(piles.staked(0)), (std::vector<Vec2>{kMine, kOthers}));
     EXPECT_EQ(positions(piles.paid(0)), (std::vector<Vec2>{kMine, kOthers}));
     advance(0.3F);
+    EXPECT_EQ(piles.staked(0)[1]->opacity(), 0);
+    EXPECT_EQ(piles.paid(0)[1]->opacity(), 0);
+    EXPECT_GT(piles.staked(0)[0]->opacity(), 0) << "the longer fade is still under way";
+    EXPECT_GT(piles.paid(0)[0]->opacity(), 0);
+    advance(0.6F);
     EXPECT_EQ(piles.staked(0)[0]->opacity(), 0);
 
     // Paying again forgets the earlier paid chips.
