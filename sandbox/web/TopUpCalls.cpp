@@ -141,6 +141,7 @@ JsonObject TopUpCalls::useCard(const WebCall& call)
                             {provider, call["serial"], account->id, card->value, std::string(card->network), now()});
         account->gold += card->value;
         house_.accounts.save(*account);
+        house_.profiles.noteGold(*account, fmt::format("Nạp thẻ {}", card->network), card->value);
     });
     return success(JsonArray{JsonObject{{"gold", std::to_string(account->gold)}, {"golddeposit", card->value}}},
                    fmt::format("Nạp thẻ {} thành công: bạn nhận được {} G.", card->network, gold(card->value)));

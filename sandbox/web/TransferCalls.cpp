@@ -131,6 +131,8 @@ JsonObject TransferCalls::transferGold(const WebCall& call)
                                    gold(kDailyLimit), gold(std::max(0LL, allowanceToday(sender)))));
     house_.accounts.transfer(sender, *receiver, *amount);
     sentToday_[sender.id].gold += *amount;
+    house_.profiles.noteGold(sender, "Chuyển vàng cho " + receiver->nick, -*amount);
+    house_.profiles.noteGold(*receiver, "Nhận vàng từ " + sender.nick, *amount);
     return goldReply(sender.gold, std::clamp(allowanceToday(sender), 0LL, sender.gold),
                      fmt::format("Bạn đã chuyển {} vàng cho {}.", gold(*amount), receiver->nick));
 }
@@ -231,6 +233,7 @@ JsonObject TransferCalls::exchangeGold(const WebCall& call)
     account.stars -= *stars;
     account.gold += *stars * kGoldForAStar;
     house_.accounts.save(account);
+    house_.profiles.noteGold(account, "Đổi sao lấy vàng", *stars * kGoldForAStar);
     recordExchange(account, fmt::format("{} vàng", gold(*stars * kGoldForAStar)));
     return success(JsonObject{{"star", account.stars}},
                    fmt::format("Bạn đã đổi {} sao lấy {} vàng.", gold(*stars), gold(*stars * kGoldForAStar)));

@@ -39,6 +39,15 @@ TEST_F(Transfers, SendsGoldWithinTheBalanceAndTheDailyLimit)
     EXPECT_EQ(sent["data"].at(0)["currentgold"].asString(), "50000000");
     EXPECT_EQ(sent["data"].at(0)["maxgold"].asString(), "20000000");
     EXPECT_EQ(sandbox->account("binh").gold, 30'001'000);
+    // Both players' gold histories tell of it.
+    const auto goldHistory = [&](Person& person) {
+        const std::string url = person.call("getlinkbytype", "id=&type=LichSuGold&")["data"].at(0)["url"].asString();
+        return http(url.substr(sandbox->configEndpoint().size()));
+    };
+    EXPECT_THAT(goldHistory(an), HasSubstr("Chuyển vàng cho binh"));
+    EXPECT_THAT(goldHistory(an), HasSubstr("-30.000.000 G"));
+    EXPECT_THAT(goldHistory(binh), HasSubstr("Nhận vàng từ an"));
+    EXPECT_THAT(goldHistory(binh), HasSubstr("+30.000.000 G"));
 
     const struct {
         const char *to, *amount;
