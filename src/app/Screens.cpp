@@ -5,6 +5,8 @@
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/signin/MainMenuScene.h"
+#include "ui/guild/GuildDialogs.h"
+#include "ui/social/SocialDialogs.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/chess/CoTuongScene.h"
 #include "ui/tables/chess/CoUpScene.h"
@@ -57,4 +59,6 @@ void registerScreens(Z708Application& application)
         return dialog;
     });
     registry.add<dialogs::RewardExchange>([](const auto& request) { return make<DoiThuongDialog>(request.tag); });
+    registerSocialDialogs(registry);
+    registerGuildDialogs(registry);
 }
