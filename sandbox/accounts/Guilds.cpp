@@ -6,6 +6,7 @@ Guilds::Guilds(Database& database) : database_(database)
 {
     database_.run("CREATE TABLE IF NOT EXISTS guild (id INTEGER PRIMARY KEY, name TEXT, owner INTEGER UNIQUE,"
                   " gold INTEGER)");
+    database_.run("CREATE TABLE IF NOT EXISTS guild_member (account INTEGER PRIMARY KEY, guild INTEGER)");
 }
 
 Guild Guilds::found(const Account& owner, const std::string& name, long long gold)
@@ -18,11 +19,29 @@ Guild Guilds::found(const Account& owner, const std::string& name, long long gol
 
 std::optional<Guild> Guilds::ownedBy(const Account& account)
 {
-    const auto rows = database_.run("SELECT id, name, gold FROM guild WHERE owner = ?", {account.id});
+    return ownedBy(account.id);
+}
+
+std::optional<Guild> Guilds::ownedBy(int ownerId)
+{
+    const auto rows = database_.run("SELECT id, name, gold FROM guild WHERE owner = ?", {ownerId});
     if (rows.empty())
         return std::nullopt;
-    return Guild{
-        .id = std::stoi(rows[0][0]), .name = rows[0][1], .ownerId = account.id, .gold = std::stoll(rows[0][2])};
+    return Guild{.id = std::stoi(rows[0][0]), .name = rows[0][1], .ownerId = ownerId, .gold = std::stoll(rows[0][2])};
+}
+
+std::optional<Guild> Guilds::of(const Account& account)
+{
+    if (auto owned = ownedBy(account))
+        return owned;
+    const auto rows = database_.run(
+        "SELECT owner FROM guild JOIN guild_member ON guild_member.guild = guild.id WHERE account = ?", {account.id});
+    return rows.empty() ? std::nullopt : ownedBy(std::stoi(rows[0][0]));
+}
+
+void Guilds::join(const Guild& guild, const Account& member)
+{
+    database_.run("INSERT OR REPLACE INTO guild_member (account, guild) VALUES (?, ?)", {member.id, guild.id});
 }
 
 bool Guilds::payOut(const Guild& guild, Accounts& accounts, Account& to, long long amount)

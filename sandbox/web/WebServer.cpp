@@ -2,7 +2,9 @@
 
 #include "base/Log.h"
 #include "sandbox/support/PictureType.h"
+#include "sandbox/web/EventCalls.h"
 #include "sandbox/web/HallCalls.h"
+#include "sandbox/web/MailCalls.h"
 #include "sandbox/web/Pages.h"
 
 namespace sandbox {
@@ -41,6 +43,8 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
+    addMailCalls(api_, house);
+    addEventCalls(api_, [this] { return origin(); });
     OwnPages ownPages = topUpCalls_.ownPages();
     ownPages["LichSuGold"] = [this](const Account& caller) { return profileCalls_.personalLink("LichSuGold", caller); };
     addPageCalls(
