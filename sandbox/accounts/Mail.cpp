@@ -47,8 +47,8 @@ void Mail::send(const Account* from, const Account& to, std::string_view text, s
 std::vector<Letter> Mail::of(const Account& account)
 {
     std::vector<Letter> letters;
-    for (const Database::Row& row : database_.run(fmt::format("{} ORDER BY letter.id DESC", kLetters).c_str(),
-                                                  {account.id}))
+    for (const Database::Row& row :
+         database_.run(fmt::format("{} ORDER BY letter.id DESC", kLetters).c_str(), {account.id}))
         letters.push_back(letterOf(row));
     return letters;
 }
@@ -84,9 +84,8 @@ void Mail::invite(const Guild& guild, const Account& to, std::string_view messag
 std::vector<GuildInvitation> Mail::invitationsFor(const Account& account, Guilds& guilds)
 {
     std::vector<GuildInvitation> invitations;
-    for (const Database::Row& row :
-         database_.run("SELECT owner, message, sent FROM guild_invitation WHERE receiver = ? ORDER BY sent DESC",
-                       {account.id}))
+    for (const Database::Row& row : database_.run(
+             "SELECT owner, message, sent FROM guild_invitation WHERE receiver = ? ORDER BY sent DESC", {account.id}))
         if (std::optional<Guild> guild = guilds.ownedBy(std::stoi(row[0])))
             invitations.push_back({.guild = std::move(*guild), .message = row[1], .sent = secondsOf(row[2])});
     return invitations;

@@ -22,10 +22,18 @@ struct Guide {
 
 /// In the order of the hall's shelf.
 constexpr Guide kGuides[] = {
-    {40, "Tiến Lên Miền Nam", "tienlen"}, {201, "Sâm Lốc", "samloc"}, {41, "Phỏm", "phom"},
-    {34, "Mậu Binh", "maubinh"},          {42, "Xì Tố", "xito"},      {43, "Poker", "poker"},
-    {200, "Liêng", "lieng"},              {250, "Chắn", "chan"},      {45, "Tài Xỉu", "taixiu"},
-    {209, "Xóc Đĩa", "xocdia"},           {206, "Cờ Tướng", "cotuong"}, {207, "Cờ Úp", "coup"},
+    {40, "Tiến Lên Miền Nam", "tienlen"},
+    {201, "Sâm Lốc", "samloc"},
+    {41, "Phỏm", "phom"},
+    {34, "Mậu Binh", "maubinh"},
+    {42, "Xì Tố", "xito"},
+    {43, "Poker", "poker"},
+    {200, "Liêng", "lieng"},
+    {250, "Chắn", "chan"},
+    {45, "Tài Xỉu", "taixiu"},
+    {209, "Xóc Đĩa", "xocdia"},
+    {206, "Cờ Tướng", "cotuong"},
+    {207, "Cờ Úp", "coup"},
 };
 
 } // namespace

@@ -27,12 +27,9 @@ std::string senderOf(const Letter& letter)
 
 JsonObject rowOf(const Letter& letter)
 {
-    return {{"id", std::to_string(letter.id)},
-            {"u", std::to_string(letter.senderId)},
-            {"n", senderOf(letter)},
-            {"t", letter.text},
-            {"cdate", mailDate(letter.sent)},
-            {"isread", letter.read ? "1" : "0"}};
+    return {{"id", std::to_string(letter.id)}, {"u", std::to_string(letter.senderId)},
+            {"n", senderOf(letter)},           {"t", letter.text},
+            {"cdate", mailDate(letter.sent)},  {"isread", letter.read ? "1" : "0"}};
 }
 
 std::vector<int> idsIn(const std::string& list)
@@ -129,11 +126,12 @@ std::string mailDate(std::chrono::sys_seconds time)
 
 void sendWelcome(House& house, const Account& player)
 {
-    house.mail.send(nullptr, player,
-                    fmt::format("Chào mừng {} đến với Z708! Bạn được tặng vàng khởi nghiệp để vào bàn ngay. Thư của bạn "
-                                "bè và của bang hội sẽ đến hộp thư này. Chúc bạn chơi vui!",
-                                player.nick),
-                    now());
+    house.mail.send(
+        nullptr, player,
+        fmt::format("Chào mừng {} đến với Z708! Bạn được tặng vàng khởi nghiệp để vào bàn ngay. Thư của bạn "
+                    "bè và của bang hội sẽ đến hộp thư này. Chúc bạn chơi vui!",
+                    player.nick),
+        now());
 }
 
 void addMailCalls(WebApi& api, House& house)

@@ -1,8 +1,19 @@
 #include "ui/social/SocialDialogs.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/social/mail/ListMailDialog.h"
+#include "ui/social/pages/EventDialog.h"
+#include "ui/social/pages/GuideDialog.h"
+#include "ui/social/pages/ListEventDialog.h"
 
 void registerSocialDialogs(DialogRegistry& registry)
 {
     // One line a dialog, each under the request that opens it.
-    (void)registry;
+    registry.add<dialogs::Mailbox>([](const auto& request) { return make<ListMailDialog>(request.tag); });
+    registry.add<dialogs::Notices>([](const auto& request) { return make<ListEventDialog>(request.tag); });
+    registry.add<dialogs::Guide>([](const auto& request) { return make<GuideDialog>(request.tag); });
+    registry.add<dialogs::Events>([](const auto& request) {
+        auto* dialog = make<EventDialog>(request.tag, request.fromMenu);
+        dialog->setListener(request.listener);
+        return dialog;
+    });
 }
