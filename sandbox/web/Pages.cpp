@@ -136,17 +136,17 @@ liền nhau cùng chất.</p>
 <ul><li>Quân úp đi theo quân ở vị trí nó đứng; đi xong thì lật lên và từ đó đi theo đúng quân của nó.</li>
 <li>Chiếu bí tướng đối phương là thắng.</li></ul>)"},
     {"SuKienTanThu", "Chào tân thủ", R"(
+<a class="play" href="/pages/link/SuKienTanThu?fId=fncjoingame&gId=40">Vào chơi Tiến lên miền Nam</a>
 <div class="item"><span class="date">Dành cho người mới</span><h3>Ván đầu tiên cùng Tiến lên</h3>
-<p>Mới vào Z708? Hãy làm quen với trò được chơi nhiều nhất: mỗi người mười ba lá, ai hết bài trước là thắng.</p></div>
-<p><a href="/pages/link/SuKienTanThu?fId=fncjoingame&gId=40">Vào chơi Tiến lên miền Nam ngay</a></p>)"},
+<p>Mới vào Z708? Hãy làm quen với trò được chơi nhiều nhất: mỗi người mười ba lá, ai hết bài trước là thắng.</p></div>)"},
     {"SuKienMauBinh", "Đêm Mậu Binh", R"(
+<a class="play" href="/pages/link/SuKienMauBinh?fId=fncjoingame&gId=34">Vào chơi Mậu Binh</a>
 <div class="item"><span class="date">Mỗi tối</span><h3>Xếp ba chi, đón sảnh rồng</h3>
-<p>Bàn Mậu Binh mở suốt đêm. Ai xếp được sảnh rồng sẽ ăn cả hũ của bàn VIP.</p></div>
-<p><a href="/pages/link/SuKienMauBinh?fId=fncjoingame&gId=34">Vào chơi Mậu Binh</a></p>)"},
+<p>Bàn Mậu Binh mở suốt đêm. Ai xếp được sảnh rồng sẽ ăn cả hũ của bàn VIP.</p></div>)"},
     {"SuKienTaiXiu", "Lắc Tài Xỉu", R"(
+<a class="play" href="/pages/link/SuKienTaiXiu?fId=fncjoingame&gId=45">Vào bàn Tài Xỉu</a>
 <div class="item"><span class="date">Cả ngày</span><h3>Ba viên xúc xắc, mọi cửa đều mở</h3>
-<p>Mỗi ván công bố mã MD5 của kết quả trước khi đặt cược, để ai cũng kiểm tra được sự công bằng.</p></div>
-<p><a href="/pages/link/SuKienTaiXiu?fId=fncjoingame&gId=45">Vào bàn Tài Xỉu</a></p>)"},
+<p>Mỗi ván công bố mã MD5 của kết quả trước khi đặt cược, để ai cũng kiểm tra được sự công bằng.</p></div>)"},
 };
 
 constexpr auto kLinkedFrame = R"(<!DOCTYPE html>
@@ -160,6 +160,8 @@ h3 {{ color: #fff3c4; margin: 4px 0; }}
 .item {{ background: #3a1119; border: 1px solid #c58f22; padding: 10px 16px; margin: 12px 0; }}
 .date {{ color: #f4b52e; font-size: 18px; }}
 a {{ color: #f4b52e; }}
+a.play {{ display: block; height: 56px; line-height: 56px; margin: 8px 0 14px; text-align: center; color: #3a1a00;
+  background: #f4b52e; border: 2px solid #fff3c4; border-radius: 28px; font-weight: bold; text-decoration: none; }}
 table {{ border-collapse: collapse; width: 100%; }}
 th {{ background: #5a1420; color: #f2c65a; padding: 8px; border: 1px solid #c58f22; }}
 td {{ padding: 8px; border: 1px solid #7a4a1a; text-align: center; }}

@@ -99,6 +99,7 @@ void InviteGuildCellItem::setdata(const InviteJoinAssociationInfo& invitation)
 {
     ownerId_ = invitation.getAssOwnerId();
     message_->setText(invitation.getMessageAss());
+    setName("invitation" + std::to_string(ownerId_));
 }
 
 void InviteGuildCellItem::touchBtnOk()
