@@ -1,5 +1,5 @@
-#include "support/Driver.h"
 #include "ui/social/mail/MailTexts.h"
+#include "support/Driver.h"
 #include "ui/social/pages/EventDialog.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +11,10 @@ using namespace mailtext;
 /// The texts come from the language file, as the player reads them.
 class MailTexts : public testing::Test, public Driver {
 protected:
-    MailTexts() { start([this] { showEmptyScene(); }); }
+    MailTexts()
+    {
+        start([this] { showEmptyScene(); });
+    }
 
     /// 5 March 2016, at that hour and minute.
     static std::tm on5March2016(int hour, int minute, int day = 5, int month = 3)
@@ -70,12 +73,12 @@ TEST_F(MailTexts, TitlesSendersAndLongWordsAreCutOnAWholeLetter)
     EXPECT_EQ(rowTitle(std::string(31, 'a')), std::string(30, 'a') + "...");
     // "ờ" is three bytes, from the 29th: the cut backs off to the 28th byte rather than split it.
     EXPECT_EQ(rowTitle(std::string(28, 'a') + "ờng"), std::string(28, 'a') + "...");
-    EXPECT_EQ(senderName("Nguyễn Thị Thu Hà"), "Nguyễn Thị ...");      // 15 bytes
-    EXPECT_EQ(senderName("Trần Ngọc Ánhhh"), "Trần Ngọc ..."); // "Á" would end at the 16th
+    EXPECT_EQ(senderName("Nguyễn Thị Thu Hà"), "Nguyễn Thị ..."); // 15 bytes
+    EXPECT_EQ(senderName("Trần Ngọc Ánhhh"), "Trần Ngọc ...");    // "Á" would end at the 16th
 
     const std::string word(100, 'x');
-    EXPECT_EQ(bodyText("Chào " + word), "Chào " + std::string(45, 'x') + "\n" + std::string(45, 'x') + "\n" +
-                                            std::string(10, 'x') + "\n ");
+    EXPECT_EQ(bodyText("Chào " + word),
+              "Chào " + std::string(45, 'x') + "\n" + std::string(45, 'x') + "\n" + std::string(10, 'x') + "\n ");
     const std::string accented = std::string(44, 'a') + "ở" + "bcd"; // 50 bytes, a letter over the 45th
     EXPECT_EQ(bodyText(accented), std::string(44, 'a') + "\nởbcd\n ");
 }

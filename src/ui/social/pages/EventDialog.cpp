@@ -136,11 +136,10 @@ void EventDialog::fillCard(TableCell& cell, int index) const
     const EvenInfo& event = events_[index];
     const std::string name = event.id + "Event";
     picture->setName(name);
-    picture->setScale(1);
-    DownloadFile::getInstance()->DownloadAndGetLinkLocal(event.image, name, picture, true, picture->size());
+    // The chosen card is larger than the others. A banner that is still on its way takes that size when it comes.
     const Size cover = index == selected_ ? kCard : kOtherCard;
-    if (picture->width() > 0 && picture->height() > 0)
-        picture->setScale(cover.width / picture->width(), cover.height / picture->height());
+    DownloadFile::getInstance()->DownloadAndGetLinkLocal(event.image, name, picture, true, cover);
+    picture->stretchTo(cover);
 }
 
 void EventDialog::cardTouched(int index)

@@ -60,11 +60,11 @@ void GuideDialog::showGuides(std::vector<LinkGuideGameInfo> guides, int firstGam
     for (const LinkGuideGameInfo& guide : guides_)
         entries.push_back({.id = gameIdOf(guide), .text = guide.getGname()});
     const bool hasFirst = std::ranges::any_of(entries, [&](const auto& entry) { return entry.id == firstGame; });
-    const float tallest = screenSize().height - 20;
+    // It unrolls down from the title bar, and stops short of the window's bottom edge.
+    const Vec2 at{title_->width() / 2 - kMenuWidth / 2, (title_->height() - kRowHeight) / 2};
+    const float tallest = title_->toWorld({0, at.y + kRowHeight}).y - 20;
     menu_ = title_->add<DropDown>(
-        {.at = {title_->width() / 2 - kMenuWidth / 2, (title_->height() - kRowHeight) / 2},
-         .z = 5,
-         .name = "MenuListGame"},
+        {.at = at, .z = 5, .name = "MenuListGame"},
         DropDown::Style{.size = {kMenuWidth, kRowHeight},
                         .openHeight = std::min(kRowHeight * static_cast<float>(entries.size()), tallest),
                         .fontSize = 25},
