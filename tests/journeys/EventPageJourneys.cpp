@@ -25,6 +25,16 @@ protected:
         awaitWebReplies();
     }
 
+    /// The guides are offered by the sign-in screen's help menu.
+    void openGuide()
+    {
+        openSignIn();
+        tapWhenReady("help");
+        settle();
+        tapText(tr("title_guide"));
+        awaitWebReplies();
+    }
+
     /// Waits for the named page to show, and gives its text.
     std::string awaitPage(std::string_view name, std::string_view part = {})
     {
@@ -120,8 +130,8 @@ TEST_F(EventPages, TheNoticesShowEitherTabAndTheLastPageToArriveWins)
 
 TEST_F(EventPages, TheGuideOfMauBinhShowsFirstAndAnyGameCanBeChosen)
 {
-    openFromMenu("title_guide");
-    auto* guide = openedDialog<GuideDialog>(DialogTag::HallGuide);
+    openGuide();
+    auto* guide = openedDialog<GuideDialog>(DialogTag::SignInGuide);
     ASSERT_TRUE(guide && guide->menu());
     EXPECT_EQ(guide->menu()->shown().front().text, "Mậu Binh");
     EXPECT_THAT(awaitPage("", "ba chi"), HasSubstr("Mậu Binh"));
@@ -147,20 +157,19 @@ TEST_F(EventPages, TheGuideOfMauBinhShowsFirstAndAnyGameCanBeChosen)
     tap("close");
     settle();
     sandbox.forgetRequests();
-    openFromMenu("title_guide");
+    openGuide();
     EXPECT_THAT(sandbox.webCalls("getguidegame"), IsEmpty());
     EXPECT_THAT(awaitPage("", "mười ba lá"), HasSubstr("Tiến lên miền Nam"));
 }
 
 TEST_F(EventPages, AnEmptyGuideListIsSaidOnceAndAskedForOnce)
 {
-    signIn();
     sandbox.disturbReply("getguidegame", {.body = JsonObject{{"status", 1}, {"data", JsonArray{}}}.toString()});
-    openFromMenu("title_guide");
+    openGuide();
     advance(2);
     EXPECT_TRUE(showsText(tr("guide_empty")));
     EXPECT_THAT(sandbox.webCalls("getguidegame"), SizeIs(1));
-    EXPECT_FALSE(openedDialog<GuideDialog>(DialogTag::HallGuide)->menu());
+    EXPECT_FALSE(openedDialog<GuideDialog>(DialogTag::SignInGuide)->menu());
 }
 
 } // namespace

@@ -17,7 +17,6 @@ std::vector<SlidingMenu::Row> menuRows()
         {HallItem::Friends, "title_friend", "home/friend_icon.png"},
         {HallItem::Guild, "title_group", "home/banhoi.png"},
         {HallItem::TopLists, "title_top_user", "home/topuser.png"},
-        {HallItem::Guide, "title_guide", "login/icon_huongdan.png"},
         {HallItem::Sound, "title_sound", CustomMenu::kSoundIcon},
         {HallItem::SignOut, "title_logout", "home/logout.png"},
     };
