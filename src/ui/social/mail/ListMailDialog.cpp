@@ -81,7 +81,8 @@ void ListMailDialog::addMailPage(const Rect& panel)
     });
     deleteModeButton_->setName("deleteMode");
 
-    mailTable_ = mailPage_->add<TableView>({.tag = kMailTableTag}, Size(), Direction::Vertical, FillOrder::TopDown);
+    mailTable_ = mailPage_->add<TableView>({.tag = kMailTableTag, .name = "mailTable"}, Size(), Direction::Vertical,
+                                           FillOrder::TopDown);
     mailRows_.emplace(*mailTable_, MailCellItem::kSize,
                       [this](MailCellItem& row, const RefPtr<MailInfo>& mail, int index) {
                           row.setItem(index, *mail);
