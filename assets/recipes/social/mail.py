@@ -1,4 +1,4 @@
-"""The mailbox, the events strip and the answers to an invitation."""
+"""The mailbox and the events strip."""
 
 from assetbuild import Drawing, add_picture
 from kit import controls as c
@@ -6,7 +6,6 @@ from kit import palette as p
 from kit.shapes import disc, drum, panel, sparkle
 from kit.svg import at, box, centred, group, icon, rect, text
 
-SHEET = c.COMMON_SHEET
 
 # A mail's envelope: sealed and bright while unread, opened and dimmed once read.
 add_picture("mail/mail_chuadoc.png", centred(72, 72, c.raised(disc(34, c.WINE, 2.5, p.GOLD)), icon("mail", 40, p.AMOUNT)))
@@ -17,9 +16,6 @@ add_picture("mail/checkbox_mail_on.png", c.check_box(True, 48))
 add_picture("mail/delete_all.png", c.round_button("delete_sweep", 64))
 add_picture("mail/btn_xoa.png", c.button(210, 72, p.STOP, "Xoá", "delete"))
 add_picture("mail/btn_huybo.png", c.button(210, 72, p.ASH, "Huỷ bỏ", "undo"))
-
-add_picture("friendlist/btn_dongy.png", c.button(170, 70, p.GO, "Đồng ý", "check"), sheet=SHEET)
-add_picture("friendlist/btn_tuchoi.png", c.button(170, 70, p.STOP, "Từ chối", "close"), sheet=SHEET)
 
 # The arrows beside the events strip; the right one is this turned round.
 add_picture("chung/arrow.png", c.round_button("chevron_left", 56))

@@ -158,11 +158,18 @@ void ListMailDialog::addInvitationPage(const Rect& panel)
     auto* table = invitationPage_->add<TableView>({.at = {panel.left(), panel.bottom()}, .tag = kInvitationTableTag},
                                                   Size(panel.size.width, panel.size.height - kTabHeight),
                                                   Direction::Vertical, FillOrder::TopDown);
-    invitationRows_.emplace(
+    invitations_.emplace(
         *table, InviteGuildCellItem::kSize,
         [](InviteGuildCellItem& row, const RefPtr<InviteJoinAssociationInfo>& invitation, int index) {
             row.setdata(*invitation);
             row.setTouch(index % 2 == 1);
+        },
+        RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>::Calls{
+            .list = Api::kGuildInvitations,
+            .request = [] { web().ListInviteJoinAssociation(); },
+            .actions = {Api::kAnswerGuildInvitation},
+            // The answer is told, and the list asked for again, whether or not the server took it.
+            .reload = RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>::Reload::Always,
         });
 }
 
@@ -187,7 +194,7 @@ void ListMailDialog::btnTabClick(int tab)
     if (tab == kMailTab)
         web().getMail("");
     else
-        web().ListInviteJoinAssociation();
+        invitations_->request(true);
 }
 
 void ListMailDialog::touchBtnDeleteAll()
@@ -296,15 +303,13 @@ void ListMailDialog::onWebserviceSuccess(const std::string& api, WebReply* reply
         app().hideLoading();
         if (!acceptReply(*deleted))
             web().getMail("");
-    } else if (const auto* invitations = Api::kGuildInvitations.match(api, reply)) {
-        app().hideLoading();
-        if (invitations->succeeded())
-            invitationRows_->setItems(invitations->listData);
-    } else if (const auto* answer = Api::kAnswerGuildInvitation.match(api, reply)) {
-        app().hideLoading();
-        showReplyMessage(*answer);
-        web().ListInviteJoinAssociation();
-        if (const ProfileModel* profile = ProfileManager::getInstance()->getProfile())
+    } else if (const auto* invitations = Api::kGuildInvitations.match(api, reply);
+               invitations && !invitations->succeeded()) {
+        app().hideLoading(); // the invitations shown stay
+    } else if (invitations_->hear(api, reply)) {
+        // An answer may have made the player a member.
+        const ProfileModel* profile = ProfileManager::getInstance()->getProfile();
+        if (Api::kAnswerGuildInvitation.match(api, reply) && reply->getStatus() != WebStatus::kTokenExpired && profile)
             web().getUserInfo(std::to_string(profile->getUID()));
     } else if (const auto* info = Api::kUserInfo.match(api, reply)) {
         app().hideLoading();

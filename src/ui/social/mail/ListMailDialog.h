@@ -2,8 +2,10 @@
 
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/panes/FullScreenDialog.h"
+#include "ui/framework/panes/RequestedRows.h"
 #include "ui/framework/panes/RowList.h"
 #include "ui/social/mail/MailRows.h"
+#include "webservice/models/GuildModels.h"
 
 class TabStrip;
 
@@ -57,7 +59,7 @@ private:
     Node* deleteBar_ = nullptr;
     TableView* mailTable_ = nullptr;
     std::optional<RowList<RefPtr<MailInfo>, MailCellItem>> mailRows_;
-    std::optional<RowList<RefPtr<InviteJoinAssociationInfo>, InviteGuildCellItem>> invitationRows_;
+    std::optional<RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>> invitations_;
     Label* senderLabel_ = nullptr;
     Label* dateLabel_ = nullptr;
     ScrollView* bodyScroll_ = nullptr;

@@ -27,13 +27,6 @@ int number(std::string_view digits)
     return value;
 }
 
-std::string shortened(std::string_view text, std::size_t maxBytes)
-{
-    if (text.size() <= maxBytes)
-        return std::string(text);
-    return std::string(text::cut(text, maxBytes)) + "...";
-}
-
 bool isToday(const MailTime& time, const std::tm& now)
 {
     return time.day == now.tm_mday && time.month == now.tm_mon + 1 && time.year == now.tm_year + 1900;
@@ -66,12 +59,12 @@ std::string rowTitle(std::string_view text)
     std::string line(text);
     std::ranges::replace(line, '\n', ' ');
     std::ranges::replace(line, '\r', ' ');
-    return shortened(line, kTitleBytes);
+    return text::shorten(line, kTitleBytes);
 }
 
 std::string senderName(std::string_view name)
 {
-    return shortened(name, kSenderBytes);
+    return text::shorten(name, kSenderBytes);
 }
 
 std::string rowTime(std::string_view date, const std::tm& now)
