@@ -162,6 +162,19 @@ TEST_F(EventPages, TheGuideOfMauBinhShowsFirstAndAnyGameCanBeChosen)
     EXPECT_THAT(awaitPage("", "mười ba lá"), HasSubstr("Tiến lên miền Nam"));
 }
 
+TEST_F(EventPages, WithoutMauBinhAmongTheGuidesTheFirstShows)
+{
+    const auto guide = [&](int game, const char* name, const char* page) {
+        return JsonObject{
+            {"gid", game}, {"gname", name}, {"glink", sandbox.configEndpoint() + "/pages/link/guide/" + page}};
+    };
+    const JsonArray guides{guide(GameId::Poker, "Poker", "poker"), guide(GameId::Lieng, "Liêng", "lieng")};
+    sandbox.disturbReply("getguidegame", {.body = JsonObject{{"status", 1}, {"data", guides}}.toString()});
+    openGuide();
+    EXPECT_EQ(openedDialog<GuideDialog>(DialogTag::SignInGuide)->menu()->shown().front().text, "Poker");
+    EXPECT_THAT(awaitPage("", "hai lá riêng"), HasSubstr("Poker"));
+}
+
 TEST_F(EventPages, AnEmptyGuideListIsSaidOnceAndAskedForOnce)
 {
     sandbox.disturbReply("getguidegame", {.body = JsonObject{{"status", 1}, {"data", JsonArray{}}}.toString()});
