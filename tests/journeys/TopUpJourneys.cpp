@@ -1,4 +1,5 @@
 #include "core/platform/PlatformIds.h"
+#include "engine/services/Audio.h"
 #include "engine/widgets/WebView.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
@@ -215,11 +216,13 @@ TEST_F(TopUp, TheStoreListsTheProductsAndHandsOneToTheHost)
     tapText("20.000");
     EXPECT_THAT(host->textsOf(PlatformRequest::StorePurchase), testing::ElementsAre("z708.gold.20k"));
 
-    // Touching the tab that is shown asks for nothing.
+    // Touching the tab that is shown asks for nothing, and makes no sound.
     const std::size_t asked = sandbox.webCalls("listproduct").size();
+    const std::size_t sounds = Audio::getInstance()->playedEffects().size();
     tapText(tr("title_inapp"));
     awaitWebReplies();
     EXPECT_THAT(sandbox.webCalls("listproduct"), SizeIs(asked));
+    EXPECT_THAT(Audio::getInstance()->playedEffects(), SizeIs(sounds));
 }
 
 TEST_F(TopUp, OpensFromTheLobbyAndFromATable)

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/graphics/Image.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
     /// Runs frames until the window is closed or the stage quits, and then clears the stage.
     void run();
 
+    /// Sleeps until the next frame is due. While a box takes text, it takes each event as it comes: a key is read
+    /// against the keyboard map of its moment, which a program that types by remapping a key for each letter changes
+    /// a few milliseconds later.
+    void awaitFrame(std::chrono::steady_clock::time_point due);
     void handleEvents();
     /// Hands the stage to the renderer, without showing it yet.
     void draw(LatePictures late);

@@ -87,7 +87,7 @@ void NapGold::setUp()
     }
 
     tabs_ = content().add<TabStrip>({.at = {panel.left(), panel.top() - kTabHeight}, .z = 2}, TabLook::Shaded,
-                                    Size(panel.size.width / 4, kTabHeight));
+                                    Size(panel.size.width / 4, kTabHeight), Retap::Ignore);
     tabs_->addTab(kCard, tr("title_thecao"));
     tabs_->addTab(kStore, tr("title_inapp"));
     tabs_->addTab(kRate, tr("title_tygia"));
