@@ -266,6 +266,7 @@ TEST_F(TopUp, TheConfigurationSwitchesTabsOff)
     config.setVerDisableIAP(3); // nor the store
     openFromHall();
     EXPECT_EQ(NapGold::_indexTab1, NapGold::kRate);
+    EXPECT_THAT(sandbox.webCalls("listproduct"), SizeIs(2)) << "the store asks on its way to the rate page";
     EXPECT_THAT(awaitPage(), HasSubstr("100.000 G"));
     EXPECT_FALSE(showsText(tr("title_inapp")));
 }
@@ -382,9 +383,11 @@ TEST_F(Feedback, TheOlderFormClosesAndSendsNothing)
     settle();
     screenshot("wallet/gopy");
     fillIn("title", "Tiêu đề");
+    const std::size_t sounds = Audio::getInstance()->playedEffects().size();
     tapText(tr("feedback_send"));
     awaitWebReplies();
     EXPECT_THAT(sandbox.webCalls("feedbackad"), SizeIs(0));
+    EXPECT_THAT(Audio::getInstance()->playedEffects(), SizeIs(sounds + 2)) << "a click at the press and the release";
     tap("buttonClose");
     settle();
     EXPECT_FALSE(find<GopYDialog>());

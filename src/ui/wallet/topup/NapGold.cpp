@@ -100,10 +100,12 @@ void NapGold::setUp()
     initTheCao();
     initInApp();
 
-    _indexTab1 = kCard;
-    if (cardTabsOff_)
-        _indexTab1 = storeOff_ ? kRate : kStore;
+    // Without the card tabs the store opens and asks for its products, even when it is switched off too: then the
+    // rate page takes its place.
+    _indexTab1 = cardTabsOff_ ? kStore : kCard;
     changeTab(_indexTab1);
+    if (storeOff_ && cardTabsOff_)
+        changeTab(_indexTab1 = kRate);
 }
 
 void NapGold::chooseTab(int number)
