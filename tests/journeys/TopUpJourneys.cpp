@@ -10,6 +10,7 @@
 #include "ui/wallet/topup/GopYDialog.h"
 #include "ui/wallet/topup/NapGold.h"
 #include "webservice/ConfigManager.h"
+#include "webservice/ProfileManager.h"
 #include "webservice/models/AccountModels.h"
 #include "webservice/models/PaymentModels.h"
 
@@ -171,9 +172,16 @@ TEST_F(TopUp, OnlyTheOwnProfileSetsTheGold)
     openFromHall();
     const std::string before = shownGold();
     UserInfo other;
-    other.parse(R"({"status":1,"data":{"uid":"999999","gold":"5"}})");
+    other.parse(R"({"status":1,"data":[{"uid":"999999","gold":"5"}]})");
     openedDialog<NapGold>(DialogTag::TopUp)->onWebserviceSuccess(std::string(Api::kUserInfo), &other);
     EXPECT_EQ(shownGold(), before);
+
+    // The service may write the gold with its dots.
+    UserInfo own;
+    own.parse(fmt::format(R"({{"status":1,"data":[{{"uid":"{}","gold":"1.234.567"}}]}})",
+                          ProfileManager::getInstance()->getProfile()->getUID()));
+    openedDialog<NapGold>(DialogTag::TopUp)->onWebserviceSuccess(std::string(Api::kUserInfo), &own);
+    EXPECT_EQ(shownGold(), "1.234.567 G");
 }
 
 TEST_F(TopUp, TheRateAndTheHistoryAreThePlayersOwnPages)

@@ -2,7 +2,6 @@
 
 #include "core/platform/PlatformHelper.h"
 #include "core/platform/PlatformIds.h"
-#include "core/util/CoreUtils.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/panes/PageHost.h"
 #include "ui/framework/panes/TabStrip.h"
@@ -64,7 +63,7 @@ private:
 
 std::string shownGold(std::string_view coin)
 {
-    return formatGold(static_cast<double>(CoreUtils::stringToInt64(coin))) + " G";
+    return formatGold(static_cast<double>(readGold(coin))) + " G";
 }
 
 } // namespace
