@@ -40,10 +40,6 @@ public:
     /// Runs frames until the window is closed or the stage quits, and then clears the stage.
     void run();
 
-    /// Sleeps until the next frame is due. While a box takes text, it takes each event as it comes: a key is read
-    /// against the keyboard map of its moment, which a program that types by remapping a key for each letter changes
-    /// a few milliseconds later.
-    void awaitFrame(std::chrono::steady_clock::time_point due);
     void handleEvents();
     /// Hands the stage to the renderer, without showing it yet.
     void draw(LatePictures late);
@@ -57,6 +53,10 @@ public:
     Renderer& renderer() { return *renderer_; }
 
 private:
+    /// Sleeps until the next frame is due. While a box takes text, it takes each event as it comes: a key is read
+    /// against the keyboard map of its moment, which a program that types by remapping a key for each letter changes
+    /// a few milliseconds later.
+    void awaitFrame(std::chrono::steady_clock::time_point due);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_Event& event);
