@@ -164,12 +164,12 @@ void ListMailDialog::addInvitationPage(const Rect& panel)
             row.setdata(*invitation);
             row.setTouch(index % 2 == 1);
         },
-        RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>::Calls{
+        Invitations::Calls{
             .list = Api::kGuildInvitations,
             .request = [] { web().ListInviteJoinAssociation(); },
             .actions = {Api::kAnswerGuildInvitation},
             // The answer is told, and the list asked for again, whether or not the server took it.
-            .reload = RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>::Reload::Always,
+            .reload = Invitations::Reload::Always,
         });
 }
 
@@ -220,7 +220,6 @@ void ListMailDialog::touchbtnHuyBo()
 
 void ListMailDialog::btnCheckBoxClick(bool checked)
 {
-    allSelected_ = checked;
     for (const RefPtr<MailInfo>& mail : mailRows_->items())
         mail->setIsDelete(checked);
     mailTable_->reload();

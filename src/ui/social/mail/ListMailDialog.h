@@ -38,6 +38,8 @@ protected:
     void onExit() override;
 
 private:
+    using Invitations = RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>;
+
     Node* addPage();
     void addMailPage(const Rect& panel);
     void addDeleteBar(Node& page);
@@ -59,7 +61,7 @@ private:
     Node* deleteBar_ = nullptr;
     TableView* mailTable_ = nullptr;
     std::optional<RowList<RefPtr<MailInfo>, MailCellItem>> mailRows_;
-    std::optional<RequestedRows<ListInviteJoinAssociationModel, InviteGuildCellItem>> invitations_;
+    std::optional<Invitations> invitations_;
     Label* senderLabel_ = nullptr;
     Label* dateLabel_ = nullptr;
     ScrollView* bodyScroll_ = nullptr;
@@ -67,5 +69,4 @@ private:
 
     Rect panel_;
     bool deleteMode_ = false;
-    bool allSelected_ = false;
 };
