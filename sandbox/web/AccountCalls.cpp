@@ -92,7 +92,8 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
 {
     account.gamePass = newSecret();
     const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
-    const std::optional<Guild> guild = house_.guilds.ownedBy(account);
+    house_.guilds.noteSignIn(account);
+    const std::optional<Guild> guild = house_.guilds.of(account);
     return success(JsonArray{JsonObject{{"uid", id},
                                         {"pub", id},
                                         {"nick", account.nick},
@@ -105,7 +106,7 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
                                         {"isregister", isNew ? "1" : "0"},
                                         {"assid", guild ? std::to_string(guild->id) : "0"},
                                         {"assnameid", guild ? guild->name : ""},
-                                        {"isowner", guild ? "1" : "0"},
+                                        {"isowner", guild && guild->ownerId == account.id ? "1" : "0"},
                                         {"issubowner", "0"},
                                         {"token", api_.issueToken(account, WebStatus::SignedOut)}}});
 }
@@ -116,6 +117,7 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
     if (!account)
         return failure(kNoSuchPlayer);
     const std::string id = std::to_string(account->id);
+    const std::optional<Guild> guild = house_.guilds.of(*account);
     return success(JsonArray{JsonObject{{"uid", id},
                                         {"puid", id},
                                         {"nick", account->nick},
@@ -124,7 +126,8 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
                                         {"star", account->stars},
                                         {"avatar", account->avatar},
                                         {"level", account->level()},
-                                        {"assid", "0"},
+                                        {"assid", guild ? std::to_string(guild->id) : "0"},
+                                        {"assname", guild ? guild->name : ""},
                                         {"isInfoUpdated", "0"},
                                         {"isFriend", house_.friends.areFriends(*call.caller, *account) ? "1" : "0"}}});
 }

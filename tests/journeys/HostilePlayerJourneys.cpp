@@ -206,6 +206,9 @@ std::vector<Place> everyScreen()
         {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
     places.push_back(
         {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
+    places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
+    places.push_back(
+        {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
     return places;
 }
 
