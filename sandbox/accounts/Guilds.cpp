@@ -26,6 +26,14 @@ std::string today()
     return localTime("{:%d/%m/%Y}");
 }
 
+constexpr int kEmblems = 4;
+
+/// One of the emblems served beside the players' portraits.
+std::string emblem(int number)
+{
+    return fmt::format("guild_{}.png", number % kEmblems + 1);
+}
+
 int levelOf(long long points)
 {
     return 1 + static_cast<int>(points / kPointsPerLevel);
@@ -117,6 +125,7 @@ Guilds::Guilds(Database& database, Accounts& accounts) : database_(database), ac
 void Guilds::seedResidents()
 {
     database_.inTransaction([&] {
+        int number = 0;
         for (const SeedGuild& seed : seedGuilds()) {
             std::vector<const Account*> members;
             for (const SeedMember& member : seed.members)
@@ -129,7 +138,7 @@ void Guilds::seedResidents()
             const Account& owner = *members.front();
             database_.run("INSERT INTO guild (name, owner, gold, address, picture, level, points, member_limit,"
                           " founded, joins_at_once) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                          {seed.name, owner.id, seed.fund, seed.address, owner.avatar, levelOf(seed.points),
+                          {seed.name, owner.id, seed.fund, seed.address, emblem(number++), levelOf(seed.points),
                            seed.points, kBaseMemberLimit + kMembersPerLevel * levelOf(seed.points),
                            localTime("{:%d/%m/%Y}", std::chrono::hours(24 * seed.foundedDaysAgo)),
                            seed.joinsAtOnce ? 1 : 0});
@@ -150,7 +159,7 @@ Guild Guilds::found(const Account& owner, const std::string& name, long long gol
     database_.inTransaction([&] {
         database_.run("INSERT INTO guild (name, owner, gold, picture, member_limit, founded) VALUES (?, ?, ?, ?, ?, ?)"
                       " ON CONFLICT (owner) DO UPDATE SET name = excluded.name, gold = excluded.gold",
-                      {name, owner.id, gold, owner.avatar, kBaseMemberLimit + kMembersPerLevel, today()});
+                      {name, owner.id, gold, emblem(owner.id), kBaseMemberLimit + kMembersPerLevel, today()});
         const int guildId = std::stoi(database_.run("SELECT id FROM guild WHERE owner = ?", {owner.id})[0][0]);
         database_.run("DELETE FROM guild_member WHERE account = ? AND guild != ?", {owner.id, guildId});
         database_.run("DELETE FROM guild_request WHERE account = ?", {owner.id});
