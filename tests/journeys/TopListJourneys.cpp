@@ -85,6 +85,7 @@ TEST_P(TopListTour, BrowsesTheThreeBoardsAndOpensAPlayerAndAGuild)
     EXPECT_EQ(tops->richest().front()->getNickName(), kPlayer);
     EXPECT_TRUE(showsText("200.000.000"));
 
+    const std::size_t ownProfiles = sandbox.webCalls("userinfo").size();
     tapText("tuanhung79");
     awaitWebReplies();
     ASSERT_EQ(profiles.size(), 1U);
@@ -93,6 +94,10 @@ TEST_P(TopListTour, BrowsesTheThreeBoardsAndOpensAPlayerAndAGuild)
     tapText(kPlayer);
     awaitWebReplies();
     EXPECT_EQ(profiles.size(), 1U) << "the own row opens nothing";
+    tapText("maihoa_dn");
+    awaitWebReplies();
+    EXPECT_EQ(profiles.size(), 1U) << "one pop-up at a time";
+    EXPECT_EQ(sandbox.webCalls("userinfo").size() - ownProfiles, 3U);
 
     // The games with a top, the first of them chosen; it is asked for once and then kept.
     tapText(tr("top_user"));
