@@ -2,6 +2,7 @@
 
 #include "core/util/CoreUtils.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/panes/ProfilePopup.h"
 #include "ui/framework/panes/TabStrip.h"
 #include "ui/framework/rows/RankedRow.h"
 #include "ui/framework/rows/TitleRow.h"
@@ -218,8 +219,7 @@ void ListTopDialog::chooseGame(int gameIndex)
 void ListTopDialog::askForProfile(long long uid)
 {
     playClick();
-    app().showLoading("");
-    web().getUserInfo(std::to_string(uid));
+    requestProfile(std::to_string(uid));
 }
 
 void ListTopDialog::openGuild(const TopAssociationLevelInfo& guild)
@@ -241,9 +241,7 @@ void ListTopDialog::onWebserviceSuccess(const std::string& api, WebReply* reply)
             guilds_->setItems(guilds->listData);
         app().hideLoading();
     } else if (auto* info = Api::kUserInfo.match(api, reply)) {
-        app().hideLoading();
-        if (info->succeeded() && !isOwnUserInfo(*info) && !openedDialog(DialogTag::PlayerProfile))
-            openDialog(dialogs::PlayerProfile::of(*info, false));
+        openProfile(*info, ProfilePlace::kTopLists);
     } else {
         for (const auto& tag : kGameTops)
             if (auto* players = tag.match(api, reply)) {
