@@ -123,6 +123,11 @@ TEST_F(AccountJourney, TheAvatarIsChosenOnTheHostAndUploaded)
 {
     openProfile();
     tap("camera");
+    settle();
+    screenshot("account_picture_source");
+    const Rect menu = find("thuvien")->parent()->worldBounds();
+    for (const std::string& row : {profile().getNick(), std::to_string(profile().getPub())})
+        EXPECT_FALSE(menu.intersects(findText(row)->worldBounds())) << "the menu hides " << row;
     tap("thuvien");
     EXPECT_THAT(host->requests, testing::Contains(RecordingHost::Request{PlatformRequest::PickAvatarFromGallery, ""}));
     tap("camera");

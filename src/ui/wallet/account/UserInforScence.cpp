@@ -151,9 +151,9 @@ Node& UserInforScence::addHeader(Node& layer, Vec2 top)
     const Vec2 face(90, left->height() / 2);
     avatar_ = left->add<Z708BaseAvatar>({.at = face, .scale = 0.95F});
     camera_ = addButton(*left, {.at = face + Vec2(42, -36), .scale = 0.8F, .z = 3, .name = "camera"},
-                        "ui/round_camera.png", [this] { pictureMenu_->show(); });
+                        "ui/round_camera.png", [this] { showPictureMenu(); });
     camera_->setVisible(hasOwnPassword());
-    pictureMenu_ = content().add<MenuSelectImage>({.at = {300, height() - 330}, .z = 20});
+    pictureMenu_ = content().add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20});
     pictureMenu_->setSubMenuClickListener(this);
 
     const auto addRow = [](Node& panel, float x, float y, const char* key, const std::string& value, Color colour) {
@@ -398,6 +398,14 @@ void UserInforScence::freezeForm()
     confirm_->setVisible(false);
     for (NineSlice* frame : formFrames_)
         frame->setOpacity(kFrozenFrameOpacity);
+}
+
+// It drops from the camera button, over the form, leaving the nickname and the account code in sight.
+void UserInforScence::showPictureMenu()
+{
+    const Rect camera = camera_->worldBounds();
+    pictureMenu_->setPosition(content().toLocal({camera.left(), camera.bottom() - 6}));
+    pictureMenu_->show();
 }
 
 void UserInforScence::onItemClicked(int item)
