@@ -37,7 +37,7 @@ void DisPlayName::setUp()
     const Vec2 phoneCentre(width() / 2, kMargin + panelHeight / 2 + 15);
     phone_ = addField(phoneCentre, "phone", kPhoneTag, phoneHint_);
     phone_->setAccepts(EditBox::Accepts::PhoneNumber);
-    auto* phoneNote = content().add<Label>({.at = phoneCentre - Vec2(0, 120)}, tr("title_phone"), kRegularFont, 28);
+    auto* phoneNote = content().add<Label>({.at = phoneCentre - Vec2(0, 120)}, tr("title_phone"), kRegularFont, 32);
     phoneNote->setMaxWidth(panel->width() - 40);
     phoneNote->setAlignment(Align::Center);
 

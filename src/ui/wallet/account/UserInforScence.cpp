@@ -112,7 +112,7 @@ void UserInforScence::addTabs()
     tabs_ = content().add<TabStrip>({.at = {panel.left(), panel.top() - kTabHeight}, .z = 2}, TabLook::Framed,
                                     Size(panel.size.width / 3, kTabHeight));
     for (int tab = Information; tab <= GoldHistory; ++tab)
-        tabs_->addTab({.id = tab, .title = tr(kTabTitles[tab - 1]), .titleSize = tab == Information ? 32.0F : 30.0F});
+        tabs_->addTab({.id = tab, .title = tr(kTabTitles[tab - 1]), .titleSize = tab == Information ? 35.0F : 32.0F});
     tabs_->onChoose([this](int tab) { onTab(tab); });
 }
 
@@ -160,13 +160,14 @@ Node& UserInforScence::addHeader(Node& layer, Vec2 top)
         auto* name = panel.add<Label>({.at = {x, y}, .anchor = {0, 0.5F}}, tr(key), kRegularFont, kRowFont);
         panel.add<Label>({.at = {x + name->width() + 10, y}, .anchor = {0, 0.5F}}, value, kBoldFont, kRowFont, colour);
     };
-    const float textX = 180;
-    addRow(*left, textX, middle - 10 + 28, "nickname", accountforms::shortNick(nick_), colors::kWhite);
-    addRow(*left, textX, middle - 10 - 28, "codeaccount", std::to_string(publicId_), colors::kWhite);
+    // The rows stand about the middle of their own inner panel.
+    const float textX = 180, inner = left->height() / 2;
+    addRow(*left, textX, inner + 28, "nickname", accountforms::shortNick(nick_), colors::kWhite);
+    addRow(*left, textX, inner - 28, "codeaccount", std::to_string(publicId_), colors::kWhite);
     const std::string awardTime = profile_ ? profile_->getEvt_dangnhap_lientuc_awardtime() : "";
-    addRow(*right, 30, middle - 10 + 36, "gold", coin_, kAmount);
-    addRow(*right, 30, middle - 10, "title_numbersao", starText_, kAmount);
-    addRow(*right, 30, middle - 10 - 36, "time", awardTime, colors::kWhite);
+    addRow(*right, 30, inner + 36, "gold", coin_, kAmount);
+    addRow(*right, 30, inner, "title_numbersao", starText_, kAmount);
+    addRow(*right, 30, inner - 36, "time", awardTime, colors::kWhite);
     return *header;
 }
 

@@ -72,8 +72,11 @@ void TransGoldScence::addBoxes(Size panel)
         else
             WebServiceManager::getInstance()->getMaxGold(nick);
     });
-    area.add<Label>({.at = {receiverFrame_.left(), receiverFrame_.bottom() + 90}, .anchor = anchors::kBottomLeft},
-                    tr("title_donate"), kBoldFont, 28);
+    receiverCaptionTop_ =
+        area.add<Label>({.at = {receiverFrame_.left(), receiverFrame_.bottom() + 90}, .anchor = anchors::kBottomLeft},
+                        tr("title_donate"), kBoldFont, 28)
+            ->bounds()
+            .top();
 
     const Rect amountFrame = area.add<NineSlice>({.at = {receiverFrame_.left() + 305, receiverFrame_.bottom()},
                                                   .anchor = anchors::kBottomLeft},
@@ -112,8 +115,7 @@ void TransGoldScence::addFigures()
         return std::pair{bar, value};
     };
     // Above the receiver's caption, and below the boxes.
-    const float captionTop = receiverFrame_.bottom() + 90 + 33;
-    std::tie(currentBar_, currentValue_) = addBar(captionTop + 10, "title_goldnow", "current", kBoldFont);
+    std::tie(currentBar_, currentValue_) = addBar(receiverCaptionTop_ + 10, "title_goldnow", "current", kBoldFont);
     Rect remainingBar;
     std::tie(remainingBar, remainingValue_) =
         addBar(receiverFrame_.bottom() - 95, "title_goldrest", "remaining", kRegularFont);

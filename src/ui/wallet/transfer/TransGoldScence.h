@@ -77,6 +77,7 @@ private:
     Label* remainingValue_ = nullptr;
     /// Where the boxes start, and the current-gold bar.
     Rect receiverFrame_;
+    float receiverCaptionTop_ = 0;
     Rect currentBar_;
     DropDown* methods_ = nullptr;
 };
