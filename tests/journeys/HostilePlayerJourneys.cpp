@@ -206,6 +206,11 @@ std::vector<Place> everyScreen()
         {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
     places.push_back(
         {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
+    places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
+                          openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
+                      }});
+    places.push_back(
+        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
     return places;
 }
 
