@@ -96,6 +96,16 @@ const Account& Sandbox::addAccount(const std::string& name, const std::string& p
     return existing(name);
 }
 
+void Sandbox::askFriend(const std::string& from, const std::string& to)
+{
+    house_.friends.ask(existing(from), existing(to));
+}
+
+bool Sandbox::areFriends(const std::string& first, const std::string& second)
+{
+    return house_.friends.areFriends(existing(first), existing(second));
+}
+
 void Sandbox::setGold(const std::string& name, long long gold)
 {
     Account& account = existing(name);
