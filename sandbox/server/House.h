@@ -23,9 +23,11 @@ struct House {
           accounts(database),
           friends(database, accounts),
           profiles(database, accounts),
-          guilds(database),
+          guilds(database, accounts),
           mail(database)
-    {}
+    {
+        profiles.seedRecords(guilds.newResidents(), {34, 40, 41, 42, 43, 45, 200, 201, 209, 250});
+    }
 
     User* user(int id) const
     {

@@ -100,15 +100,19 @@ void addInvitationCalls(WebApi& api, House& house)
     });
     api.add("AnswerInviteJoinAssociation", kSignedIn, [&](const WebCall& call) {
         const int ownerId = leadingNumber(call["ownerid"]);
-        if (call["accept"] == "1" && house.guilds.ownedBy(*call.caller))
-            return failure("Bạn đang là chủ một bang, không thể gia nhập bang khác.");
+        const bool accept = call["accept"] == "1";
+        if (accept && house.guilds.of(*call.caller))
+            return failure("Bạn đang ở trong một bang, không thể gia nhập bang khác.");
+        if (const std::optional<Guild> guild = house.guilds.ownedBy(ownerId);
+            accept && guild && house.guilds.memberCount(*guild) >= guild->memberLimit)
+            return failure(fmt::format("Bang {} đã đủ thành viên.", guild->name));
         const std::optional<GuildInvitation> invitation =
             house.mail.takeInvitation(*call.caller, ownerId, house.guilds);
         if (!invitation)
             return failure("Lời mời này không còn nữa.");
-        if (call["accept"] != "1")
+        if (!accept)
             return success(JsonArray{}, fmt::format("Bạn đã từ chối lời mời của bang {}.", invitation->guild.name));
-        house.guilds.join(invitation->guild, *call.caller);
+        house.guilds.join(*call.caller, invitation->guild);
         return success(JsonArray{}, fmt::format("Chúc mừng! Bạn đã gia nhập bang {}.", invitation->guild.name));
     });
 }

@@ -3,9 +3,11 @@
 #include "base/Log.h"
 #include "sandbox/support/PictureType.h"
 #include "sandbox/web/EventCalls.h"
+#include "sandbox/web/GuildCalls.h"
 #include "sandbox/web/HallCalls.h"
 #include "sandbox/web/MailCalls.h"
 #include "sandbox/web/Pages.h"
+#include "sandbox/web/TopCalls.h"
 
 namespace sandbox {
 namespace {
@@ -45,6 +47,8 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
     addHallCalls(api_, house, deployment);
     addMailCalls(api_, house);
     addEventCalls(api_, [this] { return origin(); });
+    addGuildCalls(api_, house);
+    addTopCalls(api_, house);
     OwnPages ownPages = topUpCalls_.ownPages();
     ownPages["LichSuGold"] = [this](const Account& caller) { return profileCalls_.personalLink("LichSuGold", caller); };
     addPageCalls(

@@ -206,6 +206,14 @@ std::vector<Place> everyScreen()
         {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
     places.push_back(
         {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
+    places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
+    places.push_back(
+        {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
+    places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
+                          openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
+                      }});
+    places.push_back(
+        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
     places.push_back({.name = "Mailbox", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Mailbox{}); }});
     places.push_back({.name = "Notices", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Notices{}); }});
     places.push_back({.name = "Events", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Events{}); }});

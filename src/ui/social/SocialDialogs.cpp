@@ -4,6 +4,9 @@
 #include "ui/social/pages/EventDialog.h"
 #include "ui/social/pages/GuideDialog.h"
 #include "ui/social/pages/ListEventDialog.h"
+#include "ui/social/profile/InfoFriend.h"
+#include "ui/social/profile/ListAddFriendDialog.h"
+#include "ui/social/tops/ListTopDialog.h"
 
 void registerSocialDialogs(DialogRegistry& registry)
 {
@@ -16,4 +19,7 @@ void registerSocialDialogs(DialogRegistry& registry)
         dialog->setListener(request.listener);
         return dialog;
     });
+    registry.add<dialogs::TopLists>([](const auto& request) { return make<ListTopDialog>(request.tag); });
+    registry.add<dialogs::PlayerProfile>([](const auto& request) { return InfoFriend::create(request); });
+    registry.add<dialogs::FriendRequests>([](const auto& request) { return make<ListAddFriendDialog>(request.tag); });
 }
