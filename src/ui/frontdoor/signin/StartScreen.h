@@ -5,6 +5,11 @@
 /// The logo and the four ways in.
 class StartScreen : public SubScreen {
 public:
+    /// The beams sway, the rays turn and the logo bobs so slowly and softly that one frame in six shows them as well,
+    /// and the sparks, which are small, rise in one frame in three: the same frames, so that those between are still.
+    /// A screen that sits there is drawn only in those frames.
+    static constexpr int kSlowMotionFrames = 6;
+
     struct Handlers {
         std::function<void()> facebook;
         std::function<void()> google;
