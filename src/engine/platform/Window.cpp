@@ -167,7 +167,7 @@ void Window::run()
             Audio::getInstance()->openDevice();
         }
         due = std::max(due + frameTime(framesUndrawn), std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(due);
+        awaitFrame(due);
     }
     stage().clear();
     Audio::getInstance()->closeDevice();
@@ -239,6 +239,19 @@ void Window::setEditArea(const std::optional<Rect>& area)
                   rounded(shown.size.height)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&rect);
+}
+
+void Window::awaitFrame(std::chrono::steady_clock::time_point due)
+{
+    using std::chrono::milliseconds;
+    // Only while a box takes text: waiting on events costs more of a still screen's time than sleeping.
+    for (auto left = due - std::chrono::steady_clock::now(); SDL_IsTextInputActive() && left >= milliseconds(1);
+         left = due - std::chrono::steady_clock::now()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::chrono::duration_cast<milliseconds>(left).count())))
+            handle(event);
+    }
+    std::this_thread::sleep_until(due);
 }
 
 void Window::handleEvents()
