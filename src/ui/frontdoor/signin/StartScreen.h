@@ -5,9 +5,8 @@
 /// The logo and the four ways in.
 class StartScreen : public SubScreen {
 public:
-    /// The beams sway, the rays turn and the logo bobs so slowly and softly that one frame in six shows them as well,
-    /// and the sparks, which are small, rise in one frame in three: the same frames, so that those between are still.
-    /// A screen that sits there is drawn only in those frames.
+    /// The beams sway, the rays turn, the logo bobs and the sparks rise so slowly and softly that one frame in six
+    /// shows them as well. They all move in the same frames, and a screen that sits there is drawn only in those.
     static constexpr int kSlowMotionFrames = 6;
 
     struct Handlers {
