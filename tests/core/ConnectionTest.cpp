@@ -228,6 +228,32 @@ TEST_F(Connection, AHostileLengthClosesTheConnection)
     }
 }
 
+TEST_F(Connection, AFrameThatStopsComingClosesTheConnectionWhileOneThatTricklesIsRead)
+{
+    connect();
+    const std::string whole = move(7);
+    const auto sendAt = [&](double seconds, std::size_t from, std::size_t to) {
+        now = seconds;
+        server.send(std::string_view(whole).substr(from, to - from));
+        for (int i = 0; i < 100; ++i)
+            turn();
+    };
+    sendAt(0, 0, 4);
+    sendAt(4.5, 4, 9);
+    sendAt(9, 9, 12);
+    sendAt(13.5, 12, whole.size());
+    EXPECT_THAT(moves, ElementsAre("7")) << "every piece came within five seconds of the one before";
+    EXPECT_TRUE(screen->calls.empty() || screen->calls.back() != "lost");
+
+    sendAt(14, 0, 6);
+    now = 18.9;
+    turn();
+    EXPECT_TRUE(screen->calls.empty() || screen->calls.back() != "lost");
+    now = 19.1;
+    EXPECT_TRUE(runUntilLost()) << "the body of the second frame never came";
+    EXPECT_TRUE(runUntil([&] { return server.clientHasClosed; }));
+}
+
 TEST_F(Connection, ConnectingWhileConnectedMovesOverAfterThreeSecondsWithNothingLeftBehind)
 {
     connect();

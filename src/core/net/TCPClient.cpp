@@ -22,6 +22,8 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr double kReconnectDelay = 1;
+/// How long the rest of a frame whose length has come may keep silent before the connection is given up.
+constexpr double kFramePatience = 5;
 constexpr double kRetryDelay = 3;
 constexpr std::size_t kBodyOffset = Z708Message::kLengthBytes + Z708Message::kIdBytes;
 
@@ -54,6 +56,8 @@ struct TCPClient::Link {
     tcp::socket socket;
     std::string readBuffer;
     MessagePtr pendingMessage;
+    /// While a frame is under way: when its next byte is due, on the stage's clock.
+    std::optional<double> frameDueBy;
     /// The front frame is being written.
     std::deque<std::string> sendQueue;
 };
@@ -129,6 +133,12 @@ void TCPClient::update()
 
     if (state_ == State::Disconnected && lastError_ != 0 && !retryAt_)
         retryAt_ = engine::stage().now() + kRetryDelay;
+    if (isConnect() && link_->frameDueBy && engine::stage().now() > *link_->frameDueBy) {
+        logs::error("[Z708 - ERROR] A frame of {} bytes stopped coming", link_->pendingMessage->dataLength);
+        closeConnection();
+        state_ = State::Disconnected;
+        report(ConnectionError::FrameStalled);
+    }
     if (isConnect() && !PlatformHelper::getInstance()->isInternetConnection())
         report(ConnectionError::NoNetwork);
 }
@@ -239,6 +249,7 @@ void TCPClient::readMessage()
     if (!isConnect())
         return;
     link_->readBuffer.clear();
+    link_->frameDueBy.reset();
     read(Z708Message::kLengthBytes, "onAsyncReadHeaderHandler", &TCPClient::onAsyncReadHeaderHandler);
 }
 
@@ -260,7 +271,13 @@ void TCPClient::read(std::size_t count, const char* handlerName, ReadHandler han
         if (std::exchange(state_, State::Disconnected) != State::Disconnected)
             report(error.value());
     };
-    asio::async_read(link_->socket, asio::buffer(&buffer[buffer.size() - count], count), onRead);
+    // Each piece of a frame that is under way gives the rest more time.
+    const auto onProgress = [this, link = link_, count](const Error& error, std::size_t done) -> std::size_t {
+        if (link == link_ && link->frameDueBy)
+            link->frameDueBy = engine::stage().now() + kFramePatience;
+        return asio::transfer_exactly(count)(error, done);
+    };
+    asio::async_read(link_->socket, asio::buffer(&buffer[buffer.size() - count], count), onProgress, onRead);
 }
 
 void TCPClient::onAsyncReadHeaderHandler()
@@ -277,6 +294,7 @@ void TCPClient::onAsyncReadHeaderHandler()
     }
     link_->pendingMessage = std::make_unique<Z708Message>();
     link_->pendingMessage->dataLength = static_cast<int>(length) - Z708Message::kIdBytes;
+    link_->frameDueBy = engine::stage().now() + kFramePatience;
     read(1, "onAsyncReadIDControllerHandler", &TCPClient::onAsyncReadIDControllerHandler);
 }
 
