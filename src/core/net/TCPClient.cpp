@@ -22,8 +22,10 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr double kReconnectDelay = 1;
-/// How long the rest of a frame whose length has come may keep silent before the connection is given up.
+/// How long the rest of a frame whose length has come may keep silent before the connection is given up, and the
+/// slowest pace at which the whole of it must then come.
 constexpr double kFramePatience = 5;
+constexpr double kSlowestBytesPerSecond = 32 << 10;
 constexpr double kRetryDelay = 3;
 constexpr std::size_t kBodyOffset = Z708Message::kLengthBytes + Z708Message::kIdBytes;
 
@@ -56,8 +58,9 @@ struct TCPClient::Link {
     tcp::socket socket;
     std::string readBuffer;
     MessagePtr pendingMessage;
-    /// While a frame is under way: when its next byte is due, on the stage's clock.
+    /// While a frame is under way: when its next byte is due, and when all of it, on the stage's clock.
     std::optional<double> frameDueBy;
+    double frameEndsBy = 0;
     /// The front frame is being written.
     std::deque<std::string> sendQueue;
 };
@@ -133,7 +136,8 @@ void TCPClient::update()
 
     if (state_ == State::Disconnected && lastError_ != 0 && !retryAt_)
         retryAt_ = engine::stage().now() + kRetryDelay;
-    if (isConnect() && link_->frameDueBy && engine::stage().now() > *link_->frameDueBy) {
+    const double now = engine::stage().now();
+    if (isConnect() && link_->frameDueBy && (now > *link_->frameDueBy || now > link_->frameEndsBy)) {
         logs::error("[Z708 - ERROR] A frame of {} bytes stopped coming", link_->pendingMessage->dataLength);
         closeConnection();
         state_ = State::Disconnected;
@@ -295,6 +299,7 @@ void TCPClient::onAsyncReadHeaderHandler()
     link_->pendingMessage = std::make_unique<Z708Message>();
     link_->pendingMessage->dataLength = static_cast<int>(length) - Z708Message::kIdBytes;
     link_->frameDueBy = engine::stage().now() + kFramePatience;
+    link_->frameEndsBy = *link_->frameDueBy + length / kSlowestBytesPerSecond;
     read(1, "onAsyncReadIDControllerHandler", &TCPClient::onAsyncReadIDControllerHandler);
 }
 
