@@ -73,7 +73,8 @@ private:
     std::optional<System> spoiling_;
 };
 
-/// A tap from the hall, a join from the lobby and a seat at the table, each met by a server that goes wrong.
+/// A tap from the hall, a join from the lobby and a seat at the table, each met by a server that goes wrong, and a
+/// table joined again that does not add up.
 TEST_P(HostileServer, LeavesNoPlayerStuck)
 {
     signIn();
@@ -113,6 +114,18 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     await("the player to be back", [this] { return !me().isAway() && sceneId() == place().scene; });
     pass(2);
     screenshot(fmt::format("HostileServer/{}_table", place().name));
+
+    const auto rejoin = static_cast<System>(SystemRequest::RejoinRoom);
+    spoilNext(rejoin);
+    sandbox.userOf(kPlayer)->send(
+        Frame::system(rejoin, {{"r", served->toJson()}, {"ul", JsonArray().add(me().toJson())}}));
+    awaitScene(SceneId::Lobby);
+    awaitText(tr("join_unreadable"));
+    EXPECT_TRUE(spoiled());
+    await("the server to let the player go", [this] { return sandbox.tableOf(kPlayer) == nullptr; });
+    settle();
+    screenshot(fmt::format("HostileServer/{}_rejoin", place().name));
+    pressBack();
     returnToHall();
 }
 

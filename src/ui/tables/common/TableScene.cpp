@@ -193,7 +193,7 @@ void TableScene::onDispatchSystemEvent(ISystemDataModel* event)
         // A table joined anew, or rejoined, that this client cannot make out: the player would sit there blind.
         if (event->as<JoinRoomModel>()->unreadable) {
             leaveForLobby();
-            showNotice(tr("join_unreadable"));
+            stage().post([] { showNotice(tr("join_unreadable")); }); // once the lobby runs
         }
         break;
     case SystemEvent::RoomLost:
