@@ -144,6 +144,7 @@ TEST_F(PokerSceneTest, StandingUpAndSittingDownMidMatchRedrawsTheRoundFromTheRec
     ASSERT_EQ(big.size(), 2U) << "the big blind is two chips of the smallest";
     EXPECT_EQ(big[0]->position(), big[1]->position()) << "one denomination lies in one pile";
     EXPECT_EQ(chipsOf(2).size(), 1U);
+    screenshot("table/poker-redrawn");
     EXPECT_EQ(std::as_const(*table).seats().getPlayerWithUserId(4)->parent()->child<Label>("labelBid")->text(), "200");
 }
 
