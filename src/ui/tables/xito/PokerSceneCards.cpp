@@ -478,9 +478,11 @@ void PokerScene::relayBet(const Z708Player& seat, double bet)
     constexpr int kShownPiles = 10;
     decorationsOf(seat).showBet(bet);
     Node& anchor = anchorOf(seat);
-    const Node& plate = *anchor.child("bordertext");
+    Node& plate = *anchor.child("bordertext");
+    const Label& label = *anchor.child<Label>("labelBid");
+    plate.setSize({label.width() + 60, label.height() + 5}); // as a thrown bet sizes it
     const ChipCounts counts = calPhinh(bet, roomBet());
-    // No flight: each denomination is one pile, laid on what the smaller ones have piled.
+    // No flight: each denomination is one pile, standing on what the smaller ones have piled.
     for (int denomination = 0; denomination < std::ssize(counts); ++denomination) {
         if (counts[denomination] == 0)
             continue;
@@ -488,8 +490,8 @@ void PokerScene::relayBet(const Z708Player& seat, double bet)
             std::ranges::count_if(anchor.children(), [](const auto& node) { return node->name() == "phinh"; });
         for (int n = 0; n < counts[denomination]; ++n) {
             Sprite* chip = makeChip(denomination);
-            const float y =
-                plate.y() + 5 * static_cast<float>(lying) + plate.height() / 2 + chip->height() * kChipScale / 2;
+            // Where thrown chips land: on the bet, from its lower edge up.
+            const float y = plate.bounds().bottom() + 5 * static_cast<float>(lying);
             anchor.addChild(chip, {.at = {chipX(seat, *chip), y}, .z = 2, .visible = lying <= kShownPiles});
         }
     }
