@@ -38,8 +38,6 @@ JsonArray peopleList(const std::vector<const Account*>& accounts)
 
 void addFriendCalls(WebApi& api, House& house)
 {
-    api.add("getListFriend", kSignedIn,
-            [&](const WebCall& call) { return success(peopleList(house.friends.of(*call.caller))); });
     api.add("getlistaddfriendmessage", kSignedIn,
             [&](const WebCall& call) { return success(peopleList(house.friends.waitingFor(*call.caller))); });
     api.add("sendaddfriend", kSignedIn, [&](const WebCall& call) {

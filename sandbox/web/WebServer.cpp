@@ -31,12 +31,13 @@ WebCall callOf(const HttpRequest& request)
 WebServer::WebServer(Network& network, House& house, const Deployment& deployment, unsigned seed)
     : house_(house),
       deployment_(deployment),
-      api_(deployment, house.accounts),
+      api_(deployment, house.accounts, house.scheduler),
       accountCalls_(api_, house, seed),
       topUpCalls_(api_, house),
       profileCalls_(api_, house, deployment,
                     [this](Account& account, bool isNew) { return accountCalls_.openSession(account, isNew); }),
       transferCalls_(api_, house),
+      friendListCalls_(api_, house),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {

@@ -12,6 +12,7 @@ constexpr int TopUp = 1035;
 constexpr int GoldTransfer = 1035;
 constexpr int RewardExchange = 1036;
 constexpr int TopLists = 1037;
+constexpr int FriendRequests = 1038;
 constexpr int SendMessage = 1039;
 constexpr int CreatePassword = 1040;
 constexpr int EnterPassword = 1041;
@@ -31,6 +32,7 @@ constexpr int Feedback = 2013;
 constexpr int HallGuide = 2013;
 constexpr int RoomSettings = 2014;
 constexpr int Settings = 2015;
+constexpr int SocialInvitation = 2016;
 constexpr int HallEvents = 2017;
 constexpr int BuyIn = 3000;
 } // namespace DialogTag

@@ -1,8 +1,9 @@
 #include "ui/social/SocialDialogs.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/social/friends/FriendListScence.h"
 
 void registerSocialDialogs(DialogRegistry& registry)
 {
     // One line a dialog, each under the request that opens it.
-    (void)registry;
+    registry.add<dialogs::Friends>([](const auto& request) { return make<FriendListScence>(request.tag); });
 }

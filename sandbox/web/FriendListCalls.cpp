@@ -1,0 +1,86 @@
+#include "sandbox/web/FriendListCalls.h"
+
+#include "sandbox/server/Lobby.h"
+#include "sandbox/server/Table.h"
+#include "sandbox/server/User.h"
+#include "sandbox/support/Strings.h"
+
+#include <fmt/format.h>
+
+namespace sandbox {
+
+constexpr auto kSignedIn = WebApi::Access::SignedIn;
+constexpr std::size_t kLongestSocialId = 64;
+
+FriendListCalls::FriendListCalls(WebApi& api, House& house) : api_(api), house_(house), invitations_(house.database)
+{
+    api.add("getListFriend", kSignedIn,
+            [this](const WebCall& call) { return success(rows(house_.friends.of(*call.caller))); });
+    api.add("searchFriend", kSignedIn, [this](const WebCall& call) { return search(call); });
+    api.add("ConfigEventInviteFriend", kSignedIn, [](const WebCall&) {
+        return success(JsonObject{{"DateBegin", "01012026000000"},
+                                  {"DateEnd", "31122027235959"},
+                                  {"Status", true},
+                                  {"Name", "Mời bạn bè"},
+                                  {"Gold", std::to_string(kInvitationReward)}});
+    });
+    api.add("InviteFriend", kSignedIn, [this](const WebCall& call) { return invite(call); });
+}
+
+std::string FriendListCalls::presenceOf(const Account& account) const
+{
+    if (const User* user = house_.user(account.id); user && !user->isAway()) {
+        if (user->table)
+            return fmt::format("Đang chơi ở bàn {}", user->table->id());
+        return "Đang ở phòng chờ";
+    }
+    const auto seen = api_.lastSeen(account);
+    if (seen && house_.scheduler.now() - *seen <= kHallPresence)
+        return "Đang ở sảnh";
+    return std::string(kOffline);
+}
+
+JsonArray FriendListCalls::rows(const std::vector<const Account*>& accounts) const
+{
+    JsonArray people;
+    for (const Account* account : accounts)
+        people.add(JsonObject{{"uid", std::to_string(account->id)},
+                              {"puid", std::to_string(account->id)},
+                              {"nickname", account->nick},
+                              {"gold", std::to_string(account->gold)},
+                              {"avatar", account->avatar},
+                              {"status", presenceOf(*account)}});
+    return people;
+}
+
+// An empty search gives the friend list back, so that clearing the box shows the friends again.
+JsonObject FriendListCalls::search(const WebCall& call)
+{
+    const std::string wanted = call.decoded("search");
+    if (wanted.empty())
+        return success(rows(house_.friends.of(*call.caller)));
+    return success(rows(house_.accounts.findByNick(wanted, kMostFound)));
+}
+
+JsonObject FriendListCalls::invite(const WebCall& call)
+{
+    std::vector<std::string> ids = words(call["friends"], ',');
+    if (ids.empty())
+        return failure("Bạn chưa chọn người bạn nào.");
+    if (ids.size() > kMostInvited)
+        ids.resize(kMostInvited);
+    std::erase_if(ids, [](const std::string& id) { return id.size() > kLongestSocialId; });
+
+    const int added = invitations_.record(*call.caller, ids);
+    if (added == 0)
+        return success(JsonArray{}, "Những người bạn này đã được mời từ trước.");
+    Account& inviter = *call.caller;
+    inviter.gold += added * kInvitationReward;
+    house_.accounts.save(inviter);
+    if (User* user = house_.user(inviter.id))
+        user->announceGold();
+    return success(JsonArray{},
+                   fmt::format("Bạn đã mời {} người bạn và được thưởng {} vàng.", added, added * kInvitationReward));
+}
+
+} // namespace sandbox
