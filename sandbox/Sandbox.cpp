@@ -123,6 +123,14 @@ long long Sandbox::guildGold(const std::string& owner)
     return guild ? guild->gold : 0;
 }
 
+void Sandbox::askFriend(const std::string& from, const std::string& to, bool accepted)
+{
+    const Account& asker = existing(from);
+    house_.friends.ask(asker, existing(to));
+    if (accepted)
+        house_.friends.answer(existing(to), asker.id, true);
+}
+
 std::vector<WebCall> Sandbox::webCalls(const std::string& api) const
 {
     return only(webCalls_, [&](const WebCall& call) { return api.empty() || call.api == api; });

@@ -73,6 +73,8 @@ public:
     /// The person owns a guild of that name with `gold` in its fund, from the next sign-in on.
     void foundGuild(const std::string& owner, const std::string& guildName, long long gold);
     long long guildGold(const std::string& owner);
+    /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
+    void askFriend(const std::string& from, const std::string& to, bool accepted = false);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
 

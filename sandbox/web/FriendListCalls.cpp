@@ -1,5 +1,6 @@
 #include "sandbox/web/FriendListCalls.h"
 
+#include "base/Text.h"
 #include "sandbox/server/Lobby.h"
 #include "sandbox/server/Table.h"
 #include "sandbox/server/User.h"

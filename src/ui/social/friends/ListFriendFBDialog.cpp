@@ -221,6 +221,9 @@ void ListFriendFBDialog::showReward(const ConfigEventInviteFB& event)
 {
     const bool paid = CoreUtils::stringToInt64(event.getGold()) > 0;
     rewardGold_->setText(event.getGold());
+    // The line's parts follow its title, however long the language makes it.
+    rewardCoin_->setX(rewardTitle_->x() + rewardTitle_->width() + 10);
+    rewardGold_->setX(rewardCoin_->x() + rewardCoin_->width() + 8);
     for (Node* node : {rewardTitle_, rewardCoin_, static_cast<Node*>(rewardGold_)})
         node->setVisible(paid);
 }
