@@ -80,8 +80,8 @@ JsonObject FriendListCalls::invite(const WebCall& call)
     house_.accounts.save(inviter);
     if (User* user = house_.user(inviter.id))
         user->announceGold();
-    return success(JsonArray{},
-                   fmt::format("Bạn đã mời {} người bạn và được thưởng {} vàng.", added, added * kInvitationReward));
+    return success(JsonArray{}, fmt::format("Bạn đã mời {} người bạn và được thưởng {} vàng.", added,
+                                            text::groupDigits(added * kInvitationReward, '.')));
 }
 
 } // namespace sandbox
