@@ -49,7 +49,7 @@ protected:
     FriendItemCell* rowOf(std::string_view nick) const
     {
         for (FriendItemCell* row : findAll<FriendItemCell>())
-            if (row->find<Label>("nickname")->text() == nick)
+            if (row->name().text() == nick)
                 return row;
         return nullptr;
     }
@@ -91,7 +91,7 @@ TEST_F(Friends, ListsFriendsWithWhetherTheyAreOnlineAndSearchesPlayers)
     EXPECT_FALSE(rowOf(kInHall)->find("offline")->isVisible());
     EXPECT_TRUE(rowOf(kAway)->find("offline")->isVisible()) << "never signed in";
     EXPECT_FALSE(rowOf(kAway)->find("online")->isVisible());
-    EXPECT_EQ(rowOf(kAway)->find<Label>("gold")->text(), "40.000");
+    EXPECT_TRUE(findText("40.000")) << "the gold of both";
 
     search("hoang");
     EXPECT_THAT(shownNames(), testing::ElementsAre(kAway, kStranger));

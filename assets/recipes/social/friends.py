@@ -25,8 +25,3 @@ add_picture("friendlist/icon_check.png", c.check_box(True))
 add_picture("friendlist/avatar_frame.png", centred(120, 120, panel(116, 116, 14, "none", 4)))
 add_picture("friendlist/btn_moi.png", c.button(240, 76, p.GO, "Mời", "send"))
 add_picture("friendlist/btn_chon_het.png", c.button(240, 76, p.SKY, "Chọn hết", "done_all"))
-
-# A friend's row: write and send gold.
-add_picture("friendlist/btn_sendmess.png", c.round_button("mail", 68, p.SKY, p.TEXT))
-add_picture("friendlist/transgold.png", c.round_button("monetization_on", 68, p.GO, p.TEXT_ON_GOLD))
-add_picture("ava_border.png", centred(120, 120, circle(57, "none", stroke=p.GOLD, stroke_width=5)))

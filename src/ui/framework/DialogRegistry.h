@@ -89,7 +89,7 @@ struct PlayerProfile {
 struct Friends {
     int tag = DialogTag::Friends;
 };
-/// `ListAddFriendDialog`
+/// `ListAddFriendDialog`: the friend requests that wait for an answer.
 struct FriendRequests {
     int tag = DialogTag::FriendRequests;
 };

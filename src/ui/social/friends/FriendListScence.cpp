@@ -4,8 +4,8 @@
 #include "core/util/CoreUtils.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/SendMessageDialog.h"
+#include "ui/framework/panes/ProfilePopup.h"
 #include "ui/framework/panes/TabStrip.h"
-#include "ui/framework/pictures/Z708BaseAvatar.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/ProfileManager.h"
@@ -19,7 +19,6 @@ constexpr float kTabHeight = 80;
 /// The transfer button shows once the configuration turns the events on.
 constexpr int kTransferFromEvents = 2;
 constexpr float kAvatarScale = 0.67F;
-constexpr Color kGoldColor{246, 255, 0};
 constexpr float kRowWidth = 1110;
 
 std::string ownNick()
@@ -44,40 +43,22 @@ Button* addPictureButton(Node& parent, const Placement& placement, Picture pictu
 } // namespace
 
 FriendItemCell::FriendItemCell()
+    : MemberRow({.size = {screenSize().width - 30, kHeight},
+                 .avatarScale = kAvatarScale,
+                 .oddGround = "spr_lobby_item_2.png",
+                 .highlight = true,
+                 .gold = true})
 {
-    const Size size(screenSize().width - 30, kHeight);
-    setSize(size);
-    const Vec2 middle(size.width / 2, size.height / 2);
-    background_ = add<NineSlice>({.at = middle}, "spr_lobby_item_2.png", size);
-    highlight_ = add<NineSlice>({.at = middle, .visible = false}, "title_9x9_dialog.png", size);
-
-    auto* frame = add<Sprite>({.scale = kAvatarScale, .z = 2}, "ava_border.png");
-    const float frameWidth = frame->width() * kAvatarScale;
-    frame->setPosition({frameWidth / 2 + 10, middle.y});
-    avatar_ = add<Z708BaseAvatar>({.at = frame->position(), .scale = kAvatarScale});
-
-    const float nameX = frame->position().x + frameWidth / 2 + 30;
-    name_ =
-        add<Label>({.at = {nameX, middle.y}, .anchor = anchors::kBottomLeft, .name = "nickname"}, "", kRegularFont, 25);
-    auto* coin = add<Sprite>({.anchor = anchors::kBottomLeft}, "home/coin_icon.png");
-    coin->setPosition({nameX, middle.y - coin->height()});
-    gold_ = add<Label>({.at = {coin->position().x + coin->width() + 10, coin->position().y},
-                        .anchor = anchors::kBottomLeft,
-                        .name = "gold"},
-                       "", kRegularFont, 25, kGoldColor);
-
+    const float middle = kHeight / 2;
     online_ = add<Sprite>({.anchor = anchors::kLeft, .name = "online"}, "friendlist/icon_status.png");
-    online_->setPosition({size.width / 2 - 2 * online_->width(), middle.y});
+    online_->setPosition({width() / 2 - 2 * online_->width(), middle});
     offline_ = add<Sprite>({.at = online_->position(), .anchor = anchors::kLeft, .name = "offline", .visible = false},
                            "friendlist/icon_status_offline.png");
-
-    auto* transfer = addPictureButton(*this, {.anchor = anchors::kLeft, .name = "transferGold"},
-                                      "friendlist/transgold.png", [this] { touchBtnTransGoldEvent(); });
-    transfer->setPosition({size.width - transfer->width() - 15, middle.y});
-    transfer->setVisible(transfersShown());
-    auto* write = addPictureButton(*this, {.anchor = anchors::kLeft, .name = "sendMessage"},
-                                   "friendlist/btn_sendmess.png", [this] { touchBtnSendMessage(); });
-    write->setPosition({transfer->position().x - write->width() - 15, middle.y});
+    // The transfer keeps its place when it is hidden, and the message button stays where it is.
+    addAction("transferGold", "friendlist/transgold.png", [this] {
+        touchBtnTransGoldEvent();
+    })->setVisible(transfersShown());
+    addAction("sendMessage", "friendlist/btn_sendmess.png", [this] { touchBtnSendMessage(); });
 }
 
 std::string FriendItemCell::goldText(const std::string& gold)
@@ -89,22 +70,14 @@ std::string FriendItemCell::goldText(const std::string& gold)
 
 void FriendItemCell::setItem(const FriendInfo& info, int index)
 {
-    index_ = index;
+    setIndex(index);
     userId_ = info.getUid();
     nickName_ = info.getNickName();
-    gold_->setText(goldText(info.getGold()));
-    const std::string_view shortName = text::cut(nickName_, kLongestName);
-    name_->setText(shortName.size() < nickName_.size() ? std::string(shortName) + "..." : nickName_);
+    setGold(goldText(info.getGold()));
+    setPlayer(text::shorten(nickName_, kLongestName), info.getAvatar(), CoreUtils::stringToInt64(userId_));
     const bool offline = info.getStatusMess() == "offline";
     offline_->setVisible(offline);
     online_->setVisible(!offline);
-    avatar_->load(info.getAvatar(), CoreUtils::stringToInt64(userId_));
-    background_->setVisible(index % 2 == 1);
-}
-
-void FriendItemCell::highLight(bool on)
-{
-    highlight_->setVisible(on);
 }
 
 void FriendItemCell::touchBtnSendMessage() const
@@ -169,8 +142,7 @@ void FriendListScence::addFriendsPage(const Rect& panel)
                   [](FriendItemCell& row, const FriendInfo& info, int index) { row.setItem(info, index); });
     rows_->onTap([](const FriendInfo& info, int) {
         playClick();
-        app().showLoading("");
-        WebServiceManager::getInstance()->getUserInfo(info.getUid());
+        requestProfile(info.getUid());
     });
     table->onCellHighlight([this](TableCell& cell, bool on) {
         if (auto* row = cell.child<FriendItemCell>(RowList<FriendInfo, FriendItemCell>::kRowTag))
@@ -253,8 +225,6 @@ void FriendListScence::onWebserviceSuccess(const std::string& api, WebReply* rep
         app().hideLoading();
         showRequestCount(requests->succeeded() ? static_cast<int>(requests->listData.size()) : 0);
     } else if (auto* info = Api::kUserInfo.match(api, reply)) {
-        app().hideLoading();
-        if (info->succeeded() && !isOwnUserInfo(*info))
-            openDialog(dialogs::PlayerProfile::of(*info, false));
+        openProfile(*info, ProfilePlace::kFriends);
     }
 }

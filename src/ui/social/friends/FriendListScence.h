@@ -2,14 +2,14 @@
 
 #include "ui/framework/panes/FullScreenDialog.h"
 #include "ui/framework/panes/RowList.h"
+#include "ui/framework/rows/MemberRow.h"
 #include "webservice/models/FriendModels.h"
 
 class TabStrip;
-class Z708BaseAvatar;
 
 /// One friend in the list: the avatar, the nickname and gold, whether they are online, and the buttons to write to
 /// them and to send them gold.
-class FriendItemCell : public Node {
+class FriendItemCell : public MemberRow {
 public:
     static constexpr float kHeight = 90;
     static constexpr std::size_t kLongestName = 12;
@@ -17,7 +17,6 @@ public:
     FriendItemCell();
 
     void setItem(const FriendInfo& info, int index);
-    void highLight(bool on);
 
     /// The gold as the row writes it: digits are grouped by ".", and a text that has a "." already stays as it is.
     static std::string goldText(const std::string& gold);
@@ -28,12 +27,6 @@ private:
 
     std::string userId_;
     std::string nickName_;
-    int index_ = 0;
-    NineSlice* background_;
-    NineSlice* highlight_;
-    Z708BaseAvatar* avatar_;
-    Label* name_;
-    Label* gold_;
     Sprite* online_;
     Sprite* offline_;
 };

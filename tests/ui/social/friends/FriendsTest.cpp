@@ -61,7 +61,15 @@ protected:
         TableCell* cell = table ? table->cellAt(index) : nullptr;
         return cell ? cell->child<FriendItemCell>(RowList<FriendInfo, FriendItemCell>::kRowTag) : nullptr;
     }
-    static std::string shown(const Node* node, std::string_view name) { return node->find<Label>(name)->text(); }
+    /// The texts of the row's own labels, in the order they were added.
+    static std::vector<std::string> labelsOf(const Node& row)
+    {
+        std::vector<std::string> texts;
+        for (const auto& child : row.children())
+            if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                texts.push_back(label->text());
+        return texts;
+    }
 };
 
 constexpr std::string_view kThreeFriends = R"([
@@ -85,8 +93,7 @@ TEST_F(Friends, RowsShowNameGoldAndPresenceInTheRepliesOrder)
         const FriendItemCell* cell = row(index);
         ASSERT_NE(cell, nullptr) << index;
         const auto& expected = rows[index];
-        EXPECT_EQ(shown(cell, "nickname"), expected.name) << index;
-        EXPECT_EQ(shown(cell, "gold"), expected.gold) << index;
+        EXPECT_THAT(labelsOf(*cell), ElementsAre(expected.name, expected.gold)) << index;
         EXPECT_EQ(cell->find("online")->isVisible(), expected.online) << index;
         EXPECT_EQ(cell->find("offline")->isVisible(), !expected.online) << index;
     }
