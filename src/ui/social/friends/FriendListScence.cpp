@@ -156,10 +156,10 @@ void FriendListScence::addInvitePage(const Rect& panel)
     auto* sms = addPictureButton(*invitePage_, {.anchor = anchors::kBottom, .name = "inviteBySms"},
                                  "friendlist/btn_invite_mess.png", [this] { onTouchBtnInviteMess(); });
     sms->setPosition({middle, panel.origin.y + (panel.size.height - sms->height()) / 2});
-    auto* social = addButton(*invitePage_, {.anchor = anchors::kBottom, .name = "inviteSocial"},
-                             "friendlist/btn_invite_facebook.png", {});
-    social->setPressZoom(1.05F);
     // No click: the invitation dialog makes its own sound as it appears.
+    auto* social = invitePage_->add<Button>({.anchor = anchors::kBottom, .name = "inviteSocial"},
+                                            "friendlist/btn_invite_facebook.png");
+    social->setPressZoom(1.05F);
     social->onClick([this] { onTouchBtnInviteFB(); });
     social->setPosition({middle, sms->position().y + sms->height() + 10});
     auto* requests = addPictureButton(*invitePage_, {.anchor = anchors::kBottom, .name = "friendRequests"},
