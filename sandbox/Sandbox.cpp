@@ -96,6 +96,11 @@ const Account& Sandbox::addAccount(const std::string& name, const std::string& p
     return existing(name);
 }
 
+bool Sandbox::areFriends(const std::string& first, const std::string& second)
+{
+    return house_.friends.areFriends(existing(first), existing(second));
+}
+
 void Sandbox::setGold(const std::string& name, long long gold)
 {
     Account& account = existing(name);

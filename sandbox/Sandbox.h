@@ -69,6 +69,7 @@ public:
     /// Null unless the person is on the game server.
     User* userOf(const std::string& name) { return house_.user(existing(name).id); }
     void setGold(const std::string& name, long long gold);
+    bool areFriends(const std::string& first, const std::string& second);
     void setStars(const std::string& name, long long stars);
     /// The person owns a guild of that name with `gold` in its fund, from the next sign-in on.
     void foundGuild(const std::string& owner, const std::string& guildName, long long gold);
