@@ -121,6 +121,44 @@ TEST_F(Friends, ListsFriendsWithWhetherTheyAreOnlineAndSearchesPlayers)
     EXPECT_THAT(profiles, testing::ElementsAre(kStranger));
 }
 
+TEST_F(Friends, TwoPlayersBefriendEachOtherThroughTheirLists)
+{
+    signIn();
+    openFriends();
+    search(kStranger);
+    tap(rowOf(kStranger));
+    awaitWebReplies();
+    settle();
+    tap("addFriend");
+    awaitWebReplies();
+    settle();
+    EXPECT_TRUE(showsText("Đã gửi lời mời kết bạn."));
+    EXPECT_TRUE(sandbox.gameRequests("af").empty()) << "the hall has no game server";
+
+    // The other player, in a client of their own.
+    stop();
+    signIn(kStranger, kPassword);
+    openFriends();
+    EXPECT_THAT(shownNames(), testing::IsEmpty());
+    tapText(tr("invitefriend"));
+    settle();
+    EXPECT_EQ(countsShown("1"), 2U);
+    tap("friendRequests");
+    awaitWebReplies();
+    settle();
+    tap("accept");
+    awaitWebReplies();
+    settle();
+    EXPECT_EQ(countsShown("1"), 0U) << "the answer's list reaches the friends dialog underneath";
+    closeNotice();
+    pressBack();
+    settle();
+    tapText(tr("friend"));
+    search("");
+    EXPECT_THAT(shownNames(), testing::ElementsAre(kPlayer));
+    EXPECT_TRUE(rowOf(kPlayer)->find("online")->isVisible()) << "signed in a moment ago";
+}
+
 TEST_F(Friends, WritesToAFriendAndSendsThemGoldFromTheList)
 {
     signIn();
