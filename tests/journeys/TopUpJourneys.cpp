@@ -1,4 +1,5 @@
 #include "core/platform/PlatformIds.h"
+#include "engine/services/Audio.h"
 #include "engine/widgets/WebView.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
@@ -9,6 +10,7 @@
 #include "ui/wallet/topup/GopYDialog.h"
 #include "ui/wallet/topup/NapGold.h"
 #include "webservice/ConfigManager.h"
+#include "webservice/ProfileManager.h"
 #include "webservice/models/AccountModels.h"
 #include "webservice/models/PaymentModels.h"
 
@@ -170,9 +172,16 @@ TEST_F(TopUp, OnlyTheOwnProfileSetsTheGold)
     openFromHall();
     const std::string before = shownGold();
     UserInfo other;
-    other.parse(R"({"status":1,"data":{"uid":"999999","gold":"5"}})");
+    other.parse(R"({"status":1,"data":[{"uid":"999999","gold":"5"}]})");
     openedDialog<NapGold>(DialogTag::TopUp)->onWebserviceSuccess(std::string(Api::kUserInfo), &other);
     EXPECT_EQ(shownGold(), before);
+
+    // The service may write the gold with its dots.
+    UserInfo own;
+    own.parse(fmt::format(R"({{"status":1,"data":[{{"uid":"{}","gold":"1.234.567"}}]}})",
+                          ProfileManager::getInstance()->getProfile()->getUID()));
+    openedDialog<NapGold>(DialogTag::TopUp)->onWebserviceSuccess(std::string(Api::kUserInfo), &own);
+    EXPECT_EQ(shownGold(), "1.234.567 G");
 }
 
 TEST_F(TopUp, TheRateAndTheHistoryAreThePlayersOwnPages)
@@ -215,11 +224,13 @@ TEST_F(TopUp, TheStoreListsTheProductsAndHandsOneToTheHost)
     tapText("20.000");
     EXPECT_THAT(host->textsOf(PlatformRequest::StorePurchase), testing::ElementsAre("z708.gold.20k"));
 
-    // Touching the tab that is shown asks for nothing.
+    // Touching the tab that is shown asks for nothing, and makes no sound.
     const std::size_t asked = sandbox.webCalls("listproduct").size();
+    const std::size_t sounds = Audio::getInstance()->playedEffects().size();
     tapText(tr("title_inapp"));
     awaitWebReplies();
     EXPECT_THAT(sandbox.webCalls("listproduct"), SizeIs(asked));
+    EXPECT_THAT(Audio::getInstance()->playedEffects(), SizeIs(sounds));
 }
 
 TEST_F(TopUp, OpensFromTheLobbyAndFromATable)
@@ -263,6 +274,7 @@ TEST_F(TopUp, TheConfigurationSwitchesTabsOff)
     config.setVerDisableIAP(3); // nor the store
     openFromHall();
     EXPECT_EQ(NapGold::_indexTab1, NapGold::kRate);
+    EXPECT_THAT(sandbox.webCalls("listproduct"), SizeIs(2)) << "the store asks on its way to the rate page";
     EXPECT_THAT(awaitPage(), HasSubstr("100.000 G"));
     EXPECT_FALSE(showsText(tr("title_inapp")));
 }
@@ -379,9 +391,11 @@ TEST_F(Feedback, TheOlderFormClosesAndSendsNothing)
     settle();
     screenshot("wallet/gopy");
     fillIn("title", "Tiêu đề");
+    const std::size_t sounds = Audio::getInstance()->playedEffects().size();
     tapText(tr("feedback_send"));
     awaitWebReplies();
     EXPECT_THAT(sandbox.webCalls("feedbackad"), SizeIs(0));
+    EXPECT_THAT(Audio::getInstance()->playedEffects(), SizeIs(sounds + 2)) << "a click at the press and the release";
     tap("buttonClose");
     settle();
     EXPECT_FALSE(find<GopYDialog>());

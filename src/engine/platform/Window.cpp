@@ -163,7 +163,7 @@ void Window::run()
         if (std::exchange(isFirstFrame, false))
             Audio::getInstance()->openDevice(); // can be slow, so the user gets a picture first
         due = std::max(due + frameTime(framesUndrawn), std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(due);
+        awaitFrame(due);
     }
     stage().clear();
     Audio::getInstance()->closeDevice();
@@ -235,6 +235,19 @@ void Window::setEditArea(const std::optional<Rect>& area)
                   rounded(shown.size.height)};
     SDL_StartTextInput();
     SDL_SetTextInputRect(&rect);
+}
+
+void Window::awaitFrame(std::chrono::steady_clock::time_point due)
+{
+    using std::chrono::milliseconds;
+    // Only while a box takes text: waiting on events costs more of a still screen's time than sleeping.
+    for (auto left = due - std::chrono::steady_clock::now(); SDL_IsTextInputActive() && left >= milliseconds(1);
+         left = due - std::chrono::steady_clock::now()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::chrono::duration_cast<milliseconds>(left).count())))
+            handle(event);
+    }
+    std::this_thread::sleep_until(due);
 }
 
 void Window::handleEvents()

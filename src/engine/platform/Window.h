@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/graphics/Image.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ public:
     Renderer& renderer() { return *renderer_; }
 
 private:
+    /// Sleeps until the next frame is due. While a box takes text, it takes each event as it comes: a key is read
+    /// against the keyboard map of its moment, which a program that types by remapping a key for each letter changes
+    /// a few milliseconds later.
+    void awaitFrame(std::chrono::steady_clock::time_point due);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleKeyDown(const SDL_Event& event);

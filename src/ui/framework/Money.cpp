@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "core/Z708LanguageManager.h"
+#include "core/util/CoreUtils.h"
 
 #include <fmt/format.h>
 
@@ -59,4 +60,11 @@ std::string formatNumberShort(double number)
 std::string formatGoldComma(long long amount)
 {
     return amount == 0 ? "" : text::groupDigits(amount, ',');
+}
+
+long long readGold(std::string_view text)
+{
+    std::string digits(text);
+    std::erase(digits, '.');
+    return CoreUtils::stringToInt64(digits);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Exact, for changes of gold: "7.654.321".
 std::string formatGold(double amount);
@@ -10,3 +11,6 @@ std::string formatGoldShort(double amount);
 std::string formatNumberShort(double number);
 /// Exact, "7,654,321"; empty for 0.
 std::string formatGoldComma(long long amount);
+/// An amount as typed or shown, with or without a "." between its groups of digits: "1.200.000" is 1200000. Text
+/// that is no number reads as 0.
+long long readGold(std::string_view text);

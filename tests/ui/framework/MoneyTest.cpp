@@ -34,3 +34,12 @@ TEST_F(Money, AmountsReadAsPlayersWriteThem)
     for (const auto& [format, amount, expected] : cases)
         EXPECT_EQ(format(amount), expected) << amount;
 }
+
+TEST_F(Money, AmountsAreReadWithOrWithoutTheirDots)
+{
+    const std::pair<const char*, long long> cases[] = {
+        {"1.200.000", 1'200'000}, {"1200000", 1'200'000}, {"-1.500", -1'500}, {"", 0}, {"vàng", 0}, {"12ab", 12},
+    };
+    for (const auto& [text, amount] : cases)
+        EXPECT_EQ(readGold(text), amount) << text;
+}

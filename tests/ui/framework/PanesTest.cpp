@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "ui/framework/FrameworkTest.h"
 #include "ui/framework/panes/DropDown.h"
 #include "ui/framework/panes/FullScreenDialog.h"
@@ -103,6 +105,28 @@ TEST_P(Panes, ATapOnATabMarksItAndTellsAlsoWhenItWasChosen)
     EXPECT_TRUE(showsText("3"));
     dialog->tabs->setBadge(4, 0);
     EXPECT_FALSE(showsText("3"));
+}
+
+TEST_P(Panes, AStripThatIgnoresRetapsIsSilentOnTheChosenAndTheDisabledTab)
+{
+    auto* strip = screen->add<TabStrip>({.at = {15, 300}}, TabLook::Shaded, Size(270, 80), Retap::Ignore);
+    strip->addTab(1, "Thẻ cào");
+    strip->addTab(4, "Cửa hàng");
+    strip->addTab(5, "Tỷ giá");
+    strip->setEnabled(5, false);
+    std::vector<int> chosen;
+    strip->onChoose([&](int tab) { chosen.push_back(tab); });
+    settle();
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    for (const int tab : {1, 5, 4, 4})
+        tapAt(strip->toWorld(strip->tabRect(tab).center()));
+    EXPECT_THAT(chosen, ElementsAre(4));
+    EXPECT_EQ(clicks() - before, 1) << "only the tab that was taken clicks";
+    EXPECT_EQ(strip->selected(), 4);
 }
 
 TEST_P(Panes, TheShadedLookKeepsTheFrameUnderEveryTab)

@@ -9,7 +9,7 @@ constexpr const char* kBadge = "home/notify_status.png";
 
 } // namespace
 
-TabStrip::TabStrip(TabLook look, Size tabSize) : look_(look), tabSize_(tabSize)
+TabStrip::TabStrip(TabLook look, Size tabSize, Retap retap) : look_(look), tabSize_(tabSize), retap_(retap)
 {
     setSize({0, tabSize.height});
 }
@@ -22,9 +22,10 @@ void TabStrip::addTab(Tab tab)
 
     auto* area = add<Widget>({.at = at, .anchor = anchors::kBottomLeft}, size);
     const int id = tab.id;
-    onTap(area, [this, id] {
-        if (!isEnabled(id))
+    area->onClick([this, id] {
+        if (!isEnabled(id) || (id == selected_ && retap_ == Retap::Ignore))
             return;
+        playClick();
         select(id);
         if (onChoose_)
             onChoose_(id);

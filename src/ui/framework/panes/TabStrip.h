@@ -10,8 +10,16 @@ enum class TabLook {
     Framed,
 };
 
-/// A row of tabs on a panel's top edge, from its left. A tap on a tab that can be chosen marks it and tells the
-/// handler, also when it was chosen already: the screens load a tab's page again on such a tap.
+/// What a tap on the tab that is chosen already does.
+enum class Retap {
+    /// Clicks and tells the handler again: the screen loads the tab's page again.
+    Renotify,
+    /// Nothing, not even the click.
+    Ignore,
+};
+
+/// A row of tabs on a panel's top edge, from its left. A tap on a tab that can be chosen clicks, marks it and tells
+/// the handler; a tap on a disabled tab does nothing at all, and one on the chosen tab what the strip's `Retap` says.
 ///
 ///     auto* tabs = add<TabStrip>({.at = {15, panelTop - 80}}, TabLook::Framed, Size(panel.width / 3, 80));
 ///     tabs->addTab(kFriends, tr("friend"));
@@ -28,7 +36,7 @@ public:
         float titleSize = 30;
     };
 
-    TabStrip(TabLook look, Size tabSize);
+    TabStrip(TabLook look, Size tabSize, Retap retap = Retap::Renotify);
 
     /// Right of the last tab. The first tab added is the chosen one.
     void addTab(Tab tab);
@@ -64,6 +72,7 @@ private:
 
     TabLook look_;
     Size tabSize_;
+    Retap retap_;
     std::vector<Entry> tabs_;
     int selected_ = -1;
     std::function<void(int)> onChoose_;

@@ -20,10 +20,12 @@ void GopYDialog::setUp()
     auto* layout = content().add<Layout>({}, "gopy.csb");
     auto* close = layout->get<Button>("buttonClose");
     close->setTag(kCloseTag);
-    onTap(close, [this] { removeFromParent(); });
     auto* send = layout->get<Button>("panel/buttonGui");
     send->setTag(kSendTag);
-    onTap(send, [] {});
+    // This form clicks at every moment of a touch, its press and its release alike.
+    for (Button* button : {close, send})
+        button->onTouch([](TouchPhase) { playClick(); });
+    close->onClick([this] { removeFromParent(); });
 
     titleBox_ = addBox(*layout->get("panel/panelTitle"), 28, tr("placeHolder_Title"));
     titleBox_->setName("title");

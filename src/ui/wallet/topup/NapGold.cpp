@@ -2,7 +2,6 @@
 
 #include "core/platform/PlatformHelper.h"
 #include "core/platform/PlatformIds.h"
-#include "core/util/CoreUtils.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/panes/PageHost.h"
 #include "ui/framework/panes/TabStrip.h"
@@ -64,7 +63,7 @@ private:
 
 std::string shownGold(std::string_view coin)
 {
-    return formatGold(static_cast<double>(CoreUtils::stringToInt64(coin))) + " G";
+    return formatGold(static_cast<double>(readGold(coin))) + " G";
 }
 
 } // namespace
@@ -87,7 +86,7 @@ void NapGold::setUp()
     }
 
     tabs_ = content().add<TabStrip>({.at = {panel.left(), panel.top() - kTabHeight}, .z = 2}, TabLook::Shaded,
-                                    Size(panel.size.width / 4, kTabHeight));
+                                    Size(panel.size.width / 4, kTabHeight), Retap::Ignore);
     tabs_->addTab(kCard, tr("title_thecao"));
     tabs_->addTab(kStore, tr("title_inapp"));
     tabs_->addTab(kRate, tr("title_tygia"));
@@ -100,10 +99,12 @@ void NapGold::setUp()
     initTheCao();
     initInApp();
 
-    _indexTab1 = kCard;
-    if (cardTabsOff_)
-        _indexTab1 = storeOff_ ? kRate : kStore;
+    // Without the card tabs the store opens and asks for its products, even when it is switched off too: then the
+    // rate page takes its place.
+    _indexTab1 = cardTabsOff_ ? kStore : kCard;
     changeTab(_indexTab1);
+    if (storeOff_ && cardTabsOff_)
+        changeTab(_indexTab1 = kRate);
 }
 
 void NapGold::chooseTab(int number)

@@ -26,13 +26,6 @@ constexpr Color kValueColor = Color::hex(0xf2c65a);
 constexpr Color kAmountColor = Color::hex(0xffd866);
 constexpr Size kAmountBox{420, 80};
 
-long long readAmount(std::string text)
-{
-    while (CoreUtils::replace(text, ".", "")) {
-    }
-    return CoreUtils::stringToInt64(text);
-}
-
 std::string part(const std::vector<std::string>& parts, std::size_t index)
 {
     return index < parts.size() ? parts[index] : std::string();
@@ -178,7 +171,7 @@ void DoiThuongDialog::addStars()
     amountBox_->onBegin([this] { amountLabel_->setText(""); });
     amountBox_->onChange([this](const std::string& text) {
         if (!text.empty())
-            amount_ = readAmount(text);
+            amount_ = readGold(text);
     });
     amountBox_->onReturn([this] { onAmountReturn(); });
 
@@ -255,7 +248,7 @@ void DoiThuongDialog::onAmountReturn()
     const std::string typed = amountBox_->text();
     if (typed.empty())
         return; // the box was left as it was, or emptied after the last amount
-    amount_ = readAmount(typed);
+    amount_ = readGold(typed);
     if (static_cast<double>(amount_) < starBalance_) {
         showAmountLine(amount_);
         amountLabel_->setText(formatGold(static_cast<double>(amount_)));

@@ -19,14 +19,6 @@ constexpr Color kTypedAmount{0, 255, 0};
 constexpr float kRegroupDelay = 0.1F;
 constexpr int kLongestNick = 20;
 
-/// Amounts may be typed, or shown, with a dot between groups of digits.
-long long readAmount(std::string text)
-{
-    while (CoreUtils::replace(text, ".", "")) {
-    }
-    return CoreUtils::stringToInt64(text);
-}
-
 ProfileModel* profile()
 {
     return ProfileManager::getInstance()->getProfile();
@@ -37,7 +29,7 @@ ProfileModel* profile()
 void TransGoldScence::setUp()
 {
     FullScreenDialog::setUp();
-    currentGold_ = remainingGold_ = maximum_ = profile() ? readAmount(profile()->getCoin()) : 0;
+    currentGold_ = remainingGold_ = maximum_ = profile() ? readGold(profile()->getCoin()) : 0;
     const Size panel = frame().panel().size();
     addBoxes(panel);
     addFigures();
@@ -180,13 +172,13 @@ void TransGoldScence::onSelectItem(int method)
 void TransGoldScence::useOwnGold()
 {
     maximumLabel_->setVisible(false);
-    currentGold_ = remainingGold_ = maximum_ = profile() ? readAmount(profile()->getCoin()) : 0;
+    currentGold_ = remainingGold_ = maximum_ = profile() ? readGold(profile()->getCoin()) : 0;
     showFigures();
 }
 
 bool TransGoldScence::takeAmount()
 {
-    const long long typed = readAmount(amountBox_->text());
+    const long long typed = readGold(amountBox_->text());
     const bool tooMuch = typed > maximum_;
     const long long taken = tooMuch ? maximum_ : typed;
     amount_ = std::to_string(taken);
@@ -200,7 +192,7 @@ void TransGoldScence::onAmountReturn()
 {
     if (takeAmount())
         showNotice(tr("gold_transfer_error"));
-    after(kRegroupDelay, [this] { amountBox_->setText(formatGold(static_cast<double>(readAmount(amount_)))); });
+    after(kRegroupDelay, [this] { amountBox_->setText(formatGold(static_cast<double>(readGold(amount_)))); });
 }
 
 void TransGoldScence::touchBtnXacNhanEvent()
@@ -210,12 +202,12 @@ void TransGoldScence::touchBtnXacNhanEvent()
         showNotice(tr("not_input_username"));
         return;
     }
-    if (amount_.empty() || readAmount(amount_) < 0) {
+    if (amount_.empty() || readGold(amount_) < 0) {
         showNotice(tr("not_input_gold"));
         return;
     }
     const std::string question =
-        tr("you_want") + receiver_ + tr("with_gold") + formatGold(static_cast<double>(readAmount(amount_)));
+        tr("you_want") + receiver_ + tr("with_gold") + formatGold(static_cast<double>(readGold(amount_)));
     app().showDialogNotify(question, true, this);
 }
 
