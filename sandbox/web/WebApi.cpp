@@ -73,6 +73,7 @@ WebStatus WebApi::authenticate(const Route& route, const WebCall& call) const
 
 std::string WebApi::issueToken(const Account& account, WebStatus statusOfOld)
 {
+    lastSeen_[account.id] = scheduler_.now();
     std::vector<Token>& tokens = tokens_[account.id];
     if (!tokens.empty())
         tokens.back().status = statusOfOld;

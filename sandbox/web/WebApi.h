@@ -33,7 +33,7 @@ public:
     /// Calls that are still signed with the account's previous token get `statusOfOld`.
     std::string issueToken(const Account& account, WebStatus statusOfOld);
     void expireToken(const Account& account);
-    /// When the account last made a call with a valid token; none when it has not signed in during this run.
+    /// When the account last signed in or made a call with its token; none when it has not signed in during this run.
     std::optional<Millis> lastSeen(const Account& account) const;
 
 private:

@@ -39,8 +39,8 @@ TEST_F(FriendList, SearchesNicknamesAndPaysEachInvitationOnce)
     Person& an = person("an");
     const auto found = [&](const std::string& text) {
         std::vector<std::string> names;
-        for (const JsonReader& row :
-             an.call("searchFriend", "search=" + toBase64(text) + "&mode=2&")["data"].elements())
+        const JsonDocument reply = an.call("searchFriend", "search=" + toBase64(text) + "&mode=2&");
+        for (const JsonReader& row : reply["data"].elements())
             names.push_back(row["nickname"].asString());
         return names;
     };

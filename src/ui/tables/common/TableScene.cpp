@@ -317,7 +317,9 @@ bool TableScene::closeNotice()
 
 bool TableScene::closeDialogs()
 {
+    // The profile pop-up lies over the table, and so does the gold transfer that it opens.
     bool closed = removeTagged(*stage().scene(), DialogTag::PlayerProfile);
+    closed |= removeTagged(*stage().scene(), DialogTag::TransferTo);
     for (const int tag : {DialogTag::LeaveTable, DialogTag::ResultBoard, DialogTag::TopUp})
         closed |= removeTagged(*this, tag);
     for (const int tag : style_.gameDialogs)
