@@ -122,6 +122,23 @@ void Sandbox::foundGuild(const std::string& owner, const std::string& guildName,
     house_.guilds.found(existing(owner), guildName, gold);
 }
 
+std::vector<std::string> Sandbox::joinRequests(const std::string& guildName)
+{
+    std::vector<std::string> names;
+    if (const std::optional<Guild> guild = house_.guilds.named(guildName))
+        for (const int id : house_.guilds.requests(*guild))
+            names.push_back(house_.accounts.find(id)->name);
+    return names;
+}
+
+void Sandbox::setJoinsAtOnce(const std::string& guildName, bool atOnce)
+{
+    const std::optional<Guild> guild = house_.guilds.named(guildName);
+    if (!guild)
+        throw std::invalid_argument("no guild " + guildName);
+    house_.guilds.setJoinsAtOnce(*guild, atOnce);
+}
+
 long long Sandbox::guildGold(const std::string& owner)
 {
     const std::optional<Guild> guild = house_.guilds.ownedBy(existing(owner));

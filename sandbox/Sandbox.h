@@ -73,6 +73,10 @@ public:
     void setStars(const std::string& name, long long stars);
     /// The person owns a guild of that name with `gold` in its fund, from the next sign-in on.
     void foundGuild(const std::string& owner, const std::string& guildName, long long gold);
+    /// The sign-in names of those who wait for the guild's owner to let them in, the first to ask first.
+    std::vector<std::string> joinRequests(const std::string& guildName);
+    /// Whether a join request makes a member at once.
+    void setJoinsAtOnce(const std::string& guildName, bool atOnce);
     long long guildGold(const std::string& owner);
     /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
     void askFriend(const std::string& from, const std::string& to, bool accepted = false);

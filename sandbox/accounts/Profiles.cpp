@@ -22,6 +22,11 @@ std::string timeOfDay()
 
 } // namespace
 
+std::string PersonalData::birth() const
+{
+    return fmt::format("{:02}-{:02}-{}", day, month, year);
+}
+
 Profiles::Profiles(Database& database, Accounts& accounts) : database_(database), accounts_(accounts)
 {
     database_.run("CREATE TABLE IF NOT EXISTS personal_data (account INTEGER PRIMARY KEY, full_name TEXT,"
@@ -81,6 +86,24 @@ GameRecord Profiles::record(const Account& account, int gameId)
     return {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), std::stoi(row[3]), row[4]};
 }
 
+void Profiles::seedRecords(const std::vector<int>& residents, const std::vector<int>& gameIds)
+{
+    database_.inTransaction([&] {
+        for (std::size_t i = 0; i < residents.size(); ++i)
+            for (std::size_t g = 0; g < gameIds.size(); ++g) {
+                // Not everybody plays everything, and nobody plays as well at each game.
+                if ((i + g) % 3 == 2)
+                    continue;
+                const int wins = static_cast<int>((i * 37 + g * 11) % 60) + 4;
+                const int losses = static_cast<int>((i * 13 + g * 29) % 50) + 2;
+                const int draws = static_cast<int>((i + g) % 5);
+                database_.run("INSERT OR IGNORE INTO game_record VALUES (?, ?, ?, ?, ?, ?, ?)",
+                              {residents[i], gameIds[g], wins, losses, draws,
+                               wins * kExpForWin + losses * kExpForLoss + draws * kExpForDraw, timeOfDay()});
+            }
+    });
+}
+
 void Profiles::noteGold(const Account& account, const std::string& what, long long change)
 {
     if (!account.isBot)
@@ -108,6 +131,17 @@ Account* Profiles::socialAccount(const std::string& provider, const std::string&
 void Profiles::linkSocialAccount(const Account& account, const std::string& provider, const std::string& socialId)
 {
     database_.run("INSERT INTO social_account VALUES (?, ?, ?)", {provider, socialId, account.id});
+}
+
+void Profiles::noteSignIn(const Account& account)
+{
+    signIns_[account.id] = timeOfDay();
+}
+
+std::string Profiles::signedInAt(const Account& account) const
+{
+    const auto found = signIns_.find(account.id);
+    return found == signIns_.end() ? "" : found->second;
 }
 
 } // namespace sandbox

@@ -1,10 +1,9 @@
 #include "sandbox/web/FriendListCalls.h"
 
 #include "base/Text.h"
-#include "sandbox/server/Lobby.h"
-#include "sandbox/server/Table.h"
 #include "sandbox/server/User.h"
 #include "sandbox/support/Strings.h"
+#include "sandbox/web/FriendCalls.h"
 
 #include <fmt/format.h>
 
@@ -13,10 +12,9 @@ namespace sandbox {
 constexpr auto kSignedIn = WebApi::Access::SignedIn;
 constexpr std::size_t kLongestSocialId = 64;
 
-FriendListCalls::FriendListCalls(WebApi& api, House& house) : api_(api), house_(house), invitations_(house.database)
+FriendListCalls::FriendListCalls(WebApi& api, House& house, const Deployment& deployment)
+    : api_(api), house_(house), games_(gameNames(deployment)), invitations_(house.database)
 {
-    api.add("getListFriend", kSignedIn,
-            [this](const WebCall& call) { return success(rows(house_.friends.of(*call.caller))); });
     api.add("searchFriend", kSignedIn, [this](const WebCall& call) { return search(call); });
     api.add("ConfigEventInviteFriend", kSignedIn, [](const WebCall&) {
         return success(JsonObject{{"DateBegin", "01012026000000"},
@@ -28,29 +26,11 @@ FriendListCalls::FriendListCalls(WebApi& api, House& house) : api_(api), house_(
     api.add("InviteFriend", kSignedIn, [this](const WebCall& call) { return invite(call); });
 }
 
-std::string FriendListCalls::presenceOf(const Account& account) const
-{
-    if (const User* user = house_.user(account.id); user && !user->isAway()) {
-        if (user->table)
-            return fmt::format("Đang chơi ở bàn {}", user->table->id());
-        return "Đang ở phòng chờ";
-    }
-    const auto seen = api_.lastSeen(account);
-    if (seen && house_.scheduler.now() - *seen <= kHallPresence)
-        return "Đang ở sảnh";
-    return std::string(kOffline);
-}
-
 JsonArray FriendListCalls::rows(const std::vector<const Account*>& accounts) const
 {
     JsonArray people;
     for (const Account* account : accounts)
-        people.add(JsonObject{{"uid", std::to_string(account->id)},
-                              {"puid", std::to_string(account->id)},
-                              {"nickname", account->nick},
-                              {"gold", std::to_string(account->gold)},
-                              {"avatar", account->avatar},
-                              {"status", presenceOf(*account)}});
+        people.add(friendOf(*account, house_, api_, games_));
     return people;
 }
 

@@ -42,8 +42,6 @@ JsonObject WebApi::answer(WebCall call)
     }
     if (route.access != Access::Anyone)
         call.caller = accounts_.find(leadingNumber(call["uid"]));
-    if (call.caller && route.access == Access::SignedIn)
-        lastSeen_[call.caller->id] = scheduler_.now();
     return route.handler(call);
 }
 
@@ -73,7 +71,6 @@ WebStatus WebApi::authenticate(const Route& route, const WebCall& call) const
 
 std::string WebApi::issueToken(const Account& account, WebStatus statusOfOld)
 {
-    lastSeen_[account.id] = scheduler_.now();
     std::vector<Token>& tokens = tokens_[account.id];
     if (!tokens.empty())
         tokens.back().status = statusOfOld;
@@ -86,12 +83,6 @@ void WebApi::expireToken(const Account& account)
 {
     if (const auto issued = tokens_.find(account.id); issued != tokens_.end())
         issued->second.back().status = WebStatus::TokenExpired;
-}
-
-std::optional<Millis> WebApi::lastSeen(const Account& account) const
-{
-    const auto found = lastSeen_.find(account.id);
-    return found == lastSeen_.end() ? std::nullopt : std::optional(found->second);
 }
 
 } // namespace sandbox

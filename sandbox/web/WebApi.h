@@ -1,6 +1,5 @@
 #pragma once
 
-#include "sandbox/support/Timer.h"
 #include "sandbox/web/Deployment.h"
 #include "sandbox/web/WebCall.h"
 
@@ -20,9 +19,7 @@ public:
     };
     using Handler = std::function<JsonObject(const WebCall&)>;
 
-    WebApi(const Deployment& deployment, Accounts& accounts, const Scheduler& scheduler)
-        : deployment_(deployment), accounts_(accounts), scheduler_(scheduler)
-    {}
+    WebApi(const Deployment& deployment, Accounts& accounts) : deployment_(deployment), accounts_(accounts) {}
 
     /// `signedParameters` is needed only where the signature does not follow the template's order.
     void add(const std::string& api, Access access, Handler handler, std::vector<std::string> signedParameters = {});
@@ -33,8 +30,8 @@ public:
     /// Calls that are still signed with the account's previous token get `statusOfOld`.
     std::string issueToken(const Account& account, WebStatus statusOfOld);
     void expireToken(const Account& account);
-    /// When the account last signed in or made a call with its token; none when it has not signed in during this run.
-    std::optional<Millis> lastSeen(const Account& account) const;
+    /// Whether the account has signed in during this run.
+    bool hasSession(int accountId) const { return tokens_.contains(accountId); }
 
 private:
     struct Route {
@@ -52,11 +49,9 @@ private:
 
     const Deployment& deployment_;
     Accounts& accounts_;
-    const Scheduler& scheduler_;
     std::map<std::string, Route> routes_;
     /// By account id, the newest last.
     std::map<int, std::vector<Token>> tokens_;
-    std::map<int, Millis> lastSeen_;
 };
 
 } // namespace sandbox

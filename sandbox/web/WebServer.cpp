@@ -2,8 +2,10 @@
 
 #include "base/Log.h"
 #include "sandbox/support/PictureType.h"
+#include "sandbox/web/GuildCalls.h"
 #include "sandbox/web/HallCalls.h"
 #include "sandbox/web/Pages.h"
+#include "sandbox/web/TopCalls.h"
 
 namespace sandbox {
 namespace {
@@ -31,17 +33,19 @@ WebCall callOf(const HttpRequest& request)
 WebServer::WebServer(Network& network, House& house, const Deployment& deployment, unsigned seed)
     : house_(house),
       deployment_(deployment),
-      api_(deployment, house.accounts, house.scheduler),
+      api_(deployment, house.accounts),
       accountCalls_(api_, house, seed),
       topUpCalls_(api_, house),
       profileCalls_(api_, house, deployment,
                     [this](Account& account, bool isNew) { return accountCalls_.openSession(account, isNew); }),
       transferCalls_(api_, house),
-      friendListCalls_(api_, house),
+      friendListCalls_(api_, house, deployment),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
+    addGuildCalls(api_, house);
+    addTopCalls(api_, house);
     OwnPages ownPages = topUpCalls_.ownPages();
     ownPages["LichSuGold"] = [this](const Account& caller) { return profileCalls_.personalLink("LichSuGold", caller); };
     addPageCalls(

@@ -7,8 +7,8 @@
 namespace {
 
 constexpr const char* kInHall = "lananh";
-constexpr const char* kAway = "hoangvu";
-constexpr const char* kStranger = "hoangyen";
+constexpr const char* kAway = "xuanvu";
+constexpr const char* kStranger = "xuanyen";
 constexpr const char* kPassword = "matkhau1";
 
 class Friends : public Journey {
@@ -87,19 +87,19 @@ TEST_F(Friends, ListsFriendsWithWhetherTheyAreOnlineAndSearchesPlayers)
     openFriends();
     EXPECT_THAT(shownNames(), testing::UnorderedElementsAre(kInHall, kAway));
     ASSERT_TRUE(rowOf(kInHall) && rowOf(kAway));
-    EXPECT_TRUE(rowOf(kInHall)->find("online")->isVisible()) << "signed in a moment ago";
+    EXPECT_TRUE(rowOf(kInHall)->find("online")->isVisible()) << "signed in, in a client of their own";
     EXPECT_FALSE(rowOf(kInHall)->find("offline")->isVisible());
     EXPECT_TRUE(rowOf(kAway)->find("offline")->isVisible()) << "never signed in";
     EXPECT_FALSE(rowOf(kAway)->find("online")->isVisible());
     EXPECT_TRUE(findText("40.000")) << "the gold of both";
 
-    search("hoang");
+    search("xuan");
     EXPECT_THAT(shownNames(), testing::ElementsAre(kAway, kStranger));
-    sandbox.addAccount("hoanganh", kPassword, 0);
+    sandbox.addAccount("xuananh", kPassword, 0);
     tap("search"); // the same text again, by the button
     awaitWebReplies();
     settle();
-    EXPECT_THAT(shownNames(), testing::ElementsAre(kAway, kStranger, "hoanganh"));
+    EXPECT_THAT(shownNames(), testing::ElementsAre(kAway, kStranger, "xuananh"));
     search("");
     EXPECT_THAT(shownNames(), testing::UnorderedElementsAre(kInHall, kAway)) << "an empty search lists the friends";
 
@@ -156,7 +156,7 @@ TEST_F(Friends, TwoPlayersBefriendEachOtherThroughTheirLists)
     tapText(tr("friend"));
     search("");
     EXPECT_THAT(shownNames(), testing::ElementsAre(kPlayer));
-    EXPECT_TRUE(rowOf(kPlayer)->find("online")->isVisible()) << "signed in a moment ago";
+    EXPECT_TRUE(rowOf(kPlayer)->find("online")->isVisible()) << "signed in, in a client of their own";
 }
 
 TEST_F(Friends, WritesToAFriendAndSendsThemGoldFromTheList)
@@ -230,7 +230,7 @@ TEST_F(Friends, FailedAndRefusedRepliesLeaveAnEmptyListAndNoOverlay)
     EXPECT_FALSE(isLoading());
     EXPECT_TRUE(dialog()->shownFriends().empty());
 
-    search("hoang");
+    search("xuan");
     EXPECT_EQ(shownNames().size(), 2U);
     sandbox.disturbReply("searchFriend", {.body = R"({"status":0,"message":"Tìm kiếm đang bảo trì."})"});
     search("lan");

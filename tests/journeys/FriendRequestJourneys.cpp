@@ -4,6 +4,8 @@
 #include "ui/framework/panes/ProfilePopup.h"
 #include "ui/social/profile/InfoFriend.h"
 #include "ui/social/profile/ListAddFriendDialog.h"
+#include "webservice/ConfigManager.h"
+#include "webservice/ConfigModels.h"
 #include "webservice/models/AccountModels.h"
 
 using testing::ElementsAre;
@@ -106,6 +108,14 @@ TEST_F(FriendRequests, FromASeatTheRequestGoesToBothServersAndTheCardSaysTheAnsw
     ASSERT_TRUE(popup());
     EXPECT_FALSE(popupButton("addFriend")->isVisible()) << "a friend has no request";
     EXPECT_EQ(popupButton("transferGold")->position(), popupButton("addFriend")->position());
+    EXPECT_TRUE(popupButton("transferGold")->isVisible());
+
+    ConfigManager::getInstance()->getConfigGameModel()->setTatEvent(1);
+    tap(popup()->find<Button>("close"));
+    tapSeat(1);
+    awaitWebReplies();
+    settle();
+    EXPECT_FALSE(popupButton("transferGold")->isVisible()) << "transfers are off";
 }
 
 TEST_F(FriendRequests, FromTheHallTheOtherPlayerAcceptsInTheList)

@@ -218,6 +218,14 @@ std::vector<Place> everyScreen()
                               R"({"data":[{"id":"s1","name":"Bảo Ngọc"},{"id":"../s2","name":"Minh Quân"}],)"
                               R"("paging":{"cursors":{"after":"p2"}}})");
                       }});
+    places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
+    places.push_back(
+        {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
+    places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
+                          openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
+                      }});
+    places.push_back(
+        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
     return places;
 }
 

@@ -5,36 +5,11 @@
 namespace sandbox {
 namespace {
 
-class FriendList : public SandboxFixture {
-protected:
-    /// Where the caller's only friend is, as the friend list says it.
-    std::string presenceOf(Person& caller) { return caller.call("getListFriend")["data"].at(0)["status"].asString(); }
-};
-
-TEST_F(FriendList, SaysWhereEachFriendIs)
-{
-    sandbox->addAccount("chi", "secret1", 0);
-    Person& an = person("an");
-    sandbox->askFriend("an", "chi", true);
-    EXPECT_EQ(presenceOf(an), "offline") << "never signed in";
-
-    Person& chi = person("chi");
-    EXPECT_EQ(presenceOf(an), "Đang ở sảnh");
-    elapse(6min);
-    EXPECT_EQ(presenceOf(an), "offline") << "nothing heard for longer than five minutes";
-
-    chi.connect();
-    chi.signIn(kTienLen);
-    chi.await("sys4");
-    EXPECT_EQ(presenceOf(an), "Đang ở phòng chờ");
-    const Table& table = sandbox->addTable({.bots = 1});
-    chi.join(table);
-    EXPECT_EQ(presenceOf(an), fmt::format("Đang chơi ở bàn {}", table.id()));
-}
+using FriendList = SandboxFixture;
 
 TEST_F(FriendList, SearchesNicknamesAndPaysEachInvitationOnce)
 {
-    for (const char* name : {"HoangVu", "vuhoang", "binh"})
+    for (const char* name : {"XuanVu", "vuxuan", "binh"})
         sandbox->addAccount(name, "secret1", 0);
     Person& an = person("an");
     const auto found = [&](const std::string& text) {
@@ -44,8 +19,8 @@ TEST_F(FriendList, SearchesNicknamesAndPaysEachInvitationOnce)
             names.push_back(row["nickname"].asString());
         return names;
     };
-    EXPECT_THAT(found("vu"), testing::ElementsAre("vuhoang", "HoangVu")) << "those that start with it first";
-    EXPECT_THAT(found("HOANG"), testing::ElementsAre("HoangVu", "vuhoang"));
+    EXPECT_THAT(found("vu"), testing::ElementsAre("vuxuan", "XuanVu")) << "those that start with it first";
+    EXPECT_THAT(found("XUAN"), testing::ElementsAre("XuanVu", "vuxuan"));
     sandbox->askFriend("an", "binh", true);
     EXPECT_THAT(found(""), testing::ElementsAre("binh")) << "the friend list";
 

@@ -152,8 +152,8 @@ struct RequestedPlayers : PlayerLists {
         std::string rows;
         int uid = 20;
         for (const auto name : std::views::split(names, ',')) {
-            rows +=
-                fmt::format(R"({}{{"uid":"{}","nickname":"{}"}})", rows.empty() ? "" : ",", uid++, std::string_view(name.begin(), name.end()));
+            rows += fmt::format(R"({}{{"uid":"{}","nickname":"{}"}})", rows.empty() ? "" : ",", uid++,
+                                std::string_view(name.begin(), name.end()));
         }
         list->parse(fmt::format(R"({{"status":{},"data":[{}]}})", names.empty() ? 0 : 1, rows));
         deliver(Api::kFriendRequests, *list);

@@ -50,6 +50,10 @@ void InfoFriend::setUp()
         "ava_invite.png");
     const Rect avatarBox = avatarFrame->bounds();
     avatar_ = content().add<Z708BaseAvatar>({.at = avatarBox.center(), .scale = 1.4F, .z = 6});
+    // The empty seat's square only places the avatar; a gold ring frames it.
+    avatarFrame->setVisible(false);
+    auto* ring = content().add<Sprite>({.at = avatarBox.center(), .z = 7}, "ava_border.png");
+    ring->setScale(avatarBox.size.width / ring->width() * 1.05F);
 
     const Size barSize(panel.size.width - 100, avatarBox.size.height / 3);
     goldBarY_ = panel.center().y + 30;

@@ -317,9 +317,10 @@ bool TableScene::closeNotice()
 
 bool TableScene::closeDialogs()
 {
-    // The profile pop-up lies over the table, and so does the gold transfer that it opens.
-    bool closed = removeTagged(*stage().scene(), DialogTag::PlayerProfile);
-    closed |= removeTagged(*stage().scene(), DialogTag::TransferTo);
+    // A player's card, and the transfer or message that it opened over the table.
+    bool closed = false;
+    for (const int tag : {DialogTag::TransferTo, DialogTag::SendMessage, DialogTag::PlayerProfile})
+        closed |= removeTagged(*stage().scene(), tag);
     for (const int tag : {DialogTag::LeaveTable, DialogTag::ResultBoard, DialogTag::TopUp})
         closed |= removeTagged(*this, tag);
     for (const int tag : style_.gameDialogs)
