@@ -96,11 +96,6 @@ const Account& Sandbox::addAccount(const std::string& name, const std::string& p
     return existing(name);
 }
 
-void Sandbox::askFriend(const std::string& from, const std::string& to)
-{
-    house_.friends.ask(existing(from), existing(to));
-}
-
 bool Sandbox::areFriends(const std::string& first, const std::string& second)
 {
     return house_.friends.areFriends(existing(first), existing(second));
@@ -169,6 +164,14 @@ std::string Sandbox::guildOf(const std::string& name)
 {
     const std::optional<Guild> guild = house_.guilds.of(existing(name));
     return guild ? guild->name : "";
+}
+
+void Sandbox::askFriend(const std::string& from, const std::string& to, bool accepted)
+{
+    const Account& asker = existing(from);
+    house_.friends.ask(asker, existing(to));
+    if (accepted)
+        house_.friends.answer(existing(to), asker.id, true);
 }
 
 std::vector<WebCall> Sandbox::webCalls(const std::string& api) const
