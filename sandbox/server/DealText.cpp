@@ -26,18 +26,23 @@ constexpr std::array<std::pair<std::string_view, int>, 12> kGameNames{{{"tienlen
                                                                        {"taixiu", kTaiXiu},
                                                                        {"xocdia", kXocDia}}};
 
+constexpr std::string_view kBlanks = " \t\r\n";
+
 std::string_view trimmed(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t");
+    const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-/// Blanks in a row become one, so that a hand may be written in columns.
+/// Blanks and line ends in a row become one blank, so that a long deal may be written over several lines.
 std::string tidied(std::string_view text)
 {
-    return fmt::to_string(fmt::join(words(text, ' '), " "));
+    std::string spaced(text);
+    std::ranges::replace_if(
+        spaced, [](char c) { return kBlanks.find(c) != std::string_view::npos; }, ' ');
+    return fmt::to_string(fmt::join(words(spaced, ' '), " "));
 }
 
 std::optional<int> numberIn(std::string_view text)
@@ -87,7 +92,7 @@ std::pair<int, FixedDeal> dealFromText(std::string_view text)
         const std::string_view item = trimmed(part);
         if (item.empty())
             continue;
-        const auto blank = item.find(' ');
+        const auto blank = item.find_first_of(kBlanks);
         const std::string_view key = item.substr(0, blank);
         const std::string value = blank == std::string_view::npos ? std::string() : tidied(item.substr(blank + 1));
         if (key == "stock")

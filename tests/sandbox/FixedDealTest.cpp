@@ -10,7 +10,7 @@ namespace {
 
 TEST(DealText, ReadsTheGameTheHandsAndTheExtras)
 {
-    const auto [game, deal] = dealFromText(" phom :  3s 3d   3h 5c | | 9h 9d ; stock 8s  Ks; leader 2 ;");
+    const auto [game, deal] = dealFromText(" phom :  3s 3d   3h 5c | |\n  9h 9d ; stock 8s\tKs; leader 2 ;");
     EXPECT_EQ(game, kPhom);
     EXPECT_EQ(deal.hands, (std::vector<std::string>{"3s 3d 3h 5c", "", "9h 9d"}));
     EXPECT_EQ(deal.stock, "8s Ks");
