@@ -22,6 +22,11 @@ std::string timeOfDay()
 
 } // namespace
 
+std::string PersonalData::birth() const
+{
+    return fmt::format("{:02}-{:02}-{}", day, month, year);
+}
+
 Profiles::Profiles(Database& database, Accounts& accounts) : database_(database), accounts_(accounts)
 {
     database_.run("CREATE TABLE IF NOT EXISTS personal_data (account INTEGER PRIMARY KEY, full_name TEXT,"
@@ -108,6 +113,17 @@ Account* Profiles::socialAccount(const std::string& provider, const std::string&
 void Profiles::linkSocialAccount(const Account& account, const std::string& provider, const std::string& socialId)
 {
     database_.run("INSERT INTO social_account VALUES (?, ?, ?)", {provider, socialId, account.id});
+}
+
+void Profiles::noteSignIn(const Account& account)
+{
+    signIns_[account.id] = timeOfDay();
+}
+
+std::string Profiles::signedInAt(const Account& account) const
+{
+    const auto found = signIns_.find(account.id);
+    return found == signIns_.end() ? "" : found->second;
 }
 
 } // namespace sandbox

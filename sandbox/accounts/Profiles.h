@@ -2,6 +2,7 @@
 
 #include "sandbox/accounts/Accounts.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct PersonalData {
     std::string fullName;
     int day = 0, month = 0, year = 0;
     std::string phone;
+
+    /// "dd-mm-yyyy", as the replies give it.
+    std::string birth() const;
 };
 
 /// A player's matches of one game.
@@ -39,6 +43,10 @@ public:
     Profiles(Database& database, Accounts& accounts);
 
     std::optional<PersonalData> personalData(const Account& account);
+    /// Notes that the account signs in now, for `signedInAt`.
+    void noteSignIn(const Account& account);
+    /// When the account's session began, as "dd/mm/yyyy hh:mm"; empty before its first sign-in of this run.
+    std::string signedInAt(const Account& account) const;
     /// False when the account has given its data before: it cannot be changed.
     bool setPersonalData(const Account& account, const PersonalData& data);
 
@@ -56,6 +64,7 @@ public:
 private:
     Database& database_;
     Accounts& accounts_;
+    std::map<int, std::string> signIns_;
 };
 
 } // namespace sandbox

@@ -91,6 +91,7 @@ JsonObject AccountCalls::socialSignIn(const WebCall& call)
 JsonObject AccountCalls::openSession(Account& account, bool isNew)
 {
     account.gamePass = newSecret();
+    house_.profiles.noteSignIn(account);
     const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
     const std::optional<Guild> guild = house_.guilds.ownedBy(account);
     return success(JsonArray{JsonObject{{"uid", id},
@@ -106,6 +107,7 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
                                         {"assid", guild ? std::to_string(guild->id) : "0"},
                                         {"assnameid", guild ? guild->name : ""},
                                         {"isowner", guild ? "1" : "0"},
+                                        {"evt_dangnhap_lientuc_awardtime", house_.profiles.signedInAt(account)},
                                         {"issubowner", "0"},
                                         {"token", api_.issueToken(account, WebStatus::SignedOut)}}});
 }
@@ -116,17 +118,26 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
     if (!account)
         return failure(kNoSuchPlayer);
     const std::string id = std::to_string(account->id);
-    return success(JsonArray{JsonObject{{"uid", id},
-                                        {"puid", id},
-                                        {"nick", account->nick},
-                                        {"displayname", account->nick},
-                                        {"gold", std::to_string(account->gold)},
-                                        {"star", account->stars},
-                                        {"avatar", account->avatar},
-                                        {"level", account->level()},
-                                        {"assid", "0"},
-                                        {"isInfoUpdated", "0"},
-                                        {"isFriend", house_.friends.areFriends(*call.caller, *account) ? "1" : "0"}}});
+    const std::optional<PersonalData> personal = house_.profiles.personalData(*account);
+    JsonObject info{{"uid", id},
+                    {"puid", id},
+                    {"nick", account->nick},
+                    {"displayname", account->nick},
+                    {"gold", std::to_string(account->gold)},
+                    {"star", account->stars},
+                    {"avatar", account->avatar},
+                    {"level", account->level()},
+                    {"assid", "0"},
+                    {"isInfoUpdated", personal ? "1" : "0"},
+                    {"isFriend", house_.friends.areFriends(*call.caller, *account) ? "1" : "0"}};
+    // Only the player hears their own personal data back, with the time their session began.
+    if (personal && account == call.caller) {
+        info.add("birth", personal->birth())
+            .add("fullname", personal->fullName)
+            .add("phone", personal->phone)
+            .add("time", house_.profiles.signedInAt(*account));
+    }
+    return success(JsonArray{info});
 }
 
 JsonObject AccountCalls::uploadAvatar(const WebCall& call)

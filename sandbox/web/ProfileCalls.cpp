@@ -84,11 +84,6 @@ std::optional<PersonalData> birthOf(const std::string& birth)
     return PersonalData{.day = day, .month = month, .year = year};
 }
 
-std::string birthText(const PersonalData& data)
-{
-    return fmt::format("{:02}-{:02}-{}", data.day, data.month, data.year);
-}
-
 /// "1.250.000", with a sign for a change.
 std::string grouped(long long amount, bool signed_)
 {
@@ -145,7 +140,7 @@ JsonObject ProfileCalls::updateProfile(const WebCall& call)
     return success(JsonArray{JsonObject{{"uid", std::to_string(account.id)},
                                         {"nick", account.nick},
                                         {"fullname", data->fullName},
-                                        {"birthday", birthText(*data)},
+                                        {"birthday", data->birth()},
                                         {"phone", data->phone},
                                         {"isInfoUpdated", "1"}}},
                    "Cập nhật thông tin thành công.");

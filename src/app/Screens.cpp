@@ -54,8 +54,8 @@ void registerScreens(Z708Application& application)
     registry.add<dialogs::GoldTransfer>([](const auto& request) {
         auto* dialog = make<TransGoldScence>(request.tag);
         dialog->setType(request.type);
-        if (!request.nickName.empty())
-            dialog->setNickName(request.nickName);
+        // With no receiver this only asks for the guild's figures, in guild mode.
+        dialog->setNickName(request.nickName);
         return dialog;
     });
     registry.add<dialogs::RewardExchange>([](const auto& request) { return make<DoiThuongDialog>(request.tag); });

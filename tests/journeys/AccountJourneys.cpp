@@ -73,16 +73,23 @@ TEST_F(AccountJourney, PersonalDataIsGivenOnceAndThenStaysFrozen)
     pressBack();
     screenshot("account_information_frozen");
 
-    // A new sign-in thaws the form, and the server refuses a second time.
+    // The server tells a new session that the data was given, and gives it back.
     tap("close");
     app().goToScene(SceneId::SignIn);
     signIn();
     openProfile();
-    EXPECT_FALSE(profileDialog()->isFrozen());
-    fillPersonalData("1", "1", "1991");
-    tap("confirm");
-    awaitText("không thể thay đổi");
-    EXPECT_FALSE(profileDialog()->isFrozen());
+    EXPECT_TRUE(profileDialog()->isFrozen());
+    EXPECT_EQ(find<EditBox>("ngay")->text(), "05");
+    EXPECT_EQ(find<EditBox>("fullname")->text(), "Nguyen Minh Anh");
+    EXPECT_FALSE(find("confirm"));
+}
+
+TEST_F(AccountJourney, TheHeaderTellsWhenTheSessionBegan)
+{
+    openProfile();
+    const std::string began = ProfileManager::getInstance()->getProfile()->getEvt_dangnhap_lientuc_awardtime();
+    EXPECT_EQ(began.size(), std::string("29/12/2026 08:15").size()) << began;
+    EXPECT_TRUE(findText(began));
 }
 
 TEST_F(AccountJourney, ThePasswordChangesWithTheOldOneAndTheBoxesEmpty)
@@ -116,6 +123,11 @@ TEST_F(AccountJourney, TheAvatarIsChosenOnTheHostAndUploaded)
 {
     openProfile();
     tap("camera");
+    settle();
+    screenshot("account_picture_source");
+    const Rect menu = find("thuvien")->parent()->worldBounds();
+    for (const std::string& row : {profile().getNick(), std::to_string(profile().getPub())})
+        EXPECT_FALSE(menu.intersects(findText(row)->worldBounds())) << "the menu hides " << row;
     tap("thuvien");
     EXPECT_THAT(host->requests, testing::Contains(RecordingHost::Request{PlatformRequest::PickAvatarFromGallery, ""}));
     tap("camera");

@@ -114,6 +114,7 @@ TEST_F(Transfer, GuildGoldNeedsTheSecondPasswordMadeOnceAndEnteredAfter)
     settle();
     EXPECT_EQ(shown("current"), "2.000.000");
     EXPECT_EQ(shown("maximum"), "(max:1.000.000)");
+    EXPECT_EQ(sandbox.webCalls("GetMaxTransferGoldAssociation").size(), 1U) << "the guild's figures are asked once";
 
     send("300000");
     ASSERT_TRUE(openedDialog<CreatePass>(DialogTag::CreatePassword));

@@ -51,6 +51,23 @@ TEST_F(Profile, PersonalDataIsCheckedAndTakenOnlyOnce)
 
     const JsonDocument again = an.call("updateprofile", updateFields("Tran Binh", "01011990000000", "0987654321"));
     EXPECT_EQ(again["status"].asInt(), 0);
+
+    // The player's own information tells that the data was given, and gives it back; nobody else hears it.
+    const JsonDocument own = an.call("userinfo", fmt::format("targetuid={}&", an.id));
+    EXPECT_EQ(own["data"].at(0)["isInfoUpdated"].asString(), "1");
+    EXPECT_EQ(own["data"].at(0)["birth"].asString(), "29-02-1996");
+    EXPECT_EQ(own["data"].at(0)["phone"].asString(), "0912345678");
+    EXPECT_EQ(own["data"].at(0)["fullname"].asString(), "Nguyen An");
+    const JsonDocument seen = person("binh").call("userinfo", fmt::format("targetuid={}&", an.id));
+    EXPECT_THAT(seen.toString(), Not(HasSubstr("0912345678")));
+    EXPECT_THAT(seen.toString(), Not(HasSubstr("1996")));
+}
+
+TEST_F(Profile, TheSignInTellsWhenTheSessionBegan)
+{
+    const JsonDocument session = person("an").signInOnWeb();
+    EXPECT_THAT(session["data"].at(0)["evt_dangnhap_lientuc_awardtime"].asString(),
+                testing::MatchesRegex("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}"));
 }
 
 TEST_F(Profile, APasswordChangesOnlyWithTheOldOneAndTheGamePasswordStays)

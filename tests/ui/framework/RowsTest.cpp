@@ -2,8 +2,10 @@
 #include "ui/framework/panes/RowList.h"
 #include "ui/framework/rows/RankedRow.h"
 #include "ui/framework/rows/TitleRow.h"
+#include "webservice/models/EventModels.h"
 #include "webservice/models/ExchangeModels.h"
 #include "webservice/models/GuildTopModels.h"
+#include "webservice/models/PaymentModels.h"
 #include "webservice/models/TopListModels.h"
 
 namespace {
@@ -31,9 +33,11 @@ struct Rows : FrameworkTest, testing::WithParamInterface<bool> {
 
     /// A list of these rows over the screen, each filled as the top lists fill theirs.
     template <class Row, class Item>
-    void list(const std::vector<Item>& items, Size cellSize, std::function<void(Row&, const Item&)> fill)
+    void list(const std::vector<Item>& items, Size cellSize, std::function<void(Row&, const Item&)> fill,
+              float height = 0)
     {
-        auto* table = screen->add<TableView>({.at = {15, 15}}, Size(cellSize.width, screenSize().height - 30),
+        auto* table = screen->add<TableView>({.at = {15, 15}},
+                                             Size(cellSize.width, height > 0 ? height : screenSize().height - 30),
                                              Direction::Vertical, FillOrder::TopDown);
         auto rows =
             std::make_shared<RowList<Item, Row>>(*table, cellSize, [fill](Row& row, const Item& item, int index) {
@@ -169,6 +173,74 @@ TEST_P(Rows, TheListsOfRichestGuildsAndExchangesLookTheirPart)
         {exchange("Thu Hà"), exchange("Minh Anh", "100.000 Gold"), exchange("Bảo Ngọc")}, {1136, 70},
         [](auto& row, const auto& item) { row.setdata(item); });
     look("rows-exchanges");
+}
+
+/// The rows that mark every second row by showing their background, where the top lists leave it out.
+TEST_P(Rows, TheListRowsShowTheirBackgroundOnTheMarkedRows)
+{
+    std::vector<RefPtr<TopUserWinGameInfo>> winners;
+    for (const auto& [nick, gold] : {std::pair{"Thu Hà", 975'500'000LL}, {"Minh Anh", -12'000LL}}) {
+        winners.push_back(makeRef<TopUserWinGameInfo>());
+        winners.back()->setNickName(nick);
+        winners.back()->setGold(gold);
+    }
+    list<TopUserWinGameCell, RefPtr<TopUserWinGameInfo>>(winners, {1106, 70},
+                                                         [](auto& row, const auto& item) { row.setdata(*item); });
+    std::vector<RefPtr<TopDoiThuongInfo>> exchanges;
+    for (const char* nick : {"Bảo Ngọc", "Quốc Huy"}) {
+        exchanges.push_back(makeRef<TopDoiThuongInfo>());
+        exchanges.back()->setNick(nick);
+        exchanges.back()->setAmount("50.000");
+        exchanges.back()->setDate("28/12/2026");
+    }
+    list<TopDoiThuongItemCell, RefPtr<TopDoiThuongInfo>>(
+        exchanges, {1106, 70}, [](auto& row, const auto& item) { row.setdata(*item); }, 140);
+    look("rows-wins-and-card-exchanges");
+
+    EXPECT_TRUE(findText("975.500.000"));
+    EXPECT_TRUE(findText("-12.000"));
+    EXPECT_TRUE(findText(tr("title_card")));
+    EXPECT_TRUE(findText("28/12/2026"));
+
+    HistoryCoinItemCell row;
+    const auto* background =
+        row.findIf<NineSlice>([](const NineSlice& slice) { return slice.picture().name() == "spr_lobby_item_2.png"; });
+    ASSERT_TRUE(background);
+    row.setTouch(true);
+    EXPECT_TRUE(background->isVisible());
+    row.setTouch(false);
+    EXPECT_FALSE(background->isVisible());
+}
+
+TEST_P(Rows, AGoldMovementShowsItsAmountsBeforeTheirWordsAndAShortReason)
+{
+    auto* row = screen->add<HistoryCoinItemCell>({.at = {15, 300}});
+    HistoryCoinInfo movement;
+    movement.setCreateDate("29/12/2026 08:15");
+    movement.setCurrentCoin("1.250.000");
+    movement.setValueCoin("-50.000");
+    for (const auto& [reason, shown] :
+         {std::pair{"Chuyen gold cho A", "Chuyen gold cho A"}, {"Chuyen gold cho AB", "Chuyen gold cho A..."}}) {
+        movement.setNameReason(reason);
+        row->setdata(movement);
+        stepFrame();
+        EXPECT_TRUE(findText(shown)) << reason;
+    }
+    for (const char* amount : {"1.250.000", "-50.000"}) {
+        const auto* label = dynamic_cast<const Label*>(findText(amount));
+        ASSERT_TRUE(label) << amount;
+        const auto* word = row->findIf<Label>(
+            [&](const Label& other) { return other.text() == "Gold" && other.position().x > label->position().x; });
+        ASSERT_TRUE(word) << amount;
+        EXPECT_FLOAT_EQ(label->position().x + label->width() + 10, word->position().x) << amount;
+    }
+
+    auto* news = screen->add<ListNewsCell>({.at = {15, 400}});
+    ListNewsInfo article;
+    article.setTitle("Khai trương giải đấu Tiến lên mùa xuân");
+    news->setdata(article);
+    look("rows-gold-movement-and-news");
+    EXPECT_TRUE(findText("Khai trương giải đấu Tiến lên mùa xuân"));
 }
 
 TEST_P(Rows, TheChosenGameStandsOut)

@@ -2,8 +2,10 @@
 
 #include "core/util/CoreUtils.h"
 #include "ui/framework/Money.h"
+#include "webservice/models/EventModels.h"
 #include "webservice/models/ExchangeModels.h"
 #include "webservice/models/GuildTopModels.h"
+#include "webservice/models/PaymentModels.h"
 #include "webservice/models/TopListModels.h"
 
 namespace {
@@ -24,16 +26,43 @@ std::string shortened(const std::string& name, std::size_t maxBytes, bool cutAtT
 
 } // namespace
 
-RankedRow::RankedRow(const Look& look)
+ListRow::ListRow(const Look& look) : touchShowsBackground_(look.touchShowsBackground)
 {
     const Size size = look.size;
     setSize(size);
     background_ = add<NineSlice>({.at = size.center()}, "spr_lobby_item_2.png", size);
     if (look.highlight)
         highlight_ = add<NineSlice>({.at = size.center(), .visible = false}, "title_9x9_dialog.png", size);
-    medal_ = add<Sprite>({.at = {15, size.height / 2}, .anchor = anchors::kLeft, .z = 1}, "res/taixiu/circle_0.png");
+}
+
+void ListRow::setTouch(bool touched)
+{
+    background_->setVisible(touched == touchShowsBackground_);
+}
+
+void ListRow::highLight(bool on)
+{
+    if (highlight_)
+        highlight_->setVisible(on);
+}
+
+Label* ListRow::addLabel(Vec2 at, const char* font, Color color, float fontSize)
+{
+    return add<Label>({.at = at, .anchor = anchors::kLeft, .z = 1}, "", font, fontSize, color);
+}
+
+float ListRow::addSeparator(float x)
+{
+    add<NineSlice>({.at = {x, 0}, .anchor = anchors::kBottomLeft, .z = 1}, "line_doc.png", Size(2, kRowHeight));
+    return x;
+}
+
+RankedRow::RankedRow(const Look& look) : ListRow(look)
+{
+    const float middle = height() / 2;
+    medal_ = add<Sprite>({.at = {15, middle}, .anchor = anchors::kLeft, .z = 1}, "res/taixiu/circle_0.png");
     rank_ = add<Label>(
-        {.at = {15 + medal_->width() / 2, size.height / 2}, .z = 2}, "1",
+        {.at = {15 + medal_->width() / 2, middle}, .z = 2}, "1",
         TextStyle{.font = kBoldFont, .size = 25, .outline = look.rankOutlineWidth, .outlineColor = look.rankOutline});
 }
 
@@ -43,26 +72,21 @@ void RankedRow::setSTT(int index)
     rank_->setText(std::to_string(index + 1));
 }
 
-void RankedRow::setTouch(bool touched)
+RankedGoldRow::RankedGoldRow(const Look& look) : RankedRow(look)
 {
-    background_->setVisible(!touched);
+    const float middle = height() / 2;
+    nick_ = addLabel({medalWidth() + 30, middle}, kBoldFont);
+    goldWord_ = addLabel({0, middle}, kBoldFont);
+    goldWord_->setText(kGoldWord);
+    goldWord_->setPosition({width() - goldWord_->width() - 20, middle});
+    gold_ = addLabel({0, middle}, kBoldFont, kAmount);
 }
 
-void RankedRow::highLight(bool on)
+void RankedGoldRow::show(const std::string& nick, long long gold)
 {
-    if (highlight_)
-        highlight_->setVisible(on);
-}
-
-Label* RankedRow::addLabel(Vec2 at, const char* font, Color color)
-{
-    return add<Label>({.at = at, .anchor = anchors::kLeft, .z = 1}, "", font, kFontSize, color);
-}
-
-float RankedRow::addSeparator(float x)
-{
-    add<NineSlice>({.at = {x, 0}, .anchor = anchors::kBottomLeft, .z = 1}, "line_doc.png", Size(2, kRowHeight));
-    return x;
+    nick_->setText(nick);
+    gold_->setText(formatGold(static_cast<double>(gold)));
+    gold_->setPosition({goldWord_->position().x - gold_->width() - 20, height() / 2});
 }
 
 TopUserItemCell::TopUserItemCell()
@@ -91,21 +115,11 @@ void TopUserItemCell::setdata(const TopUserByGameInfo& player)
     level_->setText(std::to_string(player.getLevel()));
 }
 
-TopDaiGiaItemCell::TopDaiGiaItemCell() : RankedRow({.size = {kDesignWidth - 30, kRowHeight}, .highlight = true})
-{
-    const float middle = height() / 2;
-    nick_ = addLabel({medalWidth() + 30, middle}, kBoldFont);
-    goldWord_ = addLabel({0, middle}, kBoldFont);
-    goldWord_->setText(kGoldWord);
-    goldWord_->setPosition({width() - goldWord_->width() - 20, middle});
-    gold_ = addLabel({0, middle}, kBoldFont, kAmount);
-}
+TopDaiGiaItemCell::TopDaiGiaItemCell() : RankedGoldRow({.size = {kDesignWidth - 30, kRowHeight}, .highlight = true}) {}
 
 void TopDaiGiaItemCell::setdata(const TopDaiGiaInfo& player)
 {
-    nick_->setText(player.getNickName());
-    gold_->setText(formatGold(static_cast<double>(player.getGold())));
-    gold_->setPosition({goldWord_->position().x - gold_->width() - 20, height() / 2});
+    show(player.getNickName(), player.getGold());
 }
 
 TopGuideItemCell::TopGuideItemCell() : RankedRow({.size = {kDesignWidth - 30, kRowHeight}})
@@ -148,4 +162,85 @@ void TopChangeCardCell::setdata(const TopChangeCardInfo& exchange)
     prize_->setText(exchange.getAmount());
     prize_->setPosition({separator1_ + (width() / 3 - 60) / 2 - prize_->width() / 2, height() / 2});
     time_->setText(exchange.getCreate());
+}
+
+TopUserWinGameCell::TopUserWinGameCell()
+    : RankedGoldRow({.size = {kDesignWidth - 30, kRowHeight}, .highlight = true, .touchShowsBackground = true})
+{}
+
+void TopUserWinGameCell::setdata(const TopUserWinGameInfo& player)
+{
+    show(player.getNickName(), player.getGold());
+}
+
+void TopUserWinGameCell::setdataTopExchange(const TopExchangeGiftInfo& exchange)
+{
+    show(exchange.getNick(), CoreUtils::stringToInt64(exchange.getGoldString()));
+}
+
+TopDoiThuongItemCell::TopDoiThuongItemCell()
+    : RankedRow({.size = {kDesignWidth - 30, kRowHeight}, .highlight = true, .touchShowsBackground = true})
+{
+    constexpr float kSmall = 25;
+    constexpr Color kCaption{255, 246, 0};
+    const float middle = height() / 2;
+    nick_ = addLabel({medalWidth() + 30, middle}, kBoldFont, colors::kWhite, kSmall);
+    const float card = addSeparator(width() * 0.4F);
+    auto* caption = addLabel({card + 20, middle}, kBoldFont, kCaption, kSmall);
+    caption->setText(tr("title_card"));
+    amount_ = addLabel({caption->position().x + caption->width() + 10, middle}, kBoldFont, colors::kWhite, kSmall);
+    date_ = addLabel({addSeparator(width() * 0.72F) + 20, middle}, kBoldFont, colors::kWhite, kSmall);
+}
+
+void TopDoiThuongItemCell::setdata(const TopDoiThuongInfo& exchange)
+{
+    nick_->setText(exchange.getNick());
+    amount_->setText(exchange.getAmount());
+    date_->setText(exchange.getDate());
+}
+
+HistoryCoinItemCell::HistoryCoinItemCell()
+    : ListRow({.size = {kDesignWidth - 30, kRowHeight}, .touchShowsBackground = true})
+{
+    const float middle = height() / 2;
+    const float column = width() / 4;
+    date_ = addLabel({20, middle}, kRegularFont, colors::kWhite, 25);
+    // Each amount ends 10 before the "Gold" that closes its column.
+    const auto goldWordAt = [&](float columnEnd) {
+        auto* word = addLabel({0, middle}, kRegularFont);
+        word->setText(kGoldWord);
+        word->setPosition({columnEnd - word->width() - 20, middle});
+        addSeparator(columnEnd);
+        return word;
+    };
+    currentWord_ = goldWordAt(2 * column);
+    current_ = addLabel({0, middle}, kRegularFont, kAmount);
+    valueWord_ = goldWordAt(3 * column);
+    value_ = addLabel({0, middle}, kRegularFont, kAmount);
+    addSeparator(column);
+    reason_ = addLabel({3 * column + 20, middle}, kRegularFont);
+}
+
+void HistoryCoinItemCell::setdata(const HistoryCoinInfo& movement)
+{
+    constexpr std::size_t kMaxReasonBytes = 17;
+    const float middle = height() / 2;
+    date_->setText(movement.getCreateDate());
+    for (auto [amount, word, text] : {std::tuple{current_, currentWord_, movement.getCurrentCoin()},
+                                      {value_, valueWord_, movement.getValueCoin()}}) {
+        amount->setText(text);
+        amount->setPosition({word->position().x - amount->width() - 10, middle});
+    }
+    reason_->setText(shortened(movement.getNameReason(), kMaxReasonBytes, false));
+}
+
+ListNewsCell::ListNewsCell()
+    : ListRow({.size = {kDesignWidth - 30, kRowHeight}, .highlight = true, .touchShowsBackground = true})
+{
+    title_ = addLabel({30, height() / 2}, kBoldFont);
+}
+
+void ListNewsCell::setdata(const ListNewsInfo& article)
+{
+    title_->setText(article.getTitle());
 }

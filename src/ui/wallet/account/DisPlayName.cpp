@@ -37,7 +37,7 @@ void DisPlayName::setUp()
     const Vec2 phoneCentre(width() / 2, kMargin + panelHeight / 2 + 15);
     phone_ = addField(phoneCentre, "phone", kPhoneTag, phoneHint_);
     phone_->setAccepts(EditBox::Accepts::PhoneNumber);
-    auto* phoneNote = content().add<Label>({.at = phoneCentre - Vec2(0, 120)}, tr("title_phone"), kRegularFont, 28);
+    auto* phoneNote = content().add<Label>({.at = phoneCentre - Vec2(0, 120)}, tr("title_phone"), kRegularFont, 32);
     phoneNote->setMaxWidth(panel->width() - 40);
     phoneNote->setAlignment(Align::Center);
 
@@ -47,9 +47,8 @@ void DisPlayName::setUp()
                          kRegularFont, 32);
 
     auto* doneButton =
-        addButton(*this, {.at = {width() / 2, 0}, .name = "done"}, "ui/button_gold.png", [this] { done(); });
+        addButton(*this, {.at = {width() / 2, 0}, .name = "done"}, "btn_hoantat.png", [this] { done(); });
     doneButton->setPosition({width() / 2, kMargin + doneButton->height() / 2 + 15});
-    doneButton->setTitle(tr("done_btn_upper"), {kBoldFont, 30, kOnYellow});
 }
 
 EditBox* DisPlayName::addField(Vec2 centre, const char* placeholder, int tag, Label*& hint)

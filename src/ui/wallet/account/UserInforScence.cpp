@@ -112,7 +112,7 @@ void UserInforScence::addTabs()
     tabs_ = content().add<TabStrip>({.at = {panel.left(), panel.top() - kTabHeight}, .z = 2}, TabLook::Framed,
                                     Size(panel.size.width / 3, kTabHeight));
     for (int tab = Information; tab <= GoldHistory; ++tab)
-        tabs_->addTab({.id = tab, .title = tr(kTabTitles[tab - 1]), .titleSize = tab == Information ? 32.0F : 30.0F});
+        tabs_->addTab({.id = tab, .title = tr(kTabTitles[tab - 1]), .titleSize = tab == Information ? 35.0F : 32.0F});
     tabs_->onChoose([this](int tab) { onTab(tab); });
 }
 
@@ -151,22 +151,23 @@ Node& UserInforScence::addHeader(Node& layer, Vec2 top)
     const Vec2 face(90, left->height() / 2);
     avatar_ = left->add<Z708BaseAvatar>({.at = face, .scale = 0.95F});
     camera_ = addButton(*left, {.at = face + Vec2(42, -36), .scale = 0.8F, .z = 3, .name = "camera"},
-                        "ui/round_camera.png", [this] { pictureMenu_->show(); });
+                        "ui/round_camera.png", [this] { showPictureMenu(); });
     camera_->setVisible(hasOwnPassword());
-    pictureMenu_ = content().add<MenuSelectImage>({.at = {300, height() - 330}, .z = 20});
+    pictureMenu_ = content().add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20});
     pictureMenu_->setSubMenuClickListener(this);
 
     const auto addRow = [](Node& panel, float x, float y, const char* key, const std::string& value, Color colour) {
         auto* name = panel.add<Label>({.at = {x, y}, .anchor = {0, 0.5F}}, tr(key), kRegularFont, kRowFont);
         panel.add<Label>({.at = {x + name->width() + 10, y}, .anchor = {0, 0.5F}}, value, kBoldFont, kRowFont, colour);
     };
-    const float textX = 180;
-    addRow(*left, textX, middle - 10 + 28, "nickname", accountforms::shortNick(nick_), colors::kWhite);
-    addRow(*left, textX, middle - 10 - 28, "codeaccount", std::to_string(publicId_), colors::kWhite);
+    // The rows stand about the middle of their own inner panel.
+    const float textX = 180, inner = left->height() / 2;
+    addRow(*left, textX, inner + 28, "nickname", accountforms::shortNick(nick_), colors::kWhite);
+    addRow(*left, textX, inner - 28, "codeaccount", std::to_string(publicId_), colors::kWhite);
     const std::string awardTime = profile_ ? profile_->getEvt_dangnhap_lientuc_awardtime() : "";
-    addRow(*right, 30, middle - 10 + 36, "gold", coin_, kAmount);
-    addRow(*right, 30, middle - 10, "title_numbersao", starText_, kAmount);
-    addRow(*right, 30, middle - 10 - 36, "time", awardTime, colors::kWhite);
+    addRow(*right, 30, inner + 36, "gold", coin_, kAmount);
+    addRow(*right, 30, inner, "title_numbersao", starText_, kAmount);
+    addRow(*right, 30, inner - 36, "time", awardTime, colors::kWhite);
     return *header;
 }
 
@@ -398,6 +399,14 @@ void UserInforScence::freezeForm()
     confirm_->setVisible(false);
     for (NineSlice* frame : formFrames_)
         frame->setOpacity(kFrozenFrameOpacity);
+}
+
+// It drops from the camera button, over the form, leaving the nickname and the account code in sight.
+void UserInforScence::showPictureMenu()
+{
+    const Rect camera = camera_->worldBounds();
+    pictureMenu_->setPosition(content().toLocal({camera.left(), camera.bottom() - 6}));
+    pictureMenu_->show();
 }
 
 void UserInforScence::onItemClicked(int item)

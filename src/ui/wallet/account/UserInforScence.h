@@ -65,6 +65,7 @@ private:
     void confirmPersonalData();
     void changePassword();
     void freezeForm();
+    void showPictureMenu();
 
     void onProfileUpdated(const ProfileModel& reply);
     void onPasswordChanged(const UpdatePass& reply);

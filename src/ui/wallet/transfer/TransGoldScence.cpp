@@ -64,8 +64,11 @@ void TransGoldScence::addBoxes(Size panel)
         else
             WebServiceManager::getInstance()->getMaxGold(nick);
     });
-    area.add<Label>({.at = {receiverFrame_.left(), receiverFrame_.bottom() + 90}, .anchor = anchors::kBottomLeft},
-                    tr("title_donate"), kBoldFont, 28);
+    receiverCaptionTop_ =
+        area.add<Label>({.at = {receiverFrame_.left(), receiverFrame_.bottom() + 90}, .anchor = anchors::kBottomLeft},
+                        tr("title_donate"), kBoldFont, 28)
+            ->bounds()
+            .top();
 
     const Rect amountFrame = area.add<NineSlice>({.at = {receiverFrame_.left() + 305, receiverFrame_.bottom()},
                                                   .anchor = anchors::kBottomLeft},
@@ -92,7 +95,7 @@ void TransGoldScence::addFigures()
 {
     Node& area = content();
     const float left = receiverFrame_.left();
-    const auto addBar = [&](float bottom, const char* captionKey, const std::string& name) {
+    const auto addBar = [&](float bottom, const char* captionKey, const std::string& name, const char* valueFont) {
         const Rect bar =
             area.add<NineSlice>({.at = {left, bottom}, .anchor = anchors::kBottomLeft}, "spr_lobby_item_2.png", kBar)
                 ->bounds();
@@ -100,14 +103,14 @@ void TransGoldScence::addFigures()
             area.add<Label>({.at = bar.center(), .anchor = anchors::kRight}, tr(captionKey), kRegularFont, 30);
         auto* value = area.add<Label>(
             {.at = {caption->bounds().right() + 10, bar.center().y}, .anchor = anchors::kLeft, .name = name},
-            formatGold(static_cast<double>(currentGold_)), kBoldFont, 30, kFigure);
+            formatGold(static_cast<double>(currentGold_)), valueFont, 30, kFigure);
         return std::pair{bar, value};
     };
     // Above the receiver's caption, and below the boxes.
-    const float captionTop = receiverFrame_.bottom() + 90 + 33;
-    std::tie(currentBar_, currentValue_) = addBar(captionTop + 10, "title_goldnow", "current");
+    std::tie(currentBar_, currentValue_) = addBar(receiverCaptionTop_ + 10, "title_goldnow", "current", kBoldFont);
     Rect remainingBar;
-    std::tie(remainingBar, remainingValue_) = addBar(receiverFrame_.bottom() - 95, "title_goldrest", "remaining");
+    std::tie(remainingBar, remainingValue_) =
+        addBar(receiverFrame_.bottom() - 95, "title_goldrest", "remaining", kRegularFont);
 
     auto* button = addButton(area, {.anchor = anchors::kTop, .name = "transfer"}, "btn_chuyengold.png",
                              [this] { touchBtnXacNhanEvent(); });
@@ -119,8 +122,6 @@ void TransGoldScence::setType(int mode)
     type_ = mode;
     method_ = 2;
     addMethods();
-    if (type_ != kPlayerMode)
-        askForMaximum();
 }
 
 void TransGoldScence::addMethods()

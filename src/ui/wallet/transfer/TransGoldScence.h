@@ -24,7 +24,7 @@ public:
 
     /// Call once, after the dialog is made.
     void setType(int mode);
-    /// The receiver; asks at once for the most that may be sent.
+    /// The receiver; asks at once for the most that may be sent (in guild mode the guild's, whatever the receiver).
     void setNickName(const std::string& nick);
 
     void onSelectItem(int method) override;
@@ -77,6 +77,7 @@ private:
     Label* remainingValue_ = nullptr;
     /// Where the boxes start, and the current-gold bar.
     Rect receiverFrame_;
+    float receiverCaptionTop_ = 0;
     Rect currentBar_;
     DropDown* methods_ = nullptr;
 };
