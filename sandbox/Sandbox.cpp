@@ -96,6 +96,16 @@ const Account& Sandbox::addAccount(const std::string& name, const std::string& p
     return existing(name);
 }
 
+void Sandbox::askFriend(const std::string& from, const std::string& to)
+{
+    house_.friends.ask(existing(from), existing(to));
+}
+
+bool Sandbox::areFriends(const std::string& first, const std::string& second)
+{
+    return house_.friends.areFriends(existing(first), existing(second));
+}
+
 void Sandbox::setGold(const std::string& name, long long gold)
 {
     Account& account = existing(name);
@@ -115,6 +125,23 @@ void Sandbox::setStars(const std::string& name, long long stars)
 void Sandbox::foundGuild(const std::string& owner, const std::string& guildName, long long gold)
 {
     house_.guilds.found(existing(owner), guildName, gold);
+}
+
+std::vector<std::string> Sandbox::joinRequests(const std::string& guildName)
+{
+    std::vector<std::string> names;
+    if (const std::optional<Guild> guild = house_.guilds.named(guildName))
+        for (const int id : house_.guilds.requests(*guild))
+            names.push_back(house_.accounts.find(id)->name);
+    return names;
+}
+
+void Sandbox::setJoinsAtOnce(const std::string& guildName, bool atOnce)
+{
+    const std::optional<Guild> guild = house_.guilds.named(guildName);
+    if (!guild)
+        throw std::invalid_argument("no guild " + guildName);
+    house_.guilds.setJoinsAtOnce(*guild, atOnce);
 }
 
 long long Sandbox::guildGold(const std::string& owner)

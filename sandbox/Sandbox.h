@@ -69,9 +69,16 @@ public:
     /// Null unless the person is on the game server.
     User* userOf(const std::string& name) { return house_.user(existing(name).id); }
     void setGold(const std::string& name, long long gold);
+    /// A friend request from one person to another, as if sent from a profile.
+    void askFriend(const std::string& from, const std::string& to);
+    bool areFriends(const std::string& first, const std::string& second);
     void setStars(const std::string& name, long long stars);
     /// The person owns a guild of that name with `gold` in its fund, from the next sign-in on.
     void foundGuild(const std::string& owner, const std::string& guildName, long long gold);
+    /// The sign-in names of those who wait for the guild's owner to let them in, the first to ask first.
+    std::vector<std::string> joinRequests(const std::string& guildName);
+    /// Whether a join request makes a member at once.
+    void setJoinsAtOnce(const std::string& guildName, bool atOnce);
     long long guildGold(const std::string& owner);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }

@@ -65,12 +65,23 @@ Account* Accounts::find(const std::string& name)
 
 Account* Accounts::create(const std::string& name, const std::string& password, long long gold)
 {
+    return insert(name, hashPassword(password), gold);
+}
+
+Account* Accounts::createResident(const std::string& name, long long gold)
+{
+    // No password record matches an empty one.
+    return insert(name, "", gold);
+}
+
+Account* Accounts::insert(const std::string& name, const std::string& passwordRecord, long long gold)
+{
     if (find(name))
         return nullptr;
     const int id = std::stoi(database_.run("SELECT ifnull(max(id) + 1, ?) FROM account", {kFirstPersonId})[0][0]);
     const Account account{.id = id, .name = name, .nick = name, .avatar = faceFile(id), .gold = gold};
     database_.run("INSERT INTO account VALUES (?, ?, ?, ?, ?, 0, 0, '')",
-                  {id, name, hashPassword(password), account.avatar, gold});
+                  {id, name, passwordRecord, account.avatar, gold});
     return &(accounts_[id] = account);
 }
 
@@ -93,7 +104,7 @@ Account& Accounts::createBot(long long gold)
 bool Accounts::hasPassword(const Account& account, const std::string& password)
 {
     const auto rows = database_.run("SELECT password FROM account WHERE id = ?", {account.id});
-    return !rows.empty() && passwordMatches(password, rows[0][0]);
+    return !rows.empty() && !rows[0][0].empty() && passwordMatches(password, rows[0][0]);
 }
 
 void Accounts::setPassword(const Account& account, const std::string& password)

@@ -48,6 +48,8 @@ public:
     /// Null when the name is taken.
     Account* create(const std::string& name, const std::string& password, long long gold);
     Account& createBot(long long gold);
+    /// A player of the house who is kept like a person but has no password, so that nobody signs in as them.
+    Account* createResident(const std::string& name, long long gold);
 
     bool hasPassword(const Account& account, const std::string& password);
     void setPassword(const Account& account, const std::string& password);
@@ -65,6 +67,8 @@ public:
     std::string picture(const std::string& fileName);
 
 private:
+    Account* insert(const std::string& name, const std::string& passwordRecord, long long gold);
+
     Database& database_;
     std::map<int, Account> accounts_;
     int botCount_ = 0;

@@ -3,30 +3,86 @@
 #include "sandbox/accounts/Accounts.h"
 
 #include <optional>
+#include <vector>
 
 namespace sandbox {
 
 struct Guild {
     int id = 0;
+    /// Unique, whatever the case of its letters.
     std::string name;
     int ownerId = 0;
     /// The guild's own fund, apart from its members' gold.
     long long gold = 0;
+    /// Where the guild meets, as its founder wrote it.
+    std::string address;
+    /// A file name below the avatar path, as a player's picture is.
+    std::string picture;
+    int level = 1;
+    /// Earned by the members' play and contributions; the level follows them.
+    long long points = 0;
+    int memberLimit = 30;
+    int deputyLimit = 2;
+    /// As "dd/mm/yyyy".
+    std::string founded;
+    /// Whether a request to join makes a member at once, or waits for the owner.
+    bool joinsAtOnce = false;
 };
 
-/// Guilds and their funds, as far as the wallet needs them: who owns one, and what it holds.
+struct GuildMember {
+    int accountId = 0;
+    bool deputy = false;
+    /// As "dd/mm/yyyy hh:mm"; empty for a member who has not signed in since joining.
+    std::string lastSignIn;
+    /// The gold the member has given to the fund.
+    long long contribution = 0;
+};
+
+/// What came of a request to join.
+enum class JoinAnswer { Joined, Waiting, AlreadyAsked, InAGuild, Full, NoSuchGuild };
+
+/// Guilds, their members and the requests to join them, in SQLite. A new database gets a few guilds of residents,
+/// players who never sign in, so that there is somewhere to join.
 class Guilds {
 public:
-    explicit Guilds(Database& database);
+    Guilds(Database& database, Accounts& accounts);
 
     /// Founds a guild owned by `owner`, or gives the one that it owns already a new name and fund.
     Guild found(const Account& owner, const std::string& name, long long gold);
     std::optional<Guild> ownedBy(const Account& account);
+    std::optional<Guild> find(int id);
+    /// Whatever the case of its letters.
+    std::optional<Guild> named(const std::string& name);
+    void setJoinsAtOnce(const Guild& guild, bool atOnce);
+    /// The guild that the account is a member of, its own included.
+    std::optional<Guild> of(const Account& account);
+    /// By level, then points, then age; at most `count`.
+    std::vector<Guild> byLevel(int count);
+
+    /// The owner first, then the deputies, then by contribution.
+    std::vector<GuildMember> members(const Guild& guild);
+    int memberCount(const Guild& guild);
+    /// The account's request to join, which a guild that joins at once answers by itself.
+    JoinAnswer askToJoin(const Account& account, const Guild& guild);
+    /// Those waiting for the owner's answer, the oldest first.
+    std::vector<int> requests(const Guild& guild);
+    /// Notes the sign-in of a member.
+    void noteSignIn(const Account& account);
+
+    /// The residents that this run has made, on a new database; none on one that had its guilds.
+    const std::vector<int>& newResidents() const { return newResidents_; }
+
     /// Moves `amount` from the fund to a member's account, in one transaction; false when the fund is short.
     bool payOut(const Guild& guild, Accounts& accounts, Account& to, long long amount);
 
 private:
+    void addMember(int guildId, int accountId, bool deputy, long long contribution);
+    std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
+    void seedResidents();
+
     Database& database_;
+    Accounts& accounts_;
+    std::vector<int> newResidents_;
 };
 
 } // namespace sandbox

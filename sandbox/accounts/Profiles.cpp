@@ -86,6 +86,24 @@ GameRecord Profiles::record(const Account& account, int gameId)
     return {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), std::stoi(row[3]), row[4]};
 }
 
+void Profiles::seedRecords(const std::vector<int>& residents, const std::vector<int>& gameIds)
+{
+    database_.inTransaction([&] {
+        for (std::size_t i = 0; i < residents.size(); ++i)
+            for (std::size_t g = 0; g < gameIds.size(); ++g) {
+                // Not everybody plays everything, and nobody plays as well at each game.
+                if ((i + g) % 3 == 2)
+                    continue;
+                const int wins = static_cast<int>((i * 37 + g * 11) % 60) + 4;
+                const int losses = static_cast<int>((i * 13 + g * 29) % 50) + 2;
+                const int draws = static_cast<int>((i + g) % 5);
+                database_.run("INSERT OR IGNORE INTO game_record VALUES (?, ?, ?, ?, ?, ?, ?)",
+                              {residents[i], gameIds[g], wins, losses, draws,
+                               wins * kExpForWin + losses * kExpForLoss + draws * kExpForDraw, timeOfDay()});
+            }
+    });
+}
+
 void Profiles::noteGold(const Account& account, const std::string& what, long long change)
 {
     if (!account.isBot)

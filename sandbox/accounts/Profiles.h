@@ -53,6 +53,8 @@ public:
     /// Scores a match that changed the player's gold by `change`, and notes the change in the history.
     void recordMatch(const Account& account, int gameId, long long change);
     GameRecord record(const Account& account, int gameId);
+    /// The matches that the house's residents played before the database was made.
+    void seedRecords(const std::vector<int>& residents, const std::vector<int>& gameIds);
     void noteGold(const Account& account, const std::string& what, long long change);
     /// The newest first.
     std::vector<GoldChange> goldHistory(const Account& account, int count);

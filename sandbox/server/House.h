@@ -24,8 +24,10 @@ struct House {
           accounts(database),
           friends(database, accounts),
           profiles(database, accounts),
-          guilds(database)
-    {}
+          guilds(database, accounts)
+    {
+        profiles.seedRecords(guilds.newResidents(), {34, 40, 41, 42, 43, 45, 200, 201, 209, 250});
+    }
 
     User* user(int id) const
     {

@@ -93,7 +93,8 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
     account.gamePass = newSecret();
     house_.profiles.noteSignIn(account);
     const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
-    const std::optional<Guild> guild = house_.guilds.ownedBy(account);
+    house_.guilds.noteSignIn(account);
+    const std::optional<Guild> guild = house_.guilds.of(account);
     return success(JsonArray{JsonObject{{"uid", id},
                                         {"pub", id},
                                         {"nick", account.nick},
@@ -106,7 +107,7 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
                                         {"isregister", isNew ? "1" : "0"},
                                         {"assid", guild ? std::to_string(guild->id) : "0"},
                                         {"assnameid", guild ? guild->name : ""},
-                                        {"isowner", guild ? "1" : "0"},
+                                        {"isowner", guild && guild->ownerId == account.id ? "1" : "0"},
                                         {"evt_dangnhap_lientuc_awardtime", house_.profiles.signedInAt(account)},
                                         {"issubowner", "0"},
                                         {"token", api_.issueToken(account, WebStatus::SignedOut)}}});
@@ -118,6 +119,7 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
     if (!account)
         return failure(kNoSuchPlayer);
     const std::string id = std::to_string(account->id);
+    const std::optional<Guild> guild = house_.guilds.of(*account);
     const std::optional<PersonalData> personal = house_.profiles.personalData(*account);
     JsonObject info{{"uid", id},
                     {"puid", id},
@@ -127,7 +129,8 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
                     {"star", account->stars},
                     {"avatar", account->avatar},
                     {"level", account->level()},
-                    {"assid", "0"},
+                    {"assid", guild ? std::to_string(guild->id) : "0"},
+                    {"assname", guild ? guild->name : ""},
                     {"isInfoUpdated", personal ? "1" : "0"},
                     {"isFriend", house_.friends.areFriends(*call.caller, *account) ? "1" : "0"}};
     // Only the player hears their own personal data back, with the time their session began.

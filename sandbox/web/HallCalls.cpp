@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/support/Strings.h"
+#include "sandbox/web/FriendCalls.h"
 
 namespace sandbox {
 namespace {
@@ -22,38 +23,6 @@ JsonArray gameList(const Deployment& deployment, int port)
                              {"serverip", kLoopback},
                              {"port", std::to_string(port)}});
     return games;
-}
-
-JsonArray peopleList(const std::vector<const Account*>& accounts)
-{
-    JsonArray people;
-    for (const Account* account : accounts)
-        people.add(JsonObject{{"uid", std::to_string(account->id)},
-                              {"puid", std::to_string(account->id)},
-                              {"nickname", account->nick},
-                              {"gold", std::to_string(account->gold)},
-                              {"avatar", account->avatar}});
-    return people;
-}
-
-void addFriendCalls(WebApi& api, House& house)
-{
-    api.add("getListFriend", kSignedIn,
-            [&](const WebCall& call) { return success(peopleList(house.friends.of(*call.caller))); });
-    api.add("getlistaddfriendmessage", kSignedIn,
-            [&](const WebCall& call) { return success(peopleList(house.friends.waitingFor(*call.caller))); });
-    api.add("sendaddfriend", kSignedIn, [&](const WebCall& call) {
-        const Account* target = house.accounts.find(leadingNumber(call["targetuid"]));
-        if (!target || target == call.caller)
-            return failure(kNoSuchPlayer);
-        house.friends.ask(*call.caller, *target);
-        return success(JsonArray{}, "Đã gửi lời mời kết bạn.");
-    });
-    api.add("answeraddfriendmessage", kSignedIn, [&](const WebCall& call) {
-        return house.friends.answer(*call.caller, leadingNumber(call["targetuid"]), call["accept"] == "1")
-                   ? success(JsonArray{}, "Đã trả lời lời mời kết bạn.")
-                   : failure("Lời mời kết bạn không còn nữa.");
-    });
 }
 
 void addMailCalls(WebApi& api, House& house)
@@ -90,7 +59,7 @@ void addHallCalls(WebApi& api, House& house, const Deployment& deployment)
         // In the hall the caller is on no game server, yet is online.
         return success(house.users.size() + (house.users.contains(call.caller->id) ? 0 : 1));
     });
-    addFriendCalls(api, house);
+    addFriendCalls(api, house, deployment);
     addMailCalls(api, house);
 }
 

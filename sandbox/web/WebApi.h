@@ -30,6 +30,8 @@ public:
     /// Calls that are still signed with the account's previous token get `statusOfOld`.
     std::string issueToken(const Account& account, WebStatus statusOfOld);
     void expireToken(const Account& account);
+    /// Whether the account has signed in during this run.
+    bool hasSession(int accountId) const { return tokens_.contains(accountId); }
 
 private:
     struct Route {

@@ -2,8 +2,10 @@
 
 #include "base/Log.h"
 #include "sandbox/support/PictureType.h"
+#include "sandbox/web/GuildCalls.h"
 #include "sandbox/web/HallCalls.h"
 #include "sandbox/web/Pages.h"
+#include "sandbox/web/TopCalls.h"
 
 namespace sandbox {
 namespace {
@@ -41,6 +43,8 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
+    addGuildCalls(api_, house);
+    addTopCalls(api_, house);
     OwnPages ownPages = topUpCalls_.ownPages();
     ownPages["LichSuGold"] = [this](const Account& caller) { return profileCalls_.personalLink("LichSuGold", caller); };
     addPageCalls(

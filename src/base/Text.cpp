@@ -66,6 +66,21 @@ std::string_view cut(std::string_view text, std::size_t maxBytes)
     return text.substr(0, maxBytes);
 }
 
+std::string shorten(std::string_view text, std::size_t maxBytes)
+{
+    return text.size() > maxBytes ? std::string(cut(text, maxBytes)) + "..." : std::string(text);
+}
+
+std::string firstLetters(std::string_view text, std::size_t count)
+{
+    std::size_t end = 0;
+    for (std::size_t letters = 0; end < text.size(); ++end) {
+        if (!isContinuation(text[end]) && letters++ == count)
+            break;
+    }
+    return std::string(text.substr(0, end));
+}
+
 std::string escapeHtml(std::string_view text)
 {
     std::string result;

@@ -29,6 +29,11 @@ std::string fill(std::string_view pattern, const Values&... values)
 
 /// The longest start of `text` that has at most `maxBytes` bytes and does not end inside a character.
 std::string_view cut(std::string_view text, std::size_t maxBytes);
+/// A text of more than `maxBytes` bytes cut there, backed off to a whole letter, with "..." after it. A shorter text
+/// stays as it is.
+std::string shorten(std::string_view text, std::size_t maxBytes);
+/// The first `count` letters of `text`, and all of it when it has no more.
+std::string firstLetters(std::string_view text, std::size_t count);
 
 /// 1234567 with '.' gives "1.234.567".
 std::string groupDigits(long long value, char separator);

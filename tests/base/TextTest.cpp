@@ -18,6 +18,30 @@ TEST(Text, NeverSplitsACharacter)
     EXPECT_EQ(text::decodeUtf8("a\xE1\xBA!\x80\xC0\x80"), U"a\uFFFD!\uFFFD\uFFFD");
 }
 
+TEST(Text, ShortensAtWholeLetters)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t maxBytes;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"abcdefghijkl", 12, "abcdefghijkl"},     // at the limit: whole, no dots
+        {"abcdefghijklm", 12, "abcdefghijkl..."}, // one byte over
+        {"Nguyễn Văn", 13, "Nguyễn Văn"},         // 13 bytes of 10 letters
+        {"Nguyễn Văn", 11, "Nguyễn V..."},        // the limit falls inside "ă"
+        {"Nguyễn Văn", 5, "Nguy..."},             // and inside "ễ"
+        {"Trần Thị Ánh", 6, "Trần..."},
+        {"", 0, ""},
+    };
+    for (const auto& [name, maxBytes, shown] : cases)
+        EXPECT_EQ(text::shorten(name, maxBytes), shown) << name;
+
+    EXPECT_EQ(text::firstLetters("Đặng Ánh", 3), "Đặn");
+    EXPECT_EQ(text::firstLetters("Đặng", 9), "Đặng");
+    EXPECT_EQ(text::firstLetters("Đặng", 0), "");
+}
+
 TEST(Text, EscapesWhatAPageWouldReadAsMarkup)
 {
     EXPECT_EQ(text::escapeHtml(R"(<b a="1">Tôm & cá</b>)"), "&lt;b a=&quot;1&quot;&gt;Tôm &amp; cá&lt;/b&gt;");

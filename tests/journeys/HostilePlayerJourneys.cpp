@@ -206,7 +206,15 @@ std::vector<Place> everyScreen()
         {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
     places.push_back(
         {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
-    return places;
+    places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
+    places.push_back(
+        {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
+    places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
+                          openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
+                      }});
+        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] {
+        openDialog(dialogs::FriendRequests{}); }});
+        return places;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, HostilePlayer, testing::ValuesIn(hostileRuns(everyScreen())), nameOfRun);

@@ -188,6 +188,29 @@ TEST_F(WebService, CarriesFriendRequestsAndMail)
     EXPECT_EQ(an.call("messages")["data"].size(), 0U);
 }
 
+TEST_F(WebService, TellsWhereEachFriendIsAndRefusesARequestBetweenFriends)
+{
+    Person& an = person("an");
+    player("binh");
+    person("chi");
+    sandbox->addAccount("dung", "hoasen77");
+    for (const char* name : {"binh", "chi", "dung"}) {
+        sandbox->askFriend(name, "an");
+        an.call("answeraddfriendmessage", fmt::format("targetuid={}&accept=1&", sandbox->account(name).id));
+    }
+    std::map<std::string, std::string> where;
+    const JsonDocument friends = an.call("getListFriend");
+    for (const JsonReader& friendOf : friends["data"].elements())
+        where[friendOf["nickname"].asString()] = friendOf["status"].asString() + " " + friendOf["gamename"].asString();
+    EXPECT_EQ(where["binh"], "online Tiến Lên") << "in a game's lobby";
+    EXPECT_EQ(where["chi"], "online ") << "in the hall";
+    EXPECT_EQ(where["dung"], "offline ");
+
+    const JsonDocument again = an.call("sendaddfriend", fmt::format("targetuid={}&", sandbox->account("chi").id));
+    EXPECT_EQ(again["status"].asInt(), 0);
+    EXPECT_EQ(an.call("getlistaddfriendmessage")["data"].size(), 0U);
+}
+
 TEST_F(WebService, TakesEachPhoneCardOnceAndListsItInItsOwnersHistory)
 {
     const PhoneCard& card = phoneCards()[2];

@@ -4,7 +4,7 @@ from assetbuild import add_picture
 from kit import controls as c
 from kit import palette as p
 from kit.shapes import drum
-from kit.svg import around, at, box, centred, circle, ellipse, mirrored, path, ring, stroke
+from kit.svg import around, at, box, centred, circle, ellipse, icon, mirrored, path, ring, stroke
 
 SIDE = 110
 FAIR, WARM, TANNED = "#ffdcb8", "#f3c193", "#dba070"
@@ -116,9 +116,25 @@ MASKS = {
     "matna5.jpg": opera_mask(p.BACK, c.AZURE, p.YELLOW),
 }
 
+def emblem(ground, shield, symbol):
+    """A guild's banner: a shield with its sign, over a coloured ground."""
+    outline = "M0-44L36-32Q38 14 0 46Q-38 14-36-32Z"
+    return (box(SIDE, SIDE, ground) + drum(58, 0.13) + path(outline, shield, stroke=p.GOLD, stroke_width=3)
+            + path("M0-36L28-27Q29 9 0 36Z", p.WHITE, opacity=0.1) + icon(symbol, 46, p.GOLD_LIGHT, y=-2))
+
+
+EMBLEMS = {
+    "guild_1.png": emblem(c.WINE, "#a3161f", "local_fire_department"),
+    "guild_2.png": emblem(p.JADE, "#1f6e4a", "spa"),
+    "guild_3.png": emblem(p.SKY, "#23408e", "pets"),
+    "guild_4.png": emblem(p.PLUM, "#5a2f7c", "landscape"),
+}
+
 add_picture("ava_default.png", centred(SIDE, SIDE, portrait(p.JADE, WARM, "#8f1c28", short_hair(BLACK_HAIR),
                                                             conical_hat())), sheet=c.COMMON_SHEET)
 for number, drawing in enumerate(PORTRAITS, 1):
     add_served(f"{number}.png", drawing)
 for file_name, drawing in MASKS.items():
+    add_served(file_name, drawing)
+for file_name, drawing in EMBLEMS.items():
     add_served(file_name, drawing)

@@ -89,6 +89,10 @@ struct PlayerProfile {
 struct Friends {
     int tag = DialogTag::Friends;
 };
+/// `ListAddFriendDialog`: the friend requests that wait for an answer.
+struct FriendRequests {
+    int tag = DialogTag::FriendRequests;
+};
 /// `ListMailDialog`
 struct Mailbox {
     int tag = DialogTag::Mailbox;

@@ -12,6 +12,7 @@ constexpr int TopUp = 1035;
 constexpr int GoldTransfer = 1035;
 constexpr int RewardExchange = 1036;
 constexpr int TopLists = 1037;
+constexpr int FriendRequests = 1038;
 constexpr int SendMessage = 1039;
 constexpr int CreatePassword = 1040;
 constexpr int EnterPassword = 1041;

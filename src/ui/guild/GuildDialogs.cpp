@@ -1,8 +1,13 @@
 #include "ui/guild/GuildDialogs.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/guild/InfoBangOther.h"
 
 void registerGuildDialogs(DialogRegistry& registry)
 {
     // One line a dialog, each under the request that opens it.
-    (void)registry;
+    registry.add<dialogs::OtherGuild>([](const auto& request) {
+        auto* card = make<InfoBangOther>(request.guildId);
+        card->setName("InfoBangOther");
+        return card;
+    });
 }

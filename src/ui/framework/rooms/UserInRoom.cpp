@@ -2,6 +2,7 @@
 
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/Money.h"
+#include "ui/framework/panes/ProfilePopup.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/AccountModels.h"
 
@@ -71,20 +72,11 @@ void UserInRoom::requestProfile(long long userId)
     playClick();
     if (openedDialog(DialogTag::PlayerProfile) || isOwnUser(userId))
         return;
-    app().showLoading();
-    WebServiceManager::getInstance()->getUserInfo(std::to_string(userId));
+    ::requestProfile(std::to_string(userId));
 }
 
 void UserInRoom::onWebserviceSuccess(const std::string& api, WebReply* reply)
 {
-    const UserInfo* info = Api::kUserInfo.match(api, reply);
-    if (!info || info->getStatus() == WebStatus::kTokenExpired)
-        return; // the call is made again with a new token
-    if (!info->succeeded())
-        return app().hideLoading();
-    stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
-    if (app().ownUser && info->getUID() == std::to_string(app().ownUser->id))
-        return;
-    openDialog(dialogs::PlayerProfile::of(*info, true));
-    app().hideLoading();
+    if (const UserInfo* info = Api::kUserInfo.match(api, reply))
+        openProfile(*info, ProfilePlace::kTable);
 }

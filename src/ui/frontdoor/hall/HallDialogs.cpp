@@ -14,7 +14,7 @@ constexpr std::string_view kGuildPages[] = {"InfoFriend",       "InfoBangOther",
 
 // Tags of what the wallet, social and guild dialogs open over themselves.
 constexpr int kGuildPopup = 1114;
-constexpr int kPopups[] = {1038, 2016, 1040, 1041, 2105, 2106, 2107, DialogTag::PlayerProfile};
+constexpr int kPopups[] = {DialogTag::FriendRequests, 2016, 1040, 1041, 2105, 2106, 2107, DialogTag::PlayerProfile};
 
 constexpr int kPlainDialogs[] = {DialogTag::Notices,    DialogTag::HallEvents, DialogTag::HallGuide,
                                  DialogTag::OwnProfile, DialogTag::TopUp,      DialogTag::RewardExchange,

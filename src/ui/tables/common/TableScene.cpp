@@ -7,6 +7,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/framework/panes/ProfilePopup.h"
 #include "ui/framework/widgets/TournamentClock.h"
 #include "ui/tables/common/BatteryIndicator.h"
 #include "ui/tables/common/TopPanelTLMN.h"
@@ -233,14 +234,8 @@ void TableScene::onWebserviceSuccess(const std::string& api, WebReply* reply)
         if (topUp->succeeded())
             sendToServer(SystemMessageFactory::getMessageRequestUpdateGold());
     }
-    if (const UserInfo* profile = Api::kUserInfo.match(api, reply)) {
-        hideLoading();
-        if (!profile->succeeded())
-            return;
-        stage().scene()->removeChildByTag(DialogTag::PlayerProfile);
-        if (CoreUtils::stringToInt64(profile->getUID()) != ownUserId())
-            openDialog(dialogs::PlayerProfile::of(*profile, true));
-    }
+    if (const UserInfo* profile = Api::kUserInfo.match(api, reply))
+        openProfile(*profile, ProfilePlace::kTable);
 }
 
 void TableScene::askForProfile(long long userId)
@@ -322,7 +317,10 @@ bool TableScene::closeNotice()
 
 bool TableScene::closeDialogs()
 {
-    bool closed = removeTagged(*stage().scene(), DialogTag::PlayerProfile);
+    // A player's card, and the transfer or message that it opened over the table.
+    bool closed = false;
+    for (const int tag : {DialogTag::TransferTo, DialogTag::SendMessage, DialogTag::PlayerProfile})
+        closed |= removeTagged(*stage().scene(), tag);
     for (const int tag : {DialogTag::LeaveTable, DialogTag::ResultBoard, DialogTag::TopUp})
         closed |= removeTagged(*this, tag);
     for (const int tag : style_.gameDialogs)
