@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Boost 1.74 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(pugixml REQUIRED)
+# Loaded at run time, on the first request or after the first frame; only its header is used here.
 find_package(CURL REQUIRED)
 find_package(GIF REQUIRED)
 find_package(PNG REQUIRED)

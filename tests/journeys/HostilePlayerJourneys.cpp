@@ -212,9 +212,9 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
                           openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
                       }});
-        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] {
-        openDialog(dialogs::FriendRequests{}); }});
-        return places;
+    places.push_back(
+        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
+    return places;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, HostilePlayer, testing::ValuesIn(hostileRuns(everyScreen())), nameOfRun);

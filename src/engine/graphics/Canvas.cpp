@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -46,6 +47,43 @@ std::array<float, 4> cuts(float length, float first, float last)
 {
     const float shrink = first + last > length ? length / (first + last) : 1;
     return {0, first * shrink, length - last * shrink, length};
+}
+
+/// A fan that fills less of the rectangle around it than this is covered in bands of it.
+constexpr float kLeastFilled = 0.75F;
+constexpr int kBands = 4;
+
+/// The surface of a fan of points that go round in order.
+float surfaceOf(std::span<const Vertex> corners)
+{
+    float twice = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 one = corners[i].position;
+        const Vec2 next = corners[(i + 1) % corners.size()].position;
+        twice += one.x * next.y - next.x * one.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+/// How far across a convex fan reaches between two heights: its points between them and where its sides cross them.
+std::pair<float, float> spanBetween(std::span<const Vertex> corners, float low, float high)
+{
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    const auto take = [&](float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 one = corners[i].position;
+        const Vec2 next = corners[(i + 1) % corners.size()].position;
+        if (one.y >= low && one.y <= high)
+            take(one.x);
+        for (const float y : {low, high})
+            if ((one.y - y) * (next.y - y) < 0)
+                take(one.x + (next.x - one.x) * (y - one.y) / (next.y - one.y));
+    }
+    return {left, right};
 }
 
 Rect unitedUnlessEmpty(const Rect& one, const Rect& other)
@@ -99,8 +137,20 @@ void Canvas::cover(std::span<const Vertex> corners)
         area = area.united({corner.position, {}});
     const Rect shown = area.intersection(clip_);
     covered_ = unitedUnlessEmpty(covered_, shown);
-    if (parts_ && !shown.empty())
+    if (!parts_ || shown.empty())
+        return;
+    if (surfaceOf(corners) > kLeastFilled * area.size.width * area.size.height) {
         parts_->push_back(shown);
+        return;
+    }
+    // A turned piece fills little of the rectangle around it, so it is covered by bands that follow its sides.
+    for (int band = 0; band < kBands; ++band) {
+        const float low = area.bottom() + area.size.height * static_cast<float>(band) / kBands;
+        const float high = area.bottom() + area.size.height * static_cast<float>(band + 1) / kBands;
+        const auto [left, right] = spanBetween(corners, low, high);
+        if (const Rect part = Rect(left, low, right - left, high - low).intersection(clip_); !part.empty())
+            parts_->push_back(part);
+    }
 }
 
 bool Canvas::shows(const Rect& rect) const

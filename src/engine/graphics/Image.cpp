@@ -90,6 +90,20 @@ std::optional<Size> Image::measure(std::string_view bytes)
     return isAcceptable(size) ? std::optional(size) : std::nullopt;
 }
 
+bool Image::declaresOpaque(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xD8"sv))
+        return true;
+    constexpr std::size_t kColourTypeAt = 25;
+    constexpr std::uint32_t kGrey = 0, kColour = 2;
+    if (!bytes.starts_with("\x89PNG\r\n\x1a\n"sv) || bytes.size() <= kColourTypeAt)
+        return false;
+    const std::uint32_t type = byteAt(bytes, kColourTypeAt);
+    // A transparent colour comes before the pixels.
+    const std::string_view header = bytes.substr(0, bytes.find("IDAT"));
+    return (type == kGrey || type == kColour) && header.find("tRNS") == std::string_view::npos;
+}
+
 std::optional<Image> Image::decode(std::string_view bytes)
 {
     if (!measure(bytes))

@@ -17,6 +17,9 @@ struct Image {
 
     /// The size in pixels of a PNG, JPEG, GIF or BMP, from its header alone. Nothing if it is none or too large.
     static std::optional<Size> measure(std::string_view bytes);
+    /// Whether every pixel is opaque by the header alone: a JPEG, or a PNG without an alpha channel or a transparent
+    /// colour.
+    static bool declaresOpaque(std::string_view bytes);
     /// Decodes by content. Nothing for what `measure` refuses and for damaged data.
     static std::optional<Image> decode(std::string_view bytes);
     /// Copies `width * height` pixels of four bytes each.

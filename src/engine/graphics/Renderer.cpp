@@ -7,6 +7,7 @@
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,31 @@ std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
     for (Batch& batch : batches)
         batch.cropTo(part);
     return batches;
+}
+
+/// The whole pixels that a fan fills with opaque colours, if it is an upright rectangle.
+std::optional<Rect> filledBy(std::span<const Vertex> corners)
+{
+    if (corners.size() != 4)
+        return {};
+    Rect around(corners.front().position, {});
+    for (const Vertex& corner : corners) {
+        if (corner.color.a != SDL_ALPHA_OPAQUE)
+            return {};
+        around = around.united({corner.position, {}});
+    }
+    for (const Vertex& corner : corners) {
+        const Vec2 at = corner.position;
+        if ((at.x != around.left() && at.x != around.right()) || (at.y != around.bottom() && at.y != around.top()))
+            return {};
+    }
+    const float left = std::ceil(around.left());
+    const float bottom = std::ceil(around.bottom());
+    const float right = std::floor(around.right());
+    const float top = std::floor(around.top());
+    if (right <= left || top <= bottom)
+        return {};
+    return Rect(left, bottom, right - left, top - bottom);
 }
 
 bool isVideoDriver(std::string_view name)
@@ -125,6 +151,7 @@ void Renderer::beginFrame(LatePictures late)
     cutOuts_.beginFrame();
     batchCount_ = 0;
     missed_ = {};
+    filled_.clear();
     framesBatches_ = 0;
     recording_ = &frame_;
 }
@@ -142,6 +169,9 @@ void Renderer::addFan(const Texture& texture, int level, std::span<const Vertex>
     }
     if (!stored.handle)
         return;
+    if (const auto filled =
+            stored.level == 0 && texture.isOpaque() && recording_ == &frame_ ? filledBy(corners) : std::nullopt)
+        filled_.push_back(filled->intersection(batch_.clip));
     const Size covered = texture.coveredBy(stored.level);
     addFan(stored.handle, stored.edition,
            {texture.size().width / covered.width, texture.size().height / covered.height}, corners);
@@ -278,9 +308,13 @@ void Renderer::endFrame(const Damage& damage)
     for (const Rect& drawn : drawnAreas_) {
         const SDL_Rect pixels = wholePixels(drawn);
         SDL_RenderSetClipRect(device_.get(), &pixels);
-        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(device_.get(), &pixels);
+        // Under an opaque picture, such as a screen's backdrop, nothing is seen of what was there before.
+        if (std::ranges::none_of(filled_,
+                                 [&drawn](const Rect& filled) { return filled.intersection(drawn) == drawn; })) {
+            SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRect(device_.get(), &pixels);
+        }
         for (std::size_t batch = 0; batch < batches.size(); ++batch) {
             if (!areas[batch].intersects(drawn))
                 continue;

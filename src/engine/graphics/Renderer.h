@@ -89,6 +89,8 @@ private:
     std::vector<Rect> batchAreas_;
     std::vector<Batch>* recording_ = nullptr;
     Damage missed_;
+    /// Whole pixels that an opaque picture of the frame fills, which hide what lies beneath.
+    std::vector<Rect> filled_;
     std::vector<Rect> drawnAreas_;
     int batchCount_ = 0;
 };

@@ -61,7 +61,7 @@ std::shared_ptr<Texture> Texture::fromFile(std::string name, std::string bytes)
 }
 
 Texture::Texture(std::string name, std::string bytes, Size size)
-    : name_(std::move(name)), bytes_(std::move(bytes)), size_(size)
+    : name_(std::move(name)), bytes_(std::move(bytes)), size_(size), opaque_(Image::declaresOpaque(bytes_))
 {}
 
 Texture::Texture(Image image) : image_(std::move(image)), size_(image_.width, image_.height) {}

@@ -23,6 +23,8 @@ public:
 
     const std::string& name() const { return name_; }
     bool isFile() const { return !bytes_.empty(); }
+    /// Every pixel of it, as its file says.
+    bool isOpaque() const { return opaque_; }
     /// In pixels.
     Size size() const { return size_; }
     /// The part of the texture's own pixels that a level covers. A little more than all, where a side is odd.
@@ -35,6 +37,7 @@ private:
     std::string bytes_;
     Image image_;
     Size size_;
+    bool opaque_ = false;
 };
 
 void logUnusableImage(std::string_view name);

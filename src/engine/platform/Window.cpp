@@ -7,6 +7,7 @@
 #include "engine/platform/MesaLeaks.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Audio.h"
+#include "engine/services/HttpClient.h"
 
 #include <SDL2/SDL.h>
 
@@ -160,8 +161,11 @@ void Window::run()
         handleEvents();
         stage().frame();
         framesUndrawn = drawIfChanged() ? 0 : std::min(framesUndrawn + 1, kFramesUntilStill);
-        if (std::exchange(isFirstFrame, false))
-            Audio::getInstance()->openDevice(); // can be slow, so the user gets a picture first
+        // Each can be slow, so the user gets a picture first.
+        if (std::exchange(isFirstFrame, false)) {
+            HttpClient::getInstance()->loadLibraryAhead();
+            Audio::getInstance()->openDevice();
+        }
         due = std::max(due + frameTime(framesUndrawn), std::chrono::steady_clock::now());
         awaitFrame(due);
     }

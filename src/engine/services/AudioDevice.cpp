@@ -1,9 +1,9 @@
 #include "engine/services/AudioDevice.h"
 
 #include "base/Log.h"
+#include "engine/services/LoadedLibrary.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_loadso.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
@@ -28,8 +28,7 @@ SDL_RWops* openBytes(const Sound& sound)
 }
 
 /// The mixer library and the decoders that it brings take a while to load, so it is loaded on the audio thread, once
-/// the window shows its first frame, rather than with the program. It then stays: the decoders keep caches in their
-/// globals, which would look like leaks once unloaded.
+/// the window shows its first frame.
 class MixerLibrary {
 public:
     static const MixerLibrary& get()
@@ -38,7 +37,7 @@ public:
         return library;
     }
 
-    explicit operator bool() const { return handle_ != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(library_); }
 
     decltype(&Mix_OpenAudio) openAudio = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
@@ -57,9 +56,9 @@ public:
     decltype(&Mix_HaltMusic) haltMusic = nullptr;
 
 private:
-    MixerLibrary() : handle_(SDL_LoadObject("libSDL2_mixer-2.0.so.0"))
+    MixerLibrary()
     {
-        const bool complete = handle_ && resolve(openAudio, "Mix_OpenAudio") && resolve(closeAudio, "Mix_CloseAudio") &&
+        const bool complete = resolve(openAudio, "Mix_OpenAudio") && resolve(closeAudio, "Mix_CloseAudio") &&
                               resolve(quit, "Mix_Quit") && resolve(allocateChannels, "Mix_AllocateChannels") &&
                               resolve(loadWav, "Mix_LoadWAV_RW") && resolve(freeChunk, "Mix_FreeChunk") &&
                               resolve(playChannel, "Mix_PlayChannelTimed") && resolve(haltChannel, "Mix_HaltChannel") &&
@@ -67,20 +66,17 @@ private:
                               resolve(playMusic, "Mix_PlayMusic") && resolve(pauseMusic, "Mix_PauseMusic") &&
                               resolve(resumeMusic, "Mix_ResumeMusic") && resolve(volumeMusic, "Mix_VolumeMusic") &&
                               resolve(haltMusic, "Mix_HaltMusic");
-        if (!complete) {
+        if (!complete)
             logs::error("No sound: {}", SDL_GetError());
-            handle_ = nullptr;
-        }
     }
 
     template <class Function>
     bool resolve(Function& function, const char* name)
     {
-        function = reinterpret_cast<Function>(SDL_LoadFunction(handle_, name));
-        return function != nullptr;
+        return library_.resolve(function, name);
     }
 
-    void* handle_;
+    LoadedLibrary library_{"libSDL2_mixer-2.0.so.0"};
 };
 
 } // namespace

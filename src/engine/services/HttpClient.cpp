@@ -1,8 +1,12 @@
 #include "engine/services/HttpClient.h"
 
+#include "base/Log.h"
+
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Files.h"
+#include "engine/services/LoadedLibrary.h"
 
+#include <SDL2/SDL_error.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -59,6 +63,59 @@ std::string hostsWithoutProxy()
     return hosts == "*" ? hosts : "localhost,127.0.0.1,::1," + hosts;
 }
 
+/// libcurl and the TLS and other libraries that it brings take a while to load and start, so the program does not
+/// link it: it is loaded with the first request, or once the window shows its first frame.
+struct CurlLibrary {
+    static const CurlLibrary& get()
+    {
+        static const CurlLibrary library;
+        return library;
+    }
+
+    explicit operator bool() const { return complete; }
+
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_wait) multiWait = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    bool complete = false;
+
+private:
+    CurlLibrary()
+    {
+        LoadedLibrary library("libcurl.so.4");
+        decltype(&curl_global_init) globalInit = nullptr;
+        complete =
+            library.resolve(globalInit, "curl_global_init") && library.resolve(multiInit, "curl_multi_init") &&
+            library.resolve(multiCleanup, "curl_multi_cleanup") &&
+            library.resolve(multiPerform, "curl_multi_perform") && library.resolve(multiWait, "curl_multi_wait") &&
+            library.resolve(multiInfoRead, "curl_multi_info_read") &&
+            library.resolve(multiAddHandle, "curl_multi_add_handle") &&
+            library.resolve(multiRemoveHandle, "curl_multi_remove_handle") &&
+            library.resolve(easyInit, "curl_easy_init") && library.resolve(easyCleanup, "curl_easy_cleanup") &&
+            library.resolve(easySetopt, "curl_easy_setopt") && library.resolve(easyGetinfo, "curl_easy_getinfo") &&
+            library.resolve(easyStrerror, "curl_easy_strerror") && library.resolve(slistAppend, "curl_slist_append") &&
+            library.resolve(slistFreeAll, "curl_slist_free_all") && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!complete)
+            logs::error("No HTTP: {}", SDL_GetError());
+    }
+};
+
+const CurlLibrary& curl()
+{
+    return CurlLibrary::get();
+}
+
 } // namespace
 
 /// The connections. Made with the first request, because setting up TLS takes a while.
@@ -71,13 +128,13 @@ public:
         int running = 0;
         int ready = 1;
         for (int round = 0; round < kMaxRoundsPerPoll && ready > 0; ++round) {
-            curl_multi_perform(handle(), &running);
-            curl_multi_wait(handle(), nullptr, 0, 0, &ready);
+            curl().multiPerform(handle(), &running);
+            curl().multiWait(handle(), nullptr, 0, 0, &ready);
         }
     }
 
 private:
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl().multiInit(), curl().multiCleanup};
 };
 
 class HttpClient::Transfer {
@@ -92,7 +149,7 @@ public:
     ~Transfer()
     {
         if (multi_)
-            curl_multi_remove_handle(multi_, easy_.get());
+            curl().multiRemoveHandle(multi_, easy_.get());
     }
 
     void storeIn(const std::filesystem::path& file, Progress onProgress)
@@ -107,10 +164,12 @@ public:
             return fail(HttpFailure::BadRequest, "Not a valid http or https request");
         if (file_ && !file_->ok())
             return fail(HttpFailure::File, "Cannot create the file");
-        easy_.reset(curl_easy_init());
+        if (!multi)
+            return fail(HttpFailure::Network, "No HTTP library");
+        easy_.reset(curl().easyInit());
         configureConnection();
         configureMessage();
-        if (curl_multi_add_handle(multi, easy_.get()) != CURLM_OK)
+        if (curl().multiAddHandle(multi, easy_.get()) != CURLM_OK)
             return fail(HttpFailure::Network, "Cannot start the request");
         multi_ = multi;
     }
@@ -123,7 +182,7 @@ public:
         finished_ = true;
         response_.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
         if (result != CURLE_OK)
-            fail(classify(result), errorText_[0] ? errorText_.data() : curl_easy_strerror(result));
+            fail(classify(result), errorText_[0] ? errorText_.data() : curl().easyStrerror(result));
         else if (!hasGoodStatus())
             fail(HttpFailure::Status, fmt::format("The server answered {}", response_.status));
         else if (file_ && !file_->commit())
@@ -156,14 +215,14 @@ private:
     template <class T>
     void set(CURLoption option, T value)
     {
-        curl_easy_setopt(easy_.get(), option, value);
+        curl().easySetopt(easy_.get(), option, value);
     }
 
     template <class T>
     T info(CURLINFO what) const
     {
         T value{};
-        curl_easy_getinfo(easy_.get(), what, &value);
+        curl().easyGetinfo(easy_.get(), what, &value);
         return value;
     }
 
@@ -195,7 +254,7 @@ private:
     void configureMessage()
     {
         for (const std::string& line : exactHeaderLines(request_.headers))
-            headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+            headers_.reset(curl().slistAppend(headers_.release(), line.c_str()));
         set(CURLOPT_HTTPHEADER, headers_.get());
         if (request_.method == HttpMethod::Post) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
@@ -254,8 +313,8 @@ private:
     SteadyClock::time_point lastHeard_;
 
     std::array<char, CURL_ERROR_SIZE> errorText_{};
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl().slistFreeAll};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl().easyCleanup};
     CURLM* multi_ = nullptr;
 };
 
@@ -277,11 +336,17 @@ void HttpClient::download(Download download, Callback onDone)
     start(std::move(transfer));
 }
 
+void HttpClient::loadLibraryAhead()
+{
+    if (!pool_ && !loader_.joinable())
+        loader_ = std::jthread([] { curl(); });
+}
+
 void HttpClient::start(std::unique_ptr<Transfer> transfer)
 {
-    if (!pool_)
+    if (!pool_ && curl())
         pool_ = std::make_unique<Pool>();
-    transfer->start(pool_->handle());
+    transfer->start(pool_ ? pool_->handle() : nullptr);
     transfers_.push_back(std::move(transfer));
 }
 
@@ -289,12 +354,14 @@ void HttpClient::poll()
 {
     if (!busy() || std::exchange(polling_, true))
         return;
-    pool_->perform();
-    int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(pool_->handle(), &queued))
-        for (const auto& transfer : transfers_)
-            if (transfer->uses(message->easy_handle))
-                transfer->finish(message->data.result);
+    if (pool_) {
+        pool_->perform();
+        int queued = 0;
+        while (const CURLMsg* message = curl().multiInfoRead(pool_->handle(), &queued))
+            for (const auto& transfer : transfers_)
+                if (transfer->uses(message->easy_handle))
+                    transfer->finish(message->data.result);
+    }
 
     // What the callbacks send is appended, and waits for the next poll.
     for (std::size_t i = 0, count = transfers_.size(); i < count; ++i) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -75,6 +76,10 @@ public:
     void send(HttpRequest request, Callback onDone);
     void download(Download download, Callback onDone);
 
+    /// Loads the HTTP library on a thread of its own, if no request has done so yet. The window calls it once it shows
+    /// its first frame; a request sent meanwhile waits for the library.
+    void loadLibraryAhead();
+
     /// Moves every transfer on without waiting. The frame loop calls it.
     void poll();
     /// Whether a callback is still to come.
@@ -90,6 +95,7 @@ private:
     std::unique_ptr<Pool> pool_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     bool polling_ = false;
+    std::jthread loader_;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
 
+#include <png.h>
+
 using namespace engine;
 
 namespace {
@@ -294,6 +296,57 @@ TEST_P(DrawingOn, AFrameIsDrawnOnlyWhereItChanged)
     }
     EXPECT_FALSE(before.pixels == this->window().screenshot().pixels);
     EXPECT_TRUE(this->window().renderer().drawnAreas().empty());
+}
+
+/// A turned piece of a node that is covered in parts is drawn again in bands along its sides, not in all of the
+/// rectangle around it.
+TEST_F(Drawing, ATurnedPieceIsDrawnAgainCloseToItsSides)
+{
+    struct Turned : Node {
+        void setUp() override { setCoveredInParts(true); }
+        void draw(Canvas& canvas) override { canvas.drawPicture(picture, {-100, -100, 200, 200}); }
+        Picture picture = pictureOf({"rg", "by"}, 50);
+    };
+    box(scene, colors::kWhite, {0, 0, 1136, 640});
+    auto* turned = scene->add<Turned>({.at = {300, 300}});
+    turned->setRotation(30);
+    window().screenshot();
+
+    turned->setRotation(45);
+    const Image drawn = window().screenshot();
+    // The corners of the rectangle around it, which it never reaches.
+    for (const Vec2 corner : {Vec2(172, 172), Vec2(428, 172), Vec2(172, 428), Vec2(428, 428)})
+        for (const Rect& area : window().renderer().drawnAreas())
+            EXPECT_FALSE(area.contains({corner.x, drawn.height - corner.y})) << testing::PrintToString(area);
+    stage().invalidate();
+    EXPECT_TRUE(drawn.pixels == window().screenshot().pixels);
+}
+
+/// Nothing of the last frame shows through a translucent picture, and an opaque one hides it.
+TEST_F(Drawing, AChangeOverAPictureFileIsDrawnAsTheWholeFrameWouldBe)
+{
+    const auto fileOf = [this](const char* name, png_uint_32 format, std::vector<std::uint8_t> pixels) {
+        png_image png{};
+        png.version = PNG_IMAGE_VERSION;
+        png.width = 1;
+        png.height = 1;
+        png.format = format;
+        std::vector<char> file(1024);
+        png_alloc_size_t length = file.size();
+        EXPECT_TRUE(png_image_write_to_memory(&png, file.data(), &length, 0, pixels.data(), 0, nullptr));
+        home().addAsset(name, {file.data(), length});
+        return Picture(name);
+    };
+    scene->add<Sprite>(cornerAt(0, 0), fileOf("opaque.png", PNG_FORMAT_RGB, {0, 0, 255}))->setScale(300);
+    scene->add<Sprite>(cornerAt(300, 0), fileOf("translucent.png", PNG_FORMAT_RGBA, {0, 255, 0, 100}))->setScale(300);
+    Node* mover = box(scene, colors::kRed, {10, 10, 20, 20}, 1);
+    window().screenshot();
+    for (const float x : {100, 400, 500, 120}) {
+        mover->setPosition(x, 50);
+        const Image drawn = window().screenshot();
+        stage().invalidate();
+        EXPECT_TRUE(drawn.pixels == window().screenshot().pixels) << x;
+    }
 }
 
 TEST_F(Drawing, ParticlesFarApartAreDrawnEachWhereItWas)

@@ -56,6 +56,7 @@ TEST(PngDecoding, EveryKindOfPixelComesOutAsStraightRgba)
         {PNG_FORMAT_GA, {255, 255, 0, 0}},
     };
     const std::vector<std::vector<Color>> expected{{kRed, halfRed}, {kRed, kBlue}, {kWhite, kBlack}, {kWhite, kClear}};
+    const std::vector<bool> opaque{false, true, true, false};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         png_image png{};
         png.version = PNG_IMAGE_VERSION;
@@ -71,7 +72,16 @@ TEST(PngDecoding, EveryKindOfPixelComesOutAsStraightRgba)
         ASSERT_TRUE(image) << i;
         EXPECT_EQ(image->pixels, expected[i]) << i;
         EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2))) << i;
+        EXPECT_EQ(Image::declaresOpaque(bytes), opaque[i]) << i;
+        if (opaque[i]) { // a transparent colour, after the header
+            constexpr std::size_t kAfterHeader = 33;
+            const std::string transparent = std::string(bytes.substr(0, kAfterHeader)) +
+                                            std::string("\0\0\0\6tRNS\0\0\0\0\0\0\0\0\0\0", 18) +
+                                            std::string(bytes.substr(kAfterHeader));
+            EXPECT_FALSE(Image::declaresOpaque(transparent)) << i;
+        }
     }
+    EXPECT_FALSE(Image::declaresOpaque("\x89PNG\r\n\x1a\n"));
 }
 
 TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
@@ -81,6 +91,7 @@ TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
     const auto decodedSize = [&] { return Picture::fromBytes(Files::getInstance()->read(file).value()).size(); };
     ASSERT_EQ(IMG_SaveJPG(surfaceOver(image).get(), file.c_str(), 90), 0);
     EXPECT_EQ(decodedSize(), Size(24, 8));
+    EXPECT_TRUE(Image::declaresOpaque(Files::getInstance()->read(file).value()));
     ASSERT_EQ(SDL_SaveBMP(surfaceOver(image).get(), file.c_str()), 0);
     EXPECT_EQ(decodedSize(), Size(24, 8));
 }

@@ -48,8 +48,7 @@ void MainMenuScene::setUp()
     listenToWebService();
 
     backdrop_ = addBackdrop(*this, "login/bg_login.jpg");
-    // The sparks rise slowly and softly, as the logo's lights move: they move on in the same frames.
-    add<Particles>({.at = {center().x, 0}}, "login/spot.plist")->setFrameInterval(2);
+    add<Particles>({.at = {center().x, 0}}, "login/spot.plist")->setFrameInterval(StartScreen::kSlowMotionFrames);
     stillLife_ = add<Sprite>({.at = {200, 0}, .anchor = anchors::kBottomLeft}, "login/pc_login.png");
     addSubScreens();
     backButton_ = addButton(*this, {.at = {46, height() - 44}, .z = 11, .name = "back"}, "login/btn_back.png",

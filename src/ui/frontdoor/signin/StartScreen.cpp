@@ -3,8 +3,6 @@
 namespace {
 
 constexpr float kChangeSeconds = 1;
-/// The beams sway, the rays turn and the logo bobs so slowly that half the frames show them as well.
-constexpr int kSlowMotionFrames = 2;
 
 } // namespace
 

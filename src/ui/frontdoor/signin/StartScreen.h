@@ -5,6 +5,10 @@
 /// The logo and the four ways in.
 class StartScreen : public SubScreen {
 public:
+    /// The beams sway, the rays turn, the logo bobs and the sparks rise so slowly and softly that one frame in six
+    /// shows them as well. They all move in the same frames, and a screen that sits there is drawn only in those.
+    static constexpr int kSlowMotionFrames = 6;
+
     struct Handlers {
         std::function<void()> facebook;
         std::function<void()> google;

@@ -87,7 +87,7 @@ void ListTopDialog::setUp()
     guildLayer_ = addLayer("guilds", false);
 
     tabs_ = content().add<TabStrip>({.at = {kMargin, panel_.height - kTabHeight + kMargin}, .z = 1}, TabLook::Framed,
-                                    Size(panel_.width / 3, kTabHeight));
+                                    Size(panel_.width / 3, kTabHeight), Retap::Ignore);
     tabs_->addTab(kRichest, tr("top_dai_gia"));
     tabs_->addTab(kByGame, tr("top_user"));
     tabs_->addTab(kGuilds, tr("top_bang_hoi"));
