@@ -80,6 +80,12 @@ public:
     /// Whether a join request makes a member at once.
     void setJoinsAtOnce(const std::string& guildName, bool atOnce);
     long long guildGold(const std::string& owner);
+    /// A letter in the person's mailbox, from another person or, with an empty `from`, from the house.
+    void sendMail(const std::string& from, const std::string& to, const std::string& text);
+    /// The owner of a guild invites the person to join it.
+    void inviteToGuild(const std::string& owner, const std::string& to, const std::string& message = {});
+    /// The name of the guild that the person owns or has joined; empty for none.
+    std::string guildOf(const std::string& name);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
 
