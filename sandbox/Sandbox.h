@@ -109,6 +109,8 @@ public:
     void reseed(unsigned seed) { house_.random = Random(seed); }
     /// For whichever table deals next.
     void fixNextDeal(FixedDeal deal);
+    /// For the next table of that game to deal, after the deals of that game already fixed.
+    void fixDealOf(int game, FixedDeal deal);
     /// The usual time that a bot thinks.
     void setBotPace(Millis pace) { house_.botPace = pace; }
 
