@@ -80,6 +80,12 @@ public:
     /// Whether a join request makes a member at once.
     void setJoinsAtOnce(const std::string& guildName, bool atOnce);
     long long guildGold(const std::string& owner);
+    /// The person becomes a member of the guild at once, from the next sign-in on.
+    void joinGuild(const std::string& name, const std::string& guildName);
+    /// The name of the person's guild; empty for none.
+    std::string guildOf(const std::string& name);
+    /// The file name of the guild's picture.
+    std::string guildPicture(const std::string& guildName);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
 

@@ -79,7 +79,8 @@ void addGuildCalls(WebApi& api, House& house)
         if (pictureType(picture).empty())
             return failure("Ảnh không hợp lệ.");
         house.guilds.setPicture(*guild, picture);
-        return success(JsonArray{JsonObject{{"assid", guild->id}, {"assavatar", guild->picture}}});
+        // The client puts the root path before it, where the profile's picture follows the avatars' address.
+        return success(JsonObject{{"assid", guild->id}, {"assavatar", "avatars/" + guild->picture}});
     });
     api.add("sendjoinassociation", kSignedIn, [&](const WebCall& call) {
         const std::optional<Guild> guild = house.guilds.find(leadingNumber(call["assid"]));
