@@ -99,7 +99,11 @@ TEST_P(GuildTour, AMemberSeesTheFactsAndTheMembersMenuAndLeaves)
     EXPECT_FALSE(guild->isTabShown(BangHoiDialog_renew::kBangToi));
     EXPECT_FALSE(pane());
     closeNotice();
+    EXPECT_FALSE(guild->isTabShown(BangHoiDialog_renew::kSuKien)) << "no guild, no guild news";
     look("guild/no-guild");
+    pressBack();
+    settle();
+    EXPECT_FALSE(dialog());
 }
 
 TEST_P(GuildTour, TheLeaderSeesTheLeadersMenuAndChangesThePicture)
@@ -114,6 +118,12 @@ TEST_P(GuildTour, TheLeaderSeesTheLeadersMenuAndChangesThePicture)
     EXPECT_EQ(pane()->values().at(4), "2.500.000");
     look("guild/own-guild-leader");
 
+    tap("buttonchuphinh");
+    settle();
+    pressBack();
+    settle();
+    ASSERT_TRUE(dialog()) << "the back key folds the picture's menu first";
+    EXPECT_FALSE(find("thuvien"));
     tap("buttonchuphinh");
     settle();
     tap("thuvien");

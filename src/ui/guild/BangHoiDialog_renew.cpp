@@ -189,7 +189,8 @@ void BangHoiDialog_renew::showTabButtons(bool inAGuild)
         tabs_->removeFromParent();
     shownTabs_.clear();
     for (const auto& [tab, title] : kTabs)
-        if ((tab != kTaoBang || !inAGuild) && (tab != kBangToi || inAGuild))
+        // Without a guild there is no guild news to read.
+        if (inAGuild ? tab != kTaoBang : tab == kTopBang || tab == kTaoBang)
             shownTabs_.push_back(tab);
     const Size panel = body_->size();
     tabs_ = body_->add<TabStrip>({.at = {0, panel.height - kTabHeight}, .z = 1, .name = "PanelTab"}, TabLook::Framed,

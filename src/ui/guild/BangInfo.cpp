@@ -93,7 +93,7 @@ void BangInfo::setUp()
     leave_->setTitle(tr("guild_leave"), {kBoldFont, 28, kOnYellow});
     leave_->setVisible(false);
 
-    pictureMenu_ = left_->add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20});
+    pictureMenu_ = left_->add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20, .name = "MenuSelectImage"});
     pictureMenu_->setSubMenuClickListener(this);
     pictureMenu_->setPosition({buttonAt.x - changePicture_->width() / 4, buttonAt.y - changePicture_->height() / 2});
 
