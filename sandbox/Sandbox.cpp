@@ -155,12 +155,6 @@ void Sandbox::joinGuild(const std::string& name, const std::string& guildName)
     house_.guilds.setJoinsAtOnce(*guild, atOnce);
 }
 
-std::string Sandbox::guildOf(const std::string& name)
-{
-    const std::optional<Guild> guild = house_.guilds.of(existing(name));
-    return guild ? guild->name : "";
-}
-
 std::string Sandbox::guildPicture(const std::string& guildName)
 {
     const std::optional<Guild> guild = house_.guilds.named(guildName);
@@ -171,6 +165,27 @@ long long Sandbox::guildGold(const std::string& owner)
 {
     const std::optional<Guild> guild = house_.guilds.ownedBy(existing(owner));
     return guild ? guild->gold : 0;
+}
+
+void Sandbox::sendMail(const std::string& from, const std::string& to, const std::string& text)
+{
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    house_.mail.send(from.empty() ? nullptr : &existing(from), existing(to), text, now);
+}
+
+void Sandbox::inviteToGuild(const std::string& owner, const std::string& to, const std::string& message)
+{
+    const std::optional<Guild> guild = house_.guilds.ownedBy(existing(owner));
+    if (!guild)
+        throw std::invalid_argument(owner + " owns no guild");
+    house_.mail.invite(*guild, existing(to), message,
+                       std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+}
+
+std::string Sandbox::guildOf(const std::string& name)
+{
+    const std::optional<Guild> guild = house_.guilds.of(existing(name));
+    return guild ? guild->name : "";
 }
 
 std::vector<WebCall> Sandbox::webCalls(const std::string& api) const

@@ -82,10 +82,14 @@ public:
     long long guildGold(const std::string& owner);
     /// The person becomes a member of the guild at once, from the next sign-in on.
     void joinGuild(const std::string& name, const std::string& guildName);
-    /// The name of the person's guild; empty for none.
-    std::string guildOf(const std::string& name);
     /// The file name of the guild's picture.
     std::string guildPicture(const std::string& guildName);
+    /// A letter in the person's mailbox, from another person or, with an empty `from`, from the house.
+    void sendMail(const std::string& from, const std::string& to, const std::string& text);
+    /// The owner of a guild invites the person to join it.
+    void inviteToGuild(const std::string& owner, const std::string& to, const std::string& message = {});
+    /// The name of the guild that the person owns or has joined; empty for none.
+    std::string guildOf(const std::string& name);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
 

@@ -204,6 +204,12 @@ std::optional<Guild> Guilds::ownedBy(const Account& account)
     return guilds.empty() ? std::nullopt : std::optional(guilds.front());
 }
 
+std::optional<Guild> Guilds::ownedBy(int ownerId)
+{
+    auto guilds = select("WHERE owner = ?", {ownerId});
+    return guilds.empty() ? std::nullopt : std::optional(guilds.front());
+}
+
 std::optional<Guild> Guilds::find(int id)
 {
     auto guilds = select("WHERE id = ?", {id});
@@ -281,20 +287,30 @@ JoinAnswer Guilds::askToJoin(const Account& account, const Guild& guild)
         return JoinAnswer::InAGuild;
     if (memberCount(guild) >= guild.memberLimit)
         return JoinAnswer::Full;
-    if (guild.joinsAtOnce) {
-        database_.inTransaction([&] {
-            database_.run("DELETE FROM guild_request WHERE account = ?", {account.id});
-            addMember(guild.id, account.id, false, 0);
-            database_.run("UPDATE guild_member SET last_sign_in = ? WHERE account = ?",
-                          {localTime("{:%d/%m/%Y %H:%M}"), account.id});
-        });
-        return JoinAnswer::Joined;
-    }
+    if (guild.joinsAtOnce)
+        return join(account, guild);
     const bool asked = !database_
                             .run("INSERT OR IGNORE INTO guild_request VALUES (?, ?, ?) RETURNING 1",
                                  {guild.id, account.id, localTime("{:%d/%m/%Y %H:%M}")})
                             .empty();
     return asked ? JoinAnswer::Waiting : JoinAnswer::AlreadyAsked;
+}
+
+JoinAnswer Guilds::join(const Account& account, const Guild& guild)
+{
+    if (!find(guild.id))
+        return JoinAnswer::NoSuchGuild;
+    if (of(account))
+        return JoinAnswer::InAGuild;
+    if (memberCount(guild) >= guild.memberLimit)
+        return JoinAnswer::Full;
+    database_.inTransaction([&] {
+        database_.run("DELETE FROM guild_request WHERE account = ?", {account.id});
+        addMember(guild.id, account.id, false, 0);
+        database_.run("UPDATE guild_member SET last_sign_in = ? WHERE account = ?",
+                      {localTime("{:%d/%m/%Y %H:%M}"), account.id});
+    });
+    return JoinAnswer::Joined;
 }
 
 std::vector<int> Guilds::requests(const Guild& guild)

@@ -50,6 +50,7 @@ public:
     /// Founds a guild owned by `owner`, or gives the one that it owns already a new name and fund.
     Guild found(const Account& owner, const std::string& name, long long gold);
     std::optional<Guild> ownedBy(const Account& account);
+    std::optional<Guild> ownedBy(int ownerId);
     std::optional<Guild> find(int id);
     /// Whatever the case of its letters.
     std::optional<Guild> named(const std::string& name);
@@ -64,6 +65,8 @@ public:
     int memberCount(const Guild& guild);
     /// The account's request to join, which a guild that joins at once answers by itself.
     JoinAnswer askToJoin(const Account& account, const Guild& guild);
+    /// Makes the account a member at once, as an accepted invitation does: `InAGuild` or `Full` leave it out.
+    JoinAnswer join(const Account& account, const Guild& guild);
     /// Those waiting for the owner's answer, the oldest first.
     std::vector<int> requests(const Guild& guild);
     /// A member leaves their guild; its owner can't, for a guild always has one.

@@ -378,8 +378,8 @@ bool Phom::hasU(const Player& player) const
 void Phom::timeOut()
 {
     Player& player = *turn_;
-    if (step_ == Step::DrawOrEat)
-        return draw(player);
+    if (step_ == Step::DrawOrEat) // a stock fixed short may run out before every discard is made
+        return stock_.empty() ? finish(nullptr) : draw(player);
     if (step_ == Step::LayDown)
         return layDown(player, player.hand);
     if (player.maySend)

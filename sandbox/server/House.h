@@ -2,6 +2,7 @@
 
 #include "sandbox/accounts/Friends.h"
 #include "sandbox/accounts/Guilds.h"
+#include "sandbox/accounts/Mail.h"
 #include "sandbox/accounts/Profiles.h"
 #include "sandbox/games/Game.h"
 #include "sandbox/support/Random.h"
@@ -22,7 +23,8 @@ struct House {
           accounts(database),
           friends(database, accounts),
           profiles(database, accounts),
-          guilds(database, accounts)
+          guilds(database, accounts),
+          mail(database)
     {
         profiles.seedRecords(guilds.newResidents(), {34, 40, 41, 42, 43, 45, 200, 201, 209, 250});
     }
@@ -43,6 +45,7 @@ struct House {
     Friends friends;
     Profiles profiles;
     Guilds guilds;
+    Mail mail;
     /// Everybody on the game server, by account id. Users enter and remove themselves.
     std::map<int, User*> users;
     int gamePort = 0;

@@ -4,6 +4,7 @@
 #include "sandbox/support/PictureType.h"
 #include "sandbox/support/Strings.h"
 #include "sandbox/web/Captcha.h"
+#include "sandbox/web/MailCalls.h"
 
 namespace sandbox {
 namespace {
@@ -53,7 +54,10 @@ JsonObject AccountCalls::signUp(const WebCall& call)
     if (!isValidName(call["username"]) || password.size() < kShortestCredential)
         return failure("Tên đăng nhập hoặc mật khẩu không hợp lệ.");
     Account* account = house_.accounts.create(call["username"], password, kStartingGold);
-    return account ? openSession(*account, true) : failure("Tên đăng nhập đã có người dùng.");
+    if (!account)
+        return failure("Tên đăng nhập đã có người dùng.");
+    sendWelcome(house_, *account);
+    return openSession(*account, true);
 }
 
 JsonObject AccountCalls::signIn(const WebCall& call)

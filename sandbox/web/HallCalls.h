@@ -5,7 +5,7 @@
 
 namespace sandbox {
 
-/// What the hall and the lobby ask for: game list, online count, friends and mailbox.
+/// What the hall and the lobby ask for: game list, online count and friends.
 void addHallCalls(WebApi& api, House& house, const Deployment& deployment);
 
 } // namespace sandbox

@@ -91,6 +91,62 @@ constexpr Page kLinkedPages[] = {
 <p>Mỗi người mười lá, không có sảnh vòng qua 2. Đánh như Tiến lên, nhưng không so chất.</p>
 <ul><li>Có thể <b>báo Sâm</b> trước ván: thắng được cả bàn trả, thua phải đền.</li>
 <li>Ai còn một lá phải báo; người trước không đánh lá lớn nhất để họ thắng thì phải đền thay.</li></ul>)"},
+    {"guide/phom", "Phỏm", R"(
+<p>Mỗi người chín lá, người đánh trước mười lá. Mục tiêu là ghép bài thành <b>phỏm</b>: ba lá cùng số, hoặc ba lá
+liền nhau cùng chất.</p>
+<ul><li>Đến lượt, bốc một lá hoặc <b>ăn</b> lá người trước vừa đánh nếu lá đó ghép được phỏm, rồi đánh ra một lá.</li>
+<li>Hết bốn vòng, mỗi người hạ phỏm và gửi bài; ai ít điểm nhất thắng (A là 1 điểm, K là 13).</li>
+<li>Ù khi cả chín lá đều nằm trong phỏm: thắng cả bàn.</li></ul>)"},
+    {"guide/maubinh", "Mậu Binh", R"(
+<p>Mỗi người mười ba lá, xếp thành ba chi: <b>chi đầu</b> ba lá, <b>chi giữa</b> và <b>chi cuối</b> năm lá.</p>
+<ul><li>Chi cuối phải mạnh hơn chi giữa, chi giữa mạnh hơn chi đầu; xếp sai là <b>binh lủng</b>.</li>
+<li>So từng chi với từng người: thắng chi nào được chi đó, thắng cả ba chi là <b>sập hầm</b>, được gấp đôi.</li>
+<li>Bài đặc biệt như sảnh rồng, năm đôi một sám hay ba thùng thắng trắng, không cần so chi.</li></ul>)"},
+    {"guide/xito", "Xì Tố", R"(
+<p>Mỗi người nhận hai lá úp và một lá ngửa, sau mỗi vòng cược chia thêm một lá ngửa đến khi đủ năm lá.</p>
+<ul><li>Mỗi vòng có thể theo, tố thêm, hoặc bỏ bài.</li>
+<li>Hết vòng cuối, ai có bộ năm lá mạnh nhất ăn toàn bộ tiền cược.</li></ul>)"},
+    {"guide/poker", "Poker", R"(
+<p>Mỗi người hai lá riêng; năm lá chung lần lượt lật ra giữa bàn: ba lá, rồi một, rồi một nữa.</p>
+<ul><li>Sau mỗi lần lật là một vòng cược: theo, tố, xem hoặc bỏ.</li>
+<li>Bộ năm lá tốt nhất ghép từ bảy lá thắng: thùng phá sảnh, tứ quý, cù lũ, thùng, sảnh, sám, thú, đôi.</li></ul>)"},
+    {"guide/lieng", "Liêng", R"(
+<p>Mỗi người ba lá. Bộ mạnh nhất là <b>sáp</b> (ba lá cùng số), rồi <b>liêng</b> (ba lá liền nhau), rồi <b>ảnh</b>
+(ba lá J, Q, K), sau cùng là điểm.</p>
+<ul><li>Mỗi vòng có thể theo, tố thêm hoặc úp bỏ.</li><li>Người còn lại có bộ mạnh nhất ăn cả tiền cược.</li></ul>)"},
+    {"guide/chan", "Chắn", R"(
+<p>Chơi với bộ bài chắn một trăm lá. Mỗi người mười chín lá, ghép thành <b>chắn</b> (hai lá giống nhau) và
+<b>cạ</b> (hai lá cùng số khác chất).</p>
+<ul><li>Đến lượt, ăn lá vừa đánh hoặc bốc nọc, rồi đánh ra một lá.</li>
+<li>Ù khi mọi lá trên tay đều thành chắn hoặc cạ; hô cước đúng được thưởng thêm.</li></ul>)"},
+    {"guide/taixiu", "Tài Xỉu", R"(
+<p>Nhà cái lắc ba viên xúc xắc. Đặt cược trước khi hết giờ:</p>
+<ul><li><b>Tài</b> khi tổng từ 11 đến 17, <b>Xỉu</b> khi từ 4 đến 10; bộ ba giống nhau thì cả hai đều thua.</li>
+<li>Có thể đặt vào một số, hai số, một đôi, bộ ba hay tổng điểm, mỗi cửa trả một tỷ lệ riêng.</li></ul>)"},
+    {"guide/xocdia", "Xóc Đĩa", R"(
+<p>Bốn đồng xu được xóc trong bát. Đặt cược xem bao nhiêu đồng ngửa mặt đỏ:</p>
+<ul><li><b>Chẵn</b> khi có bốn, hai hoặc không đồng đỏ; <b>lẻ</b> khi có ba hoặc một.</li>
+<li>Đặt đúng bốn đỏ hay bốn trắng được gấp mười, ba đỏ hay ba trắng được gấp ba.</li></ul>)"},
+    {"guide/cotuong", "Cờ Tướng", R"(
+<p>Hai bên đỏ và đen, mỗi bên mười sáu quân trên bàn cờ chín cột mười hàng. Đỏ đi trước.</p>
+<ul><li>Tướng và sĩ không ra khỏi cung; tượng không qua sông; tốt qua sông được đi ngang.</li>
+<li>Chiếu bí tướng đối phương là thắng. Hai tướng không được đối mặt trên một cột trống.</li></ul>)"},
+    {"guide/coup", "Cờ Úp", R"(
+<p>Như cờ tướng, nhưng mọi quân trừ tướng được úp và xáo chỗ ở đầu ván.</p>
+<ul><li>Quân úp đi theo quân ở vị trí nó đứng; đi xong thì lật lên và từ đó đi theo đúng quân của nó.</li>
+<li>Chiếu bí tướng đối phương là thắng.</li></ul>)"},
+    {"SuKienTanThu", "Chào tân thủ", R"(
+<a class="play" href="/pages/link/SuKienTanThu?fId=fncjoingame&gId=40">Vào chơi Tiến lên miền Nam</a>
+<div class="item"><span class="date">Dành cho người mới</span><h3>Ván đầu tiên cùng Tiến lên</h3>
+<p>Mới vào Z708? Hãy làm quen với trò được chơi nhiều nhất: mỗi người mười ba lá, ai hết bài trước là thắng.</p></div>)"},
+    {"SuKienMauBinh", "Đêm Mậu Binh", R"(
+<a class="play" href="/pages/link/SuKienMauBinh?fId=fncjoingame&gId=34">Vào chơi Mậu Binh</a>
+<div class="item"><span class="date">Mỗi tối</span><h3>Xếp ba chi, đón sảnh rồng</h3>
+<p>Bàn Mậu Binh mở suốt đêm. Ai xếp được sảnh rồng sẽ ăn cả hũ của bàn VIP.</p></div>)"},
+    {"SuKienTaiXiu", "Lắc Tài Xỉu", R"(
+<a class="play" href="/pages/link/SuKienTaiXiu?fId=fncjoingame&gId=45">Vào bàn Tài Xỉu</a>
+<div class="item"><span class="date">Cả ngày</span><h3>Ba viên xúc xắc, mọi cửa đều mở</h3>
+<p>Mỗi ván công bố mã MD5 của kết quả trước khi đặt cược, để ai cũng kiểm tra được sự công bằng.</p></div>)"},
 };
 
 constexpr auto kLinkedFrame = R"(<!DOCTYPE html>
@@ -104,6 +160,8 @@ h3 {{ color: #fff3c4; margin: 4px 0; }}
 .item {{ background: #3a1119; border: 1px solid #c58f22; padding: 10px 16px; margin: 12px 0; }}
 .date {{ color: #f4b52e; font-size: 18px; }}
 a {{ color: #f4b52e; }}
+a.play {{ display: block; height: 56px; line-height: 56px; margin: 8px 0 14px; text-align: center; color: #3a1a00;
+  background: #f4b52e; border: 2px solid #fff3c4; border-radius: 28px; font-weight: bold; text-decoration: none; }}
 table {{ border-collapse: collapse; width: 100%; }}
 th {{ background: #5a1420; color: #f2c65a; padding: 8px; border: 1px solid #c58f22; }}
 td {{ padding: 8px; border: 1px solid #7a4a1a; text-align: center; }}

@@ -2,8 +2,10 @@
 
 #include "base/Log.h"
 #include "sandbox/support/PictureType.h"
+#include "sandbox/web/EventCalls.h"
 #include "sandbox/web/GuildCalls.h"
 #include "sandbox/web/HallCalls.h"
+#include "sandbox/web/MailCalls.h"
 #include "sandbox/web/Pages.h"
 #include "sandbox/web/TopCalls.h"
 
@@ -43,6 +45,8 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {
     addHallCalls(api_, house, deployment);
+    addMailCalls(api_, house);
+    addEventCalls(api_, [this] { return origin(); });
     addGuildCalls(api_, house);
     addTopCalls(api_, house);
     OwnPages ownPages = topUpCalls_.ownPages();

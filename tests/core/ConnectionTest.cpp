@@ -228,6 +228,51 @@ TEST_F(Connection, AHostileLengthClosesTheConnection)
     }
 }
 
+TEST_F(Connection, AFrameThatStopsComingOrComesTooSlowlyClosesTheConnection)
+{
+    const std::string small = move(7);
+    const std::string large = frame(1, 13, fmt::format(R"({{"c":"pm","p":"{}"}})", std::string(20'000, 'x')));
+    ASSERT_GT(large.size(), 26'000U) << "which gives it most of a second more than a small one";
+    // The clock moves in small steps, so that every piece is read as soon as it has been sent.
+    const auto waitUntil = [&](double seconds) {
+        while (now < seconds) {
+            now = std::min(seconds, now + 0.05);
+            turn();
+        }
+    };
+    const auto sendAt = [&](double seconds, const std::string& bytes, std::size_t from, std::size_t to) {
+        waitUntil(seconds);
+        server.send(std::string_view(bytes).substr(from, to - from));
+        turn();
+    };
+    const auto lost = [&] { return !screen->calls.empty() && screen->calls.back() == "lost"; };
+
+    connect();
+    sendAt(0, small, 0, 4);
+    sendAt(2, small, 4, 9);
+    sendAt(4.5, small, 9, small.size());
+    sendAt(5, large, 0, 9'000);
+    sendAt(7, large, 9'000, 18'000);
+    sendAt(10.5, large, 18'000, large.size());
+    ASSERT_TRUE(runUntil([&] { return moves.size() == 2; })) << "both came in time, in pieces";
+    EXPECT_EQ(moves[1].size(), 20'002U);
+
+    sendAt(11, small, 0, 6);
+    waitUntil(15.9);
+    EXPECT_FALSE(lost());
+    waitUntil(16.1);
+    EXPECT_TRUE(runUntilLost()) << "the body never came";
+    EXPECT_TRUE(runUntil([&] { return server.clientHasClosed; }));
+
+    connect();
+    const double start = now;
+    std::size_t piece = 0;
+    for (; piece < 8 && !lost(); ++piece)
+        sendAt(start + 2 * static_cast<double>(piece), small, piece == 0 ? 0 : 3 + piece, 4 + piece);
+    EXPECT_TRUE(lost()) << "a byte every two seconds is too slow, though never silent for five";
+    EXPECT_EQ(piece, 4U) << "it had five seconds and a little more";
+}
+
 TEST_F(Connection, ConnectingWhileConnectedMovesOverAfterThreeSecondsWithNothingLeftBehind)
 {
     connect();

@@ -97,10 +97,54 @@ TEST_F(Events, JoiningATableSeatsItsUsersAndSkipsShortOnes)
     EXPECT_EQ(app.ownUser->getGold(), 5000000000);
     EXPECT_EQ(std::tuple(app.currentRoomId, app.roomGroupId, rooms.userNames[1]), std::tuple(7, "g", "Tôi"));
 
-    EXPECT_THAT(receive(53, R"({"r":)" + kTable + R"(,"ul":[]})"), ElementsAre(53));
+    EXPECT_THAT(receive(53, R"({"r":)" + kTable + R"(,"ul":[[1,"me",0,2,[]]]})"), ElementsAre(53));
     EXPECT_EQ(rooms.getNumRoom(), 1);
+    EXPECT_EQ(table.users.getNumZ708UserAndSpectator(), 1);
     EXPECT_THAT(receive(53, R"({"ep":"full"})"), ElementsAre(4));
     EXPECT_TRUE(last->as<JoinRoomModel>()->isError);
+}
+
+TEST_F(Events, ASignInWithoutAPlausibleUserIdIsRefused)
+{
+    for (const char* id : {"", R"("id":"5",)", R"("id":5.5,)", R"("id":true,)", R"("id":0,)", R"("id":-3,)",
+                           R"("id":4294967296,)", R"("id":null,)"}) {
+        EXPECT_THAT(receive(1, fmt::format(R"({{{}"un":"me","zn":"zone"}})", id)), ElementsAre(1)) << id;
+        EXPECT_EQ(last->as<LoginDataModel>()->errorCode, LoginDataModel::kRefused) << id;
+        EXPECT_FALSE(last->as<LoginDataModel>()->user) << id;
+    }
+    EXPECT_EQ(app.ownUser->id, 1) << "the refused answers changed nobody";
+}
+
+TEST_F(Events, AJoinWhoseRoomOrOwnUserDoesNotAddUpFailsAndSeatsNobody)
+{
+    const std::string me = R"([1,"me",0,1,[]])";
+    const std::pair<std::string, std::string> answers[] = {
+        {R"(["7","t","g",true,false,false,2,4,[],0,10,1])", me},
+        {R"([0,"t","g",true,false,false,2,4,[],0,10,1])", me},
+        {R"([7,"t","g","true",false,false,2,4,[],0,10,1])", me},
+        {R"([7,"t","g",true,false,false,-2,4,[],0,10,1])", me},
+        {R"([7,"t","g",true,false,false,2,4.5,[],0,10,1])", me},
+        {R"([7,"t","g",true,false,false,2,4,{},0,10,1])", me},
+        {R"([7,"t","g",true,false,false,2,4,[],0,-10,1])", me},
+        {R"([7,"t","g",true,false,false,2,4,[],0,10])", me},
+        {kTable, R"([2,"you",0,2,[]])"},
+        {kTable, R"(["1","me",0,1,[]])"},
+        {kTable, R"([1,"me",0,5,[]])"},
+        {kTable, R"([1,"me",0,-2,[]])"},
+        {kTable, R"([1,"me",0,"1",[]])"},
+        {kTable, R"([1,7,0,1,[]])"},
+        {kTable, R"([1,"me",0,1])"},
+    };
+    for (const int request : {4, 53}) {
+        for (const auto& [room, user] : answers) {
+            const std::string answer = fmt::format(R"({{"r":{},"ul":[{}]}})", room, user);
+            EXPECT_THAT(receive(request, answer), ElementsAre(4)) << answer;
+            EXPECT_TRUE(last->as<JoinRoomModel>()->isError && last->as<JoinRoomModel>()->unreadable) << answer;
+        }
+    }
+    EXPECT_EQ(rooms.getNumRoom(), 0);
+    EXPECT_EQ(app.currentRoomId, -1);
+    EXPECT_THAT(receive(4, R"({"r":["7"]})"), IsEmpty()) << "no user list, no join of the player's own";
 }
 
 TEST_F(Events, TheLobbyRoomIsKeptApartWithItsGroupAndUsers)
@@ -194,7 +238,7 @@ TEST_F(Events, MalformedNoticesCauseNoEvent)
 {
     const Z708Room& table = joinTable();
     for (const int request : {4, 6, 11, 12, 15, 17, 18, 41, 43, 44, 45, 53, 99})
-        for (const char* json : {"{", "[]", "{}", R"({"r":[],"ul":[]})", R"({"r":[7],"ul":[]})", R"({"r":"7","u":{}})"})
+        for (const char* json : {"{", "[]", "{}", R"({"r":[],"u":[]})", R"({"r":[7],"u":[]})", R"({"r":"7","u":{}})"})
             EXPECT_THAT(receive(request, json), IsEmpty()) << request << json;
     EXPECT_THAT(receive(41, R"({"r":7,"u":[]})"), IsEmpty());
     EXPECT_EQ(table.users.getNumZ708UserAndSpectator(), 2);

@@ -113,6 +113,22 @@ def gif():
     yield b"GIF87a" + struct.pack("<HHBBB", 1, 1, 0, 0, 0) + gif_frame(0, 0, 1, 1, 0) + b";"
 
 
+PAGE = re.compile(r'\{"([^"]*)",\s*"([^"]*)",\s*(?:R"\((.*?)\)"|"((?:[^"\\]|\\.)*)")\}', re.S)
+FRAME = re.compile(r'constexpr auto (k\w*Frame) = R"\((.*?)\)";', re.S)
+
+
+def html():
+    """The sandbox's own pages, each in the frame it is served in, and a few that reach what those do not."""
+    source = sources("sandbox/web/Pages.cpp")[0]
+    frames = dict(FRAME.findall(source))
+    plain, linked = source.split("constexpr Page kLinkedPages[]")
+    for frame, entries in (("kFrame", plain), ("kLinkedFrame", linked.split("constexpr auto kLinkedFrame")[0])):
+        for _, title, long_text, short_text in PAGE.findall(entries):
+            page = frames[frame].replace("{title}", title).replace("{text}", long_text or short_text)
+            yield page.replace("{{", "{").replace("}}", "}")
+    yield from written("pages.txt")
+
+
 GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.cpp", "src/games/models/*", "src/games/protocol/*")
 
 # Each fuzzer's seeds, and the sources that read its input.
@@ -123,4 +139,5 @@ FUZZERS = {
     "config": (config, ("src/webservice/ConfigModels.cpp",)),
     "session": (session, ("src/webservice/models/ProfileModel.cpp", "src/webservice/models/WebReply.cpp")),
     "gif": (gif, ()),
+    "html": (html, ()),
 }

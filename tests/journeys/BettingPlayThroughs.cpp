@@ -1,6 +1,10 @@
 #include "journeys/PlayThroughJourney.h"
 
+#include "core/util/CoreUtils.h"
+
+#include <numeric>
 #include <random>
+#include <regex>
 
 namespace {
 
@@ -54,11 +58,38 @@ protected:
         return isUnderWay() && !betsUnknown_;
     }
 
+    static long long digitsOf(const std::string& text)
+    {
+        const std::string digits = std::regex_replace(text, std::regex("\\D"), "");
+        return digits.empty() ? 0 : CoreUtils::stringToInt64(digits);
+    }
+    /// The gold that the pot panels show, and what lies before the players besides.
+    std::pair<long long, long long> shownGold()
+    {
+        long long pots = 0, bets = 0;
+        for (const Node* pot :
+             findAll<Node>([](const Node& node) { return node.name().starts_with("Panel_GroupCoin_"); }))
+            if (pot->isShown())
+                if (const auto* amount = pot->find<Label>("Text"))
+                    pots += digitsOf(amount->text());
+        for (const Label* bet : findAll<Label>([](const Label& label) {
+                 return label.name() == "labelBid" && label.isShown() && label.opacity() == 255;
+             }))
+            bets += digitsOf(bet->text());
+        return {pots, bets};
+    }
+
     std::string describeScreen() override
     {
         std::string text = "between";
-        if (isUnderWay())
+        if (isUnderWay()) {
             text = fmt::format("hand [{}] turn {}", me().inMatch ? shownHand() : "", shownTurn());
+            // Whatever was bet before a cut lies in the pots of the snapshot, so the sum holds at every moment.
+            const auto [pots, bets] = shownGold();
+            text += fmt::format("; all bet {}", pots + bets);
+            if (betsCompared())
+                text += fmt::format("; gathered {}", pots);
+        }
         for (const Z708Player* seat : seats())
             if (const Z708User* user = seat->getUserInfo(); user && inMatch(seat->secondId)) {
                 const auto* bet = seat->parent()->child<Label>("labelBid");
@@ -76,6 +107,13 @@ protected:
             std::vector<int> own = me().inMatch ? truth.hands.at(me().seat) : std::vector<int>{};
             std::ranges::sort(own);
             text = fmt::format("hand [{}] turn {}", fmt::join(own, " "), truth.turn);
+            const long long all = std::accumulate(truth.pots.begin(), truth.pots.end(), 0LL);
+            long long round = 0;
+            for (const auto& [seat, bet] : truth.bets)
+                round += bet;
+            text += fmt::format("; all bet {}", all);
+            if (betsCompared())
+                text += fmt::format("; gathered {}", all - round);
         }
         for (const auto& [seat, gold] : truth.tableGold) {
             const long long bet = betsCompared() ? truth.bets.at(seat) : 0;

@@ -221,6 +221,12 @@ std::vector<Place> everyScreen()
                       }});
     places.push_back(
         {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
+    places.push_back({.name = "Mailbox", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Mailbox{}); }});
+    places.push_back({.name = "Notices", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Notices{}); }});
+    places.push_back({.name = "Events", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Events{}); }});
+    places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
+                          openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
+                      }});
     return places;
 }
 

@@ -178,8 +178,9 @@ TEST_F(LobbyRooms, ACreatedTableOpensWithItsCreatorAsOwner)
 
 TEST_F(LobbyRooms, EachGameOpensItsOwnTableScene)
 {
-    const JsonObject joined{{"r", sandbox.addTable({.bots = 0}).toJson()}, {"ul", JsonArray()}};
+    const JsonArray table = sandbox.addTable({.bots = 0}).toJson();
     enterLobby();
+    const JsonObject joined{{"r", table}, {"ul", JsonArray().add(sandbox.userOf(kPlayer)->toJson())}};
     int opened = 0;
     for (int id = SceneId::TLMN; id <= SceneId::XocDia; ++id)
         app().registerScene(id, [&](int asked) -> Scene* { return opened = asked, nullptr; });

@@ -131,6 +131,15 @@ TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
     EXPECT_FALSE(node("Panel_Main/banchoi/Sprite_Owner")->isShown()) << "the dealer makes way";
     advance(5);
     screenshot("xocdia/own-bank");
+    const auto showsOwnName = [this] {
+        const Z708Player* bank = table().bankSeat();
+        return bank && bank->child("name")->isShown() && bank->child("gold")->isShown() &&
+               !bank->child<Label>("name")->text().empty();
+    };
+    EXPECT_TRUE(showsOwnName());
+    loseConnection();
+    EXPECT_TRUE(showsOwnName()) << "the snapshot shows the bank's name and gold";
+    screenshot("xocdia/own-bank-after-snapshot");
 
     tap(node("Panel_Main/banchoi/Button_LeaveOwner"));
     awaitText(tr("title_sign_me_leave_owner"));
@@ -248,6 +257,13 @@ TEST_P(XocDiaTour, EveryStageOfARound)
 {
     sitAtTable(3, "3");
     look("xocdia/betting");
+    // On a squarer screen the board grows into the height that it is given, and its spots with it.
+    const Rect board = node("Panel_Main/banchoi")->worldBounds();
+    EXPECT_GT(board.size.height, 0.65F * table().height());
+    for (const char* spot : {"Panel_4_Do", "Panel_4_Trang", "Panel_3_Do", "Panel_3_Trang", "Panel_Chan", "Panel_Le"}) {
+        const Rect bounds = node(std::string("Panel_Main/banchoi/") + spot)->worldBounds();
+        EXPECT_EQ(board.united(bounds), board) << spot << " lies on the board";
+    }
     tapChip(4);
     tapSpot("Panel_3_Do");
     tapChip(1);

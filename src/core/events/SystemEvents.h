@@ -72,9 +72,15 @@ struct LoginDataModel : ISystemDataModel {
 /// The room joined is `Z708Application::currentRoomId`.
 struct JoinRoomModel : ISystemDataModel {
     explicit JoinRoomModel(int typeId = SystemEvent::JoinRoom) : ISystemDataModel(typeId) {}
-    void loadData(bool refused) { isError = refused; }
+    void loadData(bool refused, bool garbled = false)
+    {
+        isError = refused || garbled;
+        unreadable = garbled;
+    }
 
     bool isError = false;
+    /// The answer did not add up, so the server may have seated the player where this client cannot show him.
+    bool unreadable = false;
 };
 
 struct IReconnectModel : ISystemDataModel {

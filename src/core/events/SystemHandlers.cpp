@@ -5,6 +5,8 @@
 #include "core/net/Z708ConnectionManager.h"
 #include "core/rooms/Z708RoomManager.h"
 
+#include <algorithm>
+
 // Handlers hold rooms and users by RefPtr: a listener may drop either while it hears the event.
 namespace Z708::Core {
 namespace {
@@ -96,6 +98,12 @@ struct LoginHandler : JsonHandler {
             publish<LoginDataModel>(LoginDataModel::kRefused, in["ep"].asString(), "", nullptr);
             return;
         }
+        // A user 0 would sit at a table whose every event is about somebody else.
+        if (!Z708User::isPlausibleId(in["id"])) {
+            logs::error("[Z708 - ERROR] A sign-in answer without a user id: {}", in["id"].toString());
+            publish<LoginDataModel>(LoginDataModel::kRefused, "", "", nullptr);
+            return;
+        }
         Z708Application& app = application();
         app.ownUser = makeRef<Z708User>(in["id"].asInt(), in["un"].asString(), true);
         app.ownUser->number2 = in["pi"].asInt();
@@ -117,6 +125,12 @@ private:
             publish<JoinRoomModel>(true);
             return;
         }
+        if (!addsUp(in)) {
+            logs::error("[Z708 - ERROR] A join answer that does not add up");
+            if (in.has("ul"))
+                publish<JoinRoomModel>(false, true);
+            return;
+        }
         const RefPtr<Z708Room> room = readRoom(in["r"]);
         if (!room)
             return;
@@ -131,6 +145,23 @@ private:
         application().currentRoomId = room->id;
         application().roomGroupId = room->groupId;
         publish(makeRef<JoinRoomModel>(typeId_));
+    }
+
+    /// The room, and the own user among its users when they are listed.
+    static bool addsUp(const JsonReader& in)
+    {
+        const JsonReader room = in["r"];
+        if (!Z708Room::addsUp(room))
+            return false;
+        if (!in.has("ul"))
+            return true;
+        const RefPtr<Z708User>& me = application().ownUser;
+        if (!me || !in["ul"].isArray())
+            return false;
+        const std::vector<JsonReader> users = in["ul"].elements();
+        const auto own = std::ranges::find_if(
+            users, [&](const JsonReader& user) { return user.at(0).isInt() && user.at(0).asInt() == me->id; });
+        return own != users.end() && Z708User::addsUp(*own, Z708Room::capacityOf(room));
     }
 
     static void keep(const RefPtr<Z708Room>& room)

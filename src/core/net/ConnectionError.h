@@ -8,6 +8,8 @@ constexpr int NotConnected = 1;
 /// Also Asio's code for the end of the stream.
 constexpr int NoNetwork = 2;
 constexpr int BadFrameLength = EMSGSIZE;
+/// A frame began and then stopped coming.
+constexpr int FrameStalled = ETIMEDOUT;
 constexpr int WindowsNetworkUnreachable = 10051;
 
 /// After these the client is kept, and tries again by itself.

@@ -22,6 +22,10 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr double kReconnectDelay = 1;
+/// How long the rest of a frame whose length has come may keep silent before the connection is given up, and the
+/// slowest pace at which the whole of it must then come.
+constexpr double kFramePatience = 5;
+constexpr double kSlowestBytesPerSecond = 32 << 10;
 constexpr double kRetryDelay = 3;
 constexpr std::size_t kBodyOffset = Z708Message::kLengthBytes + Z708Message::kIdBytes;
 
@@ -54,6 +58,9 @@ struct TCPClient::Link {
     tcp::socket socket;
     std::string readBuffer;
     MessagePtr pendingMessage;
+    /// While a frame is under way: when its next byte is due, and when all of it, on the stage's clock.
+    std::optional<double> frameDueBy;
+    double frameEndsBy = 0;
     /// The front frame is being written.
     std::deque<std::string> sendQueue;
 };
@@ -129,6 +136,13 @@ void TCPClient::update()
 
     if (state_ == State::Disconnected && lastError_ != 0 && !retryAt_)
         retryAt_ = engine::stage().now() + kRetryDelay;
+    const double now = engine::stage().now();
+    if (isConnect() && link_->frameDueBy && (now > *link_->frameDueBy || now > link_->frameEndsBy)) {
+        logs::error("[Z708 - ERROR] A frame of {} bytes stopped coming", link_->pendingMessage->dataLength);
+        closeConnection();
+        state_ = State::Disconnected;
+        report(ConnectionError::FrameStalled);
+    }
     if (isConnect() && !PlatformHelper::getInstance()->isInternetConnection())
         report(ConnectionError::NoNetwork);
 }
@@ -239,6 +253,7 @@ void TCPClient::readMessage()
     if (!isConnect())
         return;
     link_->readBuffer.clear();
+    link_->frameDueBy.reset();
     read(Z708Message::kLengthBytes, "onAsyncReadHeaderHandler", &TCPClient::onAsyncReadHeaderHandler);
 }
 
@@ -260,7 +275,13 @@ void TCPClient::read(std::size_t count, const char* handlerName, ReadHandler han
         if (std::exchange(state_, State::Disconnected) != State::Disconnected)
             report(error.value());
     };
-    asio::async_read(link_->socket, asio::buffer(&buffer[buffer.size() - count], count), onRead);
+    // Each piece of a frame that is under way gives the rest more time.
+    const auto onProgress = [this, link = link_, count](const Error& error, std::size_t done) -> std::size_t {
+        if (link == link_ && link->frameDueBy)
+            link->frameDueBy = engine::stage().now() + kFramePatience;
+        return asio::transfer_exactly(count)(error, done);
+    };
+    asio::async_read(link_->socket, asio::buffer(&buffer[buffer.size() - count], count), onProgress, onRead);
 }
 
 void TCPClient::onAsyncReadHeaderHandler()
@@ -277,6 +298,8 @@ void TCPClient::onAsyncReadHeaderHandler()
     }
     link_->pendingMessage = std::make_unique<Z708Message>();
     link_->pendingMessage->dataLength = static_cast<int>(length) - Z708Message::kIdBytes;
+    link_->frameDueBy = engine::stage().now() + kFramePatience;
+    link_->frameEndsBy = *link_->frameDueBy + length / kSlowestBytesPerSecond;
     read(1, "onAsyncReadIDControllerHandler", &TCPClient::onAsyncReadIDControllerHandler);
 }
 

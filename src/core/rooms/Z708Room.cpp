@@ -96,6 +96,25 @@ RefPtr<Z708Room> Z708Room::createWithJSON(const JsonReader& document)
     return room;
 }
 
+bool Z708Room::addsUp(const JsonReader& array)
+{
+    const auto isCount = [&](Position at) {
+        int count = 0;
+        return array.at(at).get(count) && count >= 0;
+    };
+    const bool isGame = array.at(IsGame).isBool() && array.at(IsGame).asBool();
+    int id = 0;
+    return array.at(Id).get(id) && id > 0 && array.at(Name).isString() && array.at(Group).isString() &&
+           array.at(IsGame).isBool() && array.at(Flag4).isBool() && array.at(Flag5).isBool() && isCount(UserCount) &&
+           isCount(MaxUsers) && array.at(Variables).isArray() &&
+           (!isGame || (isCount(SpectatorCount) && isCount(MaxSpectators) && array.at(Host).isInt()));
+}
+
+int Z708Room::capacityOf(const JsonReader& array)
+{
+    return array.at(MaxUsers).asInt();
+}
+
 bool Z708Room::setRoomWithDataArray(const JsonReader& array)
 {
     if (!isWholeRoomArray(array))

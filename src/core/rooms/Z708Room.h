@@ -24,6 +24,10 @@ public:
     static RefPtr<Z708Room> createWithDataArray(const JsonReader& array);
     /// From the array under "r"; its user count stands, and its occupants are not seated.
     static RefPtr<Z708Room> createWithJSON(const JsonReader& document);
+    /// Whether a room array is whole, each member of its type, with an id above 0 and no count below 0.
+    static bool addsUp(const JsonReader& array);
+    /// The most users that a room array says may sit; seats are numbered up to it.
+    static int capacityOf(const JsonReader& array);
     /// Takes all but id, name and group. False, changing nothing, for a short array.
     bool setRoomWithDataArray(const JsonReader& array);
     void setRoomVariables(const JsonReader& triples);

@@ -6,9 +6,12 @@
 
 namespace Z708::Core {
 
+namespace {
+enum Position : std::size_t { Id, Name, Number2, Seat, Variables };
+} // namespace
+
 RefPtr<Z708User> Z708User::createWithJSONData(const JsonReader& array)
 {
-    enum Position : std::size_t { Id, Name, Number2, Seat, Variables };
     if (array.size() <= Variables)
         return nullptr;
     auto user = makeRef<Z708User>(array.at(Id).asInt(), array.at(Name).asString(), false);
@@ -22,6 +25,19 @@ RefPtr<Z708User> Z708User::createWithJSONData(const JsonReader& array)
         ownUser = user;
     }
     return user;
+}
+
+bool Z708User::addsUp(const JsonReader& array, int mostSeats)
+{
+    int seat = 0;
+    return isPlausibleId(array.at(Id)) && array.at(Name).isString() && array.at(Number2).isInt() &&
+           array.at(Seat).get(seat) && seat >= -1 && seat <= mostSeats && array.at(Variables).isArray();
+}
+
+bool Z708User::isPlausibleId(const JsonReader& id)
+{
+    int value = 0;
+    return id.get(value) && value > 0;
 }
 
 RefPtr<Z708User> Z708User::copy() const

@@ -16,6 +16,10 @@ public:
     /// From [id, name, number2, seat, variables]; null for a shorter array. A user with the id of the application's
     /// own user takes its place.
     static RefPtr<Z708User> createWithJSONData(const JsonReader& array);
+    /// Whether a user array has every member with its type, a plausible id, and a seat from -1 to `mostSeats`.
+    static bool addsUp(const JsonReader& array, int mostSeats);
+    /// What the game server may give as a user's id: an int above 0.
+    static bool isPlausibleId(const JsonReader& id);
     /// The same user, in no room.
     RefPtr<Z708User> copy() const;
 

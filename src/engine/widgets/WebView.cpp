@@ -214,9 +214,8 @@ public:
             return;
         canvas_ = &canvas;
         height_ = height;
-        const litehtml::position clip(0, static_cast<int>(top), document_->width(),
-                                      static_cast<int>(std::ceil(shownHeight)));
-        document_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &clip);
+        shown_ = {0, static_cast<int>(top), document_->width(), static_cast<int>(std::ceil(shownHeight))};
+        document_->draw(reinterpret_cast<litehtml::uint_ptr>(&canvas), 0, 0, &shown_);
         canvas_ = nullptr;
     }
 
@@ -357,21 +356,30 @@ public:
             return;
         const litehtml::size tile = paint.image_size;
         const litehtml::position& box = paint.clip_box;
+        // Only the tiles in view are drawn: a small picture repeated down a long page would otherwise take millions.
+        const long long left = std::max(box.x, shown_.x);
+        const long long top = std::max(box.y, shown_.y);
+        const long long right = std::min(0LL + box.x + box.width, 0LL + shown_.x + shown_.width);
+        const long long bottom = std::min(0LL + box.y + box.height, 0LL + shown_.y + shown_.height);
+        if (left >= right || top >= bottom)
+            return;
         const bool acrossX =
             paint.repeat == litehtml::background_repeat_repeat || paint.repeat == litehtml::background_repeat_repeat_x;
         const bool acrossY =
             paint.repeat == litehtml::background_repeat_repeat || paint.repeat == litehtml::background_repeat_repeat_y;
-        // The place of the first tile is already on the page.
-        int startX = paint.position_x;
-        int startY = paint.position_y;
-        if (acrossX)
-            startX -= ((startX - box.x) / tile.width + 1) * tile.width;
-        if (acrossY)
-            startY -= ((startY - box.y) / tile.height + 1) * tile.height;
+        // The place of one tile is already on the page; a repeated one starts from the tile that covers the view's
+        // edge.
+        const auto firstTile = [](long long origin, long long edge, long long side) {
+            const long long steps = (edge - origin) / side - ((edge - origin) % side < 0 ? 1 : 0);
+            return origin + steps * side;
+        };
+        const long long startX = acrossX ? firstTile(paint.position_x, left, tile.width) : paint.position_x;
+        const long long startY = acrossY ? firstTile(paint.position_y, top, tile.height) : paint.position_y;
         canvas_->clipped(toEngine(box), [&] {
-            for (int y = startY; y < box.bottom(); y += tile.height) {
-                for (int x = startX; x < box.right(); x += tile.width) {
-                    canvas_->drawPicture(*picture, toEngine({x, y, tile.width, tile.height}));
+            for (long long y = startY; y < bottom; y += tile.height) {
+                for (long long x = startX; x < right; x += tile.width) {
+                    canvas_->drawPicture(*picture,
+                                         toEngine({static_cast<int>(x), static_cast<int>(y), tile.width, tile.height}));
                     if (!acrossX)
                         break;
                 }
@@ -494,6 +502,8 @@ private:
     std::map<std::string, TextRun> runs_;
     Canvas* canvas_ = nullptr;
     float height_ = 0;
+    /// The part of the page in view while it is drawn.
+    litehtml::position shown_;
 };
 
 namespace {

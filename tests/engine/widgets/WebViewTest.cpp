@@ -37,6 +37,7 @@ protected:
     WebViewTest()
     {
         pages["/red.png"] = pngOf(imageOf({"rr", "rr"}, 40), home());
+        pages["/stripes.png"] = pngOf(imageOf({"r", "b"}, 20), home());
         server.setHandler([this](const TestHttpServer::Request& request) -> std::optional<TestHttpServer::Reply> {
             const auto found = pages.find(request.target);
             if (found == pages.end())
@@ -82,6 +83,7 @@ protected:
         {"/links", R"(<body style="margin:0"><a href="/next" style="display:block;height:120px">Sang trang sau</a>
             <a href="#top">Lên đầu</a></body>)"},
         {"/next", "<p>Trang thứ hai</p>"},
+        {"/tiled", R"-(<body style="margin:0"><div style="height:40000px;background:url(/stripes.png)"></div>)-"},
         {"/long", "<body>" + std::string(200, ' ') +
                       [] {
                           std::string rows;
@@ -265,6 +267,25 @@ TEST_F(WebViewTest, ScrollsByWheelAndDrag)
     stepFrames(60);
     EXPECT_GT(view->scrolled(), byWheel + 200);
     EXPECT_EQ(heard(), "") << "a drag is no tap";
+}
+
+TEST_F(WebViewTest, ARepeatedBackgroundFillsTheViewDeepDownALongPage)
+{
+    load("/tiled");
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }, 5));
+    stepFrames(5);
+    constexpr int kScrolled = 30'010;
+    view->setScrolled(kScrolled);
+    stepFrames(2);
+    const Image shot = screenshot();
+    for (int row = 0; row < static_cast<int>(kViewSize.height); ++row) {
+        const int onPage = kScrolled + row;
+        if (onPage % 20 < 3 || onPage % 20 > 17)
+            continue; // the edges of a stripe
+        const Color wanted = onPage % 40 < 20 ? colors::kRed : colors::kBlue;
+        const int y = static_cast<int>(kCorner.y + kViewSize.height) - 1 - row;
+        ASSERT_EQ(colorAt(shot, 400, y), wanted) << "row " << row << " of the view";
+    }
 }
 
 TEST_F(WebViewTest, NoCallbackComesAfterTheViewIsGone)

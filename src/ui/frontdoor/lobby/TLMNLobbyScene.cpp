@@ -259,6 +259,11 @@ void TLMNLobbyScene::sendRequestJoinRoom(int roomId, int seat)
 void TLMNLobbyScene::handleJoinRoom(const JoinRoomModel& answer)
 {
     hideLoading();
+    if (answer.unreadable) {
+        // The server may have seated the player at a table that this client cannot show: he steps out of it.
+        sendToServer(SystemMessageFactory::getMessageRequestLeaveRoomByUser());
+        return showNotice(tr("join_unreadable"));
+    }
     if (answer.isError || !currentRoom() || !currentRoom()->isGame)
         return;
     for (const auto& [gameId, tableScene] : kTableScenes) {

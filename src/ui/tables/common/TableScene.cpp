@@ -190,6 +190,13 @@ void TableScene::onDispatchSystemEvent(ISystemDataModel* event)
     resetWatchdog();
     switch (event->typeId) {
     case SystemEvent::RoomVariables: showRoomTitle(); break;
+    case SystemEvent::JoinRoom:
+        // A table joined anew, or rejoined, that this client cannot make out: the player would sit there blind.
+        if (event->as<JoinRoomModel>()->unreadable) {
+            leaveForLobby();
+            stage().post([] { showNotice(tr("join_unreadable")); }); // once the lobby runs
+        }
+        break;
     case SystemEvent::RoomLost:
         seatedPlayer = false;
         currentRoom_.reset();

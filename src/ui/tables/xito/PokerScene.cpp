@@ -63,6 +63,25 @@ void PokerScene::onSeatsFilled()
     for (Z708Player* seat : seats())
         if (seat->getUserInfo())
             seat->setPositionForPoker(seat->seatIndex);
+    if (!room() || room()->isSolo())
+        return;
+    // A table for fewer than nine shows only the places it has, wherever they turn to on screen.
+    const int places = room()->getMaxUser();
+    if (places < 1)
+        return;
+    for (Z708Player* seat : seats()) {
+        const int position = seats().posClientToPosServer(seat->seatIndex);
+        seat->setVisible(position >= 1 && position <= std::min(places, kSeatCount));
+    }
+}
+
+void PokerScene::clearIdleChips()
+{
+    if (playingFlag)
+        return;
+    for (const Z708Player* seat : seats())
+        while (Node* chip = anchorOf(*seat).child("phinh"))
+            chip->removeFromParent();
 }
 
 std::vector<int> PokerScene::cardsOn(const Z708Player& seat) const
@@ -451,8 +470,7 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
     for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
         for (int n = 0; n < counts[denomination]; ++n) {
             Sprite* chip = makeChip(denomination);
-            const float half = chip->width() * kChipScale / 2;
-            const float x = right ? bet.right() - half : bet.left() + half;
+            const float x = chipX(*seat, *chip);
             int lying = 0;
             for (const RefPtr<Node>& other : anchor.children())
                 if (other->name() == "phinh") {
@@ -463,6 +481,13 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
             anchor.addChild(chip, {.at = Vec2(), .z = 2, .visible = lying <= 3});
             chip->run(moveTo(0.15F, {x, bet.bottom() + 5 * static_cast<float>(lying)}));
         }
+}
+
+float PokerScene::chipX(const Z708Player& seat, const Sprite& chip) const
+{
+    const Rect bet = anchorOf(seat).child("bordertext")->bounds();
+    const float half = chip.width() * kChipScale / 2;
+    return stacksRight(seat) ? bet.right() - half : bet.left() + half;
 }
 
 void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)

@@ -83,6 +83,12 @@ private:
     void processCoinBet(long long amount);
     void showActionLabel(const Z708Player& seat, const std::string& text, Color color);
     void throwGoldBid12(int playerNo, double amount);
+    /// Where a chip lies across the seat's bet: at the right end on the seats right of the pot, else at the left.
+    float chipX(const Z708Player& seat, const Sprite& chip) const;
+    /// The bet of the round and its chips, laid again without flight.
+    void relayBet(const Z708Player& seat, double bet);
+    /// Between matches nobody's chips stay on the table.
+    void clearIdleChips();
     void resetPhinh();
     void sendBid(long long amount) override;
     void sendCall(double amount) override;

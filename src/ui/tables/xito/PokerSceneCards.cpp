@@ -316,9 +316,10 @@ void PokerScene::onUpdateUserInfo(const RefPtr<PokerUpdateUserInfoModel>& update
     if (!update->getGroupCoins().empty())
         onGroupCoin(update->getGroupCoins());
     community_->clear(); // a returner has the board already
+    // A board of more than five cards is not a board: nothing more of this snapshot is believed.
     for (const int id : update->listCard)
         if (!community_->layOpen(id))
-            break;
+            return;
 
     for (const RefPtr<PokerUserInfoModel>& entry : update->getUserInfos()) {
         if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(entry->getPlayerNo())) {
@@ -420,6 +421,7 @@ void PokerScene::onNewUserExitRoom(const Z708User& user)
 
 void PokerScene::onUserCame(const Z708User& user)
 {
+    clearIdleChips();
     if (user.id != ownUserId())
         return;
     layout_->get("Panel_Board/Button_ChangeGold")->setVisible(user.seat >= 1);
@@ -428,6 +430,7 @@ void PokerScene::onUserCame(const Z708User& user)
 
 void PokerScene::onUserWent(const Z708User& user)
 {
+    clearIdleChips();
     if (user.id != ownUserId())
         return;
     layout_->get("Panel_Board/Button_ChangeGold")->setVisible(false);
@@ -446,14 +449,8 @@ void PokerScene::redrawTable(bool withBets)
         if (!found)
             continue;
         PlayerRecord& record = *found;
-        if (withBets && record.tableBet > 0) {
-            decorations.showBet(record.tableBet);
-            const ChipCounts counts = calPhinh(record.tableBet, roomBet());
-            int height = 0;
-            for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
-                for (int n = 0; n < counts[denomination]; ++n)
-                    decorations.stackChip(denomination, height++);
-        }
+        if (withBets && seat->playerNumber > 0 && record.tableBet > 0)
+            relayBet(*seat, record.tableBet);
         for (int i = 0; i < std::ssize(record.cards); ++i)
             decorations.layCard(record.cards[i], i, {.scale = kSeenScale})->setName("bai");
         if (record.folded) {
@@ -474,6 +471,30 @@ void PokerScene::redrawTable(bool withBets)
             std::ranges::any_of(dealtPlayers(),
                                 [&](const auto& player) { return player->getPlayerNo() == seat->playerNumber; }))
             layBacks(*seat, kHoleCards);
+}
+
+void PokerScene::relayBet(const Z708Player& seat, double bet)
+{
+    constexpr int kShownPiles = 10;
+    decorationsOf(seat).showBet(bet);
+    Node& anchor = anchorOf(seat);
+    Node& plate = *anchor.child("bordertext");
+    const Label& label = *anchor.child<Label>("labelBid");
+    plate.setSize({label.width() + 60, label.height() + 5}); // as a thrown bet sizes it
+    const ChipCounts counts = calPhinh(bet, roomBet());
+    // No flight: each denomination is one pile, standing on what the smaller ones have piled.
+    for (int denomination = 0; denomination < std::ssize(counts); ++denomination) {
+        if (counts[denomination] == 0)
+            continue;
+        const auto lying =
+            std::ranges::count_if(anchor.children(), [](const auto& node) { return node->name() == "phinh"; });
+        for (int n = 0; n < counts[denomination]; ++n) {
+            Sprite* chip = makeChip(denomination);
+            // Where thrown chips land: on the bet, from its lower edge up.
+            const float y = plate.bounds().bottom() + 5 * static_cast<float>(lying);
+            anchor.addChild(chip, {.at = {chipX(seat, *chip), y}, .z = 2, .visible = lying <= kShownPiles});
+        }
+    }
 }
 
 // Chat and emoticons

@@ -42,6 +42,7 @@ void XocDiaScene::setUpTable()
     layout_ = add<Layout>("XocDiaScene.csb");
     layout_->setSize(size());
     board_ = layout_->get<Node>("Panel_Main/banchoi");
+    useSpareHeight();
     chips_.emplace(*this, rules::kSpotCount);
 
     addButtons();
@@ -75,6 +76,48 @@ void XocDiaScene::setUpTable()
     myGoldText_ = layout_->get<Label>("Panel_Main/Panel_Me/Text_Coin");
     refreshOwnGold();
     addDealer();
+}
+
+void XocDiaScene::useSpareHeight()
+{
+    // The board is drawn for a wide screen. On a squarer one the two rows of spots grow taller, everything above them
+    // moves up, and the seats on either side spread over the taller board.
+    constexpr float kWideHeight = 639;
+    constexpr float kGrowth = 0.5F;
+    const float grow = std::floor((size().height - kWideHeight) * kGrowth);
+    if (grow < 8)
+        return;
+    const float rowGrowth = grow / 2;
+    spotGrowth_ = rowGrowth;
+    const float boardHeight = board_->height();
+    const float upperEdge = 250; // what lies above both rows of spots
+
+    const auto growSpot = [rowGrowth](Node& spot, float bottomRise) {
+        const float height = spot.height();
+        const float bottom = spot.y() - spot.anchor().y * height + bottomRise;
+        for (const RefPtr<Node>& part : spot.children()) {
+            if (part->name() == "P")
+                part->setSize({part->width(), part->height() + rowGrowth});
+            else if (part->y() > height / 2)
+                part->setY(part->y() + rowGrowth);
+        }
+        spot.setSize({spot.width(), height + rowGrowth});
+        spot.setY(bottom + spot.anchor().y * spot.height());
+    };
+    for (int betId = 1; betId <= rules::kSpotCount; ++betId) {
+        Node& panel = *layout_->get<Panel>(std::string("Panel_Main/banchoi/") + kSpotNames[betId - 1]);
+        growSpot(panel, betId <= 4 ? 0 : rowGrowth);
+    }
+    for (const RefPtr<Node>& part : board_->children()) {
+        const std::string& name = part->name();
+        if (name.starts_with("Panel_") && std::ranges::find(kSpotNames, name) != kSpotNames.end())
+            continue;
+        if (name.size() == 6 && name.starts_with("Node_") && std::isdigit(static_cast<unsigned char>(name.back())))
+            part->setY(part->y() * (boardHeight + grow) / boardHeight);
+        else if (part->y() > upperEdge)
+            part->setY(part->y() + grow);
+    }
+    board_->setSize({board_->width(), boardHeight + grow});
 }
 
 void XocDiaScene::addButtons()

@@ -39,11 +39,14 @@ public:
     Layout& layout() const { return *layout_; }
     /// From 0; six of them.
     Z708Player& displaySeat(int index) const { return *seats_.at(index); }
+    /// The seat of the player who holds the bank; null while the house holds it.
+    const Z708Player* bankSeat() const { return bankSeat_; }
 
 private:
     static constexpr int kSeats = 6;
 
     void setUpTable() override;
+    void useSpareHeight();
     void addButtons();
     void addSpots();
     void addBowl();
@@ -120,6 +123,8 @@ private:
     std::array<int, kSeats> seatUserIds_{};
     std::vector<int> seatedUserIds_;
     Z708Player* bankSeat_ = nullptr;
+    /// How much taller than drawn the spots stand, on a screen squarer than the board's.
+    float spotGrowth_ = 0;
     UserRoom* inviteDialog_ = nullptr;
     int bankUserId_ = 0;
 

@@ -230,6 +230,9 @@ void XocDiaScene::markSpot(const char* name, int betId, const char* clip)
     auto* mark =
         board_->add<SkeletalAnimation>({.at = spot(betId).bounds().center(), .scale = 0.9F, .z = kMarkZ, .name = name},
                                        "res/xocdia/spine/result.json", "res/xocdia/spine/result.atlas");
+    // The marks are drawn for the spots of a wide screen; a squarer one has taller spots.
+    const float height = spot(betId).height();
+    mark->setScale(0.9F, 0.9F * height / (height - spotGrowth_));
     mark->loop(clip);
 }
 

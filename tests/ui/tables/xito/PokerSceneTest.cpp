@@ -1,6 +1,7 @@
 #include "ui/tables/xito/PokerScene.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/TableTest.h"
+#include "ui/tables/xito/CommunityCards.h"
 
 namespace {
 
@@ -111,6 +112,52 @@ TEST_F(PokerSceneTest, ChatAndEmoticonsShowOverTheSpeakersOwnBubblePlace)
     screenshot("table/poker-bubbles");
     advance(3.1F);
     EXPECT_FALSE(find<ChatNotify>()) << "the line stays three seconds";
+}
+
+TEST_F(PokerSceneTest, ATableForSixShowsOnlyItsSixPlacesWhereverTheyTurnTo)
+{
+    table = open<PokerScene>(GameId::Poker, 4, {2, 6});
+    room->intVariables["cmp"] = 6;
+    leave(6);
+    // Seen from place 4: places 4..9 and then 1..3; the places 7, 8 and 9 are not at this table.
+    EXPECT_EQ(seating(), "7++xxx+2+");
+}
+
+TEST_F(PokerSceneTest, StandingUpAndSittingDownMidMatchRedrawsTheRoundFromTheRecords)
+{
+    openTable();
+    start(100, 3, 200);
+    const auto chipsOf = [this](int userId) {
+        std::vector<const Node*> chips;
+        for (const RefPtr<Node>& node : std::as_const(*table).seats().getPlayerWithUserId(userId)->parent()->children())
+            if (node->name() == "phinh")
+                chips.push_back(node.get());
+        return chips;
+    };
+    stand(kOwnId);
+    EXPECT_TRUE(chipsOf(2).empty()) << "the round's bets are not shown to a watcher";
+    EXPECT_FALSE(table->find("Button_ChangeGold")->isVisible());
+
+    sit(kOwnId, 1);
+    advance(0.2F);
+    const auto big = chipsOf(4);
+    ASSERT_EQ(big.size(), 2U) << "the big blind is two chips of the smallest";
+    EXPECT_EQ(big[0]->position(), big[1]->position()) << "one denomination lies in one pile";
+    EXPECT_EQ(chipsOf(2).size(), 1U);
+    screenshot("table/poker-redrawn");
+    EXPECT_EQ(std::as_const(*table).seats().getPlayerWithUserId(4)->parent()->child<Label>("labelBid")->text(), "200");
+}
+
+TEST_F(PokerSceneTest, ASnapshotWithMoreThanFiveBoardCardsIsNotBelieved)
+{
+    openTable();
+    start(100, 3, 200);
+    tell(ExtensionEvent::UserInfo, R"({"dp": 7, "gc": [1, 2, 3, 4, 5, 6],
+        "mt": [{"uid": 2, "pn": 2, "pos": 2, "pst": 1, "c": 8900, "cfl": 100}]})");
+    advance(0.2F);
+    EXPECT_EQ(table->communityCards().count(), 5);
+    const Z708Player* folded = std::as_const(*table).seats().getPlayerWithUserId(2);
+    EXPECT_FALSE(folded->parent()->child("text")) << "the entries after the board are skipped";
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#include "core/net/Z708ConnectionManager.h"
+#include "journeys/HostileJourney.h"
+
+#include <regex>
+
+namespace {
+
+using sandbox::Frame;
+
+/// What a spoiling proxy between the client and a game server made of real frames.
+class HostileServer : public HostileJourney {
+protected:
+    HostileServer()
+    {
+        sandbox.interceptFrames([this](const Frame& frame) {
+            const auto id = static_cast<System>(frame.request);
+            if (frame.controller != Frame::kSystem || !spoiling_ || id != *spoiling_)
+                return std::vector{frame};
+            spoiling_.reset();
+            Frame spoiled = frame;
+            spoiled.json = id == System::Login ? spoilSignIn(frame.json) : spoilJoin(frame.json);
+            logs::debug("spoiled {} into {}", frame.json, spoiled.json);
+            return std::vector{spoiled};
+        });
+    }
+
+    /// The next frame of that kind is spoiled.
+    void spoilNext(System id) { spoiling_ = id; }
+    bool spoiled() const { return !spoiling_; }
+
+    /// A length, and then some or none of the rest, and then nothing.
+    std::string brokenOffFrame()
+    {
+        static constexpr std::uint32_t kLengths[] = {16U << 20, 70'000, 300};
+        const std::uint32_t length = chance.anyOf(kLengths);
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>(length >> shift & 0xFF);
+        return bytes + std::string("\1\15{\"c\":\"pm\"").substr(0, chance.below(12));
+    }
+
+private:
+    std::string spoilSignIn(const std::string& json)
+    {
+        static const std::string kIds[] = {"",
+                                           R"("id":"7",)",
+                                           R"("id":0,)",
+                                           R"("id":-7,)",
+                                           R"("id":7.5,)",
+                                           R"("id":true,)",
+                                           R"("id":4294967296,)",
+                                           R"("id":null,)"};
+        return std::regex_replace(json, std::regex(R"("id":\d+,)"), chance.anyOf(kIds));
+    }
+
+    /// The room or the own user's entry of a join answer.
+    std::string spoilJoin(const std::string& json)
+    {
+        const std::string me = fmt::format(R"(\[{},"{}",0,(-?\d+),)", ownId(), kPlayer);
+        const std::pair<std::string, std::string> spoils[] = {
+            {R"("r":\[(\d+),)", R"("r":["$1",)"},
+            {R"("r":\[(\d+),)", R"("r":[0,)"},
+            {R"("r":\[(\d+),("[^"]*","[^"]*"),true,)", R"("r":[$1,$2,"true",)"},
+            {me, fmt::format(R"([{},"{}",0,99,)", ownId(), kPlayer)},
+            {me, fmt::format(R"([{},"{}",0,-5,)", ownId(), kPlayer)},
+            {me, fmt::format(R"(["{}","{}",0,$1,)", ownId(), kPlayer)},
+            {me, fmt::format(R"([{},"{}",0,$1,)", ownId() + 1'000, kPlayer)},
+        };
+        const auto& [pattern, replacement] = chance.anyOf(spoils);
+        return std::regex_replace(json, std::regex(pattern), replacement);
+    }
+
+    std::optional<System> spoiling_;
+};
+
+/// A tap from the hall, a join from the lobby and a seat at the table, each met by a server that goes wrong, and a
+/// table joined again that does not add up.
+TEST_P(HostileServer, LeavesNoPlayerStuck)
+{
+    signIn();
+    spoilNext(System::Login);
+    tapGame(place().game);
+    awaitText(tr("request_refused"));
+    EXPECT_TRUE(spoiled());
+    EXPECT_EQ(sceneId(), SceneId::Hall);
+    EXPECT_FALSE(Z708::Core::Z708ConnectionManager::getInstance()->isConnect())
+        << "the player is back in the hall, signed in to no game";
+    settle();
+    screenshot(fmt::format("HostileServer/{}_signin", place().name));
+    pressBack();
+    settle();
+
+    enterLobby(place().game);
+    served = &sandbox.addTable({.game = place().game, .bots = 1});
+    spoilNext(System::JoinRoom);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitText(tr("join_unreadable"));
+    EXPECT_TRUE(spoiled());
+    await("the server to let the player go", [this] { return sandbox.tableOf(kPlayer) == nullptr; });
+    EXPECT_EQ(sceneId(), SceneId::Lobby);
+    settle();
+    screenshot(fmt::format("HostileServer/{}_join", place().name));
+    pressBack();
+    settle();
+
+    goTo(place());
+    sandbox.sendBytes(kPlayer, brokenOffFrame());
+    sandbox.setSilent(true);
+    const double sent = now();
+    await(
+        "the connection to be given up", [this] { return me().isAway(); }, 8);
+    EXPECT_LT(now() - sent, 7) << "the table went deaf";
+    sandbox.setSilent(false);
+    await("the player to be back", [this] { return !me().isAway() && sceneId() == place().scene; });
+    pass(2);
+    screenshot(fmt::format("HostileServer/{}_table", place().name));
+
+    const auto rejoin = static_cast<System>(SystemRequest::RejoinRoom);
+    spoilNext(rejoin);
+    sandbox.userOf(kPlayer)->send(
+        Frame::system(rejoin, {{"r", served->toJson()}, {"ul", JsonArray().add(me().toJson())}}));
+    awaitScene(SceneId::Lobby);
+    awaitText(tr("join_unreadable"));
+    EXPECT_TRUE(spoiled());
+    await("the server to let the player go", [this] { return sandbox.tableOf(kPlayer) == nullptr; });
+    settle();
+    screenshot(fmt::format("HostileServer/{}_rejoin", place().name));
+    pressBack();
+    returnToHall();
+}
+
+std::vector<Place> everyGame()
+{
+    std::vector<Place> games = placesOnTheGameServer();
+    std::erase_if(games, [](const Place& place) { return place.watching || place.scene == SceneId::Lobby; });
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, HostileServer, testing::ValuesIn(hostileRuns(everyGame())), nameOfRun);
+
+} // namespace
