@@ -139,6 +139,23 @@ void Sandbox::setJoinsAtOnce(const std::string& guildName, bool atOnce)
     house_.guilds.setJoinsAtOnce(*guild, atOnce);
 }
 
+void Sandbox::joinGuild(const std::string& name, const std::string& guildName)
+{
+    const std::optional<Guild> guild = house_.guilds.named(guildName);
+    if (!guild)
+        throw std::invalid_argument("no guild " + guildName);
+    const bool atOnce = guild->joinsAtOnce;
+    house_.guilds.setJoinsAtOnce(*guild, true);
+    house_.guilds.askToJoin(existing(name), *guild);
+    house_.guilds.setJoinsAtOnce(*guild, atOnce);
+}
+
+std::string Sandbox::guildPicture(const std::string& guildName)
+{
+    const std::optional<Guild> guild = house_.guilds.named(guildName);
+    return guild ? guild->picture : "";
+}
+
 long long Sandbox::guildGold(const std::string& owner)
 {
     const std::optional<Guild> guild = house_.guilds.ownedBy(existing(owner));

@@ -78,6 +78,10 @@ public:
     /// Whether a join request makes a member at once.
     void setJoinsAtOnce(const std::string& guildName, bool atOnce);
     long long guildGold(const std::string& owner);
+    /// The person becomes a member of the guild at once, from the next sign-in on.
+    void joinGuild(const std::string& name, const std::string& guildName);
+    /// The file name of the guild's picture.
+    std::string guildPicture(const std::string& guildName);
     /// A letter in the person's mailbox, from another person or, with an empty `from`, from the house.
     void sendMail(const std::string& from, const std::string& to, const std::string& text);
     /// The owner of a guild invites the person to join it.

@@ -1,5 +1,7 @@
 #include "sandbox/accounts/Guilds.h"
 
+#include "sandbox/support/Crypto.h"
+
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
@@ -103,7 +105,7 @@ Guilds::Guilds(Database& database, Accounts& accounts) : database_(database), ac
     const char* const columns[] = {
         "address TEXT DEFAULT ''",  "picture TEXT DEFAULT ''",         "level INTEGER DEFAULT 1",
         "points INTEGER DEFAULT 0", "member_limit INTEGER DEFAULT 25", "deputy_limit INTEGER DEFAULT 2",
-        "founded TEXT DEFAULT ''",  "joins_at_once INTEGER DEFAULT 0",
+        "founded TEXT DEFAULT ''",  "joins_at_once INTEGER DEFAULT 0", "picture_data TEXT DEFAULT ''",
     };
     std::set<std::string> present;
     for (const auto& row : database_.run("SELECT name FROM pragma_table_info('guild')"))
@@ -223,6 +225,28 @@ std::optional<Guild> Guilds::named(const std::string& name)
 void Guilds::setJoinsAtOnce(const Guild& guild, bool atOnce)
 {
     database_.run("UPDATE guild SET joins_at_once = ? WHERE id = ?", {atOnce ? 1 : 0, guild.id});
+}
+
+bool Guilds::leave(const Account& account)
+{
+    const std::optional<Guild> guild = of(account);
+    if (!guild || guild->ownerId == account.id)
+        return false;
+    database_.run("DELETE FROM guild_member WHERE account = ?", {account.id});
+    return true;
+}
+
+void Guilds::setPicture(Guild& guild, const std::string& bytes)
+{
+    guild.picture = fmt::format("g{}-{}.png", guild.id, md5Hex(bytes).substr(0, 8));
+    database_.run("UPDATE guild SET picture = ?, picture_data = ? WHERE id = ?",
+                  {guild.picture, toBase64(bytes), guild.id});
+}
+
+std::string Guilds::picture(const std::string& fileName)
+{
+    const auto rows = database_.run("SELECT picture_data FROM guild WHERE picture = ?", {fileName});
+    return rows.empty() ? "" : fromBase64(rows[0][0]).value_or("");
 }
 
 std::optional<Guild> Guilds::of(const Account& account)

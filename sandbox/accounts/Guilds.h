@@ -69,6 +69,12 @@ public:
     JoinAnswer join(const Account& account, const Guild& guild);
     /// Those waiting for the owner's answer, the oldest first.
     std::vector<int> requests(const Guild& guild);
+    /// A member leaves their guild; its owner can't, for a guild always has one.
+    bool leave(const Account& account);
+    /// Gives the guild a new picture, under a new file name since the client caches by name.
+    void setPicture(Guild& guild, const std::string& bytes);
+    /// The bytes of an uploaded guild picture by its file name; empty for any other name.
+    std::string picture(const std::string& fileName);
     /// Notes the sign-in of a member.
     void noteSignIn(const Account& account);
 

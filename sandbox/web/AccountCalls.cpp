@@ -19,16 +19,6 @@ bool isValidName(const std::string& name)
            name.find_first_not_of(kAllowed) == std::string::npos;
 }
 
-/// The file of an upload: Base64 between the last blank line and the closing boundary.
-std::string uploadedFile(std::string_view body)
-{
-    const std::size_t blankLine = body.rfind("\r\n\r\n");
-    if (blankLine == std::string_view::npos)
-        return {};
-    body.remove_prefix(blankLine + 4);
-    return fromBase64(body.substr(0, body.find('\r'))).value_or("");
-}
-
 } // namespace
 
 AccountCalls::AccountCalls(WebApi& api, House& house, unsigned seed) : api_(api), house_(house), random_(seed)

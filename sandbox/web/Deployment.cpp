@@ -46,8 +46,9 @@ Deployment::Deployment(const std::filesystem::path& assets)
     const JsonDocument config(apiConfig);
     for (const JsonReader& api : config["api"].elements())
         parameters.emplace(api["apiname"].asString(), parametersOf(api["url"].asString()));
-    // The client has this template built in.
+    // The client has these templates built in.
     parameters["upavatarnew"] = {"apiName", "uid", "originalname", "version", "did", "sign"};
+    parameters["UploadAvatarAssociation"] = {"apiName", "uid", "version", "did", "sign"};
 }
 
 std::string Deployment::pictureAt(const std::string& path) const

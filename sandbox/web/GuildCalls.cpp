@@ -1,5 +1,6 @@
 #include "sandbox/web/GuildCalls.h"
 
+#include "sandbox/support/PictureType.h"
 #include "sandbox/support/Strings.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,27 @@ void addGuildCalls(WebApi& api, House& house)
         if (!guild)
             return failure("Bang hội không tồn tại.");
         return success(profile(house, *guild, *call.caller));
+    });
+    api.add("LeaveAssociation", kSignedIn, [&](const WebCall& call) {
+        const std::optional<Guild> guild = house.guilds.of(*call.caller);
+        if (!guild)
+            return failure("Bạn không ở trong bang hội nào.");
+        if (guild->ownerId == call.caller->id)
+            return failure("Bang chủ không thể rời bang.");
+        house.guilds.leave(*call.caller);
+        return success(JsonArray{}, fmt::format("Bạn đã rời bang {}.", guild->name));
+    });
+    // Only the owner changes the picture, whatever the client shows.
+    api.add("UploadAvatarAssociation", kSignedIn, [&](const WebCall& call) {
+        std::optional<Guild> guild = house.guilds.ownedBy(*call.caller);
+        if (!guild)
+            return failure("Chỉ bang chủ mới được đổi ảnh bang.");
+        const std::string picture = uploadedFile(call.upload);
+        if (pictureType(picture).empty())
+            return failure("Ảnh không hợp lệ.");
+        house.guilds.setPicture(*guild, picture);
+        // The client puts the root path before it, where the profile's picture follows the avatars' address.
+        return success(JsonObject{{"assid", guild->id}, {"assavatar", "avatars/" + guild->picture}});
     });
     api.add("sendjoinassociation", kSignedIn, [&](const WebCall& call) {
         const std::optional<Guild> guild = house.guilds.find(leadingNumber(call["assid"]));

@@ -133,7 +133,9 @@ std::string WebServer::pictureAt(const std::string& path)
 {
     std::string stock = deployment_.pictureAt(path);
     if (stock.empty() && path.starts_with(kAvatarsPath))
-        return house_.accounts.picture(path.substr(kAvatarsPath.size()));
+        stock = house_.accounts.picture(path.substr(kAvatarsPath.size()));
+    if (stock.empty() && path.starts_with(kAvatarsPath))
+        stock = house_.guilds.picture(path.substr(kAvatarsPath.size()));
     return stock;
 }
 

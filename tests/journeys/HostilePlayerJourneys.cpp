@@ -1,6 +1,8 @@
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/models/ProfileModel.h"
 
 #include <set>
 
@@ -219,6 +221,11 @@ std::vector<Place> everyScreen()
                               R"("paging":{"cursors":{"after":"p2"}}})");
                       }});
     places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
+    places.push_back({.name = "Guild", .scene = SceneId::Hall, .opens = [] {
+                          const auto* profile = ProfileManager::getInstance()->getProfile();
+                          if (Node* guild = openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))
+                              guild->setName("BangHoiDialog");
+                      }});
     places.push_back(
         {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
     places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {

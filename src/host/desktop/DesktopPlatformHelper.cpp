@@ -29,6 +29,7 @@ constexpr int kPickerCancelled = 1;
 constexpr int kChooserZ = 5000;
 /// Each new choice replaces the last; the web client reads it before the next can be made.
 constexpr const char* kAvatarFile = "avatar.png";
+constexpr const char* kGuildPictureFile = "guild.png";
 
 /// In the next frame, for the caller may show the overlay after making its request.
 void tellPlayer(const std::string& text)
@@ -70,17 +71,18 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
     case CallSupport: return viewURL(telephoneAddress(text));
     case SendEmail: return viewURL("mailto:" + Z708::Core::Settings::getInstance()->getString("supportEmail"));
     case ListenBattery: return startBatteryReports();
+    // A desktop has no camera of its own to ask, so the camera's requests open the picker too.
     case PickAvatarFromGallery:
-    case PickAvatarFromCamera: return pickAvatar();
-    case PickGuildPictureFromGallery: return pickPicture(PlatformCallback::GuildPicturePicked);
-    case PickGuildAvatarFromGallery: return pickPicture(PlatformCallback::GuildAvatarPicked);
+    case PickAvatarFromCamera: return pickPicture(PlatformCallback::AvatarPicked, kAvatarFile);
+    case PickGuildPictureFromGallery: return pickPath(PlatformCallback::GuildPicturePicked);
+    case PickGuildPictureFromCamera: return tellPlayer(tr("host_no_camera"));
+    case PickGuildAvatarFromGallery:
+    case PickGuildAvatarFromCamera: return pickPicture(PlatformCallback::GuildAvatarPicked, kGuildPictureFile);
     case PickDate:
         return pick(
             {"zenity", "--calendar", "--date-format=%d/%m/%Y"},
             [this](const std::string& date) { callbackPlatform(PlatformCallback::DatePicked, date); },
             [] { tellPlayer(tr("host_no_picker")); });
-    case PickGuildPictureFromCamera:
-    case PickGuildAvatarFromCamera: return tellPlayer(tr("host_no_camera"));
     case FacebookSignIn:
     case GoogleSignIn:
     case LoadFacebookFriends:
@@ -137,33 +139,36 @@ void DesktopPlatformHelper::startBatteryReports()
     batteryTimer_ = stage().every(kBatteryReportInterval, [report](float) { report(); });
 }
 
-void DesktopPlatformHelper::pickPicture(int callback)
+void DesktopPlatformHelper::pickPath(int callback)
 {
     pick(
         pictureSelection(), [this, callback](const std::string& picture) { callbackPlatform(callback, picture); },
         [] { tellPlayer(tr("host_no_picker")); });
 }
 
-void DesktopPlatformHelper::pickAvatar()
+void DesktopPlatformHelper::pickPicture(int callback, const char* fileName)
 {
     pick(
-        pictureSelection(), [this](const std::string& picture) { useAvatar(picture); },
-        [this] {
+        pictureSelection(),
+        [this, callback, fileName](const std::string& picture) { usePicture(picture, callback, fileName); },
+        [this, callback, fileName] {
             Scene* scene = stage().scene();
             if (!scene || scene->child(PictureChooser::kTag))
                 return;
             auto* chooser =
                 scene->add<PictureChooser>({.z = kChooserZ, .tag = PictureChooser::kTag},
-                                           [this](const std::filesystem::path& picture) { useAvatar(picture); });
+                                           [this, callback, fileName](const std::filesystem::path& picture) {
+                                               usePicture(picture, callback, fileName);
+                                           });
             chooser->open(PictureChooser::startingFolder());
         });
 }
 
-void DesktopPlatformHelper::useAvatar(const std::filesystem::path& picture)
+void DesktopPlatformHelper::usePicture(const std::filesystem::path& picture, int callback, const char* fileName)
 {
-    const auto saved = avatarpicture::convert(picture, engine::Files::getInstance()->dataFolder() / kAvatarFile);
+    const auto saved = avatarpicture::convert(picture, engine::Files::getInstance()->dataFolder() / fileName);
     if (saved)
-        callbackPlatform(PlatformCallback::AvatarPicked, saved->string());
+        callbackPlatform(callback, saved->string());
     else
         tellPlayer(tr("host_bad_picture"));
 }

@@ -29,9 +29,12 @@ private:
 
     bool isNetworkUp();
     void startBatteryReports();
-    void pickPicture(int callback);
-    void pickAvatar();
-    void useAvatar(const std::filesystem::path& picture);
+    /// Answers with the path of the picture that the desktop's picker gave, as it stands.
+    void pickPath(int callback);
+    /// Asks the player for a picture, from the desktop's picker or else the built-in chooser, converts it into the
+    /// data folder as `fileName` and answers with `callback` and its path.
+    void pickPicture(int callback, const char* fileName);
+    void usePicture(const std::filesystem::path& picture, int callback, const char* fileName);
     /// `chosen` hears the first line of what the program wrote, when it ended well; `unavailable` hears that it could
     /// not run, or failed otherwise than by the player's cancelling.
     void pick(std::vector<std::string> command, std::function<void(const std::string& chosen)> chosen,

@@ -1,6 +1,7 @@
 #include "ui/frontdoor/hall/HallDialogs.h"
 
 #include "ui/framework/dialogs/SettingDialog.h"
+#include "ui/framework/widgets/MenuSelectImage.h"
 #include "ui/frontdoor/FrontDoor.h"
 #include "ui/frontdoor/hall/HallItem.h"
 #include "webservice/models/ProfileModel.h"
@@ -49,6 +50,11 @@ bool closeGuildPage(Scene& scene)
     const Node* guild = scene.child(kGuildDialog);
     if (!guild)
         return false;
+    // The picture's source menu of the own guild's pane folds first.
+    if (auto* menu = guild->find<MenuSelectImage>("MenuSelectImage"); menu && menu->isVisible()) {
+        menu->hide();
+        return true;
+    }
     if (std::ranges::any_of(kGuildPages, [&](std::string_view name) { return removeIfPresent(guild->child(name)); }))
         return true;
     Node* management = guild->child(kGuildManagement);

@@ -1,0 +1,401 @@
+#include "ui/guild/BangHoiDialog_renew.h"
+
+#include "ui/framework/panes/RowList.h"
+#include "ui/framework/panes/TabStrip.h"
+#include "ui/guild/BangInfo.h"
+#include "webservice/ApiTags.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/WebServiceManager.h"
+#include "webservice/models/AccountModels.h"
+#include "webservice/models/GuildModels.h"
+#include "webservice/models/ProfileModel.h"
+
+#include <array>
+
+namespace {
+
+constexpr float kTabHeight = 80;
+constexpr float kMargin = FullScreenFrame::kMargin;
+constexpr float kMenuWidth = 330;
+constexpr float kCellHeight = 73;
+constexpr int kRowTag = 123;
+
+struct MenuEntry {
+    const char* labelKey;
+    const char* icon;
+};
+
+constexpr std::array kMemberEntries{
+    MenuEntry{"cl_thongtinbang", "thong_tin_bang"}, MenuEntry{"cl_gianhapbang", "gia_nhap_bang"},
+    MenuEntry{"cl_khonglogin", "ko_login"},         MenuEntry{"cl_usermoi", "user_moi"},
+    MenuEntry{"cl_vinhdanhuser", "vinhdanhuser"},   MenuEntry{"cl_thaoluan", "thao_luan"},
+    MenuEntry{"cl_timthanhvien", "tim_user"},
+};
+constexpr std::array kLeaderEntries{
+    MenuEntry{"cl_thongtinbang", "thong_tin_bang"},
+    MenuEntry{"cl_gianhapbang", "gia_nhap_bang"},
+    MenuEntry{"cl_khonglogin", "ko_login"},
+    MenuEntry{"cl_lapbangpho", "lap_bang_hoi"},
+    MenuEntry{"cl_quanlybang", "quan_ly_bang"},
+    MenuEntry{"cl_lsgold", "lich_su_gold"},
+    MenuEntry{"cl_usermoi", "user_moi"},
+    MenuEntry{"cl_vinhdanhuser", "vinhdanhuser"},
+    MenuEntry{"cl_thaoluan", "thao_luan"},
+    MenuEntry{"cl_timthanhvien", "tim_user"},
+};
+constexpr std::array kSearchEntries{
+    MenuEntry{"cl_timbang", "icon_tim_bang"},      MenuEntry{"cl_topthang", "bangmanh"},
+    MenuEntry{"cl_toptichluy", "bangtichluygold"}, MenuEntry{"cl_topphubang", "phubang"},
+    MenuEntry{"cl_topthuong", "bangthuongnhieu"},  MenuEntry{"cl_toplevel", "banglenlevel"},
+};
+
+/// The tabs in the order of the strip, with their titles.
+constexpr std::array<std::pair<int, const char*>, 5> kTabs{{
+    {BangHoiDialog_renew::kTopBang, "guild_tab_search"},
+    {BangHoiDialog_renew::kTaoBang, "guild_tab_create"},
+    {BangHoiDialog_renew::kBangToi, "guild_tab_own"},
+    {BangHoiDialog_renew::kTinNhanh, "guild_tab_quick_news"},
+    {BangHoiDialog_renew::kSuKien, "guild_tab_news"},
+}};
+
+int modeOfTab(int tab)
+{
+    switch (tab) {
+    case BangHoiDialog_renew::kTopBang: return BangHoiDialog_renew::kSearch;
+    case BangHoiDialog_renew::kTaoBang: return BangHoiDialog_renew::kCreate;
+    case BangHoiDialog_renew::kTinNhanh: return BangHoiDialog_renew::kQuickNews;
+    case BangHoiDialog_renew::kSuKien: return BangHoiDialog_renew::kNews;
+    default: return BangHoiDialog_renew::kOwnGuild;
+    }
+}
+
+int tabOfMode(int mode)
+{
+    switch (mode) {
+    case BangHoiDialog_renew::kSearch: return BangHoiDialog_renew::kTopBang;
+    case BangHoiDialog_renew::kCreate: return BangHoiDialog_renew::kTaoBang;
+    case BangHoiDialog_renew::kQuickNews: return BangHoiDialog_renew::kTinNhanh;
+    case BangHoiDialog_renew::kNews: return BangHoiDialog_renew::kSuKien;
+    default: return BangHoiDialog_renew::kBangToi;
+    }
+}
+
+ProfileModel* profile()
+{
+    return ProfileManager::getInstance()->getProfile();
+}
+
+int ownGuildId()
+{
+    return profile() ? profile()->getAssID() : 0;
+}
+
+} // namespace
+
+void BaseBHLayer::expand(bool on)
+{
+    if (on == expanded_)
+        return;
+    expanded_ = on;
+    if (!listener_)
+        return;
+    listener_->expandLayer(on);
+    doExpand();
+}
+
+itemMenuLeft::itemMenuLeft()
+{
+    setSize(kSize);
+    plate_ = add<Sprite>({.at = {kSize.width / 2, kSize.height / 2}, .name = "Sprite"}, "btn_normal_item_menuleft.png");
+    icon_sprite_ = add<Sprite>({.at = {44, kSize.height / 2}, .name = "S"});
+    label_ = add<Label>({.at = {84, kSize.height / 2}, .anchor = {0, 0.5F}, .name = "T"}, "", kBoldFont, 26);
+    label_->setMaxWidth(kSize.width - 94);
+}
+
+void itemMenuLeft::setItem(const std::string& labelKey, const std::string& icon)
+{
+    icon_ = icon;
+    icon_sprite_->setPicture("banghoi/" + icon + ".png");
+    label_->setText(tr(labelKey));
+}
+
+void itemMenuLeft::changTexture(bool lit)
+{
+    lit_ = lit;
+    plate_->setPicture(lit ? "btn_active_item_menuleft.png" : "btn_normal_item_menuleft.png");
+}
+
+BangHoiDialog_renew::BangHoiDialog_renew(int tag, int guildId)
+    : FullScreenDialog(tag, {.title = tr("guild_title")}), guildId_(guildId)
+{}
+
+void BangHoiDialog_renew::setUp()
+{
+    FullScreenDialog::setUp();
+    const Rect panel = frame().panel().bounds();
+    body_ = content().add<Node>({.at = panel.origin, .anchor = anchors::kBottomLeft, .name = "PanelMain"});
+    body_->setSize(panel.size);
+    const float areaHeight = panel.size.height - kTabHeight - kMargin;
+
+    tabLeft_ = body_->add<Node>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft, .name = "PanelTabLeft"});
+    tabLeft_->setSize({kMenuWidth, areaHeight});
+    menu_ = tabLeft_->add<TableView>({.anchor = anchors::kBottomLeft}, tabLeft_->size(), Direction::Vertical,
+                                     FillOrder::TopDown);
+    menu_->setSource({
+        .count = [this] { return static_cast<int>(menuLabelKeys_.size()); },
+        .cellSize = [](int) { return Size(kMenuWidth, kCellHeight); },
+        .makeCell =
+            [] {
+                auto* cell = make<TableCell>();
+                cell->addChild(make<itemMenuLeft>(), {.at = {7, 4}, .tag = kRowTag});
+                return cell;
+            },
+        .fillCell =
+            [this](TableCell& cell, int index) {
+                auto* item = cell.child<itemMenuLeft>(kRowTag);
+                item->setItem(menuLabelKeys_[index], menuIcons_[index]);
+                item->changTexture(index == selectedIndex_);
+            },
+    });
+    menu_->onCellTap([this](TableCell& cell) { chooseEntry(cell.index()); });
+
+    const float rightX = kMargin + kMenuWidth + kMargin;
+    right_ = body_->add<Node>({.at = {rightX, kMargin}, .anchor = anchors::kBottomLeft, .name = "PanelContentRight"});
+    right_->setSize({panel.size.width - rightX - kMargin, areaHeight});
+    center_ =
+        body_->add<Node>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft, .name = "PanelContentCenter"});
+    center_->setSize({panel.size.width - 2 * kMargin, areaHeight});
+
+    if (guildId_ < 1) {
+        tabMode_ = kCreate;
+        showTabButtons(false);
+        tabLeft_->setVisible(false);
+        center_->setVisible(true);
+        right_->setVisible(false);
+    } else {
+        tabMode_ = kOwnGuild;
+        showTabButtons(true);
+        tabLeft_->setVisible(true);
+        right_->setVisible(true);
+        center_->setVisible(false);
+    }
+    setDefault();
+}
+
+void BangHoiDialog_renew::showTabButtons(bool inAGuild)
+{
+    // A strip keeps its tabs, so a change of membership lays a new one.
+    if (tabs_)
+        tabs_->removeFromParent();
+    shownTabs_.clear();
+    for (const auto& [tab, title] : kTabs)
+        // Without a guild there is no guild news to read.
+        if (inAGuild ? tab != kTaoBang : tab == kTopBang || tab == kTaoBang)
+            shownTabs_.push_back(tab);
+    const Size panel = body_->size();
+    tabs_ = body_->add<TabStrip>({.at = {0, panel.height - kTabHeight}, .z = 1, .name = "PanelTab"}, TabLook::Framed,
+                                 Size(panel.width / static_cast<float>(kTabs.size()), kTabHeight), Retap::Renotify);
+    for (const auto& [tab, title] : kTabs)
+        if (isTabShown(tab))
+            tabs_->addTab(tab, tr(title));
+    tabs_->select(tabOfMode(tabMode_));
+    tabs_->onChoose([this](int tab) { chooseTab(tab); });
+}
+
+bool BangHoiDialog_renew::isTabShown(int tab) const
+{
+    return std::ranges::find(shownTabs_, tab) != shownTabs_.end();
+}
+
+void BangHoiDialog_renew::updateListNameItem(int kind)
+{
+    const auto fill = [this](const auto& entries) {
+        menuLabelKeys_.clear();
+        menuIcons_.clear();
+        for (const MenuEntry& entry : entries) {
+            menuLabelKeys_.emplace_back(entry.labelKey);
+            menuIcons_.emplace_back(entry.icon);
+        }
+    };
+    switch (kind) {
+    case kMemberMenu: fill(kMemberEntries); break;
+    case kLeaderMenu: fill(kLeaderEntries); break;
+    case kSearchMenu: fill(kSearchEntries); break;
+    default: break;
+    }
+    menu_->reload();
+}
+
+void BangHoiDialog_renew::emptyAreas()
+{
+    right_->removeAllChildren();
+    center_->removeAllChildren();
+}
+
+void BangHoiDialog_renew::offUiTab()
+{
+    emptyAreas();
+}
+
+void BangHoiDialog_renew::updateUI()
+{
+    if (tabMode_ == kOwnGuild || tabMode_ == kSearch) {
+        tabLeft_->setVisible(true);
+        right_->setVisible(true);
+        center_->setVisible(false);
+        // A member never sees the leader's entries, not even before the guild's profile tells the role.
+        updateListNameItem(tabMode_ == kOwnGuild ? (isLeader_ ? kLeaderMenu : kMemberMenu) : kSearchMenu);
+        setDefault();
+        return;
+    }
+    tabLeft_->setVisible(false);
+    right_->setVisible(false);
+    center_->setVisible(true);
+    if (center_->child(kPaneTag))
+        return;
+    if (tabMode_ == kCreate)
+        showTabButtons(false);
+    setDefault();
+}
+
+void BangHoiDialog_renew::askForOwnGuild()
+{
+    app().showLoading("");
+    WebServiceManager::getInstance()->getInfoGuild(std::to_string(guildId_));
+}
+
+void BangHoiDialog_renew::addOwnGuildPane()
+{
+    if (!right_->child(kPaneTag))
+        right_->add<BangInfo>({.anchor = anchors::kBottomLeft, .tag = kPaneTag}, 3423, guildId_, right_->size());
+}
+
+void BangHoiDialog_renew::addAbsentPane(Node& area)
+{
+    if (area.child(kPaneTag))
+        return;
+    auto* pane = area.add<Node>({.anchor = anchors::kBottomLeft, .tag = kPaneTag, .name = "absent"});
+    pane->setSize(area.size());
+    auto* notice = pane->add<Label>({.at = {area.size().width / 2, area.size().height / 2}},
+                                    tr("feature_not_available"), kRegularFont, 30);
+    notice->setMaxWidth(area.size().width - 60);
+}
+
+void BangHoiDialog_renew::setDefault()
+{
+    selectedIndex_ = 0;
+    for (int index = 0; index < static_cast<int>(menuIcons_.size()); ++index)
+        if (TableCell* cell = menu_->cellAt(index))
+            cell->child<itemMenuLeft>(kRowTag)->changTexture(index == 0);
+    if (tabs_)
+        tabs_->select(tabOfMode(tabMode_));
+    switch (tabMode_) {
+    case kOwnGuild:
+        askForOwnGuild();
+        addOwnGuildPane();
+        break;
+    case kSearch: addAbsentPane(*right_); break;
+    case kCreate:
+    case kNews:
+    case kQuickNews: addAbsentPane(*center_); break;
+    default: break;
+    }
+}
+
+void BangHoiDialog_renew::chooseTab(int tab)
+{
+    if (!isTabShown(tab))
+        return;
+    offUiTab();
+    tabMode_ = modeOfTab(tab);
+    updateUI();
+    if (tab == kTopBang || tab == kBangToi)
+        selectedIndex_ = 0;
+}
+
+void BangHoiDialog_renew::chooseEntry(int index)
+{
+    if (index < 0 || index >= static_cast<int>(menuIcons_.size()))
+        return;
+    if (tabMode_ == kOwnGuild) {
+        openOwnGuildEntry(menuIcons_[index]);
+    } else if (index == selectedIndex_) {
+        return;
+    } else {
+        showNotice(tr("feature_not_available"));
+        return;
+    }
+    selectedIndex_ = index;
+    for (int i = 0; i < static_cast<int>(menuIcons_.size()); ++i)
+        if (TableCell* cell = menu_->cellAt(i))
+            cell->child<itemMenuLeft>(kRowTag)->changTexture(i == index);
+}
+
+void BangHoiDialog_renew::openOwnGuildEntry(const std::string& icon)
+{
+    if (icon == "thong_tin_bang") {
+        right_->removeAllChildren();
+        right_->add<BangInfo>({.anchor = anchors::kBottomLeft, .tag = kPaneTag}, guildId_, guildId_, right_->size());
+        return;
+    }
+    // The other panes of the own guild come later; the one shown stays.
+    showNotice(tr("feature_not_available"));
+}
+
+void BangHoiDialog_renew::onWebserviceSuccess(const std::string& api, WebReply* reply)
+{
+    if (!reply)
+        return;
+    if (auto* guild = Api::kGuildProfile.match(api, reply)) {
+        app().hideLoading();
+        if (!guild->succeeded() || guild->getIdG() != ownGuildId() || guild->getIdG() < 1 || tabMode_ == kSearch)
+            return;
+        isLeader_ = guild->getisHostG();
+        if (tabMode_ != kOwnGuild)
+            return;
+        updateListNameItem(isLeader_ ? kLeaderMenu : kMemberMenu);
+        addOwnGuildPane();
+    } else if (auto* created = Api::kCreateGuild.match(api, reply)) {
+        app().hideLoading();
+        if (!created->succeeded())
+            return;
+        app().showDialogNotify(created->getMess());
+        if (ProfileModel* own = profile()) {
+            own->setAssID(created->getIdG());
+            own->setAssNameID(created->getNameG());
+            WebServiceManager::getInstance()->getUserInfo(std::to_string(own->getUID()));
+        }
+        guildId_ = created->getIdG();
+        emptyAreas();
+        tabMode_ = kOwnGuild;
+        // The new member's tabs show before the own guild's pane.
+        showTabButtons(true);
+        updateUI();
+    } else if (auto* left = Api::kLeaveGuild.match(api, reply)) {
+        app().hideLoading();
+        // A refusal keeps the player in the guild; the renewal of a token shows nothing and is sent again.
+        if (!acceptReply(*left))
+            return;
+        showReplyMessage(*left);
+        emptyAreas();
+        if (ProfileModel* own = profile()) {
+            own->setAssID(0);
+            own->setAssNameID("");
+            WebServiceManager::getInstance()->getUserInfo(std::to_string(own->getUID()));
+        }
+        guildId_ = 0;
+        isLeader_ = false;
+        tabMode_ = kCreate;
+        updateUI();
+    } else if (auto* joined = Api::kJoinGuild.match(api, reply)) {
+        if (joined->getStatus() != 10)
+            return;
+        emptyAreas();
+        app().hideLoading();
+        tabMode_ = kSearch;
+        showTabButtons(true);
+        updateUI();
+    } else if (api == "userinfo") {
+        guildId_ = ownGuildId();
+    }
+}

@@ -1,0 +1,124 @@
+#include "ui/framework/FrameworkTest.h"
+#include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/BangInfo.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/WebServiceManager.h"
+#include "webservice/models/AccountModels.h"
+#include "webservice/models/GuildModels.h"
+#include "webservice/models/ProfileModel.h"
+
+namespace {
+
+class GuildDialog : public FrameworkTest {
+protected:
+    GuildDialog() { ProfileManager::getInstance()->setProfile(profile); }
+    ~GuildDialog() override { ProfileManager::getInstance()->setProfile(nullptr); }
+
+    BangHoiDialog_renew* open(int guildId)
+    {
+        profile->setAssID(guildId);
+        auto* dialog = stage().scene()->add<BangHoiDialog_renew>({.z = ZOrder::Dialog}, DialogTag::Guild, guildId);
+        settle();
+        return dialog;
+    }
+    template <class Reply = MessInfo>
+    static void deliver(const char* api, const std::string& text)
+    {
+        Reply reply;
+        reply.parse(text);
+        WebServiceManager::getInstance()->callbackListeners(api, &reply);
+    }
+
+    RefPtr<ProfileModel> profile = makeRef<ProfileModel>();
+};
+
+TEST_F(GuildDialog, TheMenuFollowsTheRoleOnlyFromTheOwnGuildsProfile)
+{
+    auto* dialog = open(12);
+    EXPECT_TRUE(dialog->menuIcons().empty()) << "the role comes with the profile";
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":13,"isAssOwner":true}})");
+    EXPECT_FALSE(dialog->isLeader()) << "another guild's profile";
+    EXPECT_TRUE(dialog->menuIcons().empty());
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":false}})");
+    EXPECT_EQ(dialog->menuIcons().size(), 7U);
+    EXPECT_EQ(std::ranges::count(dialog->menuIcons(), "quan_ly_bang"), 0) << "a member never sees the leader's entries";
+    ASSERT_TRUE(find<BangInfo>());
+    EXPECT_EQ(find<BangInfo>()->labels().size(), 6U) << "no deputies";
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":true,
+        "assSubOwners":[{"assSubOwnerNick":"a"},{"assSubOwnerNick":"b"},{"assSubOwnerNick":"c"}]}})");
+    EXPECT_TRUE(dialog->isLeader());
+    EXPECT_EQ(dialog->menuIcons().size(), 10U);
+    auto* pane = find<BangInfo>();
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(pane->labels().size(), 9U);
+    EXPECT_EQ(pane->labels()[8], tr("_bangpho") + " 3:");
+    EXPECT_EQ(pane->values()[8], "c");
+
+    dialog->chooseTab(BangHoiDialog_renew::kTopBang);
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":false}})");
+    EXPECT_EQ(dialog->menuIcons().front(), "icon_tim_bang") << "the search menu stays";
+    EXPECT_TRUE(dialog->isLeader());
+}
+
+TEST_F(GuildDialog, OnlyTheServersYesTakesThePlayerOutOfTheGuild)
+{
+    auto* dialog = open(12);
+    for (int status : {1002, 0}) {
+        deliver("LeaveAssociation", fmt::format(R"({{"status":{},"message":"Không được"}})", status));
+        settle();
+        EXPECT_EQ(profile->getAssID(), 12) << status;
+        EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kOwnGuild) << status;
+        EXPECT_EQ(showsText("Không được"), status == 0) << "a renewed token shows nothing";
+    }
+    deliver("LeaveAssociation", R"({"status":1,"message":"Bạn đã rời bang."})");
+    settle();
+    EXPECT_EQ(profile->getAssID(), 0);
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kCreate);
+    EXPECT_TRUE(dialog->isTabShown(BangHoiDialog_renew::kTaoBang));
+    EXPECT_FALSE(find<BangInfo>());
+}
+
+TEST_F(GuildDialog, ACreatedOrJoinedGuildShowsTheOwnGuildsTab)
+{
+    auto* dialog = open(0);
+    EXPECT_FALSE(dialog->isTabShown(BangHoiDialog_renew::kBangToi));
+    deliver<GuildInfo>("CreateAssociation", R"({"status":0,"message":"Tên đã có"})");
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kCreate);
+
+    deliver<GuildInfo>("CreateAssociation",
+                       R"({"status":1,"message":"Đã lập bang","data":{"assId":31,"assname":"Mới"}})");
+    settle();
+    EXPECT_EQ(profile->getAssID(), 31);
+    EXPECT_EQ(dialog->guildId(), 31);
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kOwnGuild);
+    EXPECT_TRUE(dialog->isTabShown(BangHoiDialog_renew::kBangToi));
+    EXPECT_FALSE(dialog->isTabShown(BangHoiDialog_renew::kTaoBang));
+    EXPECT_TRUE(find<BangInfo>());
+
+    auto* other = open(0);
+    deliver("sendjoinassociation", R"({"status":0,"message":"Chờ duyệt"})");
+    EXPECT_EQ(other->tabMode(), BangHoiDialog_renew::kCreate);
+    deliver("sendjoinassociation", R"({"status":10,"message":"Đã vào"})");
+    EXPECT_EQ(other->tabMode(), BangHoiDialog_renew::kSearch);
+    EXPECT_TRUE(other->isTabShown(BangHoiDialog_renew::kBangToi));
+}
+
+TEST(GuildLayer, ExpandsOnlyOnAChangeAndTellsOnlyAListener)
+{
+    struct Pane : BaseBHLayer, IBHLayerListener {
+        Pane() : BaseBHLayer(1) {}
+        void doExpand() override { heard.emplace_back("pane"); }
+        void expandLayer(bool on) override { heard.push_back(on ? "on" : "off"); }
+        std::vector<std::string> heard;
+    } pane;
+    pane.expand(true);
+    EXPECT_TRUE(pane.isExpanded());
+    EXPECT_TRUE(pane.heard.empty()) << "no listener, no call";
+    pane.setListener(&pane);
+    pane.expand(true);
+    pane.expand(false);
+    pane.expand(false);
+    EXPECT_THAT(pane.heard, testing::ElementsAre("off", "pane"));
+}
+
+} // namespace
