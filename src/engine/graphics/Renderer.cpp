@@ -370,21 +370,23 @@ void Renderer::present()
         SDL_RenderSetClipRect(device_.get(), nullptr);
         SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
     } else if (buffer_ == FrameBuffer::Window && copyPart_) {
-        // The buffer takes the window's size when the frame is drawn on it, here.
+        // The driver fits the buffer to the window when it draws after the window has told us of its new size. Parts
+        // are copied only while the window has the frame's size all through drawing it; at any other time the frame
+        // is not shown, and the next one, which the new size brings, is drawn whole.
+        const bool before = copyPart_.size() == drawnSize_;
         SDL_RenderFlush(device_.get());
-        if (copyPart_.size() == drawnSize_) {
-            const SDL_Rect inside = wholePixels({{}, drawnSize_});
-            for (const Rect& drawn : drawnAreas_) {
-                SDL_Rect pixels{};
-                const SDL_Rect whole = wholePixels(drawn);
-                if (SDL_IntersectRect(&whole, &inside, &pixels) == SDL_TRUE)
-                    copyPart_.copy(pixels.x, inside.h - pixels.y - pixels.h, pixels.w, pixels.h);
-            }
+        if (!before || copyPart_.size() != drawnSize_) {
+            drawnSize_ = {};
             return;
         }
-        // The window was resized while the frame was drawn: only a swap, which fits itself to the buffer as it is
-        // now, shows it safely, and what the buffer keeps is no longer known.
-        drawnSize_ = {};
+        const SDL_Rect inside = wholePixels({{}, drawnSize_});
+        for (const Rect& drawn : drawnAreas_) {
+            SDL_Rect pixels{};
+            const SDL_Rect whole = wholePixels(drawn);
+            if (SDL_IntersectRect(&whole, &inside, &pixels) == SDL_TRUE)
+                copyPart_.copy(pixels.x, inside.h - pixels.y - pixels.h, pixels.w, pixels.h);
+        }
+        return;
     }
     SDL_RenderPresent(device_.get());
 }

@@ -320,8 +320,6 @@ TEST_F(Drawing, AResizeNeverHasAPartCopiedFromOutsideTheWindow)
     Node* mover = box(scene, colors::kWhite, {1000, 500, 40, 40});
     const Size first = renderer.outputSize();
     window().screenshot();
-    ASSERT_EQ(copies.size(), 1U);
-    EXPECT_EQ(copies.back().part, Rect({}, first));
 
     const Size sizes[] = {{568, 320}, first, {1420, 640}, {1136, 300}};
     for (const Size size : sizes) {
@@ -333,15 +331,17 @@ TEST_F(Drawing, AResizeNeverHasAPartCopiedFromOutsideTheWindow)
         window().resize(size);
         renderer.present();
         window().handleEvents();
-        // The next frame is drawn and copied whole, and then only its changes.
+        // The next frame is drawn whole, and later ones only where they change.
         window().screenshot();
-        mover->setPosition(mover->position() + Vec2(-37, -23));
-        window().screenshot();
+        EXPECT_EQ(renderer.drawnAreas(), std::vector{Rect({}, renderer.outputSize())});
+        for (int frame = 0; frame < 3; ++frame) {
+            mover->setPosition(mover->position() + Vec2(-7, -3));
+            window().screenshot();
+        }
 
-        ASSERT_GE(copies.size(), 2U);
+        ASSERT_FALSE(copies.empty());
         for (const auto& [within, part] : copies)
             EXPECT_EQ(part.intersection({{}, within}), part) << testing::PrintToString(part);
-        EXPECT_EQ(copies.front().part, Rect({}, renderer.outputSize()));
         EXPECT_LT(copies.back().part.size.width, size.width);
     }
 }
