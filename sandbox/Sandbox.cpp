@@ -96,11 +96,6 @@ const Account& Sandbox::addAccount(const std::string& name, const std::string& p
     return existing(name);
 }
 
-void Sandbox::askFriend(const std::string& from, const std::string& to)
-{
-    house_.friends.ask(existing(from), existing(to));
-}
-
 bool Sandbox::areFriends(const std::string& first, const std::string& second)
 {
     return house_.friends.areFriends(existing(first), existing(second));
@@ -171,6 +166,14 @@ std::string Sandbox::guildOf(const std::string& name)
     return guild ? guild->name : "";
 }
 
+void Sandbox::askFriend(const std::string& from, const std::string& to, bool accepted)
+{
+    const Account& asker = existing(from);
+    house_.friends.ask(asker, existing(to));
+    if (accepted)
+        house_.friends.answer(existing(to), asker.id, true);
+}
+
 std::vector<WebCall> Sandbox::webCalls(const std::string& api) const
 {
     return only(webCalls_, [&](const WebCall& call) { return api.empty() || call.api == api; });
@@ -218,9 +221,12 @@ Table* Sandbox::tableOf(const std::string& name)
     return user ? user->table : nullptr;
 }
 
-void Sandbox::fixNextDeal(FixedDeal deal)
+namespace {
+
+/// A wrong or repeated card fails when the deal is fixed, not at the deal.
+void checkCards(const FixedDeal& deal)
 {
-    // A wrong or repeated card fails here, not at the deal. Chan names its hundred cards by their ids.
+    // Chan names its hundred cards by their ids.
     const std::string cards = fmt::to_string(fmt::join(deal.hands, " ")) + " " + deal.stock;
     if (cards.find_first_not_of("0123456789 ") != std::string::npos) {
         Cards::parse(cards);
@@ -231,7 +237,22 @@ void Sandbox::fixNextDeal(FixedDeal deal)
             if (id >= 100 || !seen.insert(id).second)
                 throw std::invalid_argument("not a set of Chan cards: " + cards);
     }
+}
+
+} // namespace
+
+void Sandbox::fixNextDeal(FixedDeal deal)
+{
+    checkCards(deal);
     house_.nextDeal = std::move(deal);
+}
+
+void Sandbox::fixDealOf(int game, FixedDeal deal)
+{
+    if (!findGameKind(game))
+        throw std::invalid_argument(fmt::format("there is no game {}", game));
+    checkCards(deal);
+    house_.dealsOf[game].push_back(std::move(deal));
 }
 
 GameView Sandbox::view(const std::string& name)

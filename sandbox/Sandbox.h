@@ -69,8 +69,6 @@ public:
     /// Null unless the person is on the game server.
     User* userOf(const std::string& name) { return house_.user(existing(name).id); }
     void setGold(const std::string& name, long long gold);
-    /// A friend request from one person to another, as if sent from a profile.
-    void askFriend(const std::string& from, const std::string& to);
     bool areFriends(const std::string& first, const std::string& second);
     void setStars(const std::string& name, long long stars);
     /// The person owns a guild of that name with `gold` in its fund, from the next sign-in on.
@@ -86,6 +84,8 @@ public:
     void inviteToGuild(const std::string& owner, const std::string& to, const std::string& message = {});
     /// The name of the guild that the person owns or has joined; empty for none.
     std::string guildOf(const std::string& name);
+    /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
+    void askFriend(const std::string& from, const std::string& to, bool accepted = false);
     /// Of the captcha drawn last.
     const std::string& captchaAnswer() const { return web_.captchaAnswer(); }
 
@@ -109,6 +109,8 @@ public:
     void reseed(unsigned seed) { house_.random = Random(seed); }
     /// For whichever table deals next.
     void fixNextDeal(FixedDeal deal);
+    /// For the next table of that game to deal, after the deals of that game already fixed.
+    void fixDealOf(int game, FixedDeal deal);
     /// The usual time that a bot thinks.
     void setBotPace(Millis pace) { house_.botPace = pace; }
 

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/server/DealText.h"
 #include "sandbox/web/TopUpCalls.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ Usage: z708-sandbox [options]
   --demo-password P  its password, which is printed (demo123)
   --bot-pace MS      how long a bot usually thinks before it moves (1400)
   --turn-seconds N   every table's turns last N seconds, whatever its creator chose (5 to 3600)
+  --deal TEXT        the next table of a game to deal gives these cards; again for the match after it, as in
+                     --deal "phom: 3s 3d 3h 5c 6c 7c Kh Qd 9s 2d | ; stock 8s; leader 1" (hands from seat 1 on
+                     between "|", an empty one at random; then "stock", "leader", "board", "position", "result")
   --verbose          log the name of every request
   --help             show this text
 )";
@@ -30,6 +34,7 @@ struct CommandLine {
     sandbox::Options options;
     std::string demoName = "demo";
     std::string demoPassword = "demo123";
+    std::vector<std::pair<int, sandbox::FixedDeal>> deals;
     bool help = false;
 };
 
@@ -85,6 +90,8 @@ CommandLine parse(std::span<char*> arguments)
             line.options.botPace = sandbox::Millis(numberIn<unsigned>(value()));
         else if (option == "--turn-seconds")
             line.options.turnSeconds = std::clamp(numberIn<int>(value()), 5, 3600);
+        else if (option == "--deal")
+            line.deals.push_back(sandbox::dealFromText(value()));
         else if (option == "--verbose")
             logs::setLevel(logs::Level::Debug);
         else if (option == "--help" || option == "-h")
@@ -99,6 +106,8 @@ void serve(const CommandLine& line)
 {
     sandbox::Sandbox sandbox(line.options);
     sandbox.addAccount(line.demoName, line.demoPassword);
+    for (const auto& [game, deal] : line.deals)
+        sandbox.fixDealOf(game, deal);
     sandbox.runUntilSignalled([&] {
         fmt::print("Sandbox ready at {} (game port {}, seed {}). Demo account: {} / {}\n", sandbox.configEndpoint(),
                    sandbox.gamePort(), line.options.seed, line.demoName, line.demoPassword);

@@ -58,6 +58,40 @@ protected:
         record("mean", mean(frames, &FrameCost::client));
         record("meanWhole", mean(frames, &FrameCost::whole));
     }
+
+    /// The same over the friends dialog with that many friends, each with a picture of their own.
+    void scrollFriendsOf(int friends)
+    {
+        constexpr int kDrags = 12;
+        constexpr int kRarely = 20;
+        for (int i = 0; i < friends; ++i) {
+            const std::string name = fmt::format("ban{:04}", i);
+            sandbox.addAccount(name, "matkhau1", 1'000L * i);
+            sandbox.askFriend(kPlayer, name, true);
+        }
+        drawOneFrameIn(kRarely);
+        signIn();
+        tapWhenReady("Panel_Menu");
+        advance(0.5F);
+        tapText(tr("title_friend"));
+        awaitWebReplies();
+        drawOneFrameIn(1);
+        advance(1);
+        const auto* list = find<TableView>("friends");
+        ASSERT_EQ(list->count(), friends);
+        takeFrames();
+
+        Vec2 from = list->toWorld(list->size().at({0.5F, 0.1F}));
+        Vec2 to = list->toWorld(list->size().at({0.5F, 0.9F}));
+        for (int i = 0; i < kDrags; ++i) {
+            drag(from, to, 0.5F);
+            if (to.y > from.y ? list->scrolled() >= list->maxScrolled() : list->scrolled() <= 0)
+                std::swap(from, to);
+        }
+        const FrameCosts frames = takeFrames();
+        record("mean", mean(frames, &FrameCost::client));
+        record("meanWhole", mean(frames, &FrameCost::whole));
+    }
 };
 
 class BusyHallFrames : public Frames {
@@ -249,6 +283,16 @@ TEST_F(Frames, ShortLobby)
 TEST_F(Frames, LongLobby)
 {
     scrollLobbyOf(1000);
+}
+
+TEST_F(Frames, ShortFriendList)
+{
+    scrollFriendsOf(10);
+}
+
+TEST_F(Frames, LongFriendList)
+{
+    scrollFriendsOf(1000);
 }
 
 } // namespace

@@ -173,4 +173,27 @@ std::string Accounts::picture(const std::string& fileName)
     return rows.empty() ? "" : fromBase64(rows[0][0]).value_or("");
 }
 
+std::vector<const Account*> Accounts::findByNick(std::string_view part, std::size_t most) const
+{
+    const auto folded = [](std::string_view text) {
+        std::string lower(text);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        return lower;
+    };
+    const std::string wanted = folded(part);
+    std::vector<const Account*> starting;
+    std::vector<const Account*> holding;
+    for (const auto& [id, account] : accounts_) {
+        const std::string nick = folded(account.nick);
+        if (nick.starts_with(wanted))
+            starting.push_back(&account);
+        else if (nick.find(wanted) != std::string::npos)
+            holding.push_back(&account);
+    }
+    starting.insert(starting.end(), holding.begin(), holding.end());
+    if (starting.size() > most)
+        starting.resize(most);
+    return starting;
+}
+
 } // namespace sandbox

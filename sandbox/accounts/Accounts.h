@@ -62,6 +62,10 @@ public:
     /// Moves `amount`, or all that the payer has; returns what was moved.
     long long transfer(Account& from, Account& to, long long amount);
 
+    /// Players whose nickname holds `part`, ignoring the case of plain letters, at most `most` of them: those whose
+    /// nickname starts with it first, then by id.
+    std::vector<const Account*> findByNick(std::string_view part, std::size_t most) const;
+
     void setPicture(Account& account, const std::string& bytes);
     /// The uploaded picture of that file name; empty when there is none.
     std::string picture(const std::string& fileName);

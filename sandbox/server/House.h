@@ -8,6 +8,8 @@
 #include "sandbox/support/Random.h"
 #include "sandbox/support/Timer.h"
 
+#include <deque>
+
 namespace sandbox {
 
 class User;
@@ -58,6 +60,20 @@ struct House {
     bool populated = true;
     bool refuseNextMove = false;
     std::optional<FixedDeal> nextDeal;
+    /// By game id, for its next tables to deal, after `nextDeal`.
+    std::map<int, std::deque<FixedDeal>> dealsOf;
+
+    std::optional<FixedDeal> takeDeal(int game)
+    {
+        if (nextDeal)
+            return std::exchange(nextDeal, std::nullopt);
+        auto& queue = dealsOf[game];
+        if (queue.empty())
+            return std::nullopt;
+        FixedDeal deal = std::move(queue.front());
+        queue.pop_front();
+        return deal;
+    }
 };
 
 } // namespace sandbox

@@ -381,7 +381,7 @@ void Table::deal()
     }
     publish();
     collectJackpot();
-    game_->start(players, std::exchange(house().nextDeal, std::nullopt));
+    game_->start(players, house().takeDeal(lobby_.kind().id));
 }
 
 void Table::act(User& user, const JsonReader& request)

@@ -17,7 +17,8 @@ JsonObject person(const Account& account)
                       {"avatar", account.avatar}};
 }
 
-/// The games' names, as the game list gives them.
+} // namespace
+
 std::map<int, std::string> gameNames(const Deployment& deployment)
 {
     std::map<int, std::string> names;
@@ -27,7 +28,6 @@ std::map<int, std::string> gameNames(const Deployment& deployment)
     return names;
 }
 
-/// A friend, and where the friend is: at a table, in a game's lobby, in the hall, or nowhere ("offline").
 JsonObject friendOf(const Account& account, const House& house, const WebApi& api,
                     const std::map<int, std::string>& games)
 {
@@ -44,8 +44,6 @@ JsonObject friendOf(const Account& account, const House& house, const WebApi& ap
     }
     return entry;
 }
-
-} // namespace
 
 void addFriendCalls(WebApi& api, House& house, const Deployment& deployment)
 {

@@ -41,6 +41,7 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
       profileCalls_(api_, house, deployment,
                     [this](Account& account, bool isNew) { return accountCalls_.openSession(account, isNew); }),
       transferCalls_(api_, house),
+      friendListCalls_(api_, house, deployment),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { connections_.erase(link); }})
 {

@@ -3,6 +3,7 @@
 #include "sandbox/net/Http.h"
 #include "sandbox/net/Network.h"
 #include "sandbox/web/AccountCalls.h"
+#include "sandbox/web/FriendListCalls.h"
 #include "sandbox/web/ProfileCalls.h"
 #include "sandbox/web/TopUpCalls.h"
 #include "sandbox/web/TransferCalls.h"
@@ -60,6 +61,7 @@ private:
     TopUpCalls topUpCalls_;
     ProfileCalls profileCalls_;
     TransferCalls transferCalls_;
+    FriendListCalls friendListCalls_;
     std::map<std::string, WebFault> faults_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;

@@ -43,6 +43,50 @@ protected:
         settle();
     }
 
+    /// Lays out some rows and groups as a match does, and checks where they lie.
+    void layRowsAndGroups(const std::string& picture)
+    {
+        sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+        controlUIChan& own = table().myArea();
+        controlUIChan& top = table().seatArea(2);
+        // As a match lays them, flying in; none of these cards is in the own hand.
+        for (const int card : {2, 3, 6, 7})
+            own.pushOneCardWithEff(card, controlUIChan::kFromHand, 9);
+        own.pushListCardAnWithEffect({10, 11}, 10, {568, 320});
+        own.pushListCardAnWithEffect({14, 15}, 15, {568, 320});
+        top.pushListCardAnWithEffect({18, 19}, 18, {568, 320});
+        top.pushListCardAnWithEffect({22, 23}, 23, {568, 320});
+        advance(0.5F);
+        screenshot(picture);
+
+        const auto bounds = [](const controlUIChan& area, int id) { return area.find<CardChan>(id)->worldBounds(); };
+        for (const int card : {3, 6, 7}) {
+            EXPECT_FLOAT_EQ(bounds(own, card).bottom(), bounds(own, 2).bottom()) << "the own row is one line";
+            EXPECT_GT(bounds(own, card).left(), bounds(own, 2).left());
+        }
+        // The own row lies beside the eaten groups, not piled on them in one column.
+        for (const int row : {2, 3, 6, 7})
+            for (const int eaten : {10, 11, 14, 15}) {
+                const Rect card = bounds(own, row), group = bounds(own, eaten);
+                EXPECT_TRUE(card.left() > group.right() || card.right() < group.left())
+                    << row << " above the eaten " << eaten;
+            }
+        for (const int first : {18, 19})
+            for (const int second : {22, 23})
+                EXPECT_FALSE(bounds(top, first).intersects(bounds(top, second))) << "the top seat's groups apart";
+        // Beside the fan, on the table, and clear of the buttons and the seats.
+        const Rect window({}, screenSize());
+        for (const int card : {2, 3, 6, 7, 10, 11, 14, 15}) {
+            EXPECT_EQ(window.united(bounds(own, card)), window) << card;
+            for (const CardChan* held : hand().cards())
+                EXPECT_FALSE(bounds(own, card).intersects(held->worldBounds())) << card << " over the fan";
+            for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::Chiu, ChanButton::Duoi})
+                EXPECT_FALSE(bounds(own, card).intersects(table().actionBar().button(tag).worldBounds())) << card;
+            for (const Z708Player* seat : std::as_const(table()).seats())
+                EXPECT_FALSE(bounds(own, card).intersects(seat->worldBounds())) << card << " over a seat";
+        }
+    }
+
     sandbox::GameView truth() { return sandbox.view(kPlayer); }
 };
 
@@ -75,6 +119,16 @@ class ChanSquarishJourney : public ChanJourney {
 protected:
     ChanSquarishJourney() : ChanJourney(kSquarish) {}
 };
+
+TEST_F(ChanJourney, RowsAndEatenGroupsLieApart)
+{
+    layRowsAndGroups("chan-rows-and-groups");
+}
+
+TEST_F(ChanSquarishJourney, RowsAndEatenGroupsLieApart)
+{
+    layRowsAndGroups("chan-rows-and-groups-4x3");
+}
 
 TEST_F(ChanSquarishJourney, TheFanAndTheButtonsFitTheScreen)
 {

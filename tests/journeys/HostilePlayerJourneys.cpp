@@ -1,5 +1,6 @@
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/social/friends/ListFriendFBDialog.h"
 
 #include <set>
 
@@ -206,6 +207,17 @@ std::vector<Place> everyScreen()
         {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
     places.push_back(
         {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
+    places.push_back(
+        {.name = "Friends", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Friends{}, ZOrder::Page); }});
+    places.push_back({.name = "SocialInvitation", .scene = SceneId::Hall, .opens = [] {
+                          openDialog(dialogs::Friends{}, ZOrder::Page);
+                          stage().scene()->addChild(make<ListFriendFBDialog>(DialogTag::SocialInvitation),
+                                                    {.z = ZOrder::Dialog, .tag = DialogTag::SocialInvitation});
+                          PlatformHelper::getInstance()->callbackPlatform(
+                              PlatformCallback::FacebookFriends,
+                              R"({"data":[{"id":"s1","name":"Bảo Ngọc"},{"id":"../s2","name":"Minh Quân"}],)"
+                              R"("paging":{"cursors":{"after":"p2"}}})");
+                      }});
     places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
     places.push_back(
         {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});

@@ -100,6 +100,14 @@ TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
     screenshot("maubinh/alone");
 }
 
+TEST_F(MauBinhJourney, TheChiBannersStandClearOfTheStartButton)
+{
+    join({.game = GameId::MauBinh, .bots = 0});
+    const Rect start = find<Button>("Button_DealCard")->worldBounds();
+    for (int step = 1; step <= 5; ++step)
+        EXPECT_FALSE(screen()->find(fmt::format("Image_Chi_{}", step))->worldBounds().intersects(start)) << step;
+}
+
 TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
 {
     sitAtTable({kOwnHand, kBotHand});

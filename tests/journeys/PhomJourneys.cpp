@@ -342,6 +342,7 @@ TEST_F(PhomJourney, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
     screenshot("phom/swap");
     tap(chooser->find<Button>("B"));
     await("the swap", [this] { return ownHandNames().find("4c 4d") != std::string::npos; });
+    EXPECT_EQ(raisedCards(), "") << "the four given back is no eat to suggest: it is in the meld already";
     EXPECT_EQ(sandbox::cardNames(knownCards(table().ownHand().meldCards())),
               sandbox::cardNames({id("4s"), id("5s"), id("6s")}));
 }
@@ -474,7 +475,7 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                         << "the hand of seat " << side << " over its discard " << thrown->tag();
                 }
         }
-        // Every result mark keeps off the shown hands and the own discards; the own one also off the other marks
+        // Every result mark keeps off the shown hands and the discards; the own one also off the other marks
         // and the next start button.
         std::vector<Rect> kept;
         for (const auto& [mark, own] : marks()) {
@@ -484,8 +485,11 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                     EXPECT_FALSE(mark.intersects(card->worldBounds()))
                         << "a mark over the hand card " << card->tag() << " of " << area->name();
                 }
-            for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
-                EXPECT_FALSE(mark.intersects(card->worldBounds())) << "a mark over the own discard " << card->tag();
+            for (const ControlUI* area : areas())
+                for (const Sprite* card : shownCards({&area->discardRow()})) {
+                    EXPECT_FALSE(mark.intersects(card->worldBounds()))
+                        << "a mark over the discard " << card->tag() << " of " << area->name();
+                }
             if (!own)
                 continue;
             for (const auto& [other, otherOwn] : marks())

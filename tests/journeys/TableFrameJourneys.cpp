@@ -97,6 +97,20 @@ TEST_F(TableFrame, TheBackKeyClosesOneThingAPress)
     EXPECT_EQ(sceneId(), SceneId::TLMN);
 }
 
+TEST_F(TableFrame, TheBackKeyClosesAGoldTransferOpenedFromAProfile)
+{
+    joinEndlessMatch();
+    tapSeat(2);
+    awaitWebReplies();
+    settle();
+    tap("transferGold");
+    settle();
+    ASSERT_TRUE(stage().scene()->child(DialogTag::TransferTo));
+    back();
+    EXPECT_FALSE(stage().scene()->child(DialogTag::TransferTo) || stage().scene()->child(DialogTag::PlayerProfile));
+    EXPECT_EQ(sceneId(), SceneId::TLMN);
+}
+
 TEST_F(TableFrame, SamLocClosesTheNoticeFirst)
 {
     joinEndlessMatch(GameId::SamLoc);

@@ -111,10 +111,10 @@ TEST_P(TopListTour, BrowsesTheThreeBoardsAndOpensAPlayerAndAGuild)
     EXPECT_THAT(askedFor("gettopuserbyspecialgame", "gameid"), ElementsAre(first));
     EXPECT_FALSE(tops->gameTop().empty());
     look("social/toplists-games");
-    tapText(tops->games()[1].getGameName());
+    tapText(tops->games()[1].getMessFull());
     awaitWebReplies();
     EXPECT_EQ(tops->selectedGame(), 1);
-    tapText(tops->games()[0].getGameName());
+    tapText(tops->games()[0].getMessFull());
     awaitWebReplies();
     EXPECT_THAT(askedFor("gettopuserbyspecialgame", "gameid"), ElementsAre(first, second));
     EXPECT_EQ(nicks(tops->gameTop()), nicks(ListTopDialog::heldTopOf(tops->games()[0].getGameID())));
@@ -153,9 +153,9 @@ TEST_F(TopLists, OnlyTheChosenGamesTopIsShownWhateverComesLate)
     ListTopDialog* tops = openFromMenu();
     tapText(tr("top_user"));
     awaitWebReplies();
-    tapText(tops->games()[1].getGameName());
+    tapText(tops->games()[1].getMessFull());
     awaitWebReplies();
-    tapText(tops->games()[2].getGameName());
+    tapText(tops->games()[2].getMessFull());
     awaitWebReplies();
     settle();
     const std::vector<std::string> shown = nicks(tops->gameTop());

@@ -32,6 +32,7 @@ constexpr int Feedback = 2013;
 constexpr int HallGuide = 2013;
 constexpr int RoomSettings = 2014;
 constexpr int Settings = 2015;
+constexpr int SocialInvitation = 2016;
 constexpr int HallEvents = 2017;
 constexpr int BuyIn = 3000;
 } // namespace DialogTag

@@ -1,5 +1,6 @@
 #include "ui/social/SocialDialogs.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/social/friends/FriendListScence.h"
 #include "ui/social/mail/ListMailDialog.h"
 #include "ui/social/pages/EventDialog.h"
 #include "ui/social/pages/GuideDialog.h"
@@ -19,6 +20,7 @@ void registerSocialDialogs(DialogRegistry& registry)
         dialog->setListener(request.listener);
         return dialog;
     });
+    registry.add<dialogs::Friends>([](const auto& request) { return make<FriendListScence>(request.tag); });
     registry.add<dialogs::TopLists>([](const auto& request) { return make<ListTopDialog>(request.tag); });
     registry.add<dialogs::PlayerProfile>([](const auto& request) { return InfoFriend::create(request); });
     registry.add<dialogs::FriendRequests>([](const auto& request) { return make<ListAddFriendDialog>(request.tag); });

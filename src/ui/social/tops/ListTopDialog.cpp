@@ -134,7 +134,7 @@ void ListTopDialog::addByGame()
     gameList_ = addTable(*byGameLayer_, kGameListTag, {kMargin, kMargin}, {listWidth, height});
     gameRows_.emplace(*gameList_, Size(listWidth, kGameRowHeight),
                       [this](TitleTopItemCell& row, const GameInfo& game, int index) {
-                          row.setdata(game.getGameName());
+                          row.setdata(game.getMessFull());
                           row.setTouch(index == selectedGame_);
                       });
     gameRows_->onTap([this](const GameInfo&, int index) { chooseGame(index); });

@@ -65,11 +65,13 @@ void forNamed(const Node& parent, std::string_view name, const std::function<voi
             act(*node);
 }
 
+/// By a fixed step of scale, whatever the card's own: small cards beat harder than big ones.
 void pulse(Node& card)
 {
+    constexpr float kBeat = 0.2F;
     const float sx = card.scaleX(), sy = card.scaleY();
-    card.run(sequence(scaleTo(0.1F, sx - 0.2F * sx, sy - 0.2F * sy), scaleTo(0.1F, sx + 0.2F * sx, sy + 0.2F * sy),
-                      scaleTo(0.1F, sx, sy)));
+    card.run(
+        sequence(scaleTo(0.1F, sx - kBeat, sy - kBeat), scaleTo(0.1F, sx + kBeat, sy + kBeat), scaleTo(0.1F, sx, sy)));
 }
 
 } // namespace

@@ -167,7 +167,9 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
     }
     checkDoiPhom();
     me_->turnOnOff_BTN(false, PhomButton::Eat);
-    checkAnPhom();
+    // A discard that the player has already eaten is no longer on offer.
+    if (!checkExist(allCardsOf(myMelds_), lastCard_))
+        checkAnPhom();
 }
 
 // Laying down and sending
