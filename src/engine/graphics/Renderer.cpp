@@ -4,6 +4,8 @@
 #include "engine/graphics/Surface.h"
 
 #include <SDL2/SDL_hints.h>
+#include <SDL2/SDL_loadso.h>
+#include <SDL2/SDL_rect.h>
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
@@ -82,6 +84,8 @@ Renderer::PartCopier partCopierOf(SDL_Renderer* device)
     using CurrentDrawable = unsigned long (*)();
     using Extensions = const char* (*)(void*, int);
     using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+    using Geometry =
+        int (*)(void*, unsigned long, unsigned long*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
     const auto context = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
     const auto display = reinterpret_cast<Current>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
     const auto drawable = reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
@@ -93,8 +97,30 @@ Renderer::PartCopier partCopierOf(SDL_Renderer* device)
     const char* names = extensions(display(), 0);
     if (!names || std::string_view(names).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
         return {};
-    return [display, drawable, copy](int left, int bottom, int width, int height) {
-        copy(display(), drawable(), left, bottom, width, height);
+    // The size the driver gives the back buffer is the one the X server has, asked the same way.
+    const std::shared_ptr<void> xlib(SDL_LoadObject("libX11.so.6"), [](void* library) {
+        if (library)
+            SDL_UnloadObject(library);
+    });
+    const auto geometry = xlib ? reinterpret_cast<Geometry>(SDL_LoadFunction(xlib.get(), "XGetGeometry")) : nullptr;
+    if (!geometry)
+        return {};
+    return {
+        .size =
+            [xlib, geometry, display, drawable] {
+                unsigned long root = 0;
+                int x = 0;
+                int y = 0;
+                unsigned width = 0;
+                unsigned height = 0;
+                unsigned border = 0;
+                unsigned depth = 0;
+                if (geometry(display(), drawable(), &root, &x, &y, &width, &height, &border, &depth) == 0)
+                    return Size();
+                return Size(static_cast<float>(width), static_cast<float>(height));
+            },
+        .copy = [display, drawable, copy](int left, int bottom, int width,
+                                          int height) { copy(display(), drawable(), left, bottom, width, height); },
     };
 }
 
@@ -251,6 +277,12 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
            corners);
 }
 
+void Renderer::setPartCopier(PartCopier copier)
+{
+    copyPart_ = std::move(copier);
+    drawnSize_ = {};
+}
+
 void Renderer::setFrameBuffer(FrameBuffer buffer)
 {
     if (std::exchange(buffer_, buffer) == buffer)
@@ -338,10 +370,21 @@ void Renderer::present()
         SDL_RenderSetClipRect(device_.get(), nullptr);
         SDL_RenderCopy(device_.get(), target, nullptr, nullptr);
     } else if (buffer_ == FrameBuffer::Window && copyPart_) {
+        // The driver fits the buffer to the window when it draws after the window has told us of its new size. Parts
+        // are copied only while the window has the frame's size all through drawing it; at any other time the frame
+        // is not shown, and the next one, which the new size brings, is drawn whole.
+        const bool before = copyPart_.size() == drawnSize_;
         SDL_RenderFlush(device_.get());
+        if (!before || copyPart_.size() != drawnSize_) {
+            drawnSize_ = {};
+            return;
+        }
+        const SDL_Rect inside = wholePixels({{}, drawnSize_});
         for (const Rect& drawn : drawnAreas_) {
-            const SDL_Rect pixels = wholePixels(drawn);
-            copyPart_(pixels.x, static_cast<int>(drawnSize_.height) - pixels.y - pixels.h, pixels.w, pixels.h);
+            SDL_Rect pixels{};
+            const SDL_Rect whole = wholePixels(drawn);
+            if (SDL_IntersectRect(&whole, &inside, &pixels) == SDL_TRUE)
+                copyPart_.copy(pixels.x, inside.h - pixels.y - pixels.h, pixels.w, pixels.h);
         }
         return;
     }

@@ -17,8 +17,16 @@ namespace engine {
 /// it has changed, on a buffer that still holds the last one.
 class Renderer {
 public:
-    /// Copies a part of the window's back buffer to the screen, counted in pixels from the bottom left.
-    using PartCopier = std::function<void(int left, int bottom, int width, int height)>;
+    /// Shows a part of the window's back buffer on the screen.
+    struct PartCopier {
+        /// The window's size as the window system has it now, which its buffer follows as soon as it is drawn on:
+        /// it may differ from the one the frame was drawn for while a resize is on its way.
+        std::function<Size()> size;
+        /// Counted in pixels from the bottom left; it must lie inside the buffer.
+        std::function<void(int left, int bottom, int width, int height)> copy;
+
+        explicit operator bool() const { return size && copy; }
+    };
     /// Where frames are drawn.
     enum class FrameBuffer {
         /// The window's own, where it keeps its pixels from frame to frame: a single buffer that presenting leaves
@@ -54,6 +62,9 @@ public:
     FrameBuffer frameBuffer() const { return buffer_; }
     /// The next frame is drawn whole.
     void setFrameBuffer(FrameBuffer buffer);
+    /// How frames on the window's own buffer are shown, by parts; none swaps the buffer whole. The next frame is drawn
+    /// whole.
+    void setPartCopier(PartCopier copier);
     /// The target, only between `endFrame` and `present`.
     Image readPixels();
 

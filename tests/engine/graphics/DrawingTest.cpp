@@ -298,6 +298,54 @@ TEST_P(DrawingOn, AFrameIsDrawnOnlyWhereItChanged)
     EXPECT_TRUE(this->window().renderer().drawnAreas().empty());
 }
 
+/// Where frames are shown by copying the parts they drew, a resize at any moment, even between drawing a frame and
+/// showing it, never has a part copied from outside the buffer, and the frame after it is shown whole.
+TEST_F(Drawing, AResizeNeverHasAPartCopiedFromOutsideTheWindow)
+{
+    Renderer& renderer = window().renderer();
+    struct Copied {
+        Size within;
+        Rect part;
+    };
+    std::vector<Copied> copies;
+    renderer.setFrameBuffer(Renderer::FrameBuffer::Window);
+    renderer.setPartCopier({
+        .size = [&renderer] { return renderer.outputSize(); },
+        .copy =
+            [&](int left, int bottom, int width, int height) {
+                copies.push_back({renderer.outputSize(), Rect(left, bottom, width, height)});
+            },
+    });
+    box(scene, colors::kBlue, {0, 0, 1136, 640});
+    Node* mover = box(scene, colors::kWhite, {1000, 500, 40, 40});
+    const Size first = renderer.outputSize();
+    window().screenshot();
+
+    const Size sizes[] = {{568, 320}, first, {1420, 640}, {1136, 300}};
+    for (const Size size : sizes) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        copies.clear();
+        // Resized after the frame is drawn and before it is shown.
+        mover->setPosition(mover->position() + Vec2(-37, -23));
+        window().draw(LatePictures::Await);
+        window().resize(size);
+        renderer.present();
+        window().handleEvents();
+        // The next frame is drawn whole, and later ones only where they change.
+        window().screenshot();
+        EXPECT_EQ(renderer.drawnAreas(), std::vector{Rect({}, renderer.outputSize())});
+        for (int frame = 0; frame < 3; ++frame) {
+            mover->setPosition(mover->position() + Vec2(-7, -3));
+            window().screenshot();
+        }
+
+        ASSERT_FALSE(copies.empty());
+        for (const auto& [within, part] : copies)
+            EXPECT_EQ(part.intersection({{}, within}), part) << testing::PrintToString(part);
+        EXPECT_LT(copies.back().part.size.width, size.width);
+    }
+}
+
 /// A turned piece of a node that is covered in parts is drawn again in bands along its sides, not in all of the
 /// rectangle around it.
 TEST_F(Drawing, ATurnedPieceIsDrawnAgainCloseToItsSides)
