@@ -61,3 +61,18 @@ void ClientBench::leaveTable()
     }
     awaitScene(SceneId::Lobby);
 }
+
+void ClientBench::dragThrough(const TableView& list)
+{
+    constexpr int kDrags = 12;
+    Vec2 from = list.toWorld(list.size().at({0.5F, 0.1F}));
+    Vec2 to = list.toWorld(list.size().at({0.5F, 0.9F}));
+    for (int i = 0; i < kDrags; ++i) {
+        drag(from, to, 0.5F);
+        if (to.y > from.y ? list.scrolled() >= list.maxScrolled() : list.scrolled() <= 0)
+            std::swap(from, to);
+    }
+    const FrameCosts frames = takeFrames();
+    record("mean", mean(frames, &FrameCost::client));
+    record("meanWhole", mean(frames, &FrameCost::whole));
+}

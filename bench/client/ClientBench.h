@@ -2,6 +2,7 @@
 
 #include "FrameMeter.h"
 #include "core/util/LogFile.h"
+#include "engine/widgets/TableView.h"
 #include "journeys/SheddingJourney.h"
 
 /// A journey through the client as the desktop starts it (log, host, window and sound) in which frames are drawn and
@@ -21,6 +22,9 @@ protected:
     /// lets them pass in frames of `frameSeconds`.
     void playMatch(float seconds, float frameSeconds = kFrameSeconds);
     void leaveTable();
+    /// Drags the list over its own height again and again. It turns round only at an end, so a long list keeps
+    /// bringing rows that have never been shown. Records the drags' mean frame, "mean" and "meanWhole".
+    void dragThrough(const TableView& list);
 
     static void record(const std::string& name, double figure) { RecordProperty(name, fmt::to_string(figure)); }
 

@@ -32,11 +32,9 @@ protected:
         }
     }
 
-    /// Drags the list over its own height again and again. It turns round only at an end, so a long list keeps
-    /// bringing rows that have never been shown.
+    /// Opens a lobby of that many tables and drags through its list.
     void scrollLobbyOf(int tables)
     {
-        constexpr int kDrags = 12;
         constexpr int kRarely = 20;
         sandbox.fillLobby(GameId::TLMN, tables);
         drawOneFrameIn(kRarely);
@@ -47,22 +45,12 @@ protected:
         record("opening", percentile(takeFrames(), &FrameCost::client, 1));
 
         const auto* list = find<TableView>("roomTable");
-        Vec2 from = list->toWorld(list->size().at({0.5F, 0.1F}));
-        Vec2 to = list->toWorld(list->size().at({0.5F, 0.9F}));
-        for (int i = 0; i < kDrags; ++i) {
-            drag(from, to, 0.5F);
-            if (to.y > from.y ? list->scrolled() >= list->maxScrolled() : list->scrolled() <= 0)
-                std::swap(from, to);
-        }
-        const FrameCosts frames = takeFrames();
-        record("mean", mean(frames, &FrameCost::client));
-        record("meanWhole", mean(frames, &FrameCost::whole));
+        dragThrough(*list);
     }
 
     /// The same over the friends dialog with that many friends, each with a picture of their own.
     void scrollFriendsOf(int friends)
     {
-        constexpr int kDrags = 12;
         constexpr int kRarely = 20;
         for (int i = 0; i < friends; ++i) {
             const std::string name = fmt::format("ban{:04}", i);
@@ -81,16 +69,7 @@ protected:
         ASSERT_EQ(list->count(), friends);
         takeFrames();
 
-        Vec2 from = list->toWorld(list->size().at({0.5F, 0.1F}));
-        Vec2 to = list->toWorld(list->size().at({0.5F, 0.9F}));
-        for (int i = 0; i < kDrags; ++i) {
-            drag(from, to, 0.5F);
-            if (to.y > from.y ? list->scrolled() >= list->maxScrolled() : list->scrolled() <= 0)
-                std::swap(from, to);
-        }
-        const FrameCosts frames = takeFrames();
-        record("mean", mean(frames, &FrameCost::client));
-        record("meanWhole", mean(frames, &FrameCost::whole));
+        dragThrough(*list);
     }
 };
 
