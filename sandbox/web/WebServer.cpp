@@ -4,6 +4,10 @@
 #include "sandbox/support/PictureType.h"
 #include "sandbox/web/EventCalls.h"
 #include "sandbox/web/GuildCalls.h"
+#include "sandbox/web/GuildManagementCalls.h"
+#include "sandbox/web/GuildMemberCalls.h"
+#include "sandbox/web/GuildNewsCalls.h"
+#include "sandbox/web/GuildSearchCalls.h"
 #include "sandbox/web/HallCalls.h"
 #include "sandbox/web/MailCalls.h"
 #include "sandbox/web/Pages.h"
@@ -49,6 +53,10 @@ WebServer::WebServer(Network& network, House& house, const Deployment& deploymen
     addMailCalls(api_, house);
     addEventCalls(api_, [this] { return origin(); });
     addGuildCalls(api_, house);
+    addGuildSearchCalls(api_, house);
+    addGuildMemberCalls(api_, house);
+    addGuildManagementCalls(api_, house);
+    addGuildNewsCalls(api_, house);
     addTopCalls(api_, house);
     OwnPages ownPages = topUpCalls_.ownPages();
     ownPages["LichSuGold"] = [this](const Account& caller) { return profileCalls_.personalLink("LichSuGold", caller); };

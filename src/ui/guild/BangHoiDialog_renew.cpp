@@ -3,6 +3,7 @@
 #include "ui/framework/panes/RowList.h"
 #include "ui/framework/panes/TabStrip.h"
 #include "ui/guild/BangInfo.h"
+#include "ui/guild/GuildPanes.h"
 #include "webservice/ApiTags.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
@@ -294,12 +295,28 @@ void BangHoiDialog_renew::setDefault()
         askForOwnGuild();
         addOwnGuildPane();
         break;
-    case kSearch: addAbsentPane(*right_); break;
-    case kCreate:
-    case kNews:
-    case kQuickNews: addAbsentPane(*center_); break;
+    case kSearch: openPaneOrNotice(kSearchEntries.front().icon, *right_); break;
+    case kCreate: openPaneOrNotice(guildpanes::kCreateTab, *center_); break;
+    case kNews: openPaneOrNotice(guildpanes::kNewsTab, *center_); break;
+    case kQuickNews: openPaneOrNotice(guildpanes::kQuickNewsTab, *center_); break;
     default: break;
     }
+}
+
+bool BangHoiDialog_renew::openPane(std::string_view key, Node& area)
+{
+    const GuildPanes& panes = guildPanes();
+    const auto maker = panes.find(key);
+    if (maker == panes.end())
+        return false;
+    maker->second({.dialog = *this, .area = area, .guildId = guildId_, .isLeader = isLeader_});
+    return true;
+}
+
+void BangHoiDialog_renew::openPaneOrNotice(std::string_view key, Node& area)
+{
+    if (!area.child(kPaneTag) && !openPane(key, area))
+        addAbsentPane(area);
 }
 
 void BangHoiDialog_renew::chooseTab(int tab)
@@ -321,7 +338,7 @@ void BangHoiDialog_renew::chooseEntry(int index)
         openOwnGuildEntry(menuIcons_[index]);
     } else if (index == selectedIndex_) {
         return;
-    } else {
+    } else if (!openPane(menuIcons_[index], *right_)) {
         showNotice(tr("feature_not_available"));
         return;
     }
@@ -338,8 +355,9 @@ void BangHoiDialog_renew::openOwnGuildEntry(const std::string& icon)
         right_->add<BangInfo>({.anchor = anchors::kBottomLeft, .tag = kPaneTag}, guildId_, guildId_, right_->size());
         return;
     }
-    // The other panes of the own guild come later; the one shown stays.
-    showNotice(tr("feature_not_available"));
+    // A pane that is not there yet leaves the one shown.
+    if (!openPane(icon, *right_))
+        showNotice(tr("feature_not_available"));
 }
 
 void BangHoiDialog_renew::onWebserviceSuccess(const std::string& api, WebReply* reply)

@@ -2,6 +2,7 @@
 
 #include "ui/framework/panes/FullScreenDialog.h"
 
+#include <string_view>
 #include <vector>
 
 class TabStrip;
@@ -102,6 +103,10 @@ private:
     void addOwnGuildPane();
     /// Fills the area with the notice that the pane is not there yet.
     void addAbsentPane(Node& area);
+    /// Puts the pane of that key (see `guildPanes`) on the area; false if there is none.
+    bool openPane(std::string_view key, Node& area);
+    /// Fills an empty area with the pane of that key, or with the notice.
+    void openPaneOrNotice(std::string_view key, Node& area);
     void openOwnGuildEntry(const std::string& icon);
     void emptyAreas();
     void askForOwnGuild();

@@ -1,0 +1,10 @@
+#include "ui/guild/GuildPanes.h"
+
+namespace guildpanes {
+
+void addManagementPanes(GuildPanes& panes)
+{
+    (void)panes;
+}
+
+} // namespace guildpanes

@@ -1,0 +1,10 @@
+#include "ui/guild/GuildPanes.h"
+
+namespace guildpanes {
+
+void addSearchPanes(GuildPanes& panes)
+{
+    (void)panes;
+}
+
+} // namespace guildpanes
