@@ -150,6 +150,15 @@ void Sandbox::joinGuild(const std::string& name, const std::string& guildName)
     house_.guilds.setJoinsAtOnce(*guild, atOnce);
 }
 
+void Sandbox::contributeToGuild(const std::string& name, long long gold, long long points, int daysAgo)
+{
+    const Account& member = existing(name);
+    const std::optional<Guild> guild = house_.guilds.of(member);
+    if (!guild)
+        throw std::invalid_argument(name + " is in no guild");
+    house_.guilds.note(*guild, LedgerKind::Contribution, member.id, gold, points, daysAgo);
+}
+
 std::string Sandbox::guildPicture(const std::string& guildName)
 {
     const std::optional<Guild> guild = house_.guilds.named(guildName);
