@@ -285,7 +285,9 @@ private:
         long long collected = 0;
         long long bonus = 0;
         int index = 0;
-        for (const LedgerLine& line : house_.guilds.ledger(guild, LedgerKind::LevelGift, range.from, range.to)) {
+        std::vector<LedgerLine> gifts = house_.guilds.ledger(guild, LedgerKind::LevelGift, range.from, range.to);
+        std::ranges::stable_sort(gifts, std::ranges::greater(), &LedgerLine::gold);
+        for (const LedgerLine& line : gifts) {
             const long long forGold = line.gold / 2;
             const long long forPoints = line.gold * 3 / 10;
             collected += given[line.accountId];
