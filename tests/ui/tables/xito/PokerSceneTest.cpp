@@ -150,6 +150,7 @@ TEST_F(PokerSceneTest, ComingStandingUpAndSittingDownMidMatchRedrawTheRoundFromT
     TableTest::tell<UserEnterRoomDataModel>(room->getZ708UserByUserID(kOwnId));
     EXPECT_THAT(cardScales(kOwnId), ElementsAre(1, 1));
     EXPECT_THAT(cardScales(2), ElementsAre(0.7F, 0.7F));
+    screenshot("table/poker-redrawn-own-cards");
 
     stand(kOwnId);
     EXPECT_TRUE(chipsOf(2).empty()) << "the round's bets are not shown to a watcher";

@@ -82,6 +82,8 @@ TEST_F(XocDiaSceneTest, ABankHandedOnAtAStartShowsItsHolderBareAndASnapshotNames
         else
             snapshotWithBank(ownerId);
         EXPECT_EQ(bank(), shown) << step;
+        if (ownerId == 3 && fromStart && std::string_view(shown).ends_with("bare"))
+            screenshot("xocdia/bank-handed-on");
     }
 }
 
