@@ -401,8 +401,7 @@ void Guilds::seedLedger()
                     if (member.deputy)
                         note(guild, LedgerKind::FundTransfer, member.accountId, member.contribution / 20, 0,
                              6 + spread);
-                    note(guild, LedgerKind::OwnerTransfer, member.accountId, 200'000 * (1 + spread % 4), 0,
-                         9 + spread);
+                    note(guild, LedgerKind::OwnerTransfer, member.accountId, 200'000 * (1 + spread % 4), 0, 9 + spread);
                 }
                 note(guild, LedgerKind::LevelGift, member.accountId, member.contribution / 50,
                      member.contribution / 1'000, 20);

@@ -165,9 +165,10 @@ public:
                 continue;
             const bool matches = criterion == 1   ? sum.gold >= *least
                                  : criterion == 2 ? sum.points >= *least
-                                 : criterion == 3 ? *least == 0 || id == *least
-                                                  : lowered(account->nick).find(lowered(value)) != std::string::npos ||
-                                                        lowered(account->name).find(lowered(value)) != std::string::npos;
+                                 : criterion == 3
+                                     ? *least == 0 || id == *least
+                                     : lowered(account->nick).find(lowered(value)) != std::string::npos ||
+                                           lowered(account->name).find(lowered(value)) != std::string::npos;
             if (matches)
                 found.emplace_back(id, sum);
         }
@@ -209,7 +210,6 @@ public:
     }
 
 private:
-
     /// Searched by account code (field 1), by nickname (2), or not at all (0).
     JsonObject transfers(const Guild& guild, const Range& range, LedgerKind kind, const WebCall& call)
     {
@@ -226,7 +226,8 @@ private:
             if (!matches || static_cast<std::size_t>(index) == kMostRows)
                 continue;
             total += line.gold;
-            rows.add(JsonObject{{"index", ++index}, {"date", shownDate(line.when)}, {"gold", line.gold}, {"nick", nick}});
+            rows.add(
+                JsonObject{{"index", ++index}, {"date", shownDate(line.when)}, {"gold", line.gold}, {"nick", nick}});
         }
         return success(JsonObject{{"totalGold", total}, {"data", rows}});
     }
@@ -246,7 +247,8 @@ private:
             inRange[line.accountId].gold += line.gold;
             inRange[line.accountId].points += line.points;
         }
-        for (const LedgerLine& line : house_.guilds.ledger(guild, LedgerKind::Contribution, "0000-00-00", "9999-12-31")) {
+        for (const LedgerLine& line :
+             house_.guilds.ledger(guild, LedgerKind::Contribution, "0000-00-00", "9999-12-31")) {
             ever[line.accountId].gold += line.gold;
             ever[line.accountId].points += line.points;
         }

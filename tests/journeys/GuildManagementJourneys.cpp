@@ -24,7 +24,8 @@ constexpr const char* kMember = "lanphuong";
 /// The day `days` before today, as the calendar writes it.
 std::string dayBefore(int days)
 {
-    const auto then = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - std::chrono::hours(24 * days));
+    const auto then =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - std::chrono::hours(24 * days));
     std::tm local{};
     localtime_r(&then, &local);
     return fmt::format("{:02}/{:02}/{:04}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
@@ -181,7 +182,8 @@ TEST_P(GuildManagementTour, TheLeaderSearchesContributionsByDatesAndCriteria)
     EXPECT_EQ(pane->valueBox().text(), "PHUONG");
     search();
     ASSERT_EQ(pane->results().items().size(), 1U);
-    EXPECT_EQ(sandbox.webCalls("GetSearchManageAssociation").back()["criterion"], "4") << "the criterion travels as it stands";
+    EXPECT_EQ(sandbox.webCalls("GetSearchManageAssociation").back()["criterion"], "4")
+        << "the criterion travels as it stands";
 
     tap("buttonClose");
     settle();

@@ -242,15 +242,15 @@ std::vector<Place> everyScreen()
                           openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
                       }});
     // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
-    for (const auto& [name, tool] : {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
-        places.push_back({.name = name, .scene = SceneId::Hall, .opens = [tool] {
-                              auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
-                              guild->setName("BangHoiDialog");
-                              guildPanes().at(tool)({.dialog = *guild,
-                                                     .area = guild->contentRight(),
-                                                     .guildId = guild->guildId(),
-                                                     .isLeader = true});
-                          }});
+    for (const auto& [name, tool] :
+         {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
+        places.push_back(
+            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
+                 auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
+                 guild->setName("BangHoiDialog");
+                 guildPanes().at(tool)(
+                     {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
+             }});
     return places;
 }
 

@@ -13,7 +13,8 @@ using testing::HasSubstr;
 /// The day `days` before today, as the client's calendar writes it.
 std::string dayBefore(int days)
 {
-    const auto then = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - std::chrono::hours(24 * days));
+    const auto then =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - std::chrono::hours(24 * days));
     std::tm local{};
     localtime_r(&then, &local);
     return fmt::format("{:02}/{:02}/{:04}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
@@ -36,8 +37,8 @@ protected:
     JsonDocument search(Person& person, const std::string& from, const std::string& to, int criterion,
                         const std::string& value)
     {
-        return person.call("GetSearchManageAssociation", fmt::format("from={}&to={}&criterion={}&search={}&", from, to,
-                                                                     criterion, toBase64(value)));
+        return person.call("GetSearchManageAssociation",
+                           fmt::format("from={}&to={}&criterion={}&search={}&", from, to, criterion, toBase64(value)));
     }
     JsonDocument history(int kind, const std::string& search = "", const std::string& field = "",
                          const std::string& from = dayBefore(30))
@@ -80,12 +81,8 @@ TEST_F(GuildLedger, TheOwnerSearchesWhatEachMemberGaveByFourCriteria)
         std::vector<std::string> nicks;
     } cases[] = {
         {1, "1.000.000", {"binh"}}, // dotted as the client groups it
-        {1, "", {"binh", "an"}},
-        {2, "1600", {"binh"}},
-        {2, "100", {"binh", "an"}},
-        {3, anCode, {"an"}},
-        {4, "BIN", {"binh"}},
-        {4, "zzz", {}},
+        {1, "", {"binh", "an"}},    {2, "1600", {"binh"}}, {2, "100", {"binh", "an"}},
+        {3, anCode, {"an"}},        {4, "BIN", {"binh"}},  {4, "zzz", {}},
     };
     for (const auto& [criterion, value, nicks] : cases) {
         const JsonDocument found = search(an, dayBefore(60), dayBefore(0), criterion, value);

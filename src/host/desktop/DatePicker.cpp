@@ -108,9 +108,9 @@ void DatePicker::setUp()
         panel->add<Label>({.at = {left + static_cast<float>(column) * kColumnStep, kFirstRowY + 48}}, names[column],
                           kBoldFont, 20, column == 6 ? kSundayColour : kTitleColour);
     for (int cell = 0; cell < kCells; ++cell) {
-        auto* button = panel->add<Button>(
-            {.at = {left + static_cast<float>(cell % 7) * kColumnStep, kFirstRowY - static_cast<float>(cell / 7) * kRowStep}},
-            "ui/key_dark.png", "ui/key_dark_pressed.png", "ui/key_disabled.png");
+        auto* button = panel->add<Button>({.at = {left + static_cast<float>(cell % 7) * kColumnStep,
+                                                  kFirstRowY - static_cast<float>(cell / 7) * kRowStep}},
+                                          "ui/key_dark.png", "ui/key_dark_pressed.png", "ui/key_disabled.png");
         button->setSliced();
         button->setSize(kCell);
         cells_.push_back(button);
@@ -163,8 +163,7 @@ void DatePicker::layOutMonth()
             continue;
         const unsigned dayOfMonth = cell - first + 1;
         const bool offered = offers(month_ / dayOfMonth);
-        button->setTitle(std::to_string(dayOfMonth),
-                         {kRegularFont, 24, cell % 7 == 6 ? kSundayColour : kDayColour});
+        button->setTitle(std::to_string(dayOfMonth), {kRegularFont, 24, cell % 7 == 6 ? kSundayColour : kDayColour});
         button->setEnabled(offered);
         button->onClick([this, dayOfMonth] { choose(dayOfMonth); });
     }

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-/// The host on a desktop. Addresses open through xdg-open, pictures are picked through zenity, and days on a calendar of the host's own. An
-/// avatar, whether "from the library" or "from the camera", is a picture file that the player chooses, through zenity
-/// or, where that cannot run, through a chooser of the host's own; it is scaled and saved as PNG before it is handed
-/// on. What it cannot do, it tells the player, after ending the loading overlay.
+/// The host on a desktop. Addresses open through xdg-open, pictures are picked through zenity, and days on a calendar
+/// of the host's own. An avatar, whether "from the library" or "from the camera", is a picture file that the player
+/// chooses, through zenity or, where that cannot run, through a chooser of the host's own; it is scaled and saved as
+/// PNG before it is handed on. What it cannot do, it tells the player, after ending the loading overlay.
 class DesktopPlatformHelper : public PlatformHelper {
 public:
     void callPlatform(int id, const std::string& text) override;

@@ -41,8 +41,7 @@ std::string goldColumn(long long amount)
     return formatGold(static_cast<double>(amount)) + " G";
 }
 
-ColumnTableBase::ColumnTableBase(int kind, Size paneSize, Size expandedSize, Look look)
-    : BaseBHLayer(kind), look_(look)
+ColumnTableBase::ColumnTableBase(int kind, Size paneSize, Size expandedSize, Look look) : BaseBHLayer(kind), look_(look)
 {
     normalSize_ = paneSize;
     expandedSize_ = expandedSize;

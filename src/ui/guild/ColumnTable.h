@@ -112,9 +112,8 @@ protected:
             cell.position = index;
             cell.setItem(*item);
         });
-        list().onCellHighlight([](TableCell& cell, bool on) {
-            cell.template child<Cell>(RowList<Item, Cell>::kRowTag)->highlight(on);
-        });
+        list().onCellHighlight(
+            [](TableCell& cell, bool on) { cell.template child<Cell>(RowList<Item, Cell>::kRowTag)->highlight(on); });
         rows_->onTap([this](const Item&, int index) {
             playClick();
             onRowTap(index);

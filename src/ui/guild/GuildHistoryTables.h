@@ -43,7 +43,8 @@ public:
     TableLSGGoldDongGop(int kind, Size paneSize, Size expandedSize);
 
 protected:
-    std::vector<std::pair<std::string_view, std::string>> totalsOf(const ListGoldDongGopDiemCongHien& reply) const override;
+    std::vector<std::pair<std::string_view, std::string>>
+    totalsOf(const ListGoldDongGopDiemCongHien& reply) const override;
 };
 
 /// History kind 5: the bonuses of a level gained, with the gold collected and the gold handed out.
@@ -52,7 +53,8 @@ public:
     TableLSGTangGold(int kind, Size paneSize, Size expandedSize);
 
 protected:
-    std::vector<std::pair<std::string_view, std::string>> totalsOf(const ListLevelGoldAssociation& reply) const override;
+    std::vector<std::pair<std::string_view, std::string>>
+    totalsOf(const ListLevelGoldAssociation& reply) const override;
 };
 
 /// History kind 6: the guild's takings by day, with their total. It does not unfold.

@@ -126,7 +126,9 @@ void LichSuGoldScroll::search()
     WebServiceManager& web = *WebServiceManager::getInstance();
     switch (kind_) {
     case kFundTransfers:
-    case kOwnerTransfers: web.GetHistoryGoldAssociation(from, to, kind, searchBox_->text(), std::to_string(searchType_)); break;
+    case kOwnerTransfers:
+        web.GetHistoryGoldAssociation(from, to, kind, searchBox_->text(), std::to_string(searchType_));
+        break;
     case kGoldGiven: web.GetHistoryGoldAssociation(from, to, kind, goldBox_->text(), kGivenSearch); break;
     case kPointsGiven: web.GetHistoryGoldAssociation(from, to, kind, pointsBox_->text(), kGivenSearch); break;
     default: web.GetHistoryGoldAssociation(from, to, kind, "", ""); break;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/panes/WebReplies.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/panes/WebReplies.h"
 
 #include <string>
 #include <string_view>

@@ -70,8 +70,9 @@ void openGuildTransfer(const Node& from, const std::string& nick)
     for (Node* node = from.parent(); node && !dialog; node = node->parent())
         if (dynamic_cast<BangHoiDialog_renew*>(node))
             dialog = node;
-    openDialog(dialogs::GoldTransfer{
-                   .type = dialogs::GoldTransfer::kFromGuild, .nickName = nick, .tag = DialogTag::TransferTo},
+    openDialog(dialogs::GoldTransfer{.type = dialogs::GoldTransfer::kFromGuild,
+                                     .nickName = nick,
+                                     .tag = DialogTag::TransferTo},
                ZOrder::Dialog, dialog);
 }
 

@@ -1,7 +1,7 @@
+#include "host/desktop/DatePicker.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Button.h"
 #include "fixtures/TemporaryHome.h"
-#include "host/desktop/DatePicker.h"
 #include "host/desktop/DesktopPlatformHelper.h"
 #include "recording/RecordingScreen.h"
 
@@ -22,7 +22,8 @@ protected:
 
     DatePicker* show(std::string_view bounds, DatePicker::Day today)
     {
-        return engine::stage().scene()->add<DatePicker>(bounds, today, [this](const std::string& day) { answers.push_back(day); });
+        return engine::stage().scene()->add<DatePicker>(bounds, today,
+                                                        [this](const std::string& day) { answers.push_back(day); });
     }
 
     TemporaryHome home;
@@ -36,9 +37,9 @@ TEST_F(HostCalendar, ReadsAndWritesDaysAsTheWebServiceDoes)
         const char* text;
         const char* read; // written back; empty for no day
     } cases[] = {
-        {"05/03/2026", "05/03/2026"}, {"5/3/2026", "05/03/2026"}, {"29/02/2028", "29/02/2028"},
-        {"29/02/2027", ""},           {"31/04/2026", ""},         {"2026-03-05", ""},
-        {"05/03/2026x", ""},          {"", ""},                   {"00/03/2026", ""},
+        {"05/03/2026", "05/03/2026"}, {"5/3/2026", "05/03/2026"}, {"29/02/2028", "29/02/2028"}, {"29/02/2027", ""},
+        {"31/04/2026", ""},           {"2026-03-05", ""},         {"05/03/2026x", ""},          {"", ""},
+        {"00/03/2026", ""},
     };
     for (const auto& [text, read] : cases) {
         const auto day = DatePicker::readDay(text);

@@ -1,5 +1,5 @@
-#include "ui/framework/FrameworkTest.h"
 #include "ui/guild/GuildHistoryTables.h"
+#include "ui/framework/FrameworkTest.h"
 #include "ui/guild/QuanLyBangScroll.h"
 #include "webservice/WebServiceManager.h"
 
@@ -28,9 +28,8 @@ protected:
 TEST_F(HistoryTables, ARefusalEmptiesTheTableAndZeroesItsTotals)
 {
     auto* given = show<TableLSGGoldDongGop>();
-    deliver<ListGoldDongGopDiemCongHien>(
-        "GetHistoryGoldAssociation_DiemTichLuy",
-        R"({"status":1,"data":{"totalGold":-1234567,"totalExp":9000,"data":[
+    deliver<ListGoldDongGopDiemCongHien>("GetHistoryGoldAssociation_DiemTichLuy",
+                                         R"({"status":1,"data":{"totalGold":-1234567,"totalExp":9000,"data":[
             {"index":1,"NickName":"lan","gold":-1234567,"exp":9000},{"index":2,"NickName":"hoa","gold":5,"exp":0}]}})");
     settle();
     ASSERT_EQ(given->items().size(), 2U) << "the points reply fills the gold table too";
