@@ -103,7 +103,7 @@ public:
         return success(JsonObject{{"format", kDateFormat},
                                   {"mindate", first},
                                   {"maxdate", last},
-                                  {"message", fmt::format("Tra cứu được từ {} đến {}.", first, last)}});
+                                  {"message", fmt::format("Tra cứu từ {} đến {}.", first, last)}});
     }
 
     /// The owner's guild and the two days of the call, or the refusal to send.

@@ -128,7 +128,7 @@ TEST_P(GuildManagementTour, TheLeaderSearchesContributionsByDatesAndCriteria)
     EXPECT_EQ(pane->tag(), QuanLyBangScroll::kTag);
     EXPECT_EQ(pane->dates().start(), dayBefore(30)) << "the server's default month";
     EXPECT_EQ(pane->dates().end(), dayBefore(0));
-    EXPECT_TRUE(showsText("Tra cứu được từ"));
+    EXPECT_TRUE(showsText("Tra cứu từ"));
     EXPECT_FALSE(pane->layout().get("Panel/PanelResult")->isVisible());
 
     search();
