@@ -84,6 +84,17 @@ public:
     /// Moves `amount` from the fund to a member's account, in one transaction; false when the fund is short.
     bool payOut(const Guild& guild, Accounts& accounts, Account& to, long long amount);
 
+    // Founding and searching.
+    /// Whether a guild has that name, whatever the case of its letters.
+    bool isNameTaken(std::string_view name);
+    /// A player who is in no guild founds one, with its address and picture; nothing when the name is taken or the
+    /// player is in a guild.
+    std::optional<Guild> create(const Account& owner, const std::string& name, const std::string& address,
+                                const std::string& picture);
+    /// The guilds whose names answer the search (`answersSearch`), the highest level first, `pageSize` to a page from
+    /// page 1 on; a page past the end is empty.
+    std::vector<Guild> search(std::string_view text, int page, int pageSize);
+
 private:
     void addMember(int guildId, int accountId, bool deputy, long long contribution);
     std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
