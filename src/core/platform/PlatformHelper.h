@@ -65,6 +65,7 @@ public:
 
     // One listener of each kind, not owned: whoever sets one clears it before going.
     void setAvaGListen(IAvagetParam* listener) { avatarListener_ = listener; }
+    IAvagetParam* avaGListener() const { return avatarListener_; }
     void setDatePickerListener(IDatePickerCallback* listener) { datePickerListener_ = listener; }
     void setBateryListener(IGetBatery* listener) { bateryListener_ = listener; }
     void setGetFriendFBListener(IGetFriendFB* listener) { friendListener_ = listener; }
