@@ -11,6 +11,8 @@ namespace {
 constexpr float kAvatarScale = 0.85F;
 constexpr float kGap = 10;
 constexpr Color kGolden{250, 210, 80};
+constexpr float kFactsColumn = 0.62F;
+constexpr std::size_t kLongestOwner = 16;
 constexpr Color kCaption{255, 246, 224, 190};
 /// The pane scrolls its controls away once the list has moved this far past its end, and back within this.
 constexpr float kFoldAfter = 150;
@@ -45,21 +47,22 @@ TopGuildItemSearchKeyCell::TopGuildItemSearchKeyCell(float width)
     const float left = kGap + kHeight + 2 * kGap;
     name_ = item_->add<Label>({.at = {left, kHeight * 0.7F}, .anchor = {0, 0.5F}, .name = "TvalueNameBangHoi"}, "",
                               kBoldFont, 30, kGolden);
-    name_->setMaxWidth(width / 2 - left);
+    nameWidth_ = width * kFactsColumn - left - kGap;
     owner_ = addFact(*item_, {left, kHeight * 0.3F}, tr("_bangchu"), "TvalueBangChu");
-    owner_->setMaxWidth(width / 2 - owner_->position().x);
-    level_ = addFact(*item_, {width * 0.55F, kHeight * 0.7F}, tr("_capbac"), "TvalueLevel");
-    members_ = addFact(*item_, {width * 0.55F, kHeight * 0.3F}, tr("_thanhvien"), "TvalueMember");
+    level_ = addFact(*item_, {width * kFactsColumn, kHeight * 0.7F}, tr("_capbac"), "TvalueLevel");
+    members_ = addFact(*item_, {width * kFactsColumn, kHeight * 0.3F}, tr("_thanhvien"), "TvalueMember");
 }
 
 void TopGuildItemSearchKeyCell::setItem(const GuideKeySearchInfo& info)
 {
     item_->child("bg")->setVisible(index_ % 2 == 1);
     avatar_->load(info.getGKSavata(), info.getGKSId());
-    owner_->setText(info.getGKSOwner());
+    owner_->setText(text::shorten(info.getGKSOwner(), kLongestOwner));
     level_->setText(std::to_string(info.getGKSLevel()));
     members_->setText(std::to_string(info.getGKSMemberCount()));
     name_->setText(info.getGKSAssname());
+    // A long name is drawn smaller rather than over the facts.
+    name_->setScale(std::min(1.0F, nameWidth_ / std::max(name_->width(), 1.0F)));
 }
 
 void TopGuildItemSearchKeyCell::highlight(bool on)

@@ -21,6 +21,7 @@ public:
 
 private:
     int index_ = 0;
+    float nameWidth_;
     Node* item_;
     Z708BaseAvatar* avatar_;
     Label* name_;

@@ -53,7 +53,8 @@ void TaoBangScroll::setUp()
     auto* holder = root_->add<Node>({.anchor = anchors::kBottomLeft, .name = "Node_Avatar"});
     const Vec2 face(kLeftWidth / 2, middle + 55);
     holder->add<Node>({.at = face, .name = "ava_border_1"});
-    avatar_ = holder->add<Z708BaseAvatar>({.at = face, .scale = kAvatarScale});
+    avatar_ = holder->add<Z708BaseAvatar>({.at = face, .scale = kAvatarScale, .visible = false});
+    emptyEmblem_ = holder->add<Sprite>({.at = face, .scale = kAvatarScale}, "banghoi/emblem_empty.png");
     holder->add<Sprite>({.at = face, .scale = kAvatarScale * Z708BaseAvatar::kSide / 112}, "ava_border.png");
     auto* pick =
         addPlate(*root_, {.at = {face.x, face.y - 130}, .z = 10, .tag = kPickPicture, .name = "buttonchuphinh"},
@@ -142,7 +143,11 @@ void TaoBangScroll::onItemClicked(int item)
 void TaoBangScroll::onAvaG(const std::string& path)
 {
     picturePath_ = path;
-    after(kPictureDelay, [this, path] { avatar_->loadTexture(path); });
+    after(kPictureDelay, [this, path] {
+        emptyEmblem_->setVisible(false);
+        avatar_->setVisible(true);
+        avatar_->loadTexture(path);
+    });
 }
 
 void TaoBangScroll::callBackSwitchGuild(int id, const std::string& name) const

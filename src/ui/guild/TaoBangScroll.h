@@ -42,6 +42,7 @@ private:
     std::string picturePath_;
     Node* root_ = nullptr;
     Z708BaseAvatar* avatar_ = nullptr;
+    Sprite* emptyEmblem_ = nullptr;
     MenuSelectImage* pictureMenu_ = nullptr;
     EditBox* name_ = nullptr;
     EditBox* address_ = nullptr;
