@@ -242,6 +242,12 @@ TEST_P(GuildSearchTour, AMemberSearchesTheGuildsMembersAndAsksOneToBeAFriend)
     searchBy("");
     EXPECT_EQ(foundMembers().size(), 3U) << "tuanhung79, ngoclan_sg, quangvinh01";
     EXPECT_EQ(pane->search().box().text(), "") << "every answer empties the box";
+    EXPECT_EQ(findAll<Button>([](Button& b) { return b.name() == "btn_KB" && b.isVisible(); }).size(), 3U);
+    searchBy("M");
+    EXPECT_THAT(foundMembers(), ElementsAre(kPlayer));
+    EXPECT_FALSE(find<Button>("btn_KB")) << "nobody asks themselves to be friends";
+    fillIn("searchBox", "ng");
+    searchBy("");
     look("guild/member-search");
 
     tap(find<Button>("btn_KB"));

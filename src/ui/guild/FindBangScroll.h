@@ -3,6 +3,7 @@
 #include "ui/framework/panes/RowList.h"
 #include "ui/framework/panes/WebReplies.h"
 #include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/ISwitchBangHoi.h"
 #include "webservice/models/GuildModels.h"
 
 class LetterSearch;
@@ -28,15 +29,6 @@ private:
     Label* owner_;
     Label* level_;
     Label* members_;
-};
-
-/// Switches the older guild dialog to a guild that a pane found.
-class ISwitchBangHoi {
-public:
-    virtual void onSwitch(int guildId, const std::string& guildName) = 0;
-
-protected:
-    ~ISwitchBangHoi() = default;
 };
 
 /// The guild search: a first letter or a part of the name, and the guilds that answer it; a guild's row opens its

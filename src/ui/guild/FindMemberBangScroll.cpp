@@ -4,8 +4,10 @@
 #include "ui/framework/panes/ProfilePopup.h"
 #include "ui/guild/LetterSearch.h"
 #include "webservice/ApiTags.h"
+#include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/AccountModels.h"
+#include "webservice/models/ProfileModel.h"
 
 namespace {
 
@@ -37,7 +39,9 @@ void ItemFindMemberCell::setItem(const FindMemberInfo& info, int index)
     nick_ = info.getnickFMI();
     setPlayer(text::shorten(nick_, kLongestName), info.getavatarFMI(), info.getpuidFMI());
     setGold(info.getrCoinFMI() + " G");
-    befriend_->setVisible(!info.getIsFriend());
+    // Nobody asks themselves to be friends.
+    const ProfileModel* own = ProfileManager::getInstance()->getProfile();
+    befriend_->setVisible(!info.getIsFriend() && !(own && own->getUID() == uid_));
 }
 
 void ItemFindMemberCell::onButtonTouch(int tag) const

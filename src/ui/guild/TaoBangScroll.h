@@ -2,8 +2,9 @@
 
 #include "core/platform/PlatformHelper.h"
 #include "ui/framework/Listeners.h"
+#include "ui/framework/Ui.h"
 #include "ui/framework/panes/WebReplies.h"
-#include "ui/guild/FindBangScroll.h"
+#include "ui/guild/ISwitchBangHoi.h"
 
 class MenuSelectImage;
 class Z708BaseAvatar;
