@@ -85,6 +85,27 @@ protected:
             for (const Z708Player* seat : std::as_const(table()).seats())
                 EXPECT_FALSE(bounds(own, card).intersects(seat->worldBounds())) << card << " over a seat";
         }
+        // A full row of each opponent keeps clear of every seat's level badge, with a gap between.
+        const auto withMargin = [](const Rect& card) {
+            constexpr float kGap = 4;
+            return Rect(card.origin - Vec2(kGap, kGap), Size(card.size.width + 2 * kGap, card.size.height + 2 * kGap));
+        };
+        for (const int screenSeat : {1, 2, 3})
+            for (int card = 40; card < 52; ++card)
+                table().seatArea(screenSeat).pushOneCard(card, 1, 9);
+        advance(0.5F);
+        screenshot(picture + "-opponents");
+        for (const int screenSeat : {1, 2, 3})
+            for (int card = 40; card < 52; ++card)
+                for (const Z708Player* seat : std::as_const(table()).seats())
+                    for (const RefPtr<Node>& child : seat->children()) {
+                        const auto* badge = dynamic_cast<const Sprite*>(child.get());
+                        if (badge && badge->isShown() && badge->picture().name() == "level.png") {
+                            EXPECT_FALSE(
+                                withMargin(bounds(table().seatArea(screenSeat), card)).intersects(badge->worldBounds()))
+                                << "seat " << screenSeat << "'s card " << card << " on a level badge";
+                        }
+                    }
     }
 
     sandbox::GameView truth() { return sandbox.view(kPlayer); }
