@@ -333,7 +333,9 @@ TEST_F(ChanJourney, TheStackedSpotNamesTheTurnsAction)
     EXPECT_TRUE(bar.button(ChanButton::TraCua).isEnabled());
     tap(&bar.button(ChanButton::TraCua));
     await("the card given back", [this] { return table().turnKind() != sandbox::Chan::GiveBack; });
-    // The next own turns, as the server opens them: the spot no longer says "Trả cửa".
+    // The next turns, as the server opens them: the spot no longer says "Trả cửa".
+    table().onNextPlayer(2, sandbox::Chan::Draw, 30);
+    EXPECT_EQ(onTop(), ChanButton::Danh) << "in another player's turn";
     for (const auto& [kind, top] :
          {std::pair(sandbox::Chan::Draw, ChanButton::Danh), std::pair(sandbox::Chan::Pass, ChanButton::Duoi),
           std::pair(sandbox::Chan::Discard, ChanButton::Danh)}) {

@@ -293,6 +293,7 @@ void ChanScene::onNextPlayer(int playerNo, int kind, int seconds)
     turnPlayerNo_ = playerNo;
     stockPanel_->DislayVisiblieBTN(false);
     actionBar_->DisLayAllVisible(false);
+    actionBar_->showOnTop(ChanButton::Danh);
     if (isRoomVIP())
         actionBar_->OnOffVIP(true);
     seats().stopAllTurnTimer();
