@@ -263,6 +263,8 @@ TEST_F(MauBinhJourney, EachChangeOfGoldRisesNearestItsOwnSeatsTotal)
         }
         ASSERT_TRUE(nearest);
         EXPECT_EQ(nearest->parent(), gold->parent()) << figure.text();
+        const Rect window({}, screenSize());
+        EXPECT_EQ(window.united(figure.worldBounds()), window) << figure.text() << " on the screen";
     }
 }
 

@@ -30,8 +30,11 @@ Vec2 goldFlyPlace(const Z708Player& seat)
 {
     if (seat.seatIndex == 0)
         return {-260, -20};
-    return seat.position() + Vec2(-20, -40);
+    return seat.position() + Vec2(-10, -40);
 }
+
+/// The side seats stand at the screen's edges: a figure wider than this is drawn smaller, to stay whole.
+constexpr float kGoldFlyWidth = 170;
 
 constexpr std::array<int, 4> kAces{48, 49, 50, 51};
 
@@ -405,7 +408,8 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
         return;
     const double change = row.getGoldWinLose();
     boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
-                                      (change > 0 ? "+" : "") + formatGold(change));
+                                      (change > 0 ? "+" : "") + formatGold(change), 100.F,
+                                      seat->seatIndex == 0 ? 0.F : kGoldFlyWidth);
     if (seat->getUserInfo())
         seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
     if (isOwnUser(row.getID()))
