@@ -60,6 +60,8 @@ public:
     int gamePort() const { return house_.gamePort; }
     /// The client's "configEndpoint" setting.
     std::string configEndpoint() const { return web_.origin(); }
+    /// The request templates and keys that the client is given.
+    const Deployment& deployment() const { return deployment_; }
 
     // Accounts.
     /// An account that exists keeps its gold and takes the password.
