@@ -417,6 +417,7 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
     chooser->grid().scrollToEnd();
     settle();
     ASSERT_TRUE(chooser->showsMore()) << "at the end of a full page";
+    screenshot("guild/deputy-chooser-more");
 
     // A failed page leaves the page number where it was.
     sandbox.disturbReply("GetAssociationMemberNotSubOwner", {.body = R"({"status":0,"message":""})"});
