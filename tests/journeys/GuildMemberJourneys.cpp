@@ -320,6 +320,38 @@ TEST_F(GuildMemberJourney, ARowOpensThePlayersProfileOnceAndTheOwnToo)
     EXPECT_TRUE(find<InfoFriend>());
 }
 
+TEST_F(GuildMemberJourney, ALargePlayerIdGoesWholeIntoTheInvitationTheProfileAndTheMessage)
+{
+    sandbox.foundGuild(kPlayer, kOwnGuild, 0);
+    openGuild();
+    const std::string id = "5000000001"; // beyond 32 bits
+    sandbox.disturbReply("GetTopNewMemberNotJoinAssociation",
+                         {.body = R"({"status":1,"message":"","data":{"isAssOwner":1,"Data":[{"uid":)" + id +
+                                  R"(,"puid":)" + id + R"(,"nick":"xa_xoi","avatar":"","gold":12000}]}})"});
+    auto* pane = openEntry<NewUserScroll>("cl_usermoi");
+    ASSERT_TRUE(pane && pane->rowAt(0));
+
+    tap(pane->rowAt(0)->find<Button>("btn_Invite"));
+    refresh();
+    closeNotice();
+    EXPECT_EQ(sandbox.webCalls("sendmessageinvitejoinassociation").back()["targetuid"], id);
+
+    const Label& name = pane->rowAt(0)->name();
+    tapAt(name.toWorld({name.width() / 2, name.height() / 2}));
+    refresh();
+    EXPECT_EQ(sandbox.webCalls("userinfo").back()["targetuid"], id);
+
+    tap(pane->rowAt(0)->find<Button>("btn_Send"));
+    settle();
+    tap("message");
+    type("Chao ban vao bang minh choi nhe");
+    tap("send");
+    refresh();
+    ASSERT_FALSE(sandbox.webCalls("sendofflinemessagetouser").empty())
+        << fmt::format("{}", fmt::join(shownTexts(), " | "));
+    EXPECT_EQ(sandbox.webCalls("sendofflinemessagetouser").back()["targetuid"], id);
+}
+
 TEST_P(GuildMemberTour, TheLeaderExpelsAnAbsentMember)
 {
     sandbox.foundGuild(kPlayer, kOwnGuild, 0);
@@ -449,6 +481,8 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
     EXPECT_EQ(more["page"], "2");
     EXPECT_EQ(more.decoded("search"), "thanh") << "the last search's text, not the box's";
     EXPECT_EQ(chooser->members().size(), 23U);
+    EXPECT_FLOAT_EQ(chooser->grid().offset().y, -0.5F * chooser->grid().size().height)
+        << "a page of three is shown from half a view above the end";
     chooser->grid().scrollToEnd();
     settle();
     EXPECT_FALSE(chooser->showsMore()) << "a short page ends the list";
