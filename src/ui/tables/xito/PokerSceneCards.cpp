@@ -451,11 +451,10 @@ void PokerScene::redrawTable(bool withBets)
         PlayerRecord& record = *found;
         if (withBets && seat->playerNumber > 0 && record.tableBet > 0)
             relayBet(*seat, record.tableBet);
-        // Sitting down, the own cards and those of a seat left empty come back at their full size.
-        const Z708User* user = seat->getUserInfo();
-        const float scale = withBets && (!user || user->id == ownUserId()) ? 1.0F : kSeenScale;
+        // Every seat's cards, the own ones too, come back at the size they were dealt at: at full size the own
+        // cards would run off the bottom of the screen and under the dealer's mark.
         for (int i = 0; i < std::ssize(record.cards); ++i)
-            decorations.layCard(record.cards[i], i, {.scale = scale})->setName("bai");
+            decorations.layCard(record.cards[i], i, {.scale = kSeenScale})->setName("bai");
         if (record.folded) {
             clearCardPanel(*seat);
             showFoldMark(*seat);

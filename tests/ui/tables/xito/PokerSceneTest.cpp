@@ -146,9 +146,10 @@ TEST_F(PokerSceneTest, ComingStandingUpAndSittingDownMidMatchRedrawTheRoundFromT
     };
     play(R"("cmd": 1, "cp": 2, "abc": 100, "lc": [[12, 25], [52, 52], [52, 52]])");
     advance(2);
-    // Told again that the own user, still player 1, is at the table: the own cards come back at their full size.
+    // Told again that the own user, still player 1, is at the table: the own cards come back at the dealt size,
+    // which keeps them on the screen.
     TableTest::tell<UserEnterRoomDataModel>(room->getZ708UserByUserID(kOwnId));
-    EXPECT_THAT(cardScales(kOwnId), ElementsAre(1, 1));
+    EXPECT_THAT(cardScales(kOwnId), ElementsAre(0.7F, 0.7F));
     EXPECT_THAT(cardScales(2), ElementsAre(0.7F, 0.7F));
     screenshot("table/poker-redrawn-own-cards");
 
