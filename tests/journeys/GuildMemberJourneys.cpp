@@ -80,6 +80,15 @@ protected:
     {
         if (!openedDialog<BangHoiDialog_renew>(DialogTag::Guild))
             openGuild();
+        // The leader's menu is longer than a short window: the player scrolls it to the entry.
+        if (!showsText(tr(label)))
+            if (auto* entry = find<itemMenuLeft>())
+                for (Node* node = entry->parent(); node; node = node->parent())
+                    if (auto* menu = dynamic_cast<TableView*>(node)) {
+                        menu->scrollToEnd();
+                        settle();
+                        break;
+                    }
         tapText(tr(label));
         awaitWebReplies();
         settle();
@@ -225,11 +234,6 @@ TEST_F(GuildMemberJourney, AMemberSeesNoLeadersButtonsAndTheServerRefusesHisRequ
     closeNotice();
     EXPECT_EQ(sandbox.guildOf("vanlong"), kResidentsGuild);
 
-    WebServiceManager::getInstance()->UpdateSubOwner(std::to_string(sandbox.account("vanlong").id), "1");
-    refresh();
-    EXPECT_TRUE(showsText("Chỉ bang chủ mới được làm việc này."));
-    closeNotice();
-
     // A member over the wire is refused as well.
     WebPeer& member = peer("minhtri");
     sandbox.joinGuild("minhtri", kResidentsGuild);
@@ -241,6 +245,11 @@ TEST_F(GuildMemberJourney, AMemberSeesNoLeadersButtonsAndTheServerRefusesHisRequ
                         {{"targetuid", std::to_string(thuhaId)}, {"message", "Hi!"}})["status"]
                   .asInt(),
               0);
+    EXPECT_EQ(member
+                  .call("UpdateSubOwner",
+                        {{"targetuid", std::to_string(sandbox.account("vanlong").id)}, {"appoint", "1"}})["message"]
+                  .asString(),
+              "Chỉ bang chủ mới được làm việc này.");
     EXPECT_EQ(sandbox.guildOf("thuha_hn"), "");
 }
 
@@ -292,14 +301,55 @@ TEST_F(GuildMemberJourney, ARowOpensThePlayersProfileOnceAndTheOwnToo)
     peer("thuha_hn");
     auto* pane = openEntry<NewUserScroll>("cl_usermoi");
     ASSERT_TRUE(pane && pane->rowAt(0));
-    tap(pane->rowAt(0)->find<Node>("TvalueName"));
+    // On the row, away from its buttons.
+    const Label& name = pane->rowAt(0)->name();
+    tapAt(name.toWorld({name.width() / 2, name.height() / 2}));
     refresh();
     ASSERT_TRUE(find<InfoFriend>());
-    EXPECT_TRUE(showsText("thuha_hn"));
+    EXPECT_EQ(sandbox.webCalls("userinfo").back()["targetuid"], std::to_string(sandbox.account("thuha_hn").id));
     // A second reply while the pop-up is open opens no second one.
     WebServiceManager::getInstance()->getUserInfo(std::to_string(sandbox.account(kPlayer).id));
     refresh();
     EXPECT_EQ(findAll<InfoFriend>().size(), 1U);
+
+    // Once it is closed, a reply about the player himself opens his own profile.
+    find<InfoFriend>()->removeFromParent();
+    settle();
+    WebServiceManager::getInstance()->getUserInfo(std::to_string(sandbox.account(kPlayer).id));
+    refresh();
+    EXPECT_TRUE(find<InfoFriend>());
+}
+
+TEST_F(GuildMemberJourney, ALargePlayerIdGoesWholeIntoTheInvitationTheProfileAndTheMessage)
+{
+    sandbox.foundGuild(kPlayer, kOwnGuild, 0);
+    openGuild();
+    const std::string id = "5000000001"; // beyond 32 bits
+    sandbox.disturbReply("GetTopNewMemberNotJoinAssociation",
+                         {.body = R"({"status":1,"message":"","data":{"isAssOwner":1,"Data":[{"uid":)" + id +
+                                  R"(,"puid":)" + id + R"(,"nick":"xa_xoi","avatar":"","gold":12000}]}})"});
+    auto* pane = openEntry<NewUserScroll>("cl_usermoi");
+    ASSERT_TRUE(pane && pane->rowAt(0));
+
+    tap(pane->rowAt(0)->find<Button>("btn_Invite"));
+    refresh();
+    closeNotice();
+    EXPECT_EQ(sandbox.webCalls("sendmessageinvitejoinassociation").back()["targetuid"], id);
+
+    const Label& name = pane->rowAt(0)->name();
+    tapAt(name.toWorld({name.width() / 2, name.height() / 2}));
+    refresh();
+    EXPECT_EQ(sandbox.webCalls("userinfo").back()["targetuid"], id);
+
+    tap(pane->rowAt(0)->find<Button>("btn_Send"));
+    settle();
+    tap("message");
+    type("Chao ban vao bang minh choi nhe");
+    tap("send");
+    refresh();
+    ASSERT_FALSE(sandbox.webCalls("sendofflinemessagetouser").empty())
+        << fmt::format("{}", fmt::join(shownTexts(), " | "));
+    EXPECT_EQ(sandbox.webCalls("sendofflinemessagetouser").back()["targetuid"], id);
 }
 
 TEST_P(GuildMemberTour, TheLeaderExpelsAnAbsentMember)
@@ -383,7 +433,8 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
 {
     sandbox.foundGuild(kPlayer, kOwnGuild, 0);
     std::vector<std::string> names;
-    for (int i = 1; i <= 25; ++i)
+    // With the owner, a guild of the first level is full with 24 members.
+    for (int i = 1; i <= 23; ++i)
         names.push_back(fmt::format("thanhvien{:02}", i));
     addMembers(names);
     auto* pane = openEntry<SubOwnerScroll>("cl_lapbangpho");
@@ -398,6 +449,7 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
     chooser->grid().scrollToEnd();
     settle();
     ASSERT_TRUE(chooser->showsMore()) << "at the end of a full page";
+    screenshot("guild/deputy-chooser-more");
 
     // A failed page leaves the page number where it was.
     sandbox.disturbReply("GetAssociationMemberNotSubOwner", {.body = R"({"status":0,"message":""})"});
@@ -408,25 +460,32 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
     tap(chooser->find<Button>("B"));
     refresh();
     EXPECT_EQ(chooser->page(), 2);
-    EXPECT_EQ(chooser->members().size(), 25U);
+    EXPECT_EQ(chooser->members().size(), 23U);
     EXPECT_EQ(sandbox.webCalls("GetAssociationMemberNotSubOwner").back()["page"], "2");
 
     // A search asks for page 1 and replaces the list; the next page keeps to its text.
     tap(chooser->find<Node>("Panel_key"));
-    type("vien1");
+    type("thanh");
     tap(chooser->find<Button>("btn_Tim"));
     refresh();
     EXPECT_EQ(chooser->page(), 1);
-    EXPECT_EQ(chooser->members().size(), 10U);
+    EXPECT_EQ(chooser->members().size(), 20U);
     EXPECT_EQ(sandbox.webCalls("GetAssociationMemberNotSubOwner").back()["page"], "1");
     tap(chooser->find<Node>("Panel_key"));
     type("xyz");
+    chooser->grid().scrollToEnd();
+    settle();
     tap(chooser->find<Button>("B"));
     refresh();
     const sandbox::WebCall more = sandbox.webCalls("GetAssociationMemberNotSubOwner").back();
     EXPECT_EQ(more["page"], "2");
-    EXPECT_EQ(more.decoded("search"), "vien1") << "the last search's text, not the box's";
-    EXPECT_EQ(chooser->members().size(), 10U) << "an empty page adds nothing";
+    EXPECT_EQ(more.decoded("search"), "thanh") << "the last search's text, not the box's";
+    EXPECT_EQ(chooser->members().size(), 23U);
+    EXPECT_FLOAT_EQ(chooser->grid().offset().y, -0.5F * chooser->grid().size().height)
+        << "a page of three is shown from half a view above the end";
+    chooser->grid().scrollToEnd();
+    settle();
+    EXPECT_FALSE(chooser->showsMore()) << "a short page ends the list";
 
     pressBack();
     settle();

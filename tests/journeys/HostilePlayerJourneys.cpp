@@ -1,3 +1,4 @@
+#include "journeys/GuildMemberPlaces.h"
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
@@ -239,6 +240,7 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
                           openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
                       }});
+    addGuildMemberPlaces(places);
     return places;
 }
 

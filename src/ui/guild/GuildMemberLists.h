@@ -25,8 +25,6 @@ protected:
     GuildPlayerList(int guildId, Size size, typename Rows::Calls calls, std::function<long long(const Item&)> userId,
                     bool highlights);
 
-    int guildId() const { return guildId_; }
-
 private:
     /// The reply's owner flag counts only in the guild that the signed-in player belongs to.
     bool ownerMayAct() const;

@@ -12,7 +12,9 @@ namespace {
 
 /// The invitation's text, always the same.
 constexpr const char* kInvitationText = "Hi!";
-constexpr float kNoteSize = 24;
+constexpr float kNoteSize = 20;
+constexpr float kNoteLift = 12;
+constexpr float kNoteY = 19;
 constexpr Color kNoteColor{255, 236, 200};
 
 std::string goldWithUnit(long long gold)
@@ -34,10 +36,13 @@ GuildPlayerRow::GuildPlayerRow(float width, bool withNote)
                  .buttonMargin = 20,
                  .buttonGap = 24})
 {
-    if (withNote)
-        note_ = add<Label>({.at = {width * 0.42F, kHeight / 2}, .anchor = anchors::kLeft, .name = "TvalueTime"}, "",
-                           kRegularFont, kNoteSize, kNoteColor);
     name().setName("TvalueName");
+    if (!withNote)
+        return;
+    // Three lines beside the avatar: the name, the gold, and the note.
+    name().setPosition({name().x(), name().y() + kNoteLift});
+    note_ = add<Label>({.at = {name().x(), kNoteY}, .anchor = anchors::kLeft, .name = "TvalueTime"}, "", kRegularFont,
+                       kNoteSize, kNoteColor);
 }
 
 void GuildPlayerRow::show(const std::string& nick, const std::string& avatar, long long publicId, long long gold,

@@ -43,7 +43,7 @@ GuildPortrait::GuildPortrait(Size size, bool numbered)
                                        "title_9x9_dialog.png", Size(size.width - 8, size.height - 8));
     // The texts take the bottom, and the face in its frame fills the rest.
     const float texts = numbered ? 72 : 48;
-    const float scale = std::min(kFaceScale, (size.height - texts - 12) / (Z708BaseAvatar::kSide * 1.1F));
+    const float scale = std::min(kFaceScale, (size.height - texts - 24) / (Z708BaseAvatar::kSide * 1.1F));
     const float side = Z708BaseAvatar::kSide * scale;
     const Vec2 face{size.width / 2, texts + (size.height - texts) / 2};
     avatar_ = root_->add<Z708BaseAvatar>({.at = face, .scale = scale, .z = 2});
@@ -109,13 +109,15 @@ void ItemMemberCell2::setItem(const FindMemberInfo& member, int /*index*/)
 SubOwnerScroll::SubOwnerScroll(int guildId, Size size) : guildId_(guildId)
 {
     setSize(size);
-    const float gridWidth = ItemMemberCell::kSize.width * kDeputyColumns;
-    grid_ = add<GridView>(
-        {.at = {std::max(0.F, (size.width - gridWidth) / 2), 0}, .anchor = anchors::kBottomLeft, .tag = kGridTag},
-        Size(std::min(size.width, gridWidth), size.height), kDeputyColumns, Direction::Vertical, FillOrder::TopDown);
+    const Size cellSize(std::min(ItemMemberCell::kSize.width, size.width / kDeputyColumns),
+                        ItemMemberCell::kSize.height);
+    const float gridWidth = cellSize.width * kDeputyColumns;
+    grid_ = add<GridView>({.at = {(size.width - gridWidth) / 2, 0}, .anchor = anchors::kBottomLeft, .tag = kGridTag},
+                          Size(gridWidth, size.height), kDeputyColumns, Direction::Vertical, FillOrder::TopDown);
     deputies_.emplace(
-        *grid_, ItemMemberCell::kSize,
-        [](ItemMemberCell& cell, const RefPtr<SubOwerInfo>& deputy, int index) { cell.setItem(*deputy, index); });
+        *grid_, cellSize,
+        [](ItemMemberCell& cell, const RefPtr<SubOwerInfo>& deputy, int index) { cell.setItem(*deputy, index); },
+        [cellSize] { return make<ItemMemberCell>(cellSize); });
     deputies_->onTap([this](const RefPtr<SubOwerInfo>& entry, int index) { tapped(*entry, index); });
     grid_->onCellHighlight([](TableCell& cell, bool on) {
         if (auto* portrait = cell.child<ItemMemberCell>(Deputies::kRowTag))
@@ -203,14 +205,15 @@ void CreateSubOwnerDialog::setUp()
     searchBox_->onChange([this](const std::string& text) { searchText_ = text; });
 
     constexpr float kMoreHeight = 60;
-    const Size gridSize(kChooserCellWidth * kChooserColumns, box.origin.y - 10 - kMoreHeight - panel.origin.y);
+    const float cellWidth = std::min(kChooserCellWidth, (panel.size.width - 10) / kChooserColumns);
+    const Size gridSize(cellWidth * kChooserColumns, box.origin.y - 10 - kMoreHeight - panel.origin.y);
     grid_ = main->add<GridView>(
         {.at = {panel.left() + (panel.size.width - gridSize.width) / 2, panel.origin.y + kMoreHeight},
          .anchor = anchors::kBottomLeft,
          .tag = kGridTag,
          .name = "Panel"},
         gridSize, kChooserColumns, Direction::Vertical, FillOrder::TopDown);
-    const Size cellSize(kChooserCellWidth, gridSize.height / 2);
+    const Size cellSize(cellWidth, gridSize.height / 2);
     members_.emplace(
         *grid_, cellSize,
         [](ItemMemberCell2& cell, const RefPtr<FindMemberInfo>& member, int index) { cell.setItem(*member, index); },

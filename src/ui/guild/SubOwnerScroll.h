@@ -45,9 +45,10 @@ protected:
 /// A deputy, numbered from 1, or the "add" slot before them.
 class ItemMemberCell : public GuildPortrait {
 public:
+    /// At most; three of them fill a narrower pane.
     static constexpr Size kSize{250, 234};
 
-    ItemMemberCell() : GuildPortrait(kSize, true) {}
+    explicit ItemMemberCell(Size size = kSize) : GuildPortrait(size, true) {}
 
     void setItem(const Z708::Core::SubOwerInfo& deputy, int index);
 };
