@@ -92,6 +92,10 @@ public:
     std::string guildOf(const std::string& name);
     /// The member last signed in that many days ago.
     void setDaysAway(const std::string& name, int days) { house_.guilds.setDaysAway(existing(name), days); }
+    /// The member gives the guild gold and merit points, `daysAgo` days before now, in its ledger.
+    void contributeToGuild(const std::string& name, long long gold, long long points, int daysAgo = 0);
+    /// The person has this second-level password, as if made in the client.
+    void setSecondPassword(const std::string& name, const std::string& password);
     /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
     void askFriend(const std::string& from, const std::string& to, bool accepted = false);
     /// Of the captcha drawn last.

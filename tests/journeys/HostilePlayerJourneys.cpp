@@ -1,6 +1,8 @@
 #include "journeys/GuildMemberPlaces.h"
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/GuildPanes.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
@@ -241,6 +243,16 @@ std::vector<Place> everyScreen()
                           openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
                       }});
     addGuildMemberPlaces(places);
+    // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
+    for (const auto& [name, tool] :
+         {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
+        places.push_back(
+            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
+                 auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
+                 guild->setName("BangHoiDialog");
+                 guildPanes().at(tool)(
+                     {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
+             }});
     return places;
 }
 
