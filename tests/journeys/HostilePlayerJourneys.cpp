@@ -1,5 +1,7 @@
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/GuildPanes.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
@@ -239,6 +241,16 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
                           openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
                       }});
+    // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
+    for (const auto& [name, tool] :
+         {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
+        places.push_back(
+            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
+                 auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
+                 guild->setName("BangHoiDialog");
+                 guildPanes().at(tool)(
+                     {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
+             }});
     return places;
 }
 
