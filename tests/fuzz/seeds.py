@@ -82,6 +82,18 @@ def replies():
                 yield f"{tag} {compact({'status': 1, 'data': data})}"
 
 
+def dialogs():
+    """For each dialog of Dialogs.cpp, the replies of every tag that its family's code answers, a tag to a seed."""
+    named = dict(re.findall(r'ApiTag<\w+>\s+(\w+)\{\s*"([^"]+)"', sources("src/webservice/ApiTags.h")[0]))
+    by_tag = {}
+    for reply in replies():
+        by_tag.setdefault(reply.split(" ", 1)[0], []).append(reply)
+    for name, family in re.findall(r'\{"(\w+)", "(\w+)",', (HERE / "targets/Dialogs.cpp").read_text()):
+        code = "".join(sources(f"src/ui/{family}/**/*.cpp", *DIALOG_FRAMEWORK))
+        for tag in sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named}):
+            yield f"dialog {name}\n" + "".join(f"{reply}\n" for reply in by_tag[tag])
+
+
 def config():
     templates = json.loads((ROOT / "assets/config/apiconfig.txt").read_text())["api"]
     game = compact(json.loads((ROOT / "assets/config/gameconfig.txt").read_text()))
@@ -129,13 +141,17 @@ def html():
     yield from written("pages.txt")
 
 
+DIALOG_FRAMEWORK = ("src/ui/framework/panes/*.cpp", "src/ui/framework/rows/*.cpp")
 GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.cpp", "src/games/models/*", "src/games/protocol/*")
 
 # Each fuzzer's seeds, and the sources that read its input.
 FUZZERS = {
     "events": (events, GAME_SERVER),
     "frames": (frames, GAME_SERVER),
+    "tables": (events, (*GAME_SERVER, "src/ui/tables/**/*.cpp", "src/ui/framework/seat/*.cpp")),
     "replies": (replies, ("src/webservice/models/*",)),
+    "dialogs": (dialogs, ("src/webservice/models/*", "src/ui/wallet/**/*.cpp", "src/ui/social/**/*.cpp",
+                          "src/ui/guild/**/*.cpp", *DIALOG_FRAMEWORK)),
     "config": (config, ("src/webservice/ConfigModels.cpp",)),
     "session": (session, ("src/webservice/models/ProfileModel.cpp", "src/webservice/models/WebReply.cpp")),
     "gif": (gif, ()),

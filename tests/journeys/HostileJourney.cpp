@@ -173,8 +173,11 @@ void HostileJourney::stepTowardsHall()
         pressBack();
         pass(0.3F);
         if (!asksToQuit()) {
-            submitSignIn();
-            awaitWebReplies();
+            awaitWebReplies(); // a sign-in that was under way may have taken the player to the hall meanwhile
+            if (sceneId() == SceneId::SignIn && !isLoading()) {
+                submitSignIn();
+                awaitWebReplies();
+            }
         }
         return;
     }

@@ -59,7 +59,7 @@ private:
     Z708BaseAvatar& avatar();
     void askToLeave();
 
-    int kind_;
+    [[maybe_unused]] int kind_;
     int guildId_;
     std::string guildName_;
     std::vector<std::string> labels_;

@@ -53,7 +53,7 @@ private:
     void showTable();
     void openMenu(Menu menu);
 
-    int guildId_;
+    [[maybe_unused]] int guildId_;
     Size size_;
     int kind_ = kFundTransfers;
     int searchType_ = 1;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float kRegroupDelay = 0.1F;
-constexpr float kOpenerHeight = 60;
 
 /// What choosing a criterion does to the form: the value box's placeholder, the two hints beside it, and its keyboard.
 struct CriterionLook {

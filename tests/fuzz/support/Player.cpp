@@ -156,6 +156,11 @@ MessagePtr Player::follow(const Step& step)
         listener_->sitAt(step.body);
         return nullptr;
     }
+    return messageOf(step);
+}
+
+MessagePtr messageOf(const Step& step)
+{
     if (const int request = CoreUtils::StringToInt(step.head); request > 0)
         return Z708Message::createSystem(request, step.body);
     MessagePtr message = Z708Message::createExtension(fmt::format(R"({{"c":"{}","p":{}}})", step.head, step.body));

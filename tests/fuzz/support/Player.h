@@ -6,6 +6,9 @@
 
 #include <memory>
 
+/// The server's message of a step: a number as the head is a system request, and a word is an extension command.
+Z708::Core::MessagePtr messageOf(const Step& step);
+
 /// Stands where the screens do: listens to both dispatchers, reads what the events bring, and passes extension events
 /// to the message manager of the game that is being played.
 class Player {
@@ -13,8 +16,7 @@ public:
     Player();
     ~Player();
 
-    /// "table Phom" sits down at that game and gives nothing. Any other step gives the server's message: a number as
-    /// the head is a system request, and a word is an extension command.
+    /// "table Phom" sits down at that game and gives nothing. Any other step gives its `messageOf`.
     Z708::Core::MessagePtr follow(const Step& step);
 
 private:

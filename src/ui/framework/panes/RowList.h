@@ -28,7 +28,7 @@ public:
             .count = [state = state_] { return static_cast<int>(state->items.size()); },
             .cellSize = [cellSize](int) { return cellSize; },
             .makeCell =
-                [makeRow = std::move(makeRow), cellSize] {
+                [makeRow = std::move(makeRow)] {
                     auto* cell = make<TableCell>();
                     cell->addChild(makeRow(), {.tag = kRowTag});
                     return cell;

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kRowHeight = 70;
-constexpr float kFontSize = 28;
 constexpr Color kAmount{255, 242, 0};
 /// The wine of the exchange rows' rank numbers.
 constexpr Color kWineOutline{83, 8, 12, 100};

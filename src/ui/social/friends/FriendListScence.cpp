@@ -144,7 +144,7 @@ void FriendListScence::addFriendsPage(const Rect& panel)
         playClick();
         requestProfile(info.getUid());
     });
-    table->onCellHighlight([this](TableCell& cell, bool on) {
+    table->onCellHighlight([](TableCell& cell, bool on) {
         if (auto* row = cell.child<FriendItemCell>(RowList<FriendInfo, FriendItemCell>::kRowTag))
             row->highLight(on);
     });

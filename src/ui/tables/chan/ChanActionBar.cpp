@@ -19,7 +19,7 @@ void controlBTN::setUp()
     for (const auto& [tag, name] : named) {
         Button* button = rootNode_->get<Button>(name);
         button->setTag(tag);
-        button->onClick([this, tag] {
+        button->onClick([this, tag = tag] {
             if (listenBtn_)
                 listenBtn_->onListenBTN(tag);
         });

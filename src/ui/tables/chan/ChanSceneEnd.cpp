@@ -202,7 +202,7 @@ void ChanScene::onReconnect(const RefPtr<ReconnectChanModel>& snapshot)
             area.pushOneCard(card, controlUIChan::kFromStock, 0);
     }
     // The card on offer is marked in the row where it lies, as it was before the cut.
-    const auto marks = [this](controlUIChan& area) {
+    const auto marks = [](controlUIChan& area) {
         if (!area.discards().empty() && area.discards().back()->getIDCardChan() == lastCard())
             area.OnOff_borderCard(true);
     };

@@ -172,6 +172,8 @@ CardChan* controlUIChan::makeGroupCard(int id, bool grey)
 
 void controlUIChan::pushListCardAn(const CardIds& ids, int takenId)
 {
+    if (ids.empty())
+        return; // a group of no cards, which a spoiled event may bring, is no group
     std::vector<CardChan*>& group = eatenGroups_.emplace_back();
     for (auto id = ids.rbegin(); id != ids.rend(); ++id)
         group.push_back(makeGroupCard(*id, *id == takenId));
@@ -180,6 +182,8 @@ void controlUIChan::pushListCardAn(const CardIds& ids, int takenId)
 
 void controlUIChan::pushListCardAnWithEffect(const CardIds& ids, int takenId, Vec2 from)
 {
+    if (ids.empty())
+        return;
     std::vector<CardChan*>& group = eatenGroups_.emplace_back();
     for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
         CardChan* card = makeGroupCard(*id, *id == takenId);

@@ -325,7 +325,7 @@ void BinhScene::showTong()
         showHideImageChi(4);
         revealedChi_ = 4;
     }
-    const auto restore = [this](const BinhItemViewAllModel& entry, Node& panel, int z) {
+    const auto restore = [](const BinhItemViewAllModel& entry, Node& panel, int z) {
         forNamed(panel, "bai", [](Node& card) { card.setColor(kDimmed); });
         for (const int id : entry.listCard)
             if (Node* card = panel.child(id)) {

@@ -80,7 +80,7 @@ void BidDialog::setUp()
     layout_ = content().add<Layout>("BidDialog.csb");
     addUnits();
     for (const auto& [name, multiple] : kMultiples)
-        onTap(layout_->get<Button>(fmt::format("Panel_Bet/{}", name)), [this, multiple] {
+        onTap(layout_->get<Button>(fmt::format("Panel_Bet/{}", name)), [this, multiple = multiple] {
             amount_ = text::toInt64(static_cast<double>(amount_) + static_cast<double>(multiple * getCurrentRate()));
             updateBet();
         });

@@ -344,7 +344,7 @@ void TaiXiuScene::showEffect(int d1, int d2, int d3)
     auto* shaker = add<SkeletalAnimation>({.at = {573, -10}, .z = 1000, .name = "anim0"}, "taixiu/char_lacxingau.json",
                                           "taixiu/char_lacxingau.atlas", 1.0F);
     shaker->loop("animation");
-    run(sequence(delay(1.5F), call([this, shaker = WeakPtr<SkeletalAnimation>(shaker)] {
+    run(sequence(delay(1.5F), call([shaker = WeakPtr<SkeletalAnimation>(shaker)] {
                      if (shaker)
                          shaker->run(parallel(scaleTo(1, 2.02F), moveTo(1, {573, -65})));
                      playSound("taixiu/lacxingau");

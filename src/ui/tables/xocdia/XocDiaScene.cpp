@@ -155,10 +155,10 @@ void XocDiaScene::addButtons()
     onTap(leaveOwnerButton_, [] { sendToServer(XocDiaMessageFactory::getMessageRequestLeaveOwner()); });
     leaveOwnerButton_->setVisible(false);
 
-    constexpr int kDialogZ = 2000;
+    static constexpr int kDialogZ = 2000;
     for (const auto& [path, kind] : {std::pair("Panel_Main/Button_History", XocDia_Table::kHistory),
                                      std::pair("Panel_Main/Panel_UserInRoom", XocDia_Table::kUsers)})
-        onTap(layout_->get<Widget>(path), [this, kind] {
+        onTap(layout_->get<Widget>(path), [this, kind = kind] {
             if (!child(kind))
                 add<XocDia_Table>({.z = kDialogZ, .tag = kind}, kind);
         });

@@ -90,8 +90,9 @@ void XocDiaScene::onBet(const RefPtr<XocDiaSetBetModel>& bets)
 
 void XocDiaScene::throwPhinh(int userId, int spotIndex, long long coin)
 {
-    const long long roomBet = room() ? room()->getGoldBet() : 0;
-    playSound(coin <= 10 * roomBet ? "xito/to_it_phinh" : "xito/to_nhieu_phinh");
+    // In doubles, as a room's stake may be as large as any number the server sends.
+    const double roomBet = room() ? static_cast<double>(room()->getGoldBet()) : 0;
+    playSound(static_cast<double>(coin) <= 10 * roomBet ? "xito/to_it_phinh" : "xito/to_nhieu_phinh");
     const int index = std::clamp(spotIndex, 0, rules::kSpotCount - 1);
     Node& panel = spot(index + 1);
     panel.setZ(kRaisedSpotZ);

@@ -78,6 +78,15 @@ TEST_F(SeatAreas, AClaimCountdownFillsInItsTimeAndANullOneIsOver)
     EXPECT_FALSE(area.countdownOf(0)->parent()->isVisible());
 }
 
+TEST_F(SeatAreas, AnEatenGroupOfNoCardsIsNoGroup)
+{
+    Control0Chan& area = opponent(2);
+    area.pushListCardAn({}, 44);
+    area.pushListCardAnWithEffect({}, 4, {568, 320});
+    area.pushListCardAn({44, 45}, 44);
+    EXPECT_EQ(area.eatenIds(), (std::vector<CardIds>{{44, 45}}));
+}
+
 TEST_F(SeatAreas, EatenGroupsShowTheTakenCardGrey)
 {
     Control0Chan& area = opponent(2);

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 /// A Xoc Dia table without a server: the test tells it what the server would. Users 2 and 3 are in the room.
@@ -85,6 +87,13 @@ TEST_F(XocDiaSceneTest, ABankHandedOnAtAStartShowsItsHolderBareAndASnapshotNames
         if (ownerId == 3 && fromStart && std::string_view(shown).ends_with("bare"))
             screenshot("xocdia/bank-handed-on");
     }
+}
+
+TEST_F(XocDiaSceneTest, ABetInARoomOfTheLargestStakeIsThrown)
+{
+    room->numberVariables["bc"] = std::numeric_limits<long long>::max();
+    tell(ExtensionEvent::Play, R"({"cmd": 0, "cid": 1, "uid": 2, "bco": 5000})");
+    EXPECT_TRUE(showsText(formatGold(5000))) << "on the spot's total";
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+// The game server's messages, in the steps of `events`, to a live table: the real screen of each of the twelve
+// games, whose frames run between the messages and for a while after the last. "table Phom" goes to that game's
+// screen, as the lobby does once a table has been joined; if none has, the player first signs in and joins one.
+
+#include "core/GameId.h"
+#include "core/SceneId.h"
+#include "core/Z708Application.h"
+#include "core/net/Z708ConnectionManager.h"
+#include "core/rooms/Z708RoomManager.h"
+#include "fuzz/support/LiveClient.h"
+#include "fuzz/support/Player.h"
+
+using namespace Z708::Core;
+
+namespace {
+
+constexpr double kStepSeconds = 0.3;
+/// Long enough for a turn's clock to run out and a result board to go.
+constexpr double kAfterwardsSeconds = 12;
+
+constexpr struct {
+    std::string_view name;
+    int game;
+    int scene;
+} kTables[] = {
+    {"TLMN", GameId::TLMN, SceneId::TLMN},          {"SL", GameId::SamLoc, SceneId::SamLoc},
+    {"XiTo", GameId::XiTo, SceneId::XiTo},          {"Lieng", GameId::Lieng, SceneId::Lieng},
+    {"Poker", GameId::Poker, SceneId::Poker},       {"Phom", GameId::Phom, SceneId::Phom},
+    {"Binh", GameId::MauBinh, SceneId::MauBinh},    {"Chan", GameId::Chan, SceneId::Chan},
+    {"CoTuong", GameId::CoTuong, SceneId::CoTuong}, {"CoUp", GameId::CoUp, SceneId::CoUp},
+    {"TaiXiu", GameId::TaiXiu, SceneId::TaiXiu},    {"XocDia", GameId::XocDia, SceneId::XocDia},
+};
+
+/// A sign-in, and a join of a room of two in which the player has the first seat.
+const Step kArrival[] = {
+    {"1", R"({"id":1,"un":"me"})"},
+    {"4", R"({"r":[7,"t","g",true,false,false,2,4,[],0,10,1],"ul":[[1,"me",0,1,[["nn",5,"An"]]],[2,"you",0,2,[]]]})"},
+};
+
+void receive(const Step& step)
+{
+    if (MessagePtr message = messageOf(step))
+        Z708ConnectionManager::getInstance()->onMessage(std::move(message));
+}
+
+bool isAtATable()
+{
+    const Z708Application& application = *Z708Application::getInstance();
+    return application.ownUser && Z708RoomManager::getInstance()->getRoomByID(application.currentRoomId);
+}
+
+void goToTable(std::string_view name)
+{
+    for (const auto& table : kTables) {
+        if (table.name != name)
+            continue;
+        Z708RoomManager::getInstance()->setCurrentGameID(table.game);
+        for (const Step& step : kArrival)
+            if (!isAtATable())
+                receive(step);
+        if (isAtATable())
+            Z708Application::getInstance()->goToScene(table.scene);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    LiveClient client;
+    for (const Step& step : readScript(data, size)) {
+        if (step.head == "table")
+            goToTable(step.body);
+        else
+            receive(step);
+        client.pass(kStepSeconds);
+    }
+    client.pass(kAfterwardsSeconds);
+    return 0;
+}
