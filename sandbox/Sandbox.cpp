@@ -144,10 +144,7 @@ void Sandbox::joinGuild(const std::string& name, const std::string& guildName)
     const std::optional<Guild> guild = house_.guilds.named(guildName);
     if (!guild)
         throw std::invalid_argument("no guild " + guildName);
-    const bool atOnce = guild->joinsAtOnce;
-    house_.guilds.setJoinsAtOnce(*guild, true);
-    house_.guilds.askToJoin(existing(name), *guild);
-    house_.guilds.setJoinsAtOnce(*guild, atOnce);
+    house_.guilds.join(existing(name), *guild);
 }
 
 std::string Sandbox::guildPicture(const std::string& guildName)
