@@ -176,7 +176,7 @@ void addGuildNewsCalls(WebApi& api, House& house)
                     articles.add(articleRow(house, *guild, article));
                 return success(JsonObject{{"data", articles}});
             },
-            {"uid", "version", "did"});
+            {"apiName", "uid", "version", "did"});
 
     // Any guild's honours: its members by what they gave.
     api.add("GetTopUserContributeAssociation", kSignedIn, [&](const WebCall& call) {

@@ -41,7 +41,7 @@ TEST_F(GuildNews, TheNewsOfTheOwnGuildComePageByPageUntilAnEmptyOne)
     // The page is sent but not signed.
     const auto newsPage = [&](int page) {
         return post(fmt::format("apiName=GetListNewsAss&uid={}&page={}&version=1.0&did=d&sign={}", an.id, page,
-                                md5Hex(fmt::format("{}1.0d{}", an.id, an.token))));
+                                md5Hex(fmt::format("GetListNewsAss{}1.0d{}", an.id, an.token))));
     };
     EXPECT_EQ(newsPage(1)["status"].asInt(), 0) << "no guild, no news";
     sandbox->joinGuild("an", "Rồng Lửa");

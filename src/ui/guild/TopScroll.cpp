@@ -223,7 +223,8 @@ void TopScroll::callBackSwitchGuild(int index)
 
 void TopScroll::onScrolled()
 {
-    const float room = normalSize_.height - table_->contentSize().height;
+    // Measured against the view as it is: against the folded height, an unfolded list could never fold again.
+    const float room = table_->height() - table_->contentSize().height;
     if (room >= 0)
         return;
     const float y = table_->offset().y;
