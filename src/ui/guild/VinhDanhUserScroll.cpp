@@ -51,16 +51,17 @@ void ItemVinhDanhCell::setSize(Size size)
     const float left = 95 + side + 25;
     item_->add<Label>({.at = {left, middle}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueName"}, "", kBoldFont,
                       26);
-    const float goldColumn = std::max(left + 220, size.width * 0.48F);
-    const float givenColumn = std::max(goldColumn + 190, size.width * 0.74F);
-    const auto addFigure = [&](const char* name, float x, const char* caption, Color color) {
-        item_->add<Label>({.at = {x, middle + 18}, .anchor = anchors::kLeft, .z = 1}, tr(caption), kRegularFont, 20,
-                          kCaption);
-        item_->add<Label>({.at = {x, middle - 16}, .anchor = anchors::kLeft, .z = 1, .name = name}, "", kBoldFont, 25,
-                          color);
+    // Both figures end at their column's right edge, the given gold at the row's.
+    const float givenRight = size.width - 20;
+    const float goldRight = givenRight - 230;
+    const auto addFigure = [&](const char* name, float right, const char* caption, Color color) {
+        item_->add<Label>({.at = {right, middle + 18}, .anchor = anchors::kRight, .z = 1}, tr(caption), kRegularFont,
+                          20, kCaption);
+        item_->add<Label>({.at = {right, middle - 16}, .anchor = anchors::kRight, .z = 1, .name = name}, "", kBoldFont,
+                          25, color);
     };
-    addFigure("TvalueGold", goldColumn, "guild_honour_gold", kGreen);
-    addFigure("TvalueName_0", givenColumn, "guild_honour_given", kGoldText);
+    addFigure("TvalueGold", goldRight, "guild_honour_gold", kGreen);
+    addFigure("TvalueName_0", givenRight, "guild_honour_given", kGoldText);
 }
 
 void ItemVinhDanhCell::setItem(int position, const TopContributeAssociationInfo& member)
