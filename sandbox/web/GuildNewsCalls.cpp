@@ -22,6 +22,15 @@ constexpr long long kPointsPerLevel = 5'000;
 /// A tenth of what the members give comes back to them as rewards.
 constexpr long long kRewardShare = 10;
 
+/// "48.500.000", as the client shows gold.
+std::string grouped(long long amount)
+{
+    std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ".");
+    return (amount < 0 ? "-" : "") + digits;
+}
+
 int currentMonth()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -140,11 +149,11 @@ std::string quickNewsPage(House& house, const Guild& guild)
     std::string html =
         fmt::format(R"(<table><tr><th>Cấp</th><th>Điểm</th><th>Thành viên</th><th>Quỹ bang</th></tr>)"
                     R"(<tr><td>{}</td><td>{}</td><td>{} / {}</td><td class="gold">{} G</td></tr></table>)",
-                    guild.level, guild.points, members.size(), guild.memberLimit, guild.gold);
+                    guild.level, grouped(guild.points), members.size(), guild.memberLimit, grouped(guild.gold));
     if (giver)
         html += fmt::format(
             R"(<div class="item"><h3>Cống hiến nhiều nhất</h3><p><b>{}</b> đã góp {} G cho quỹ bang.</p></div>)",
-            text::escapeHtml(giver->nick), mostGiven->contribution);
+            text::escapeHtml(giver->nick), grouped(mostGiven->contribution));
     const std::vector<GuildArticle> latest = house.guilds.news(guild, 1);
     if (!latest.empty())
         html += fmt::format(R"(<div class="item"><span class="date">{}</span><h3>{}</h3></div>)",

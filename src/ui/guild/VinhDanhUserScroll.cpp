@@ -12,6 +12,8 @@ constexpr Color kGreen{65, 254, 2};
 constexpr Color kCaption{236, 214, 170};
 constexpr Color kGoldText{255, 222, 74};
 constexpr float kAvatarScale = 0.8F;
+/// In bytes, so that the name stays clear of what the member gave.
+constexpr std::size_t kLongestName = 20;
 
 } // namespace
 
@@ -49,19 +51,19 @@ void ItemVinhDanhCell::setSize(Size size)
     frame->setScale(side / frame->width() * 1.1F);
 
     const float left = 95 + side + 25;
-    item_->add<Label>({.at = {left, middle}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueName"}, "", kBoldFont,
-                      26);
-    // Both figures end at their column's right edge, the given gold at the row's.
-    const float givenRight = size.width - 20;
-    const float goldRight = givenRight - 230;
-    const auto addFigure = [&](const char* name, float right, const char* caption, Color color) {
-        item_->add<Label>({.at = {right, middle + 18}, .anchor = anchors::kRight, .z = 1}, tr(caption), kRegularFont,
-                          20, kCaption);
-        item_->add<Label>({.at = {right, middle - 16}, .anchor = anchors::kRight, .z = 1, .name = name}, "", kBoldFont,
-                          25, color);
-    };
-    addFigure("TvalueGold", goldRight, "guild_honour_gold", kGreen);
-    addFigure("TvalueName_0", givenRight, "guild_honour_given", kGoldText);
+    // The name over the member's gold, and what the member gave at the row's right edge.
+    item_->add<Label>({.at = {left, middle + 18}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueName"}, "",
+                      kBoldFont, 26);
+    auto* goldWord = item_->add<Label>({.at = {left, middle - 18}, .anchor = anchors::kLeft, .z = 1},
+                                       tr("guild_honour_gold"), kRegularFont, 21, kCaption);
+    item_->add<Label>(
+        {.at = {left + goldWord->width() + 8, middle - 18}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueGold"}, "",
+        kBoldFont, 23, kGreen);
+    const float right = size.width - 20;
+    item_->add<Label>({.at = {right, middle + 18}, .anchor = anchors::kRight, .z = 1}, tr("guild_honour_given"),
+                      kRegularFont, 21, kCaption);
+    item_->add<Label>({.at = {right, middle - 16}, .anchor = anchors::kRight, .z = 1, .name = "TvalueName_0"}, "",
+                      kBoldFont, 25, kGoldText);
 }
 
 void ItemVinhDanhCell::setItem(int position, const TopContributeAssociationInfo& member)
@@ -71,7 +73,7 @@ void ItemVinhDanhCell::setItem(int position, const TopContributeAssociationInfo&
         item_->child("Sprite_" + std::to_string(rank))->setVisible(std::min(position, 3) == rank - 1);
     rank_->setVisible(position >= 3);
     rank_->setText(std::to_string(position + 1));
-    item_->child<Label>("TvalueName")->setText(text::shorten(member.getNick(), 24));
+    item_->child<Label>("TvalueName")->setText(text::shorten(member.getNick(), kLongestName));
     item_->child<Label>("TvalueGold")->setText(formatGold(static_cast<double>(member.getCurCoin())) + " G");
     item_->child<Label>("TvalueName_0")->setText(formatGold(static_cast<double>(member.getContribute())) + " G");
     avatar_->load(member.getAvatar(), member.getUID());

@@ -117,6 +117,7 @@ TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
     settle();
     ASSERT_EQ(pane->invitations().size(), 1U);
     EXPECT_TRUE(showsText("Bang Sói Bắc mời bạn"));
+    screenshot("guild/invitations");
     tap(find("btn_Acc"));
     EXPECT_TRUE(asked("AnswerInviteJoinAssociation"));
 
@@ -189,6 +190,7 @@ TEST_F(GuildNewsPanes, TheOlderDialogFollowsTheRoleAndHearsItsPanes)
         rows += fmt::format(R"({}{{"assid":{},"assname":"Bang {}"}})", i ? "," : "", i + 1, i + 1);
     hear<ListGuideTopStrongMonth>("LoadTopPhuBang", R"({"status":1,"data":{"month":8,"data":[)" + rows + "]}}");
     settle();
+    screenshot("guild/older-dialog");
     top->table().setScrolled(top->table().maxScrolled());
     EXPECT_TRUE(dialog->isExpanded());
     top->table().setScrolled(0);
