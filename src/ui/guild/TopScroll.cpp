@@ -82,8 +82,7 @@ TopGuildItemCell::TopGuildItemCell(float width)
 
     const float left = 95 + side + 22;
     addText(*item_, "TnameBangName", {left, kHeight - 32}, anchors::kLeft, 27, colors::kWhite, kBoldFont);
-    for (int kind = 1; kind <= static_cast<int>(kKindPanels.size()); ++kind)
-        addKindPanel(kind);
+    // A kind's panel is made the first time the row shows that kind: a row seldom shows more than one.
 }
 
 Node* TopGuildItemCell::addKindPanel(int kind)
@@ -122,10 +121,12 @@ void TopGuildItemCell::setItem(const GuideTopStrongInMonthInfo& guild)
     item_->child<Label>("TnameBangName")->setText(text::shorten(guild.getAssName(), kLongestName));
     // Only the list's own panel shows: a cell used again for another list keeps no figure of the last.
     for (int kind = 1; kind <= static_cast<int>(kKindPanels.size()); ++kind)
-        item_->child(kKindPanels[kind - 1])->setVisible(kind == kind_);
+        if (Node* panel = item_->child(kKindPanels[kind - 1]))
+            panel->setVisible(kind == kind_);
     if (!isKind(kind_))
         return;
-    Node& panel = *item_->child(kKindPanels[kind_ - 1]);
+    Node* own = item_->child(kKindPanels[kind_ - 1]);
+    Node& panel = own ? *own : *addKindPanel(kind_);
     switch (kind_) {
     case TopScroll::kStrong:
     case TopScroll::kRich: panel.child<Label>("TvalueGold")->setText(goldFigure(guild.getAssGold())); break;

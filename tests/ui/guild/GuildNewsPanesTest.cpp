@@ -100,6 +100,7 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
 
     show(5, TopScroll::kLevelUp);
     EXPECT_FALSE(visible("panelPhuBang")) << "a row used again for another list hides the last list's figure";
+    EXPECT_TRUE(visible("panelBangLevel"));
     auto* points = row->find<Label>("TvalueExp");
     auto* next = row->find<Label>("TvalueExp2");
     EXPECT_EQ(points->text(), "27.400 /");
