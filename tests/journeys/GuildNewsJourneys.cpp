@@ -7,6 +7,7 @@
 #include "ui/guild/SuKienBangHoi.h"
 #include "ui/guild/TopScroll.h"
 #include "ui/guild/VinhDanhUserScroll.h"
+#include "webservice/WebServiceManager.h"
 
 namespace {
 
@@ -234,6 +235,37 @@ TEST_F(GuildNewsJourney, ARefusedDiscussionIsToldOnceAndARenewedTokenNotAtAll)
     ASSERT_TRUE(discussion);
     await("the page after the new token", [&] { return !discussion->loadedUrl().empty(); });
     EXPECT_FALSE(showsText("Hết phiên"));
+}
+
+TEST_F(GuildNewsJourney, ARefusedTopOrHonoursListIsEmptyAndAFailedOneLeavesTheRowsShown)
+{
+    sandbox.joinGuild(kPlayer, kBigGuild);
+    auto* guild = openGuild();
+    ASSERT_TRUE(guild);
+    sandbox.disturbReply("GetTopUserContributeAssociation", {.body = R"({"status":0,"message":"Bảo trì"})"});
+    choose("cl_vinhdanhuser");
+    ASSERT_TRUE(find<VinhDanhUserScroll>());
+    EXPECT_TRUE(find<VinhDanhUserScroll>()->contributors().empty());
+    EXPECT_FALSE(isLoading()) << "no overlay is left";
+
+    choose("guild_tab_search");
+    choose("cl_topphubang");
+    auto* top = find<TopScroll>();
+    ASSERT_TRUE(top);
+    ASSERT_FALSE(top->rows().empty());
+    const std::size_t shown = top->rows().size();
+    // A failed call of the same list, asked again by another pane of the same kind, leaves these rows.
+    sandbox.disturbReply("LoadTopPhuBang", {.httpStatus = 500});
+    WebServiceManager::getInstance()->LoadTopPhuBang();
+    awaitWebReplies();
+    settle();
+    EXPECT_EQ(top->rows().size(), shown);
+    sandbox.disturbReply("LoadTopPhuBang", {.body = R"({"status":0,"message":"Bảo trì"})"});
+    WebServiceManager::getInstance()->LoadTopPhuBang();
+    awaitWebReplies();
+    settle();
+    EXPECT_TRUE(top->rows().empty()) << "a refusal brings no rows";
+    EXPECT_FALSE(isLoading());
 }
 
 } // namespace
