@@ -49,6 +49,23 @@ struct GuildArticle {
     std::string posted;
 };
 
+/// What a line of a guild's ledger records: the gold histories and the management search read them.
+enum class LedgerKind {
+    FundTransfer = 1,  // gold paid out of the fund to a member
+    OwnerTransfer = 2, // the owner's own gold given to a member
+    Contribution = 3,  // gold and merit points a member gave
+    LevelGift = 5,     // gold handed to a member when the guild gained a level
+    Revenue = 6,       // the guild's takings of a day
+};
+
+struct LedgerLine {
+    int accountId = 0;
+    long long gold = 0;
+    long long points = 0;
+    /// As "yyyy-mm-dd hh:mm:ss", local time.
+    std::string when;
+};
+
 /// What came of a request to join.
 enum class JoinAnswer { Joined, Waiting, AlreadyAsked, InAGuild, Full, NoSuchGuild };
 
@@ -102,7 +119,18 @@ public:
     std::optional<GuildArticle> article(int id);
     GuildArticle post(const Guild& guild, const Account& author, const std::string& title, const std::string& body);
 
+    // The ledger behind the gold histories, dated.
+    /// A line dated `daysAgo` days before now.
+    void note(const Guild& guild, LedgerKind kind, int accountId, long long gold, long long points = 0,
+              int daysAgo = 0);
+    /// The lines of that kind between the two days ("yyyy-mm-dd", both included), the latest first.
+    std::vector<LedgerLine> ledger(const Guild& guild, LedgerKind kind, const std::string& fromDay,
+                                   const std::string& toDay);
+    /// The day of the guild's first line, "yyyy-mm-dd"; today for a guild with none.
+    std::string firstLedgerDay(const Guild& guild);
+
 private:
+    void seedLedger();
     void seedNews();
     void addMember(int guildId, int accountId, bool deputy, long long contribution);
     std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);

@@ -3,6 +3,7 @@
 #include "ui/guild/BangHoiDialog.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/GuildPages.h"
+#include "ui/guild/GuildPanes.h"
 #include "ui/guild/ListInviteGuild.h"
 #include "ui/guild/SuKienBangHoi.h"
 #include "ui/guild/VinhDanhUserScroll.h"
@@ -293,6 +294,16 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "OlderGuild", .scene = SceneId::Hall, .opens = [] {
                           stage().scene()->add<BangHoiDialog>({.z = ZOrder::Page, .tag = 1113}, 1113, 0);
                       }});
+    // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
+    for (const auto& [name, tool] :
+         {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
+        places.push_back(
+            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
+                 auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
+                 guild->setName("BangHoiDialog");
+                 guildPanes().at(tool)(
+                     {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
+             }});
     return places;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/services/Files.h"
 #include "host/desktop/AvatarPicture.h"
+#include "host/desktop/DatePicker.h"
 #include "host/desktop/Device.h"
 #include "host/desktop/PictureChooser.h"
 
@@ -78,11 +79,7 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
     case PickGuildPictureFromCamera: return tellPlayer(tr("host_no_camera"));
     case PickGuildAvatarFromGallery:
     case PickGuildAvatarFromCamera: return pickPicture(PlatformCallback::GuildAvatarPicked, kGuildPictureFile);
-    case PickDate:
-        return pick(
-            {"zenity", "--calendar", "--date-format=%d/%m/%Y"},
-            [this](const std::string& date) { callbackPlatform(PlatformCallback::DatePicked, date); },
-            [] { tellPlayer(tr("host_no_picker")); });
+    case PickDate: return pickDate(text);
     case FacebookSignIn:
     case GoogleSignIn:
     case LoadFacebookFriends:
@@ -137,6 +134,21 @@ void DesktopPlatformHelper::startBatteryReports()
     const auto report = [this] { callbackPlatform(PlatformCallback::Battery, getBatery()); };
     stage().post(report);
     batteryTimer_ = stage().every(kBatteryReportInterval, [report](float) { report(); });
+}
+
+void DesktopPlatformHelper::pickDate(const std::string& bounds)
+{
+    Scene* scene = stage().scene();
+    if (!scene || scene->child(DatePicker::kTag))
+        return;
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const DatePicker::Day today{std::chrono::year(local.tm_year + 1900),
+                                std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    scene->add<DatePicker>({.z = kChooserZ, .tag = DatePicker::kTag}, bounds, today,
+                           [this](const std::string& day) { callbackPlatform(PlatformCallback::DatePicked, day); });
 }
 
 void DesktopPlatformHelper::pickPath(int callback)
