@@ -1,6 +1,7 @@
 #include "sandbox/accounts/Guilds.h"
 
 #include "sandbox/support/Crypto.h"
+#include "sandbox/support/SearchValues.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -519,6 +520,39 @@ GuildArticle Guilds::post(const Guild& guild, const Account& author, const std::
                                     " VALUES (?, ?, ?, ?, ?, (SELECT count(*) FROM guild_news)) RETURNING id",
                                     {guild.id, author.id, title, body, localTime("{:%d/%m/%Y %H:%M}")});
     return *article(std::stoi(rows[0][0]));
+}
+
+bool Guilds::isNameTaken(std::string_view name)
+{
+    const std::string wanted = lowered(name);
+    return std::ranges::any_of(database_.run("SELECT name FROM guild"),
+                               [&](const auto& row) { return lowered(row[0]) == wanted; });
+}
+
+std::optional<Guild> Guilds::create(const Account& owner, const std::string& name, const std::string& address,
+                                    const std::string& picture)
+{
+    if (of(owner) || isNameTaken(name))
+        return std::nullopt;
+    Guild guild = found(owner, name, 0);
+    database_.run("UPDATE guild SET address = ? WHERE id = ?", {address, guild.id});
+    guild.address = address;
+    setPicture(guild, picture);
+    return guild;
+}
+
+std::vector<Guild> Guilds::search(std::string_view text, int page, int pageSize)
+{
+    std::vector<Guild> found;
+    for (Guild& guild : select("ORDER BY level DESC, points DESC, id", {}))
+        if (answersSearch(guild.name, text))
+            found.push_back(std::move(guild));
+    const auto first = static_cast<std::size_t>(std::max(page - 1, 0) * pageSize);
+    if (first >= found.size())
+        return {};
+    const auto last = std::min(found.size(), first + static_cast<std::size_t>(pageSize));
+    return {std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(first)),
+            std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(last))};
 }
 
 } // namespace sandbox

@@ -128,6 +128,16 @@ public:
                                    const std::string& toDay);
     /// The day of the guild's first line, "yyyy-mm-dd"; today for a guild with none.
     std::string firstLedgerDay(const Guild& guild);
+    // Founding and searching.
+    /// Whether a guild has that name, whatever the case of its letters.
+    bool isNameTaken(std::string_view name);
+    /// A player who is in no guild founds one, with its address and picture; nothing when the name is taken or the
+    /// player is in a guild.
+    std::optional<Guild> create(const Account& owner, const std::string& name, const std::string& address,
+                                const std::string& picture);
+    /// The guilds whose names answer the search (`answersSearch`), the highest level first, `pageSize` to a page from
+    /// page 1 on; a page past the end is empty.
+    std::vector<Guild> search(std::string_view text, int page, int pageSize);
 
 private:
     void seedLedger();

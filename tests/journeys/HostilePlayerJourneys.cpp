@@ -233,6 +233,22 @@ std::vector<Place> everyScreen()
                           if (Node* guild = openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))
                               guild->setName("BangHoiDialog");
                       }});
+    // The guild search, and the member search of guild 1 (the place "Guild" starts on the founding of a guild).
+    places.push_back({.name = "GuildSearch", .scene = SceneId::Hall, .opens = [] {
+                          if (auto* guild =
+                                  dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{0}, ZOrder::Page))) {
+                              guild->setName("BangHoiDialog");
+                              guild->chooseTab(BangHoiDialog_renew::kTopBang);
+                          }
+                      }});
+    places.push_back({.name = "GuildMemberSearch", .scene = SceneId::Hall, .opens = [] {
+                          if (auto* guild =
+                                  dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{1}, ZOrder::Page))) {
+                              guild->setName("BangHoiDialog");
+                              guildPanes().at("tim_user")(
+                                  {.dialog = *guild, .area = guild->contentRight(), .guildId = 1, .isLeader = false});
+                          }
+                      }});
     places.push_back(
         {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
     places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {

@@ -31,6 +31,7 @@ constexpr int kChooserZ = 5000;
 /// Each new choice replaces the last; the web client reads it before the next can be made.
 constexpr const char* kAvatarFile = "avatar.png";
 constexpr const char* kGuildPictureFile = "guild.png";
+constexpr const char* kNewGuildPictureFile = "new-guild.png";
 
 /// In the next frame, for the caller may show the overlay after making its request.
 void tellPlayer(const std::string& text)
@@ -75,8 +76,8 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
     // A desktop has no camera of its own to ask, so the camera's requests open the picker too.
     case PickAvatarFromGallery:
     case PickAvatarFromCamera: return pickPicture(PlatformCallback::AvatarPicked, kAvatarFile);
-    case PickGuildPictureFromGallery: return pickPath(PlatformCallback::GuildPicturePicked);
-    case PickGuildPictureFromCamera: return tellPlayer(tr("host_no_camera"));
+    case PickGuildPictureFromGallery:
+    case PickGuildPictureFromCamera: return pickPicture(PlatformCallback::GuildPicturePicked, kNewGuildPictureFile);
     case PickGuildAvatarFromGallery:
     case PickGuildAvatarFromCamera: return pickPicture(PlatformCallback::GuildAvatarPicked, kGuildPictureFile);
     case PickDate: return pickDate(text);
@@ -149,13 +150,6 @@ void DesktopPlatformHelper::pickDate(const std::string& bounds)
                                 std::chrono::day(static_cast<unsigned>(local.tm_mday))};
     scene->add<DatePicker>({.z = kChooserZ, .tag = DatePicker::kTag}, bounds, today,
                            [this](const std::string& day) { callbackPlatform(PlatformCallback::DatePicked, day); });
-}
-
-void DesktopPlatformHelper::pickPath(int callback)
-{
-    pick(
-        pictureSelection(), [this, callback](const std::string& picture) { callbackPlatform(callback, picture); },
-        [] { tellPlayer(tr("host_no_picker")); });
 }
 
 void DesktopPlatformHelper::pickPicture(int callback, const char* fileName)

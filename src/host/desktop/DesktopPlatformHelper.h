@@ -31,8 +31,6 @@ private:
     void startBatteryReports();
     /// Shows the host's own calendar, within the bounds "earliest,latest" that the request gives.
     void pickDate(const std::string& bounds);
-    /// Answers with the path of the picture that the desktop's picker gave, as it stands.
-    void pickPath(int callback);
     /// Asks the player for a picture, from the desktop's picker or else the built-in chooser, converts it into the
     /// data folder as `fileName` and answers with `callback` and its path.
     void pickPicture(int callback, const char* fileName);

@@ -330,7 +330,8 @@ void BangHoiDialog::onSubTabClicked(int id)
     case 4: content_->add<ThaoLuanBangHoi>({.anchor = anchors::kBottomLeft}, guildId_, paneSize_); break;
     case 12:
         if (!stage().scene()->child(QuyDinhBangScoll::kTag))
-            stage().scene()->add<QuyDinhBangScoll>({.z = 2000, .tag = QuyDinhBangScoll::kTag}, 1, paneSize_);
+            stage().scene()->add<QuyDinhBangScoll>(
+                {.z = 2000, .tag = QuyDinhBangScoll::kTag, .name = QuyDinhBangScoll::kName}, 1);
         break;
     case 13:
     case 14:

@@ -2,19 +2,13 @@
 
 #include "ui/framework/panes/RequestedRows.h"
 #include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/ISwitchBangHoi.h"
 #include "webservice/models/GuildTopModels.h"
 
 #include <array>
 #include <optional>
 
 class Z708BaseAvatar;
-
-/// Chooses a guild for the dialog that shows it; only the older guild dialog listens.
-class ISwitchBangHoi {
-public:
-    virtual ~ISwitchBangHoi() = default;
-    virtual void onSwitch(int guildId, const std::string& guildName) = 0;
-};
 
 /// One guild of a top list: its rank with a medal for the first three, its picture, name, leader, level and members,
 /// and the figure that the list ranks by.
