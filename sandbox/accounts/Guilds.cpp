@@ -129,6 +129,7 @@ Guilds::Guilds(Database& database, Accounts& accounts) : database_(database), ac
                   " account INTEGER, gold INTEGER, points INTEGER, made TEXT)");
     if (database_.run("SELECT count(*) FROM guild_ledger")[0][0] == "0")
         seedLedger();
+    seedNews();
 }
 
 void Guilds::seedResidents()
@@ -415,6 +416,112 @@ void Guilds::seedLedger()
                      day);
         }
     });
+}
+
+// The guilds' news.
+
+namespace {
+
+struct SeedArticle {
+    const char* title;
+    const char* body;
+};
+
+/// Nothing on screen posts news, so a new database gives each seeded guild some, the largest guild the most.
+const std::vector<SeedArticle>& seedArticles()
+{
+    static const std::vector<SeedArticle> articles{
+        {"Chào mừng thành viên mới",
+         "Bang vừa đón thêm người mới. Mọi người nhớ chỉ đường vào bàn và giữ lời ăn tiếng nói nhé."},
+        {"Lịch đua top tháng này",
+         "Tối thứ bảy cả bang cùng vào bàn Tiến lên để giữ vị trí trong bảng bang mạnh của tháng."},
+        {"Cống hiến vàng cho quỹ bang",
+         "Quỹ bang dùng để thưởng cho những người chơi chăm chỉ. Ai góp nhiều sẽ có tên trên bảng vinh danh."},
+        {"Giải Mậu Binh nội bộ", "Giải đấu Mậu Binh của bang mở vào tối chủ nhật. Mỗi người một bàn, xếp ba chi cho "
+                                 "chuẩn, ai binh lủng thì mời cả bang ly trà đá."},
+        {"Nhắc nhở về mật khẩu cấp hai",
+         "Bang chủ không bao giờ hỏi mật khẩu cấp hai của thành viên. Hãy giữ kín, kể cả với người trong bang."},
+        {"Kết quả tuần qua",
+         "Tuần qua bang thắng nhiều ván Phỏm nhất khu. Cảm ơn anh em đã ở lại đến hết ván dù bài xấu."},
+        {"Tuyển phó bang", "Bang đang tìm thêm một phó bang để duyệt thành viên xin vào khi bang chủ vắng mặt. Ai muốn "
+                           "nhận việc hãy nhắn cho bang chủ."},
+        {"Quy tắc trong bàn",
+         "Không bỏ bàn giữa ván, không nói lời thiếu văn hóa. Người vi phạm ba lần sẽ bị mời ra khỏi bang."},
+        {"Bang lên cấp", "Nhờ điểm cống hiến của cả bang, bang vừa lên cấp mới và được nhận thêm chỗ cho thành viên."},
+        {"Đêm Tài Xỉu", "Tối nay bàn Tài Xỉu mở suốt đêm. Chơi vui là chính, đừng đặt quá tay."},
+        {"Góc chia sẻ kinh nghiệm",
+         "Muốn thắng Sâm lốc, hãy đếm bài đối thủ đã đánh và đừng vội báo Sâm khi chưa chắc tay."},
+        {"Thành lập bang",
+         "Bang được lập với mong muốn có một chỗ vui chơi lành mạnh cho bạn bè gần xa. Mời mọi người cùng góp sức."},
+    };
+    return articles;
+}
+
+constexpr int kSeedNewsCounts[] = {12, 6, 4, 2};
+
+GuildArticle articleOf(const std::vector<std::string>& row)
+{
+    return {.id = std::stoi(row[0]),
+            .guildId = std::stoi(row[1]),
+            .authorId = std::stoi(row[2]),
+            .title = row[3],
+            .body = row[4],
+            .posted = row[5]};
+}
+
+} // namespace
+
+void Guilds::seedNews()
+{
+    database_.run("CREATE TABLE IF NOT EXISTS guild_news (id INTEGER PRIMARY KEY, guild INTEGER, author INTEGER,"
+                  " title TEXT, body TEXT, posted TEXT, posted_order INTEGER)");
+    if (database_.run("SELECT count(*) FROM guild_news")[0][0] != "0")
+        return;
+    database_.inTransaction([&] {
+        const auto& seeds = seedGuilds();
+        for (std::size_t number = 0; number < seeds.size() && number < std::size(kSeedNewsCounts); ++number) {
+            const std::optional<Guild> guild = named(seeds[number].name);
+            if (!guild)
+                continue;
+            const std::vector<GuildMember> authors = members(*guild);
+            const int count = kSeedNewsCounts[number];
+            // The oldest first, so that the first article is the founding one.
+            for (int i = count - 1; i >= 0; --i) {
+                const SeedArticle& article = seedArticles()[static_cast<std::size_t>(i) % seedArticles().size()];
+                const int author = authors[static_cast<std::size_t>(i) % authors.size()].accountId;
+                database_.run("INSERT INTO guild_news (guild, author, title, body, posted, posted_order)"
+                              " VALUES (?, ?, ?, ?, ?, (SELECT count(*) FROM guild_news))",
+                              {guild->id, author, article.title, article.body,
+                               localTime("{:%d/%m/%Y %H:%M}", std::chrono::hours(26 * i + 5))});
+            }
+        }
+    });
+}
+
+std::vector<GuildArticle> Guilds::news(const Guild& guild, int page)
+{
+    std::vector<GuildArticle> articles;
+    if (page < 1)
+        return articles;
+    for (const auto& row : database_.run("SELECT id, guild, author, title, body, posted FROM guild_news"
+                                         " WHERE guild = ? ORDER BY posted_order DESC, id DESC LIMIT ? OFFSET ?",
+                                         {guild.id, kNewsPerPage, (page - 1) * kNewsPerPage}))
+        articles.push_back(articleOf(row));
+    return articles;
+}
+
+std::optional<GuildArticle> Guilds::article(int id)
+{
+    const auto rows = database_.run("SELECT id, guild, author, title, body, posted FROM guild_news WHERE id = ?", {id});
+    return rows.empty() ? std::nullopt : std::optional(articleOf(rows[0]));
+}
+
+GuildArticle Guilds::post(const Guild& guild, const Account& author, const std::string& title, const std::string& body)
+{
+    const auto rows = database_.run("INSERT INTO guild_news (guild, author, title, body, posted, posted_order)"
+                                    " VALUES (?, ?, ?, ?, ?, (SELECT count(*) FROM guild_news)) RETURNING id",
+                                    {guild.id, author.id, title, body, localTime("{:%d/%m/%Y %H:%M}")});
+    return *article(std::stoi(rows[0][0]));
 }
 
 // Join requests, absent members and deputies.

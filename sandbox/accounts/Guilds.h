@@ -38,6 +38,17 @@ struct GuildMember {
     long long contribution = 0;
 };
 
+/// An article of a guild's news.
+struct GuildArticle {
+    int id = 0;
+    int guildId = 0;
+    int authorId = 0;
+    std::string title;
+    std::string body;
+    /// As "dd/mm/yyyy hh:mm".
+    std::string posted;
+};
+
 /// What an account is in a guild.
 enum class GuildRank { None, Member, Deputy, Owner };
 
@@ -104,6 +115,13 @@ public:
     /// Moves `amount` from the fund to a member's account, in one transaction; false when the fund is short.
     bool payOut(const Guild& guild, Accounts& accounts, Account& to, long long amount);
 
+    // The guilds' news, the newest first.
+    static constexpr int kNewsPerPage = 5;
+    /// The page from 1 on; empty past the last.
+    std::vector<GuildArticle> news(const Guild& guild, int page);
+    std::optional<GuildArticle> article(int id);
+    GuildArticle post(const Guild& guild, const Account& author, const std::string& title, const std::string& body);
+
     // Join requests, absent members and deputies.
     GuildRank rankIn(const Account& account, const Guild& guild);
     GuildRank rankIn(int accountId, const Guild& guild);
@@ -145,6 +163,7 @@ public:
 
 private:
     void seedLedger();
+    void seedNews();
     void addMember(int guildId, int accountId, bool deputy, long long contribution);
     std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
     void seedResidents();

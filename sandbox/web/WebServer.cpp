@@ -128,6 +128,8 @@ HttpResponse WebServer::respond(const HttpRequest& request, const WebCall& call)
         return {.body = deployment_.gameConfigAt(origin())};
     if (const auto page = profileCalls_.personalPage(request))
         return {.contentType = "text/html; charset=utf-8", .body = *page};
+    if (const std::string page = guildPageAt(house_, path, call); !page.empty())
+        return {.contentType = "text/html; charset=utf-8", .body = page};
     if (const std::string page = pageAt(path); !page.empty())
         return {.contentType = "text/html; charset=utf-8", .body = page};
     if (const std::string page = topUpCalls_.pageAt(path, call); !page.empty())

@@ -1,8 +1,13 @@
 #include "journeys/GuildMemberPlaces.h"
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/guild/BangHoiDialog.h"
 #include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/GuildPages.h"
 #include "ui/guild/GuildPanes.h"
+#include "ui/guild/ListInviteGuild.h"
+#include "ui/guild/SuKienBangHoi.h"
+#include "ui/guild/VinhDanhUserScroll.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
@@ -257,6 +262,54 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "Events", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Events{}); }});
     places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
                           openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
+                      }});
+    // The guild's tops, news, honours, pages, invitations and the older dialog.
+    const auto guildPane = [](auto addPane) {
+        return [addPane] {
+            const auto* profile = ProfileManager::getInstance()->getProfile();
+            if (auto* guild = dynamic_cast<BangHoiDialog_renew*>(
+                    openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))) {
+                guild->setName("BangHoiDialog");
+                addPane(*guild);
+            }
+        };
+    };
+    places.push_back({.name = "GuildTops", .scene = SceneId::Hall, .opens = guildPane([](BangHoiDialog_renew& guild) {
+                                                                       guild.chooseTab(BangHoiDialog_renew::kTopBang);
+                                                                       guild.chooseEntry(3);
+                                                                   })});
+    places.push_back({.name = "GuildNews", .scene = SceneId::Hall, .opens = guildPane([](BangHoiDialog_renew& guild) {
+                                                                       Node& area = guild.contentCenter();
+                                                                       area.removeAllChildren();
+                                                                       area.setVisible(true);
+                                                                       area.add<SuKienBangHoi>(
+                                                                           {.anchor = anchors::kBottomLeft}, 1,
+                                                                           area.size());
+                                                                   })});
+    places.push_back({.name = "GuildHonours",
+                      .scene = SceneId::Hall,
+                      .opens = guildPane([](BangHoiDialog_renew& guild) {
+                          Node& area = guild.contentRight();
+                          area.removeAllChildren();
+                          area.setVisible(true);
+                          area.add<VinhDanhUserScroll>({.anchor = anchors::kBottomLeft}, 1, area.size());
+                      })});
+    places.push_back(
+        {.name = "GuildPages", .scene = SceneId::Hall, .opens = guildPane([](BangHoiDialog_renew& guild) {
+                                                           Node& area = guild.contentRight();
+                                                           area.removeAllChildren();
+                                                           area.setVisible(true);
+                                                           area.add<ThaoLuanBangHoi>({.anchor = anchors::kBottomLeft},
+                                                                                     1, area.size());
+                                                           guild.add<SuKienbangHoiDialog>({.z = 2000}, 1, guild.size());
+                                                       })});
+    places.push_back({.name = "GuildInvitations", .scene = SceneId::Hall, .opens = [] {
+                          openDialog(dialogs::Guild{}, ZOrder::Page);
+                          if (auto* guild = openedDialog(DialogTag::Guild))
+                              guild->add<ListInviteGuild>({.z = 1}, 0, Size(700, 400), Size(700, 500));
+                      }});
+    places.push_back({.name = "OlderGuild", .scene = SceneId::Hall, .opens = [] {
+                          stage().scene()->add<BangHoiDialog>({.z = ZOrder::Page, .tag = 1113}, 1113, 0);
                       }});
     // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
     for (const auto& [name, tool] :

@@ -35,6 +35,8 @@ void GuildPageDialog::onWebserviceSuccess(const std::string& api, WebReply* repl
     if (!Api::kLink.match(api, reply))
         return;
     app().hideLoading();
-    if (const auto url = PageHost::acceptedLink(api, reply, linkType_))
-        page_->loadURL(*url);
+    if (const auto url = PageHost::acceptedLink(api, reply, linkType_)) {
+        url_ = *url;
+        page_->loadURL(url_);
+    }
 }

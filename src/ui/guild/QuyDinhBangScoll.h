@@ -14,6 +14,9 @@ public:
 
     GuildPageDialog(int id, Kind kind);
 
+    /// The address loaded; empty until one came.
+    const std::string& loadedUrl() const { return url_; }
+
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
 
 protected:
@@ -22,6 +25,7 @@ protected:
 private:
     int id_;
     const char* linkType_;
+    std::string url_;
     WebView* page_ = nullptr;
 };
 

@@ -1,0 +1,24 @@
+#include "ui/guild/GuildCard.h"
+
+#include "ui/framework/panes/FullScreenDialog.h"
+#include "ui/guild/InfoBangOther.h"
+
+namespace {
+
+constexpr std::string_view kCardName = "InfoBangOther";
+
+} // namespace
+
+Node& guildDialogOf(const Node& inside)
+{
+    if (auto* dialog = inside.ancestor<FullScreenDialog>())
+        return *dialog;
+    return *stage().scene();
+}
+
+void openGuildCard(const Node& inside, int guildId)
+{
+    Node& dialog = guildDialogOf(inside);
+    dialog.removeChildByName(kCardName);
+    dialog.add<InfoBangOther>({.name = std::string(kCardName)}, guildId);
+}

@@ -1,0 +1,204 @@
+#include "ui/framework/FrameworkTest.h"
+#include "ui/guild/BangHoiDialog.h"
+#include "ui/guild/GuildPages.h"
+#include "ui/guild/ListInviteGuild.h"
+#include "ui/guild/SuKienBangHoi.h"
+#include "ui/guild/TopScroll.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/WebServiceManager.h"
+#include "webservice/models/AccountModels.h"
+#include "webservice/models/ProfileModel.h"
+
+namespace {
+
+template <class Reply>
+RefPtr<Reply> parsed(const std::string& text)
+{
+    auto reply = makeRef<Reply>();
+    reply->parse(text);
+    return reply;
+}
+
+template <class Reply = MessInfo>
+void hear(const char* api, const std::string& text)
+{
+    WebServiceManager::getInstance()->callbackListeners(api, parsed<Reply>(text).get());
+}
+
+class GuildNewsPanes : public FrameworkTest {
+protected:
+    GuildNewsPanes() { ProfileManager::getInstance()->setProfile(profile); }
+    ~GuildNewsPanes() override { ProfileManager::getInstance()->setProfile(nullptr); }
+
+    /// Whether the log shows the call asked for since the last look.
+    bool asked(std::string_view call)
+    {
+        const bool found = std::ranges::any_of(
+            logged.lines(), [&](const std::string& line) { return line.find(call) != std::string::npos; });
+        logged.clear();
+        return found;
+    }
+
+    RefPtr<ProfileModel> profile = makeRef<ProfileModel>();
+};
+
+TEST_F(GuildNewsPanes, AnArticleRowCutsItsTextsInBytesAndKeepsTheWholeId)
+{
+    auto* row = stage().scene()->add<itemInfoSuKien>({}, 1000.0F, nullptr);
+    const std::string title80(80, 't');
+    const std::string body201(201, 'b');
+    const auto fill = [&](const std::string& title, const std::string& body) {
+        const JsonDocument json(
+            fmt::format(R"({{"Title":"{}","Body":"{}","NickName":"an","UserID":5000000123}})", title, body));
+        auto info = makeRef<SuKienItemInfo>();
+        info->parse(json);
+        row->setUserId(info->getUserID());
+        row->setItem(*info);
+    };
+    fill(title80, "ngắn");
+    EXPECT_EQ(row->find<Label>("Ttitle")->text(), title80) << "80 bytes stay whole";
+    EXPECT_EQ(row->find<Label>("Tdes")->text(), "ngắn");
+    EXPECT_EQ(row->userId(), 5'000'000'123LL) << "ids do not fit in 32 bits";
+    fill(title80 + "t", body201);
+    EXPECT_EQ(row->find<Label>("Ttitle")->text(), title80 + "...");
+    EXPECT_EQ(row->find<Label>("Tdes")->text(), std::string(180, 'b') + "...");
+    // A cut never splits a letter.
+    fill(std::string(79, 't') + "ắ", "");
+    EXPECT_EQ(row->find<Label>("Ttitle")->text(), std::string(79, 't') + "...");
+}
+
+TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
+{
+    auto* row = stage().scene()->add<TopGuildItemCell>({}, 800.0F);
+    const JsonDocument json(R"({"assname":"Rồng Lửa","assgold":48500000,"assexp":27400,"assexpNextLevel":30000,
+        "asslevel":6,"assmember":5,"assOwner":"tuanhung79"})");
+    auto guild = makeRef<GuideTopStrongInMonthInfo>();
+    guild->parse(json);
+    const auto show = [&](int index, int kind) {
+        row->setIndex(index);
+        row->setKind(kind);
+        row->setItem(*guild);
+    };
+    const auto visible = [&](std::string_view name) { return row->find(name)->isVisible(); };
+
+    struct Case {
+        int index;
+        const char* medal;
+    };
+    for (const Case& rank : {Case{0, "Sprite_1"}, Case{2, "Sprite_3"}}) {
+        show(rank.index, TopScroll::kRich);
+        EXPECT_TRUE(visible("panel123"));
+        EXPECT_FALSE(visible("panel456"));
+        for (const char* medal : {"Sprite_1", "Sprite_2", "Sprite_3"})
+            EXPECT_EQ(visible(medal), std::string_view(medal) == rank.medal) << rank.index << medal;
+    }
+    show(3, TopScroll::kRich);
+    EXPECT_FALSE(visible("panel123"));
+    EXPECT_TRUE(visible("panel456"));
+    EXPECT_EQ(row->find<Label>("Text_57")->text(), "4");
+    EXPECT_EQ(row->find("panelPhuBang")->find<Label>("TvalueGold")->text(), "48.500.000 G");
+
+    show(5, TopScroll::kLevelUp);
+    EXPECT_FALSE(visible("panelPhuBang")) << "a row used again for another list hides the last list's figure";
+    EXPECT_TRUE(visible("panelBangLevel"));
+    auto* points = row->find<Label>("TvalueExp");
+    auto* next = row->find<Label>("TvalueExp2");
+    EXPECT_EQ(points->text(), "27.400 /");
+    EXPECT_EQ(next->text(), "30.000");
+    EXPECT_FLOAT_EQ(next->x(), points->x() + points->width() + 5);
+}
+
+TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
+{
+    auto* pane = stage().scene()->add<ListInviteGuild>({}, 3, Size(800, 400), Size(800, 500));
+    EXPECT_TRUE(asked("ListInviteJoinAssociation"));
+    hear<ListInviteJoinAssociationModel>(
+        "ListInviteJoinAssociation",
+        R"({"status":1,"data":[{"assOwnerId":41,"message":"Bang Sói Bắc mời bạn","inviteDate":"01012026"}]})");
+    settle();
+    ASSERT_EQ(pane->invitations().size(), 1U);
+    EXPECT_TRUE(showsText("Bang Sói Bắc mời bạn"));
+    screenshot("guild/invitations");
+    tap(find("btn_Acc"));
+    EXPECT_TRUE(asked("AnswerInviteJoinAssociation"));
+
+    for (const int status : {1, 0}) {
+        hear("AnswerInviteJoinAssociation", fmt::format(R"({{"status":{},"message":"Lời đáp {}"}})", status, status));
+        settle();
+        EXPECT_TRUE(showsText(fmt::format("Lời đáp {}", status))) << "accepted or refused, the server's word shows";
+        EXPECT_TRUE(asked("ListInviteJoinAssociation")) << status;
+    }
+    hear("AnswerInviteJoinAssociation", R"({"status":1002,"message":"Hết phiên"})");
+    settle();
+    EXPECT_FALSE(showsText("Hết phiên"));
+    EXPECT_FALSE(asked("ListInviteJoinAssociation")) << "the answer is sent again with a new token";
+    hear<ListInviteJoinAssociationModel>("ListInviteJoinAssociation", R"({"status":0,"message":"x"})");
+    EXPECT_TRUE(pane->invitations().empty());
+}
+
+TEST_F(GuildNewsPanes, APageOverTheGuildIgnoresTheOtherPagesAndClosesOnlyOnARelease)
+{
+    auto* page = stage().scene()->add<SuKienbangHoiDialog>({.z = 2000}, 17, Size(800, 500));
+    settle();
+    hear<Link>("getlinkbytype", R"({"status":1,"data":[{"url":"http://127.0.0.1/q","type":"ThaoLuanBangHoi"}]})");
+    EXPECT_EQ(page->loadedUrl(), "") << "a pane's page below is not the article";
+    hear<Link>("getlinkbytype", R"({"status":1,"data":[{"url":"http://127.0.0.1/a?id=17","type":"SuKienBangHoi"}]})");
+    EXPECT_EQ(page->loadedUrl(), "http://127.0.0.1/a?id=17");
+
+    const Button& close = *page->find<Button>("close");
+    const Vec2 on = close.toWorld(close.center());
+    drag(on, on + Vec2(300, -300));
+    settle();
+    EXPECT_TRUE(find<SuKienbangHoiDialog>()) << "dragged off, the button does not close";
+    tap(&close);
+    settle();
+    EXPECT_FALSE(find<SuKienbangHoiDialog>());
+}
+
+TEST_F(GuildNewsPanes, TheOlderDialogFollowsTheRoleAndHearsItsPanes)
+{
+    profile->setAssID(12);
+    auto* dialog = stage().scene()->add<BangHoiDialog>({.z = ZOrder::Dialog}, 1113, 12);
+    settle();
+    BangHoiControlBar& bar = dialog->controlBar();
+    EXPECT_EQ(bar.tab(), BangHoiControlBar::kOwn);
+    EXPECT_EQ(bar.tabTitle(BangHoiControlBar::kOwn), tr("cl_bangtoi"));
+    hear<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":false}})");
+    EXPECT_EQ(bar.current().size(), 7U) << "a member's sub-tabs";
+    hear<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":true}})");
+    EXPECT_EQ(bar.current().size(), 10U);
+
+    bar.setTab(BangHoiControlBar::kTops);
+    ASSERT_EQ(bar.current().size(), 6U);
+    hear<ListGuideTopStrongMonth>("LoadTopStrongAssInMonth", R"({"status":1,"data":{"month":7,"data":[]}})");
+    hear<ListGuideTopStrongMonth>("LoadTopPhuBang", R"({"status":1,"data":{"month":8,"data":[]}})");
+    EXPECT_EQ(bar.current()[0].name, tr("cl_topthang") + " 7") << "the month is added once";
+    EXPECT_EQ(bar.current()[3].name, tr("cl_toplevel"));
+
+    // The sub-tabs in the strip's order open the kinds 1, 2, 3, 6, 5, 4.
+    const int kinds[] = {1, 2, 3, 6, 5, 4};
+    const int strip[] = {0, 1, 2, 3, 4, 5};
+    for (const int index : strip) {
+        bar.chooseSubTab(index);
+        auto* top = find<TopScroll>();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->kind(), kinds[index]) << index;
+    }
+    // A list that scrolls far unfolds the dialog, through the listener the older dialog sets.
+    auto* top = find<TopScroll>();
+    std::string rows;
+    for (int i = 0; i < 20; ++i)
+        rows += fmt::format(R"({}{{"assid":{},"assname":"Bang {}"}})", i ? "," : "", i + 1, i + 1);
+    hear<ListGuideTopStrongMonth>("LoadTopPhuBang", R"({"status":1,"data":{"month":8,"data":[)" + rows + "]}}");
+    settle();
+    screenshot("guild/older-dialog");
+    top->table().setScrolled(top->table().maxScrolled());
+    EXPECT_TRUE(dialog->isExpanded());
+    top->table().setScrolled(0);
+    EXPECT_FALSE(dialog->isExpanded());
+
+    hear<UserInfo>("userinfo", R"({"status":1,"data":[{"uid":"0","assid":"0","assname":""}]})");
+    EXPECT_EQ(bar.tab(), BangHoiControlBar::kTops) << "the own profile changes the dialog only on sub-tabs 1 and 20";
+}
+
+} // namespace
