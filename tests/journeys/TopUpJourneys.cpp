@@ -6,6 +6,7 @@
 #include "sandbox/web/TopUpCalls.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/Money.h"
+#include "ui/framework/panes/TabStrip.h"
 #include "ui/wallet/topup/FeedbackDialog.h"
 #include "ui/wallet/topup/GopYDialog.h"
 #include "ui/wallet/topup/NapGold.h"
@@ -197,6 +198,7 @@ TEST_F(TopUp, TheRateAndTheHistoryAreThePlayersOwnPages)
     tapText(tr("title_tygia"));
     EXPECT_THAT(awaitPage(), HasSubstr("500.000 G"));
     EXPECT_THAT(host->textsOf(PlatformRequest::WebViewStarted), SizeIs(1));
+    EXPECT_EQ(find<WebView>()->tag(), 1111);
     screenshot("wallet/topup-rate");
 
     tapText(tr("title_lichsu_giaodich"));
@@ -205,6 +207,7 @@ TEST_F(TopUp, TheRateAndTheHistoryAreThePlayersOwnPages)
     EXPECT_THAT(history, HasSubstr("+100.000 G"));
     EXPECT_THAT(history, testing::Not(HasSubstr(std::string(card.serial)))) << "the serial is masked";
     EXPECT_THAT(findAll<WebView>(), SizeIs(1)) << "the rate page went with its tab";
+    EXPECT_EQ(find<WebView>()->tag(), 2222) << "each page has its own tag";
     screenshot("wallet/topup-history");
 
     // The address names the player by a key of the sandbox's; another key shows nobody's top-ups.
@@ -231,6 +234,33 @@ TEST_F(TopUp, TheStoreListsTheProductsAndHandsOneToTheHost)
     awaitWebReplies();
     EXPECT_THAT(sandbox.webCalls("listproduct"), SizeIs(asked));
     EXPECT_THAT(Audio::getInstance()->playedEffects(), SizeIs(sounds));
+}
+
+TEST_F(TopUp, TheStoreRowStandsRightOfTheMiddleAndTheHistorysTitleLeftOfItsTab)
+{
+    openFromHall();
+    tapText(tr("title_inapp"));
+    awaitWebReplies();
+    await("the products", [this] { return showsText("Google Billing"); });
+    settle();
+    const float middle = screen()->width() / 2;
+    const auto packs = findAll<Sprite>([](Sprite& sprite) { return sprite.picture().name() == "chung/Goi1k.png"; });
+    // Cells of 300 from 144.625, each card 272.25 wide at its cell's left and its contents 5 right of its middle.
+    std::set<float> columns;
+    for (const Sprite* pack : packs) {
+        columns.insert(pack->worldBounds().center().x);
+        EXPECT_FLOAT_EQ(pack->worldBounds().size.width, 240 * 0.75F);
+    }
+    EXPECT_THAT(columns, testing::ElementsAre(middle - 282.25F, middle + 17.75F, middle + 317.75F));
+    for (const Label* line : findAll<Label>([](Label& label) { return label.text() == "Google Billing"; }))
+        EXPECT_EQ(line->style().size, 28);
+
+    const auto* tabs = find<TabStrip>();
+    for (const auto& [number, title, offset] : {std::tuple(NapGold::kCard, "title_thecao", 0.0F),
+                                                std::tuple(NapGold::kHistory, "title_lichsu_giaodich", -10.0F)})
+        EXPECT_FLOAT_EQ(findText(tr(title))->worldBounds().center().x,
+                        tabs->toWorld(tabs->tabRect(number).center()).x + offset)
+            << title;
 }
 
 TEST_F(TopUp, OpensFromTheLobbyAndFromATable)
@@ -345,6 +375,9 @@ TEST_F(Feedback, IsSentFromTheSignInScreenAsTyped)
     EXPECT_TRUE(showsText(tr("not_input_title"))) << "the return sends once there is a title";
     pressBack();
     EXPECT_THAT(find<FeedbackDialog>()->shownContent(), HasSubstr("\n")) << "a long word is broken for display";
+    EXPECT_EQ(find<Label>("shownContent")->style().color, (Color{153, 153, 153})) << "what was typed stays grey";
+    settle();
+    screenshot("wallet/feedback-typed");
 
     fillIn("title", "Góp ý & khen");
     tapText(tr("feedback_send"));

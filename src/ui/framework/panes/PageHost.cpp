@@ -35,10 +35,10 @@ std::optional<std::string> acceptedLink(std::string_view api, WebReply* reply, s
     return accepted ? std::optional(link->getUrl()) : std::nullopt;
 }
 
-WebView* addPage(Node& area, PageStyle style, AddressCheck check)
+WebView* addPage(Node& area, PageStyle style, AddressCheck check, int tag)
 {
-    removePage(area);
-    auto* view = area.add<WebView>({.anchor = anchors::kBottomLeft, .tag = kPageTag}, area.size());
+    removePage(area, tag);
+    auto* view = area.add<WebView>({.anchor = anchors::kBottomLeft, .tag = tag}, area.size());
     view->setVisible(style != PageStyle::Reveal);
     applyStyle(*view, style, std::move(check));
     return view;
@@ -98,9 +98,9 @@ void applyStyle(WebView& view, PageStyle style, AddressCheck check)
     }
 }
 
-void removePage(Node& area)
+void removePage(Node& area, int tag)
 {
-    area.removeChildByTag(kPageTag);
+    area.removeChildByTag(tag);
 }
 
 } // namespace PageHost

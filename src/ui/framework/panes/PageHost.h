@@ -56,12 +56,12 @@ std::optional<std::string> acceptedLink(std::string_view api, Z708::Core::WebRep
 /// Looks at an address that the event style is about to load, before it loads.
 using AddressCheck = std::function<void(const std::string& url)>;
 
-/// A web view over the whole area, at its bottom left corner, in the place of the area's last one, that behaves as
-/// the style says. Only the event style checks addresses.
-WebView* addPage(Node& area, PageStyle style, AddressCheck check = {});
+/// A web view over the whole area, at its bottom left corner, in the place of the area's last one of the same tag,
+/// that behaves as the style says. Only the event style checks addresses.
+WebView* addPage(Node& area, PageStyle style, AddressCheck check = {}, int tag = kPageTag);
 /// Gives the view the callbacks of the style, in the place of those it had.
 void applyStyle(WebView& view, PageStyle style, AddressCheck check = {});
-/// Removes the area's web view, if it has one.
-void removePage(Node& area);
+/// Removes the area's web view of that tag, if it has one.
+void removePage(Node& area, int tag = kPageTag);
 
 } // namespace PageHost

@@ -43,7 +43,8 @@ void TabStrip::addTab(Tab tab)
         .badge = add<Sprite>({.at = at + Vec2(size.width, size.height), .z = 10, .visible = false}, kBadge),
         .count = nullptr,
     };
-    entry.title = area->add<Label>({.at = size.center(), .z = 5}, entry.tab.title, kBoldFont, entry.tab.titleSize);
+    entry.title = area->add<Label>({.at = size.center() + entry.tab.titleOffset, .z = 5}, entry.tab.title, kBoldFont,
+                                   entry.tab.titleSize);
     entry.title->setTextColor(colors::kWhite);
     entry.count = add<Label>({.at = entry.badge->position(), .z = 11, .visible = false}, "", kBoldFont, 20);
     entry.enabled = !entry.tab.title.empty();

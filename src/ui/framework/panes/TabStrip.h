@@ -34,6 +34,8 @@ public:
         /// The strip's tab width when 0.
         float width = 0;
         float titleSize = 30;
+        /// From the middle of the tab.
+        Vec2 titleOffset;
     };
 
     TabStrip(TabLook look, Size tabSize, Retap retap = Retap::Renotify);

@@ -451,6 +451,8 @@ void PokerScene::redrawTable(bool withBets)
         PlayerRecord& record = *found;
         if (withBets && seat->playerNumber > 0 && record.tableBet > 0)
             relayBet(*seat, record.tableBet);
+        // Every seat's cards, the own ones too, come back at the size they were dealt at: at full size the own
+        // cards would run off the bottom of the screen and under the dealer's mark.
         for (int i = 0; i < std::ssize(record.cards); ++i)
             decorations.layCard(record.cards[i], i, {.scale = kSeenScale})->setName("bai");
         if (record.folded) {

@@ -393,6 +393,8 @@ void XocDiaScene::takeBankSeat(int ownerId, bool fromStart)
         bankSeat_ ? (fromStart ? bankUserId_ : (bankSeat_->getUserInfo() ? bankSeat_->getUserInfo()->id : 0)) : 0;
     if (bankSeat_ && seated == ownerId)
         return;
+    // A start that hands the bank straight from one player to another shows the new holder's avatar alone.
+    const bool bare = fromStart && bankSeat_;
     if (bankSeat_) {
         if (fromStart)
             becomeOwnerButton_->setVisible(true);
@@ -409,6 +411,8 @@ void XocDiaScene::takeBankSeat(int ownerId, bool fromStart)
     board_->addChild(seat, {.at = place->position() - Vec2(seat->width() / 2, seat->height() / 2)});
     seat->setUser(owner);
     seat->toogleVisibleInfo2(false);
+    if (bare)
+        seat->toogleVisibleInfo(false);
     bankSeat_ = seat;
     bankUserId_ = ownerId;
     dealerSprite_->setVisible(false);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color kPlaceholderColor{153, 153, 153};
+constexpr Color kDisplayColor{153, 153, 153};
 
 EditBox* addBox(Node& panel, int tag, std::string placeholder)
 {
@@ -50,7 +50,7 @@ void FeedbackDialog::setUp()
     contentBox_->onReturn([this] { onContentReturn(); });
 
     display_ = panel->add<Label>({.at = {10, panel->height() - 10}, .anchor = anchors::kTopLeft},
-                                 tr("place_holder_content"), kRegularFont, 30, kPlaceholderColor);
+                                 tr("place_holder_content"), kRegularFont, 30, kDisplayColor);
     display_->setName("shownContent");
     display_->setBox(Size(panel->width() - 20, panel->height() - 20));
     show();
@@ -77,13 +77,8 @@ void FeedbackDialog::onContentReturn()
 
 void FeedbackDialog::showContent()
 {
-    if (content_.empty()) {
-        display_->setText(tr("place_holder_content"));
-        display_->setTextColor(kPlaceholderColor);
-    } else {
-        display_->setText(topup::wrapForDisplay(content_));
-        display_->setTextColor(colors::kWhite);
-    }
+    // One grey for the placeholder and for what was typed.
+    display_->setText(content_.empty() ? tr("place_holder_content") : topup::wrapForDisplay(content_));
 }
 
 void FeedbackDialog::onButton(int tag)

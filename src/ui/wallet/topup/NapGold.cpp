@@ -34,11 +34,11 @@ public:
     ItemUser4()
     {
         setSize(kSize);
-        add<NineSlice>({.anchor = anchors::kBottomLeft}, "v2.png", kSize);
-        add<Sprite>({.at = {kSize.width / 2, 68}, .scale = 0.55f}, "chung/Goi1k.png");
-        store_ = addLine(kSize.height - 3, 24);
-        caption_ = addLine(kSize.height - 40, 28);
-        value_ = addLine(8, 28, anchors::kBottom);
+        add<Sprite>({.at = {kMiddle, 88.125f}, .scale = 0.75f}, "chung/Goi1k.png");
+        // Each line's top below the one above it.
+        store_ = addLine(kSize.height - 3);
+        caption_ = addLine(kSize.height - 3 - 35);
+        value_ = addLine(kSize.height - 3 - 35 - 100);
         store_->setText("Google Billing");
     }
 
@@ -49,9 +49,11 @@ public:
     }
 
 private:
-    Label* addLine(float y, float size, Vec2 anchor = anchors::kTop)
+    static constexpr float kMiddle = 141.125f;
+
+    Label* addLine(float top)
     {
-        auto* line = add<Label>({.at = {kSize.width / 2, y}, .anchor = anchor, .z = 1}, "", kBoldFont, size, kCellText);
+        auto* line = add<Label>({.at = {kMiddle, top}, .anchor = anchors::kTop, .z = 1}, "", kBoldFont, 28, kCellText);
         line->setOutline(colors::kBlack, 2);
         return line;
     }
@@ -90,7 +92,8 @@ void NapGold::setUp()
     tabs_->addTab(kCard, tr("title_thecao"));
     tabs_->addTab(kStore, tr("title_inapp"));
     tabs_->addTab(kRate, tr("title_tygia"));
-    tabs_->addTab(kHistory, tr("title_lichsu_giaodich"));
+    // The longest title, a little left of its tab's middle.
+    tabs_->addTab({.id = kHistory, .title = tr("title_lichsu_giaodich"), .titleOffset = {-10, 0}});
     for (const int number : {kCard, kRate, kHistory})
         tabs_->setEnabled(number, !cardTabsOff_);
     tabs_->setEnabled(kStore, !storeOff_);
@@ -260,11 +263,13 @@ void NapGold::initInApp()
     Node& layer = *layers_.at(kStore);
     const Rect panel = frame().panel().bounds();
     const Size area{panel.size.width, panel.size.height - 120};
-    const float gridWidth = 3 * 300;
+    constexpr int kColumns = 3;
+    // The grid starts where three cards side by side would be centred on the panel, counted from the dialog's left,
+    // and each card stands at the left of its 300-wide cell: the row lies 13 right of the middle.
     storeGrid_ = layer.add<TableView>(
-        {.at = {panel.left() + (area.width - gridWidth) / 2, panel.bottom() + 1}, .tag = kStoreGridTag},
-        Size(gridWidth, area.height), Direction::Vertical, FillOrder::TopDown);
-    storeGrid_->setLanes(3);
+        {.at = {(area.width - kColumns * ItemUser4::kSize.width) / 2, panel.bottom() + 1}, .tag = kStoreGridTag},
+        Size(kColumns * 300, area.height), Direction::Vertical, FillOrder::TopDown);
+    storeGrid_->setLanes(kColumns);
     storeGrid_->setSource({.count = [this] { return static_cast<int>(products_.size()); },
                            .cellSize = [](int) { return Size(300, 225); },
                            .makeCell = [] { return make<TableCell>(); },
@@ -279,7 +284,7 @@ void NapGold::fillProduct(TableCell& cell, int index) const
 {
     auto* item = cell.child<ItemUser4>(ItemUser4::kTag);
     if (!item)
-        item = cell.add<ItemUser4>({.at = {14, 24}, .anchor = anchors::kBottomLeft, .tag = ItemUser4::kTag});
+        item = cell.add<ItemUser4>({.anchor = anchors::kBottomLeft, .tag = ItemUser4::kTag});
     item->show(products_.at(index));
 }
 
@@ -325,7 +330,8 @@ void NapGold::onWebserviceSuccess(const std::string& api, WebReply* reply)
             if (Node* area = pageArea(number); area && layers_.at(number)->isVisible())
                 if (const auto url = PageHost::acceptedLink(api, reply)) {
                     pageUrl_ = *url;
-                    PageHost::addPage(*area, PageStyle::Overlay)->loadURL(pageUrl_);
+                    PageHost::addPage(*area, PageStyle::Overlay, {}, number == kRate ? kRatePageTag : kHistoryPageTag)
+                        ->loadURL(pageUrl_);
                 }
     } else if (const ListSyntax* syntaxes = Api::kSmsSyntax.match(api, reply)) {
         app().hideLoading();

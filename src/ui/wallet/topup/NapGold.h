@@ -24,6 +24,9 @@ public:
     static constexpr int kSmsGridTag = 111;
     static constexpr int kSerialTag = 1111;
     static constexpr int kCodeTag = 2222;
+    /// The web views of the two pages.
+    static constexpr int kRatePageTag = 1111;
+    static constexpr int kHistoryPageTag = 2222;
 
     /// The tab shown, shared by every opening of the dialog.
     static int _indexTab1;

@@ -21,8 +21,8 @@ constexpr float kRim = 4;
 constexpr float kGridLeft = 22;
 constexpr float kColumnsWidth = 1000;
 constexpr float kRewriteDelay = 0.1F;
-constexpr Color kPriceColor = Color::hex(0xfff3c4);
-constexpr Color kValueColor = Color::hex(0xf2c65a);
+constexpr Color kPriceColor{0, 255, 0};
+constexpr Color kValueColor{255, 210, 0};
 constexpr Color kAmountColor = Color::hex(0xffd866);
 constexpr Size kAmountBox{420, 80};
 

@@ -5,6 +5,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+
 class PokerSceneTest : public TableTest {
 protected:
     /// The own user is player 1 on seat 1 with 20,000 on the table; users 2 and 4 are players 2 and 3.
@@ -123,7 +125,7 @@ TEST_F(PokerSceneTest, ATableForSixShowsOnlyItsSixPlacesWhereverTheyTurnTo)
     EXPECT_EQ(seating(), "7++xxx+2+");
 }
 
-TEST_F(PokerSceneTest, StandingUpAndSittingDownMidMatchRedrawsTheRoundFromTheRecords)
+TEST_F(PokerSceneTest, ComingStandingUpAndSittingDownMidMatchRedrawTheRoundFromTheRecords)
 {
     openTable();
     start(100, 3, 200);
@@ -134,6 +136,23 @@ TEST_F(PokerSceneTest, StandingUpAndSittingDownMidMatchRedrawsTheRoundFromTheRec
                 chips.push_back(node.get());
         return chips;
     };
+    const auto cardScales = [this](int userId) {
+        std::vector<float> scales;
+        const Node& anchor = *std::as_const(*table).seats().getPlayerWithUserId(userId)->parent();
+        for (const RefPtr<Node>& card : anchor.child("Panel_Card")->children())
+            if (card->name() == "bai")
+                scales.push_back(card->scale());
+        return scales;
+    };
+    play(R"("cmd": 1, "cp": 2, "abc": 100, "lc": [[12, 25], [52, 52], [52, 52]])");
+    advance(2);
+    // Told again that the own user, still player 1, is at the table: the own cards come back at the dealt size,
+    // which keeps them on the screen.
+    TableTest::tell<UserEnterRoomDataModel>(room->getZ708UserByUserID(kOwnId));
+    EXPECT_THAT(cardScales(kOwnId), ElementsAre(0.7F, 0.7F));
+    EXPECT_THAT(cardScales(2), ElementsAre(0.7F, 0.7F));
+    screenshot("table/poker-redrawn-own-cards");
+
     stand(kOwnId);
     EXPECT_TRUE(chipsOf(2).empty()) << "the round's bets are not shown to a watcher";
     EXPECT_FALSE(table->find("Button_ChangeGold")->isVisible());
@@ -144,6 +163,7 @@ TEST_F(PokerSceneTest, StandingUpAndSittingDownMidMatchRedrawsTheRoundFromTheRec
     ASSERT_EQ(big.size(), 2U) << "the big blind is two chips of the smallest";
     EXPECT_EQ(big[0]->position(), big[1]->position()) << "one denomination lies in one pile";
     EXPECT_EQ(chipsOf(2).size(), 1U);
+    EXPECT_THAT(cardScales(2), ElementsAre(0.7F, 0.7F));
     screenshot("table/poker-redrawn");
     EXPECT_EQ(std::as_const(*table).seats().getPlayerWithUserId(4)->parent()->child<Label>("labelBid")->text(), "200");
 }

@@ -53,4 +53,12 @@ TEST_F(RewardQuestion, NamesTheCardAndItsWholePrice)
     EXPECT_EQ(DoiThuongDialog::cardQuestion(card), "Bạn muốn đổi thẻ vina 50k với giá 16.777.217 sao");
 }
 
+TEST_F(RewardQuestion, ACardCellShowsItsPriceInGreenAndItsValueInYellow)
+{
+    auto* cell = stage().scene()->add<ItemUser5>({});
+    cell->setInfoA("20K SAO", "10K", "Viettel 10K", "viettel_10", 0, 1000);
+    EXPECT_EQ(cell->find<Label>("price")->style().color, (Color{0, 255, 0}));
+    EXPECT_EQ(cell->find<Label>("value")->style().color, (Color{255, 210, 0}));
+}
+
 } // namespace
