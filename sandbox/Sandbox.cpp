@@ -1,5 +1,7 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/support/Crypto.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -144,10 +146,23 @@ void Sandbox::joinGuild(const std::string& name, const std::string& guildName)
     const std::optional<Guild> guild = house_.guilds.named(guildName);
     if (!guild)
         throw std::invalid_argument("no guild " + guildName);
-    const bool atOnce = guild->joinsAtOnce;
-    house_.guilds.setJoinsAtOnce(*guild, true);
-    house_.guilds.askToJoin(existing(name), *guild);
-    house_.guilds.setJoinsAtOnce(*guild, atOnce);
+    // As an accepted invitation does, whatever the guild's policy.
+    house_.guilds.join(existing(name), *guild);
+}
+
+void Sandbox::contributeToGuild(const std::string& name, long long gold, long long points, int daysAgo)
+{
+    const Account& member = existing(name);
+    const std::optional<Guild> guild = house_.guilds.of(member);
+    if (!guild)
+        throw std::invalid_argument(name + " is in no guild");
+    house_.guilds.note(*guild, LedgerKind::Contribution, member.id, gold, points, daysAgo);
+}
+
+void Sandbox::setSecondPassword(const std::string& name, const std::string& password)
+{
+    house_.database.run("INSERT OR REPLACE INTO second_password VALUES (?, ?)",
+                        {existing(name).id, hashPassword(password)});
 }
 
 std::string Sandbox::guildPicture(const std::string& guildName)

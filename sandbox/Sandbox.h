@@ -88,6 +88,10 @@ public:
     void inviteToGuild(const std::string& owner, const std::string& to, const std::string& message = {});
     /// The name of the guild that the person owns or has joined; empty for none.
     std::string guildOf(const std::string& name);
+    /// The member gives the guild gold and merit points, `daysAgo` days before now, in its ledger.
+    void contributeToGuild(const std::string& name, long long gold, long long points, int daysAgo = 0);
+    /// The person has this second-level password, as if made in the client.
+    void setSecondPassword(const std::string& name, const std::string& password);
     /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
     void askFriend(const std::string& from, const std::string& to, bool accepted = false);
     /// Of the captcha drawn last.

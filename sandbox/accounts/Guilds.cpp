@@ -1,6 +1,7 @@
 #include "sandbox/accounts/Guilds.h"
 
 #include "sandbox/support/Crypto.h"
+#include "sandbox/support/SearchValues.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -122,6 +123,10 @@ Guilds::Guilds(Database& database, Accounts& accounts) : database_(database), ac
     database_.run("INSERT OR IGNORE INTO guild_member (account, guild) SELECT owner, id FROM guild");
     if (database_.run("SELECT count(*) FROM guild")[0][0] == "0")
         seedResidents();
+    database_.run("CREATE TABLE IF NOT EXISTS guild_ledger (id INTEGER PRIMARY KEY, guild INTEGER, kind INTEGER,"
+                  " account INTEGER, gold INTEGER, points INTEGER, made TEXT)");
+    if (database_.run("SELECT count(*) FROM guild_ledger")[0][0] == "0")
+        seedLedger();
 }
 
 void Guilds::seedResidents()
@@ -340,8 +345,107 @@ bool Guilds::payOut(const Guild& guild, Accounts& accounts, Account& to, long lo
             return;
         to.gold += amount;
         accounts.save(to);
+        note(guild, LedgerKind::FundTransfer, to.id, amount);
     });
     return paid;
+}
+
+void Guilds::note(const Guild& guild, LedgerKind kind, int accountId, long long gold, long long points, int daysAgo)
+{
+    database_.run("INSERT INTO guild_ledger (guild, kind, account, gold, points, made)"
+                  " VALUES (?, ?, ?, ?, ?, datetime('now', 'localtime', ?))",
+                  {guild.id, static_cast<long long>(kind), accountId, gold, points, fmt::format("-{} days", daysAgo)});
+}
+
+std::vector<LedgerLine> Guilds::ledger(const Guild& guild, LedgerKind kind, const std::string& fromDay,
+                                       const std::string& toDay)
+{
+    std::vector<LedgerLine> lines;
+    for (const auto& row : database_.run("SELECT account, gold, points, made FROM guild_ledger WHERE guild = ?"
+                                         " AND kind = ? AND date(made) BETWEEN ? AND ? ORDER BY made DESC, id DESC",
+                                         {guild.id, static_cast<long long>(kind), fromDay, toDay}))
+        lines.push_back(
+            {.accountId = std::stoi(row[0]), .gold = std::stoll(row[1]), .points = std::stoll(row[2]), .when = row[3]});
+    return lines;
+}
+
+std::string Guilds::firstLedgerDay(const Guild& guild)
+{
+    return database_.run("SELECT coalesce(min(date(made)), date('now', 'localtime')) FROM guild_ledger"
+                         " WHERE guild = ?",
+                         {guild.id})[0][0];
+}
+
+/// Nothing in the client gives gold to a guild, so its members' contributions, the owner's gifts, the last level's
+/// bonus and the daily takings are written into the ledger of every guild whose members have given something.
+void Guilds::seedLedger()
+{
+    database_.inTransaction([&] {
+        for (const Guild& guild : select("ORDER BY id", {})) {
+            const std::vector<GuildMember> all = members(guild);
+            long long given = 0;
+            for (const GuildMember& member : all)
+                given += member.contribution;
+            if (given == 0)
+                continue;
+            constexpr int kParts = 4;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                const GuildMember& member = all[i];
+                const auto spread = static_cast<int>(i) * 3;
+                // A contribution in four parts over two months, the last the largest.
+                for (int part = 0; part < kParts; ++part) {
+                    const long long gold = member.contribution * (part + 1) / 10;
+                    note(guild, LedgerKind::Contribution, member.accountId, gold, gold / 1'000,
+                         (kParts - part) * 14 - 12 + spread % 5);
+                }
+                if (member.accountId != guild.ownerId) {
+                    if (member.deputy)
+                        note(guild, LedgerKind::FundTransfer, member.accountId, member.contribution / 20, 0,
+                             6 + spread);
+                    note(guild, LedgerKind::OwnerTransfer, member.accountId, 200'000 * (1 + spread % 4), 0, 9 + spread);
+                }
+                note(guild, LedgerKind::LevelGift, member.accountId, member.contribution / 50,
+                     member.contribution / 1'000, 20);
+            }
+            // The takings of each of the last sixty days, following the week.
+            for (int day = 0; day < 60; ++day)
+                note(guild, LedgerKind::Revenue, guild.ownerId, guild.points * (40 + (day * 37) % 23) + 150'000, 0,
+                     day);
+        }
+    });
+}
+
+bool Guilds::isNameTaken(std::string_view name)
+{
+    const std::string wanted = lowered(name);
+    return std::ranges::any_of(database_.run("SELECT name FROM guild"),
+                               [&](const auto& row) { return lowered(row[0]) == wanted; });
+}
+
+std::optional<Guild> Guilds::create(const Account& owner, const std::string& name, const std::string& address,
+                                    const std::string& picture)
+{
+    if (of(owner) || isNameTaken(name))
+        return std::nullopt;
+    Guild guild = found(owner, name, 0);
+    database_.run("UPDATE guild SET address = ? WHERE id = ?", {address, guild.id});
+    guild.address = address;
+    setPicture(guild, picture);
+    return guild;
+}
+
+std::vector<Guild> Guilds::search(std::string_view text, int page, int pageSize)
+{
+    std::vector<Guild> found;
+    for (Guild& guild : select("ORDER BY level DESC, points DESC, id", {}))
+        if (answersSearch(guild.name, text))
+            found.push_back(std::move(guild));
+    const auto first = static_cast<std::size_t>(std::max(page - 1, 0) * pageSize);
+    if (first >= found.size())
+        return {};
+    const auto last = std::min(found.size(), first + static_cast<std::size_t>(pageSize));
+    return {std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(first)),
+            std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(last))};
 }
 
 } // namespace sandbox

@@ -38,6 +38,23 @@ struct GuildMember {
     long long contribution = 0;
 };
 
+/// What a line of a guild's ledger records: the gold histories and the management search read them.
+enum class LedgerKind {
+    FundTransfer = 1,  // gold paid out of the fund to a member
+    OwnerTransfer = 2, // the owner's own gold given to a member
+    Contribution = 3,  // gold and merit points a member gave
+    LevelGift = 5,     // gold handed to a member when the guild gained a level
+    Revenue = 6,       // the guild's takings of a day
+};
+
+struct LedgerLine {
+    int accountId = 0;
+    long long gold = 0;
+    long long points = 0;
+    /// As "yyyy-mm-dd hh:mm:ss", local time.
+    std::string when;
+};
+
 /// What came of a request to join.
 enum class JoinAnswer { Joined, Waiting, AlreadyAsked, InAGuild, Full, NoSuchGuild };
 
@@ -84,7 +101,28 @@ public:
     /// Moves `amount` from the fund to a member's account, in one transaction; false when the fund is short.
     bool payOut(const Guild& guild, Accounts& accounts, Account& to, long long amount);
 
+    // The ledger behind the gold histories, dated.
+    /// A line dated `daysAgo` days before now.
+    void note(const Guild& guild, LedgerKind kind, int accountId, long long gold, long long points = 0,
+              int daysAgo = 0);
+    /// The lines of that kind between the two days ("yyyy-mm-dd", both included), the latest first.
+    std::vector<LedgerLine> ledger(const Guild& guild, LedgerKind kind, const std::string& fromDay,
+                                   const std::string& toDay);
+    /// The day of the guild's first line, "yyyy-mm-dd"; today for a guild with none.
+    std::string firstLedgerDay(const Guild& guild);
+    // Founding and searching.
+    /// Whether a guild has that name, whatever the case of its letters.
+    bool isNameTaken(std::string_view name);
+    /// A player who is in no guild founds one, with its address and picture; nothing when the name is taken or the
+    /// player is in a guild.
+    std::optional<Guild> create(const Account& owner, const std::string& name, const std::string& address,
+                                const std::string& picture);
+    /// The guilds whose names answer the search (`answersSearch`), the highest level first, `pageSize` to a page from
+    /// page 1 on; a page past the end is empty.
+    std::vector<Guild> search(std::string_view text, int page, int pageSize);
+
 private:
+    void seedLedger();
     void addMember(int guildId, int accountId, bool deputy, long long contribution);
     std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
     void seedResidents();

@@ -71,8 +71,9 @@ constexpr Page kLinkedPages[] = {
 <li>Nhập <b>mật khẩu cấp hai</b> để xác nhận. Lần đầu, bạn sẽ được mời tạo mật khẩu này.</li>
 <li>Số seri và mã thẻ hiện ngay khi đổi xong: hãy ghi lại để nạp cho điện thoại.</li></ol>)"},
     {"QuiDinhTaoBang", "Quy định tạo bang", R"(
-<ol><li>Người tạo bang cần có đủ vàng theo mức phí hiện trên màn hình tạo bang.</li>
-<li>Tên bang không trùng với bang khác và không chứa lời lẽ thiếu văn hóa.</li>
+<ol><li>Mỗi người chỉ ở trong một bang: người đang ở trong bang không lập được bang mới.</li>
+<li>Tên bang không trùng với bang khác và không chứa lời lẽ thiếu văn hóa; tên và trụ sở dài tối đa 25 ký tự.</li>
+<li>Bang cần có ảnh đại diện. Người lập bang trở thành bang chủ.</li>
 <li>Bang chủ có thể bổ nhiệm phó bang và duyệt thành viên xin vào.</li>
 <li>Vàng của bang chỉ được chuyển khi có mật khẩu cấp hai của bang chủ.</li></ol>)"},
     {"SuKienBangHoi", "Sự kiện bang hội", R"(

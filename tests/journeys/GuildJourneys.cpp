@@ -5,6 +5,7 @@
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/BangInfo.h"
+#include "ui/guild/FindBangScroll.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/ProfileModel.h"
@@ -168,7 +169,7 @@ TEST_F(GuildJourney, LeavingIsClearedOnlyByTheServersYes)
     settle();
     EXPECT_EQ(guild->tabMode(), BangHoiDialog_renew::kSearch);
     EXPECT_EQ(guild->menuIcons().size(), 6U);
-    EXPECT_TRUE(showsText(tr("feature_not_available")));
+    EXPECT_TRUE(find<FindBangScroll>()) << "the tab opens on the guild search";
     tapText(tr("guild_tab_own"));
     awaitWebReplies();
     settle();

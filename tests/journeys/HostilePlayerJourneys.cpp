@@ -1,5 +1,7 @@
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/GuildPanes.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
@@ -226,6 +228,22 @@ std::vector<Place> everyScreen()
                           if (Node* guild = openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))
                               guild->setName("BangHoiDialog");
                       }});
+    // The guild search, and the member search of guild 1 (the place "Guild" starts on the founding of a guild).
+    places.push_back({.name = "GuildSearch", .scene = SceneId::Hall, .opens = [] {
+                          if (auto* guild =
+                                  dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{0}, ZOrder::Page))) {
+                              guild->setName("BangHoiDialog");
+                              guild->chooseTab(BangHoiDialog_renew::kTopBang);
+                          }
+                      }});
+    places.push_back({.name = "GuildMemberSearch", .scene = SceneId::Hall, .opens = [] {
+                          if (auto* guild =
+                                  dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{1}, ZOrder::Page))) {
+                              guild->setName("BangHoiDialog");
+                              guildPanes().at("tim_user")(
+                                  {.dialog = *guild, .area = guild->contentRight(), .guildId = 1, .isLeader = false});
+                          }
+                      }});
     places.push_back(
         {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
     places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
@@ -239,6 +257,16 @@ std::vector<Place> everyScreen()
     places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
                           openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
                       }});
+    // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
+    for (const auto& [name, tool] :
+         {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
+        places.push_back(
+            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
+                 auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
+                 guild->setName("BangHoiDialog");
+                 guildPanes().at(tool)(
+                     {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
+             }});
     return places;
 }
 

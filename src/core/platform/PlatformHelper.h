@@ -65,7 +65,14 @@ public:
 
     // One listener of each kind, not owned: whoever sets one clears it before going.
     void setAvaGListen(IAvagetParam* listener) { avatarListener_ = listener; }
+    IAvagetParam* avaGListener() const { return avatarListener_; }
     void setDatePickerListener(IDatePickerCallback* listener) { datePickerListener_ = listener; }
+    /// Forgets the listener, unless another has taken its place since.
+    void dropDatePickerListener(const IDatePickerCallback* listener)
+    {
+        if (datePickerListener_ == listener)
+            datePickerListener_ = nullptr;
+    }
     void setBateryListener(IGetBatery* listener) { bateryListener_ = listener; }
     void setGetFriendFBListener(IGetFriendFB* listener) { friendListener_ = listener; }
 

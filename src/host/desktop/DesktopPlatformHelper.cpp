@@ -8,6 +8,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/services/Files.h"
 #include "host/desktop/AvatarPicture.h"
+#include "host/desktop/DatePicker.h"
 #include "host/desktop/Device.h"
 #include "host/desktop/PictureChooser.h"
 
@@ -30,6 +31,7 @@ constexpr int kChooserZ = 5000;
 /// Each new choice replaces the last; the web client reads it before the next can be made.
 constexpr const char* kAvatarFile = "avatar.png";
 constexpr const char* kGuildPictureFile = "guild.png";
+constexpr const char* kNewGuildPictureFile = "new-guild.png";
 
 /// In the next frame, for the caller may show the overlay after making its request.
 void tellPlayer(const std::string& text)
@@ -74,15 +76,11 @@ void DesktopPlatformHelper::callPlatform(int id, const std::string& text)
     // A desktop has no camera of its own to ask, so the camera's requests open the picker too.
     case PickAvatarFromGallery:
     case PickAvatarFromCamera: return pickPicture(PlatformCallback::AvatarPicked, kAvatarFile);
-    case PickGuildPictureFromGallery: return pickPath(PlatformCallback::GuildPicturePicked);
-    case PickGuildPictureFromCamera: return tellPlayer(tr("host_no_camera"));
+    case PickGuildPictureFromGallery:
+    case PickGuildPictureFromCamera: return pickPicture(PlatformCallback::GuildPicturePicked, kNewGuildPictureFile);
     case PickGuildAvatarFromGallery:
     case PickGuildAvatarFromCamera: return pickPicture(PlatformCallback::GuildAvatarPicked, kGuildPictureFile);
-    case PickDate:
-        return pick(
-            {"zenity", "--calendar", "--date-format=%d/%m/%Y"},
-            [this](const std::string& date) { callbackPlatform(PlatformCallback::DatePicked, date); },
-            [] { tellPlayer(tr("host_no_picker")); });
+    case PickDate: return pickDate(text);
     case FacebookSignIn:
     case GoogleSignIn:
     case LoadFacebookFriends:
@@ -139,11 +137,19 @@ void DesktopPlatformHelper::startBatteryReports()
     batteryTimer_ = stage().every(kBatteryReportInterval, [report](float) { report(); });
 }
 
-void DesktopPlatformHelper::pickPath(int callback)
+void DesktopPlatformHelper::pickDate(const std::string& bounds)
 {
-    pick(
-        pictureSelection(), [this, callback](const std::string& picture) { callbackPlatform(callback, picture); },
-        [] { tellPlayer(tr("host_no_picker")); });
+    Scene* scene = stage().scene();
+    if (!scene || scene->child(DatePicker::kTag))
+        return;
+    const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const DatePicker::Day today{std::chrono::year(local.tm_year + 1900),
+                                std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+    scene->add<DatePicker>({.z = kChooserZ, .tag = DatePicker::kTag}, bounds, today,
+                           [this](const std::string& day) { callbackPlatform(PlatformCallback::DatePicked, day); });
 }
 
 void DesktopPlatformHelper::pickPicture(int callback, const char* fileName)

@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-/// The host on a desktop. Addresses open through xdg-open, and pictures and dates are picked through zenity. An
-/// avatar, whether "from the library" or "from the camera", is a picture file that the player chooses, through zenity
-/// or, where that cannot run, through a chooser of the host's own; it is scaled and saved as PNG before it is handed
-/// on. What it cannot do, it tells the player, after ending the loading overlay.
+/// The host on a desktop. Addresses open through xdg-open, pictures are picked through zenity, and days on a calendar
+/// of the host's own. An avatar, whether "from the library" or "from the camera", is a picture file that the player
+/// chooses, through zenity or, where that cannot run, through a chooser of the host's own; it is scaled and saved as
+/// PNG before it is handed on. What it cannot do, it tells the player, after ending the loading overlay.
 class DesktopPlatformHelper : public PlatformHelper {
 public:
     void callPlatform(int id, const std::string& text) override;
@@ -29,8 +29,8 @@ private:
 
     bool isNetworkUp();
     void startBatteryReports();
-    /// Answers with the path of the picture that the desktop's picker gave, as it stands.
-    void pickPath(int callback);
+    /// Shows the host's own calendar, within the bounds "earliest,latest" that the request gives.
+    void pickDate(const std::string& bounds);
     /// Asks the player for a picture, from the desktop's picker or else the built-in chooser, converts it into the
     /// data folder as `fileName` and answers with `callback` and its path.
     void pickPicture(int callback, const char* fileName);

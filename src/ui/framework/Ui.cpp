@@ -59,6 +59,15 @@ void onTap(Touchable* widget, std::function<void()> handler)
     });
 }
 
+void onRelease(Touchable* widget, std::function<void()> handler)
+{
+    widget->onTouch([handler = std::move(handler)](TouchPhase phase) {
+        playClick();
+        if (phase == TouchPhase::Ended)
+            handler();
+    });
+}
+
 Button* addButton(Node& parent, const Placement& placement, Picture picture, std::function<void()> handler)
 {
     auto* button = parent.add<Button>(placement, std::move(picture));

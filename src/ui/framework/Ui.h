@@ -45,6 +45,8 @@ void playAppear();
 
 /// Runs the handler on a click, after the click sound.
 void onTap(Touchable* widget, std::function<void()> handler);
+/// Clicks at every phase of a touch, and runs the handler when one ends on the widget.
+void onRelease(Touchable* widget, std::function<void()> handler);
 /// A button that zooms while pressed and clicks audibly.
 Button* addButton(Node& parent, const Placement& placement, Picture picture, std::function<void()> handler);
 /// The round close button, named "close".

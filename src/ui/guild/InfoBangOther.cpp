@@ -28,16 +28,6 @@ bool isInAGuild()
     return profile() && profile()->getAssID() > 0;
 }
 
-/// Every phase of a touch clicks, and an ended one acts.
-void onRelease(Button* button, std::function<void()> handler)
-{
-    button->onTouch([handler = std::move(handler)](TouchPhase phase) {
-        playClick();
-        if (phase == TouchPhase::Ended)
-            handler();
-    });
-}
-
 } // namespace
 
 itemInfoGuild2::itemInfoGuild2()

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <net/if.h>
 
+#include <set>
 #include <thread>
 
 using testing::ElementsAre;
@@ -25,7 +26,7 @@ protected:
         setenv("PATH", home.path().c_str(), 1);
         home.addAsset("lang/language_vi.json",
                       R"({"host_no_social":"social","host_no_store":"store","host_no_sms":"sms",
-            "host_no_camera":"camera","host_no_picker":"picker","host_cannot_open":"open %s",
+            "host_no_picker":"picker","host_cannot_open":"open %s",
             "host_bad_picture":"bad picture","host_choose_picture":"choose"})");
         PlatformHelper::install(std::make_unique<DesktopPlatformHelper>());
     }
@@ -64,8 +65,6 @@ TEST_F(DesktopHost, WhatItCannotDoEndsTheOverlayAndIsSaid)
         {PlatformRequest::LoadFacebookFriends, "", "notify social"},
         {PlatformRequest::StorePurchase, "gold", "notify store"},
         {PlatformRequest::SendTopUpSms, "8708,NAP", "notify sms"},
-        {PlatformRequest::PickGuildPictureFromCamera, "", "notify camera"},
-        {PlatformRequest::PickGuildPictureFromGallery, "", "notify picker"},
         {PlatformRequest::CallSupport, "1900 87.08", "notify open tel:19008708"},
     };
     for (const auto& [request, text, notice] : cases) {
@@ -89,25 +88,16 @@ TEST_F(DesktopHost, OpensOnlyWebPhoneAndMailAddressesAndNeverThroughAShell)
     EXPECT_EQ(engine::Files::getInstance()->read(record), "1|" + url + "\n");
 }
 
-TEST_F(DesktopHost, APickedPictureAndTheBatteryComeBackAsCallbacks)
+TEST_F(DesktopHost, TheBatteryComesBackAsACallback)
 {
-    struct : IAvagetParam, IGetBatery {
-        void onAvaG(const std::string& picture) override { heard.push_back(picture); }
+    struct : IGetBatery {
         void onBatery(const std::string&) override { heard.emplace_back("battery"); }
         std::vector<std::string> heard;
     } listener;
-    installProgram("zenity", "echo '/ảnh/bang hội.png'");
-    host().setAvaGListen(&listener);
     host().setBateryListener(&listener);
-
-    host().callPlatform(PlatformRequest::PickGuildPictureFromGallery, "");
-    ASSERT_TRUE(runUntil([&] { return !listener.heard.empty(); }));
-    installProgram("zenity", "echo again.png");
-    host().callPlatform(PlatformRequest::PickGuildPictureFromGallery, "");
-    ASSERT_TRUE(runUntil([&] { return listener.heard.size() == 2; }));
     host().listenBatery();
     engine::stage().step(0);
-    EXPECT_THAT(listener.heard, ElementsAre("/ảnh/bang hội.png", "again.png", "battery"));
+    EXPECT_THAT(listener.heard, ElementsAre("battery"));
 }
 
 /// Notes the avatars that the host's callbacks upload.
@@ -147,23 +137,37 @@ protected:
     std::shared_ptr<UploadingClient> client = std::make_shared<UploadingClient>();
 };
 
-TEST_F(DesktopAvatar, BothAvatarRequestsChooseAFileThatIsScaledAndSavedAsPng)
+TEST_F(DesktopAvatar, EveryPictureRequestChoosesAFileThatIsScaledAndSavedAsPng)
 {
+    // A new guild's picture goes to the creation pane, which sends it with the guild.
+    struct : IAvagetParam {
+        void onAvaG(const std::string& picture) override { uploads->push_back(picture); }
+        std::vector<std::string>* uploads;
+    } creation;
+    creation.uploads = &client->uploads;
+    host().setAvaGListen(&creation);
+
     const auto wide = picture("wide.png", 600, 300);
     const auto small = picture("small.png", 40, 50);
+    std::set<std::string> files;
     for (const auto& [request, file, width, height] :
          {std::tuple{PlatformRequest::PickAvatarFromGallery, wide, 256, 128},
-          std::tuple{PlatformRequest::PickAvatarFromCamera, small, 40, 50}}) {
+          std::tuple{PlatformRequest::PickAvatarFromCamera, small, 40, 50},
+          std::tuple{PlatformRequest::PickGuildPictureFromGallery, wide, 256, 128},
+          std::tuple{PlatformRequest::PickGuildPictureFromCamera, small, 40, 50}}) {
         installProgram("zenity", "echo '" + file.string() + "'");
         client->uploads.clear();
         host().callPlatform(request, "");
         ASSERT_TRUE(runUntil([&] { return !client->uploads.empty(); })) << request;
         const std::string& saved = client->uploads.front();
         EXPECT_TRUE(saved.starts_with(engine::Files::getInstance()->dataFolder().string())) << saved;
+        files.insert(saved);
         const auto image = uploaded(saved);
         ASSERT_TRUE(image) << request;
         EXPECT_EQ(std::pair(image->width, image->height), std::pair(width, height)) << request;
     }
+    EXPECT_EQ(files.size(), 2U) << "the avatar and the new guild's picture are kept apart";
+    host().setAvaGListen(nullptr);
 
     installProgram("zenity", "echo '" + (home.path() / "notes.txt").string() + "'");
     home.write("notes.txt", "no picture");

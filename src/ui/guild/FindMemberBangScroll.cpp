@@ -1,0 +1,112 @@
+#include "ui/guild/FindMemberBangScroll.h"
+
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/panes/ProfilePopup.h"
+#include "ui/guild/LetterSearch.h"
+#include "webservice/ApiTags.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/WebServiceManager.h"
+#include "webservice/models/AccountModels.h"
+#include "webservice/models/ProfileModel.h"
+
+namespace {
+
+constexpr int kTransferTag = 1;
+constexpr int kBefriendTag = 2;
+constexpr float kGap = 10;
+constexpr int kSearchZ = 100;
+
+} // namespace
+
+ItemFindMemberCell::ItemFindMemberCell(float width)
+    : MemberRow({.size = {width, kHeight}, .oddGround = "spr_lobby_item_2.png", .highlight = true, .gold = true})
+{
+    befriend_ = addAction("btn_KB", "friendlist/btn_addfriend.png", [this] { onButtonTouch(kBefriendTag); });
+    befriend_->setTag(kBefriendTag);
+    transfer_ = addAction("btn_CG", "banghoi/btn_chuyen_gold.png", [this] { onButtonTouch(kTransferTag); });
+    transfer_->setTag(kTransferTag);
+}
+
+void ItemFindMemberCell::setIsOwner(bool owner)
+{
+    transfer_->setVisible(owner);
+}
+
+void ItemFindMemberCell::setItem(const FindMemberInfo& info, int index)
+{
+    setIndex(index);
+    uid_ = info.getuidFMI();
+    nick_ = info.getnickFMI();
+    setPlayer(text::shorten(nick_, kLongestName), info.getavatarFMI(), info.getpuidFMI());
+    setGold(info.getrCoinFMI() + " G");
+    // Nobody asks themselves to be friends.
+    const ProfileModel* own = ProfileManager::getInstance()->getProfile();
+    befriend_->setVisible(!info.getIsFriend() && !(own && own->getUID() == uid_));
+}
+
+void ItemFindMemberCell::onButtonTouch(int tag) const
+{
+    if (tag == kTransferTag)
+        openDialog(dialogs::GoldTransfer{
+            .type = dialogs::GoldTransfer::kFromGuild, .nickName = nick_, .tag = DialogTag::TransferTo});
+    else
+        WebServiceManager::getInstance()->sendAddFriend(std::to_string(uid_));
+}
+
+FindMemberBangScroll::FindMemberBangScroll(int guildId, Size size) : guildId_(guildId), size_(size)
+{
+    setSize(size);
+}
+
+void FindMemberBangScroll::setUp()
+{
+    auto* root = add<Node>({.anchor = anchors::kBottomLeft, .z = kSearchZ, .name = "PanelMain"});
+    root->setSize(size_);
+    search_ = make<LetterSearch>(LetterSearch::Look{.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"},
+                                 [this](const std::string& key, bool) { find(key); });
+    const float scale = std::min(1.0F, size_.width / LetterSearch::kLettersSize.width);
+    root->addChild(search_, {.at = {0, size_.height}, .anchor = anchors::kTopLeft, .scale = scale});
+    const Size resultSize(size_.width, size_.height - LetterSearch::kLettersSize.height * scale - kGap);
+    root->add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_KetQua"})->setSize(resultSize);
+
+    auto* table = add<TableView>({.anchor = anchors::kBottomLeft, .tag = kTableTag}, resultSize, Direction::Vertical,
+                                 FillOrder::TopDown);
+    rows_.emplace(
+        *table, Size(size_.width, ItemFindMemberCell::kHeight),
+        [this](ItemFindMemberCell& row, const RefPtr<FindMemberInfo>& member, int index) {
+            row.setIsOwner(owner_);
+            row.setItem(*member, index);
+        },
+        [width = size_.width] { return make<ItemFindMemberCell>(width); });
+    rows_->onTap([](const RefPtr<FindMemberInfo>& member, int) {
+        playClick();
+        requestProfile(std::to_string(member->getuidFMI()));
+    });
+    table->onCellHighlight([](TableCell& cell, bool on) {
+        if (auto* row = cell.child<ItemFindMemberCell>(Rows::kRowTag))
+            row->highLight(on);
+    });
+}
+
+void FindMemberBangScroll::find(const std::string& key)
+{
+    rows_->setItems({});
+    app().showLoading("");
+    WebServiceManager::getInstance()->GetAssociationMember(std::to_string(guildId_), key, kMode);
+}
+
+void FindMemberBangScroll::onWebserviceSuccess(const std::string& api, WebReply* reply)
+{
+    if (const LoadFindMember* members = Api::kGuildMembers.match(api, reply)) {
+        // A refusal brings no members, and says nothing.
+        owner_ = members->getIsAssOwner();
+        rows_->setItems(members->listData);
+        app().hideLoading();
+        search_->box().setText("");
+    } else if (const MessInfo* asked = Api::kAddFriend.match(api, reply)) {
+        app().hideLoading();
+        showReplyMessage(*asked);
+    } else if (const UserInfo* info = Api::kUserInfo.match(api, reply)) {
+        openProfile(*info, ProfilePlace::kMemberSearch);
+    }
+}
