@@ -2,7 +2,6 @@
 
 #include "engine/graphics/Texture.h"
 
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_thread.h>
 
 #include <utility>
@@ -22,7 +21,6 @@ struct Decoder::Job {
 
 Decoder::Decoder()
 {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // left to the first decoding, two threads would do it at once
     for (int i = 0; i < kThreads; ++i)
         threads_.emplace_back([this] { serve(); });
 }

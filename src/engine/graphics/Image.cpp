@@ -2,9 +2,16 @@
 
 #include "engine/Bytes.h"
 #include "engine/graphics/Surface.h"
+#include "engine/services/LoadedLibrary.h"
 
-#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_rwops.h>
 #include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+
+// After <cstdio>, whose FILE it uses.
+#include <jpeglib.h>
 
 namespace engine {
 
@@ -82,6 +89,85 @@ std::optional<Image> decodePng(std::string_view bytes)
     return image;
 }
 
+/// libjpeg calls this on a damaged file, and it must not return.
+[[noreturn]] void abandonJpeg(j_common_ptr jpeg)
+{
+    std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1);
+}
+
+/// Its warnings, such as that of a file that ends early, are no news: what is left is grey.
+void ignoreJpegMessage(j_common_ptr /*jpeg*/) {}
+
+/// The image is filled through a reference, since nothing local may change between setjmp and longjmp.
+bool readJpeg(std::string_view bytes, Image& image)
+{
+    jpeg_decompress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf abandoned;
+    jpeg.err = jpeg_std_error(&errors);
+    errors.error_exit = abandonJpeg;
+    errors.output_message = ignoreJpegMessage;
+    jpeg.client_data = &abandoned;
+    jpeg_create_decompress(&jpeg);
+    // NOLINTNEXTLINE(cert-err52-cpp): libjpeg knows no other way back from an error
+    if (setjmp(abandoned)) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    const bool fits = isAcceptable({static_cast<float>(jpeg.output_width), static_cast<float>(jpeg.output_height)});
+    if (fits) {
+        image.width = static_cast<int>(jpeg.output_width);
+        image.height = static_cast<int>(jpeg.output_height);
+        image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+        while (jpeg.output_scanline < jpeg.output_height) {
+            auto* row = reinterpret_cast<JSAMPROW>(image.pixels.data() +
+                                                   static_cast<std::ptrdiff_t>(jpeg.output_scanline) * image.width);
+            jpeg_read_scanlines(&jpeg, &row, 1);
+        }
+        jpeg_finish_decompress(&jpeg);
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return fits;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes)
+{
+    Image image;
+    if (!readJpeg(bytes, image))
+        return {};
+    return image;
+}
+
+/// Other kinds, which the program's own pictures never are, are decoded by a library that is loaded for them alone.
+struct ImageLibrary {
+    SDL_Surface* (*load)(SDL_RWops* source, int freeSource) = nullptr;
+
+    static const ImageLibrary& get()
+    {
+        static const ImageLibrary library = [] {
+            ImageLibrary loaded;
+            LoadedLibrary("libSDL2_image-2.0.so.0").resolve(loaded.load, "IMG_Load_RW");
+            return loaded;
+        }();
+        return library;
+    }
+};
+
+Surface decodeOtherKind(std::string_view bytes)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (bytes.starts_with("BM"))
+        return Surface(SDL_LoadBMP_RW(source, SDL_TRUE));
+    if (const auto load = ImageLibrary::get().load)
+        return Surface(load(source, SDL_TRUE));
+    SDL_RWclose(source);
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<Size> Image::measure(std::string_view bytes)
@@ -110,7 +196,9 @@ std::optional<Image> Image::decode(std::string_view bytes)
         return {};
     if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv))
         return decodePng(bytes);
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (bytes.starts_with("\xFF\xD8"sv))
+        return decodeJpeg(bytes);
+    Surface surface = decodeOtherKind(bytes);
     if (!surface || !isAcceptable({surface->w, surface->h}))
         return {};
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -130,8 +218,12 @@ Image Image::fromRgba(int width, int height, const void* rgba)
 
 bool Image::savePng(const std::filesystem::path& file) const
 {
-    const Surface surface = surfaceOver(*this);
-    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    return !pixels.empty() && png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
 Surface surfaceOver(const Image& image)

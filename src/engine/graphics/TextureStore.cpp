@@ -19,6 +19,8 @@ constexpr std::chrono::milliseconds kUpkeepTime{1};
 constexpr std::chrono::hours kForEver{1};
 /// What is prefetched counts as drawn for this many frames, so that it outlasts the screen that is on its way out.
 constexpr std::uint64_t kPrefetchFrames = 60;
+/// Half a second of frames: how long a level must be wanted before another level stops standing in for it.
+constexpr std::uint64_t kSettlingFrames = 30;
 constexpr int kPixelsPerSlice = 256 * 256;
 /// Room for the longest line of text on the largest screen.
 constexpr int kMostPixelsAtOnce = 1024 * 1024;
@@ -97,8 +99,32 @@ TextureStore::Level& TextureStore::want(const Texture& texture, int level)
     if (entry.texture.expired())
         entry = {texture.weak_from_this()};
     Level& wanted = entry.levels.at(static_cast<std::size_t>(level));
+    // Frames draw only where something changed, so a picture that stays is not wanted by every frame.
+    if (wanted.lastWanted + kSettlingFrames < frame_)
+        wanted.wantedSince = frame_;
     wanted.lastWanted = frame_;
     return wanted;
+}
+
+const TextureStore::Level* TextureStore::standIn(const Texture& texture, int level, const Level& wanted)
+{
+    if (late_ == LatePictures::Await || wanted.state != Level::State::Absent ||
+        frame_ - wanted.wantedSince >= kSettlingFrames)
+        return nullptr;
+    Entry& entry = entries_[&texture];
+    // The nearest level, the sharper first.
+    for (int distance = 1; distance < Texture::kLevels; ++distance) {
+        for (const int other : {level - distance, level + distance}) {
+            if (other < 0 || other >= Texture::kLevels)
+                continue;
+            Level& candidate = entry.levels.at(static_cast<std::size_t>(other));
+            if (candidate.state == Level::State::Done && candidate.handle) {
+                candidate.lastWanted = frame_;
+                return &candidate;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void TextureStore::startDecoding(const Texture& texture, int index, Level& level)
@@ -122,7 +148,13 @@ void TextureStore::beginFrame(LatePictures late)
 TextureStore::Stored TextureStore::find(const Texture& texture, int level)
 {
     Level& wanted = want(texture, level);
-    if (wanted.state == Level::State::Done || finishForFrame(texture, level, wanted))
+    if (wanted.state == Level::State::Done)
+        return {wanted.handle.get(), level, wanted.edition};
+    if (const Level* other = standIn(texture, level, wanted)) {
+        frameComplete_ = false;
+        return {other->handle.get(), static_cast<int>(other - entries_[&texture].levels.data()), other->edition};
+    }
+    if (finishForFrame(texture, level, wanted))
         return {wanted.handle.get(), level, wanted.edition};
     frameComplete_ = false;
     return level > 0 ? find(texture, 0) : Stored();
@@ -243,7 +275,9 @@ bool TextureStore::makeRoom(std::size_t bytes)
                 undrawn.push_back(&level);
     std::ranges::sort(undrawn, {}, &Level::lastWanted);
     for (auto level = undrawn.begin(); level != undrawn.end() && held > budget; ++level) {
-        Level given = std::exchange(**level, {});
+        // It is given up, but not forgotten: whether it is still wanted.
+        Level given =
+            std::exchange(**level, {.lastWanted = (*level)->lastWanted, .wantedSince = (*level)->wantedSince});
         held -= given.bytes;
         if (decoder_)
             decoder_->discard(std::move(given.pixels));

@@ -44,7 +44,9 @@ public:
     void prefetchLater(const Texture& texture);
 
     void beginFrame(LatePictures late);
-    /// That level, or the full size while that level is late. No handle if that is late too, or damaged.
+    /// That level, or the full size while that level is late. No handle if that is late too, or damaged. A picture
+    /// whose size on the screen keeps changing (one that grows, shrinks or flies) would want another level every few
+    /// frames, each decoded anew: a level that it already has stands in until the new one has been wanted for a while.
     Stored find(const Texture& texture, int level);
     /// Whether `find` has had all that was asked of it in this frame.
     bool isFrameComplete() const { return frameComplete_; }
@@ -77,6 +79,8 @@ private:
         std::unique_ptr<SDL_Texture, Destroy> handle;
         std::uint64_t edition = 0;
         std::uint64_t lastWanted = 0;
+        /// The first of the frames that have wanted it without a long break.
+        std::uint64_t wantedSince = 0;
     };
     struct Entry {
         std::weak_ptr<const Texture> texture;
@@ -84,6 +88,8 @@ private:
     };
 
     Level& want(const Texture& texture, int level);
+    /// Another level of the texture that is on the card, while the wanted one is absent and has not settled.
+    const Level* standIn(const Texture& texture, int level, const Level& wanted);
     void startDecoding(const Texture& texture, int index, Level& level);
     bool finishForFrame(const Texture& texture, int index, Level& level);
     static void accept(const Texture& texture, Level& level, Image pixels);

@@ -89,11 +89,20 @@ TEST_F(Pictures, JpegAndBmpAreKnownByTheirContent)
     const Image image = imageOf({"rrr"}, 8);
     const std::string file = home().path() / "picture.png";
     const auto decodedSize = [&] { return Picture::fromBytes(Files::getInstance()->read(file).value()).size(); };
+    const auto decodedMiddle = [&] {
+        const std::optional<Image> decoded = Image::decode(Files::getInstance()->read(file).value());
+        return decoded && decoded->width == image.width ? decoded->at(12, 4) : colors::kClear;
+    };
     ASSERT_EQ(IMG_SaveJPG(surfaceOver(image).get(), file.c_str(), 90), 0);
     EXPECT_EQ(decodedSize(), Size(24, 8));
     EXPECT_TRUE(Image::declaresOpaque(Files::getInstance()->read(file).value()));
+    const Color middle = decodedMiddle();
+    EXPECT_GT(middle.r, 240);
+    EXPECT_LT(std::max(middle.g, middle.b), 16);
+    EXPECT_EQ(middle.a, 255);
     ASSERT_EQ(SDL_SaveBMP(surfaceOver(image).get(), file.c_str()), 0);
     EXPECT_EQ(decodedSize(), Size(24, 8));
+    EXPECT_EQ(decodedMiddle(), image.at(12, 4));
 }
 
 TEST_F(Pictures, AGifIsMeasuredByItsFirstPictureNotByWhatItsHeaderClaims)
@@ -104,6 +113,9 @@ TEST_F(Pictures, AGifIsMeasuredByItsFirstPictureNotByWhatItsHeaderClaims)
     };
     EXPECT_EQ(Image::measure(gifOfSize("\2\0\1\0"s)), Size(2, 1));
     EXPECT_EQ(Picture::fromBytes(gifOfSize("\2\0\1\0"s)).size(), Size(2, 1));
+    const std::optional<Image> decoded = Image::decode(gifOfSize("\2\0\1\0"s));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(Size(decoded->width, decoded->height), Size(2, 1));
     EXPECT_FALSE(Image::measure(gifOfSize("\xFF\x7F\xFF\x7F"s)));
 }
 

@@ -109,6 +109,30 @@ TEST_F(Textures, WhatTheRendererHoldsElsewhereLeavesLessRoomForPictures)
     EXPECT_EQ(store().bytesHeld(), kBytes) << "the one not drawn is given up";
 }
 
+TEST_F(Textures, WhileAPictureChangesSizeTheLevelItHasStandsInUntilTheNewSizeLasts)
+{
+    // A third of the size wants the next level, whatever the window's scale.
+    constexpr float kSmaller = 0.3F;
+    Sprite* first = show("first.png");
+    Sprite* second = show("second.png");
+    screenshot();
+    ASSERT_EQ(store().bytesHeld(), 2 * kBytes);
+
+    first->setScale(kSmaller);
+    second->setScale(kSmaller);
+    window().drawIfChanged();
+    EXPECT_EQ(store().bytesHeld(), 2 * kBytes) << "a size that may not last is not decoded";
+    EXPECT_TRUE(stage().needsDrawing()) << "the stand-in is drawn again until the right level is there";
+
+    first->setVisible(false);
+    screenshot();
+    EXPECT_EQ(store().bytesHeld(), 2 * kBytes + kBytes / 4) << "a picture of the screen waits for the right level";
+
+    first->setVisible(true);
+    EXPECT_TRUE(drawUntil([] { return !stage().needsDrawing(); }));
+    EXPECT_EQ(store().bytesHeld(), 2 * kBytes + kBytes / 2) << "the size has lasted";
+}
+
 TEST_F(Textures, OneThatNothingHoldsLeavesTheCard)
 {
     Sprite* sprite = show("first.png");
