@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kMoneyZ = 10000;
 constexpr float kBeforeMoney = 1.1F;
+/// How far a change of gold rises at the end of a match, and what it keeps from the screen's edge.
+constexpr float kMoneyRise = 67;
+constexpr float kMoneyMargin = 4;
 
 bool isU(int effect)
 {
@@ -183,7 +186,11 @@ void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)
         auto* label =
             add<Label>({.at = places[i], .anchor = anchors::kBottomLeft, .z = kMoneyZ, .name = fmt::format("lc{}", i)},
                        text, TextStyle{kBoldFont, 30, lost ? Color{191, 191, 191} : colors::kYellow, 2});
-        label->run(moveBy(2.0F, {0, 67}));
+        // The top seat stands at the screen's edge: its amount starts lower, so that the whole of its rise is seen.
+        const float highest = h - kMoneyRise - label->height() - kMoneyMargin;
+        if (label->y() > highest)
+            label->setPosition({label->x(), highest});
+        label->run(moveBy(2.0F, {0, kMoneyRise}));
         label->run(sequence(delay(1.3F), fadeOut(1.5F)));
     }
 }
