@@ -23,7 +23,7 @@ protected:
     ChanScene& table() const { return dynamic_cast<ChanScene&>(*screen()); }
     NodeCard& hand() const { return table().myArea().hand(); }
 
-    void sitAndDeal(const sandbox::FixedDeal& deal, int bots = 3)
+    void sitAndDeal(const sandbox::FixedDeal& deal, int bots = 3, std::size_t cards = 20)
     {
         sandbox.fixNextDeal(deal);
         enterLobby(GameId::Chan);
@@ -31,7 +31,7 @@ protected:
         sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
         awaitScene(SceneId::Chan);
         await("the deal", [this] { return served->isPlaying(); });
-        await("the open fan", [this] { return hand().cards().size() == 20 && table().actionBar().isShown(); });
+        await("the open fan", [&] { return hand().cards().size() == cards && table().actionBar().isShown(); });
     }
 
     /// A point high on the card, which the cards to its right do not cover.
@@ -85,6 +85,27 @@ protected:
             for (const Z708Player* seat : std::as_const(table()).seats())
                 EXPECT_FALSE(bounds(own, card).intersects(seat->worldBounds())) << card << " over a seat";
         }
+        // A full row of each opponent keeps clear of every seat's level badge, with a gap between.
+        const auto withMargin = [](const Rect& card) {
+            constexpr float kGap = 4;
+            return Rect(card.origin - Vec2(kGap, kGap), Size(card.size.width + 2 * kGap, card.size.height + 2 * kGap));
+        };
+        for (const int screenSeat : {1, 2, 3})
+            for (int card = 40; card < 52; ++card)
+                table().seatArea(screenSeat).pushOneCard(card, 1, 9);
+        advance(0.5F);
+        screenshot(picture + "-opponents");
+        for (const int screenSeat : {1, 2, 3})
+            for (int card = 40; card < 52; ++card)
+                for (const Z708Player* seat : std::as_const(table()).seats())
+                    for (const RefPtr<Node>& child : seat->children()) {
+                        const auto* badge = dynamic_cast<const Sprite*>(child.get());
+                        if (badge && badge->isShown() && badge->picture().name() == "level.png") {
+                            EXPECT_FALSE(
+                                withMargin(bounds(table().seatArea(screenSeat), card)).intersects(badge->worldBounds()))
+                                << "seat " << screenSeat << "'s card " << card << " on a level badge";
+                        }
+                    }
     }
 
     sandbox::GameView truth() { return sandbox.view(kPlayer); }
@@ -285,6 +306,41 @@ TEST_F(ChanJourney, BotsPlayOnAndTheOwnTurnsComeBack)
         screenshot("chan-drawn");
     } else if (kind == sandbox::Chan::Pass || kind == sandbox::Chan::PassChiu) {
         EXPECT_TRUE(table().actionBar().button(ChanButton::Duoi).isEnabled());
+    }
+}
+
+TEST_F(ChanJourney, TheStackedSpotNamesTheTurnsAction)
+{
+    // Three of the 3 of vạn, whose fourth the dealer throws first: a chíu, then a card to give back.
+    sitAndDeal({.hands = {"0 48 4 5 8 9 12 13 16 17 20 21 24 25 28 29 40 41 42", "", "",
+                          "43 68 69 76 77 80 81 84 85 88 89 92 93 96 97 52 53 60 61 62"},
+                .leader = 4},
+               3, 19);
+    const controlBTN& bar = table().actionBar();
+    const auto onTop = [&bar] {
+        return std::ranges::max({ChanButton::Danh, ChanButton::TraCua, ChanButton::Duoi}, {},
+                                [&bar](int tag) { return bar.button(tag).z(); });
+    };
+    await(
+        "the chíu offered", [&bar] { return bar.button(ChanButton::Chiu).isEnabled(); }, 60);
+    tap(&bar.button(ChanButton::Chiu));
+    await("the card to give back",
+          [this] { return table().turnPlayerNo() == 1 && table().turnKind() == sandbox::Chan::GiveBack; });
+    settle();
+    EXPECT_EQ(onTop(), ChanButton::TraCua) << "before a card is chosen";
+    EXPECT_FALSE(bar.button(ChanButton::TraCua).isEnabled());
+    tapCard(48);
+    EXPECT_TRUE(bar.button(ChanButton::TraCua).isEnabled());
+    tap(&bar.button(ChanButton::TraCua));
+    await("the card given back", [this] { return table().turnKind() != sandbox::Chan::GiveBack; });
+    // The next turns, as the server opens them: the spot no longer says "Trả cửa".
+    table().onNextPlayer(2, sandbox::Chan::Draw, 30);
+    EXPECT_EQ(onTop(), ChanButton::Danh) << "in another player's turn";
+    for (const auto& [kind, top] :
+         {std::pair(sandbox::Chan::Draw, ChanButton::Danh), std::pair(sandbox::Chan::Pass, ChanButton::Duoi),
+          std::pair(sandbox::Chan::Discard, ChanButton::Danh)}) {
+        table().onNextPlayer(1, kind, 30);
+        EXPECT_EQ(onTop(), top) << "in a turn of kind " << kind;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "games/Card.h"
 #include "ui/framework/dialogs/DialogExitGameLayer.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include <random>
 
@@ -233,6 +234,38 @@ TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
     advance(7.5F);
     EXPECT_TRUE(showsText(text::fill(tr("title_total_win"), 24)));
     screenshot("maubinh/special-shown");
+}
+
+TEST_F(MauBinhJourney, EachChangeOfGoldRisesNearestItsOwnSeatsTotal)
+{
+    sitAtTable({kDragon, "", "", ""});
+    press("Button_AutoWin");
+    for (const int seat : {2, 3, 4})
+        botFinishes(seat);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    await(
+        "the gold", [this] { return findAll<GoldFly>().size() == 4; }, 30);
+    advance(3.4F); // risen
+    screenshot("maubinh/gold");
+    const auto gap = [](const Rect& a, const Rect& b) {
+        const float x = std::max({0.F, a.left() - b.right(), b.left() - a.right()});
+        const float y = std::max({0.F, a.bottom() - b.top(), b.bottom() - a.top()});
+        return std::hypot(x, y);
+    };
+    for (GoldFly* gold : findAll<GoldFly>()) {
+        const auto& figure = dynamic_cast<const Label&>(*gold->children().front());
+        const Node* nearest = nullptr;
+        for (int seat = 1; seat <= 4; ++seat) {
+            const Node* total = screen()->find(fmt::format("Node_Player_{}", seat))->child("Text_Total");
+            if (total->isShown() && (!nearest || gap(figure.worldBounds(), total->worldBounds()) <
+                                                     gap(figure.worldBounds(), nearest->worldBounds())))
+                nearest = total;
+        }
+        ASSERT_TRUE(nearest);
+        EXPECT_EQ(nearest->parent(), gold->parent()) << figure.text();
+        const Rect window({}, screenSize());
+        EXPECT_EQ(window.united(figure.worldBounds()), window) << figure.text() << " on the screen";
+    }
 }
 
 TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)

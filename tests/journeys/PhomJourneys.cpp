@@ -305,6 +305,8 @@ TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
     tapButton("B2");
     await("the chance", [this] { return shownButton("B4") == "Ù"; });
     screenshot("phom/u-offered");
+    EXPECT_FALSE(table().ownHand().button("B4").worldBounds().intersects(seats().bottom().worldBounds()))
+        << "the button leaves the own name and gold readable";
     tapButton("B4");
     await("the result", [this] { return !served->isPlaying(); });
     advance(2);

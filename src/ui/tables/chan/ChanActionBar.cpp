@@ -87,12 +87,22 @@ void controlBTN::OnOffBTN_AC(bool on, int kind)
     for (Button* other : {danh, traCua, duoi})
         if (other != chosen)
             other->setEnabled(false);
-    if (chosen == traCua)
+    showOnTop(kind);
+}
+
+void controlBTN::showOnTop(int kind)
+{
+    Button* danh = &button(ChanButton::Danh);
+    Button* traCua = &button(ChanButton::TraCua);
+    Button* duoi = &button(ChanButton::Duoi);
+    if (kind == ChanButton::TraCua)
         stack(traCua, duoi, danh);
-    else if (chosen == duoi)
+    else if (kind == ChanButton::Duoi)
         stack(duoi, danh, traCua);
-    else
+    else if (kind == ChanButton::Danh)
         stack(danh, duoi, traCua);
+    else
+        return;
     ring_->setZ(4);
 }
 

@@ -38,6 +38,9 @@ public:
     void OnOffBTN_AC(bool on, int kind);
     /// Puts the discard button on top, changing nothing else.
     void OffBTN_AC2(bool);
+    /// Puts discard (1), give back (5) or pass on (6) on top of their spot, enabling nothing: the spot names the
+    /// action of the turn before a card is chosen.
+    void showOnTop(int kind);
     /// The ring goes from green through yellow to red in `seconds`.
     void OnOffCountDown(bool on, float seconds);
 

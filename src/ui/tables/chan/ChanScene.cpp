@@ -255,6 +255,9 @@ void ChanScene::raiseChiuCards()
 
 void ChanScene::offerTurn(int kind)
 {
+    // Until a card is chosen the spot of the three stacked buttons shows the action of this turn, dimmed; a turn
+    // that neither discards, gives back nor passes on shows the discard, as a new match does.
+    actionBar_->showOnTop(kind == GiveBack ? ChanButton::TraCua : ChanButton::Danh);
     switch (kind) {
     case Discard:
     case GiveBack: myArea_->hand().downAllList(); break;
@@ -290,6 +293,7 @@ void ChanScene::onNextPlayer(int playerNo, int kind, int seconds)
     turnPlayerNo_ = playerNo;
     stockPanel_->DislayVisiblieBTN(false);
     actionBar_->DisLayAllVisible(false);
+    actionBar_->showOnTop(ChanButton::Danh);
     if (isRoomVIP())
         actionBar_->OnOffVIP(true);
     seats().stopAllTurnTimer();

@@ -64,7 +64,10 @@ SeatedTableStyle phom()
                       .jackpotPlate = JackpotPlate::GroupIsVip,
                       .idleLimit = 50,
                       .backSteps = messageBoxFirst()},
-            .seats = {.watchesFromLowestSeat = false,
+            // The own seat stands left of its usual place, clear of the U button at the left of the action buttons;
+            // the other seats keep theirs.
+            .seats = {.places = {{.ofScreen = {0, 0}, .ofSeat = {0, 0}, .offset = {150, 5}}},
+                      .watchesFromLowestSeat = false,
                       .numberMeansPlaying = true,
                       .sitsDownAtSoloTable = false,
                       .hearsKickNotices = true,

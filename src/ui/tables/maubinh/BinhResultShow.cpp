@@ -23,17 +23,18 @@ constexpr float kNameOverlap = 6;
 /// A sweep's banner stands this long after it lands, then fades; the totals follow 3 s after it.
 constexpr float kSweepShown = 2.3F, kSweepFade = 0.3F;
 
-/// Where the change of gold starts to rise, from the seat's node, by screen seat. Over the top seat's node it would
-/// rise off the top of a wide screen, so there it starts beside the seat's foot.
+/// Where the change of gold starts to rise, from the seat's node, by screen seat. Each other seat's rises from under
+/// it over its own avatar, where it cannot be read as a neighbour's and stays on a wide screen; the own rises beside
+/// the own total, below the left seat's.
 Vec2 goldFlyPlace(const Z708Player& seat)
 {
-    switch (seat.seatIndex) {
-    case 1: return {-130, 80};
-    case 2: return seat.position() + Vec2(-130, 0);
-    case 3: return {0, 80};
-    default: return {-260, 40};
-    }
+    if (seat.seatIndex == 0)
+        return {-260, -20};
+    return seat.position() + Vec2(-10, -40);
 }
+
+/// The side seats stand at the screen's edges: a figure wider than this is drawn smaller, to stay whole.
+constexpr float kGoldFlyWidth = 170;
 
 constexpr std::array<int, 4> kAces{48, 49, 50, 51};
 
@@ -407,7 +408,8 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
         return;
     const double change = row.getGoldWinLose();
     boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
-                                      (change > 0 ? "+" : "") + formatGold(change));
+                                      (change > 0 ? "+" : "") + formatGold(change), 100.F,
+                                      seat->seatIndex == 0 ? 0.F : kGoldFlyWidth);
     if (seat->getUserInfo())
         seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
     if (isOwnUser(row.getID()))
