@@ -99,20 +99,23 @@ TEST_F(PhomTable, EachChangeOfGoldRisesOnTheScreenNearestItsOwnSeat)
     table->onDispatchExtensionEvent(&result);
     // Past the wait before the money and the whole rise, before it has faded.
     advance(1.1F + 2.0F);
+    std::array<const Z708Player*, 4> seats{};
+    for (const Z708Player* seat : findAll<Z708Player>())
+        if (seat->seatIndex >= 0 && seat->seatIndex < 4)
+            seats[seat->seatIndex] = seat;
     const Rect screen({}, screenSize());
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const Node* change = table->child(fmt::format("lc{}", i));
-        ASSERT_TRUE(change);
+        ASSERT_TRUE(change && seats[i]);
         const Rect shown = change->worldBounds();
         EXPECT_EQ(shown.intersection(screen), shown) << testing::PrintToString(shown);
-        const auto distance = [&shown](const Z708Player& seat) {
-            const Vec2 apart = seat.worldBounds().center() - shown.center();
+        const auto distance = [&shown](const Z708Player* seat) {
+            const Vec2 apart = seat->worldBounds().center() - shown.center();
             return std::hypot(apart.x, apart.y);
         };
         for (int other = 0; other < 4; ++other)
-            if (other != i)
-                EXPECT_LT(distance(table->seats()[i]), distance(table->seats()[other])) << "seat " << other;
+            EXPECT_TRUE(other == i || distance(seats[i]) < distance(seats[other])) << "seat " << other;
     }
 }
 
