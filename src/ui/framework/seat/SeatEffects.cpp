@@ -58,13 +58,25 @@ void EmotionNotify::finish()
     removeFromParent();
 }
 
-GoldFly::GoldFly(const std::string& text, float rise, float maxWidth)
+GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(rise)
 {
     const Color color = CoreUtils::stringToInt64(text) > 0 ? colors::kYellow : Color{191, 191, 191};
     auto* figure = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
     if (maxWidth > 0 && figure->width() > maxWidth)
         figure->setScale(maxWidth / figure->width());
+    height_ = figure->bounds().size.height;
     run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
+}
+
+void GoldFly::onEnter()
+{
+    constexpr float kEdgeMargin = 4;
+    if (!parent())
+        return;
+    const float screenTop = parent()->toLocal({0, screenSize().height}).y;
+    const float highest = screenTop - rise_ - height_ - kEdgeMargin;
+    if (y() > highest)
+        setPosition({x(), highest});
 }
 
 FlyCoin::FlyCoin(Vec2 from, Vec2 to, long long amount)

@@ -40,6 +40,14 @@ class GoldFly : public Node {
 public:
     /// Rises `rise` units; a figure wider than `maxWidth` (when above 0) is drawn smaller to fit.
     explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0);
+
+protected:
+    /// A seat at the screen's top edge has its change start lower, so that the whole of its rise is seen.
+    void onEnter() override;
+
+private:
+    float rise_;
+    float height_;
 };
 
 /// A few coins that fly between two points of the parent.
