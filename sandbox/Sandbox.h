@@ -60,6 +60,8 @@ public:
     int gamePort() const { return house_.gamePort; }
     /// The client's "configEndpoint" setting.
     std::string configEndpoint() const { return web_.origin(); }
+    /// The request templates and keys that the client is given.
+    const Deployment& deployment() const { return deployment_; }
 
     // Accounts.
     /// An account that exists keeps its gold and takes the password.
@@ -88,6 +90,8 @@ public:
     void inviteToGuild(const std::string& owner, const std::string& to, const std::string& message = {});
     /// The name of the guild that the person owns or has joined; empty for none.
     std::string guildOf(const std::string& name);
+    /// The member last signed in that many days ago.
+    void setDaysAway(const std::string& name, int days) { house_.guilds.setDaysAway(existing(name), days); }
     /// The member gives the guild gold and merit points, `daysAgo` days before now, in its ledger.
     void contributeToGuild(const std::string& name, long long gold, long long points, int daysAgo = 0);
     /// The person has this second-level password, as if made in the client.

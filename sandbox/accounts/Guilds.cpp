@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <iomanip>
 #include <set>
+#include <sstream>
 
 namespace sandbox {
 namespace {
@@ -413,6 +415,91 @@ void Guilds::seedLedger()
                      day);
         }
     });
+}
+
+// Join requests, absent members and deputies.
+
+GuildRank Guilds::rankIn(const Account& account, const Guild& guild)
+{
+    return rankIn(account.id, guild);
+}
+
+GuildRank Guilds::rankIn(int accountId, const Guild& guild)
+{
+    if (guild.ownerId == accountId)
+        return GuildRank::Owner;
+    const auto rows =
+        database_.run("SELECT deputy FROM guild_member WHERE account = ? AND guild = ?", {accountId, guild.id});
+    if (rows.empty())
+        return GuildRank::None;
+    return rows[0][0] == "1" ? GuildRank::Deputy : GuildRank::Member;
+}
+
+std::string Guilds::askedAt(const Guild& guild, int accountId)
+{
+    const auto rows =
+        database_.run("SELECT asked FROM guild_request WHERE guild = ? AND account = ?", {guild.id, accountId});
+    return rows.empty() ? "" : rows[0][0];
+}
+
+bool Guilds::refuse(const Guild& guild, int accountId)
+{
+    return !database_
+                .run("DELETE FROM guild_request WHERE guild = ? AND account = ? RETURNING 1", {guild.id, accountId})
+                .empty();
+}
+
+bool Guilds::expel(const Guild& guild, int accountId)
+{
+    if (accountId == guild.ownerId)
+        return false;
+    return !database_.run("DELETE FROM guild_member WHERE guild = ? AND account = ? RETURNING 1", {guild.id, accountId})
+                .empty();
+}
+
+bool Guilds::setDeputy(const Guild& guild, int accountId, bool deputy)
+{
+    if (accountId == guild.ownerId)
+        return false;
+    return !database_
+                .run("UPDATE guild_member SET deputy = ? WHERE guild = ? AND account = ? RETURNING 1",
+                     {deputy ? 1 : 0, guild.id, accountId})
+                .empty();
+}
+
+int Guilds::deputyCount(const Guild& guild)
+{
+    return std::stoi(
+        database_.run("SELECT count(*) FROM guild_member WHERE guild = ? AND deputy = 1", {guild.id})[0][0]);
+}
+
+std::vector<int> Guilds::withoutGuild(int count)
+{
+    std::vector<int> ids;
+    for (const auto& row : database_.run("SELECT id FROM account WHERE password IS NOT NULL AND password != '' AND"
+                                         " id NOT IN (SELECT account FROM guild_member) ORDER BY id DESC LIMIT ?",
+                                         {count}))
+        ids.push_back(std::stoi(row[0]));
+    return ids;
+}
+
+int Guilds::daysAway(const GuildMember& member)
+{
+    std::tm then{};
+    std::istringstream text(member.lastSignIn);
+    text >> std::get_time(&then, "%d/%m/%Y %H:%M");
+    if (member.lastSignIn.empty() || text.fail())
+        return -1;
+    then.tm_isdst = -1;
+    const auto signedIn = std::chrono::system_clock::from_time_t(std::mktime(&then));
+    const auto away = std::chrono::duration_cast<std::chrono::hours>(std::chrono::system_clock::now() - signedIn);
+    return std::max(0, static_cast<int>(away.count() / 24));
+}
+
+void Guilds::setDaysAway(const Account& account, int days)
+{
+    database_.run("UPDATE guild_member SET last_sign_in = ? WHERE account = ?",
+                  {localTime("{:%d/%m/%Y %H:%M}", std::chrono::hours(24 * days + 1)), account.id});
 }
 
 bool Guilds::isNameTaken(std::string_view name)

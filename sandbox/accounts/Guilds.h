@@ -38,6 +38,9 @@ struct GuildMember {
     long long contribution = 0;
 };
 
+/// What an account is in a guild.
+enum class GuildRank { None, Member, Deputy, Owner };
+
 /// What a line of a guild's ledger records: the gold histories and the management search read them.
 enum class LedgerKind {
     FundTransfer = 1,  // gold paid out of the fund to a member
@@ -100,6 +103,25 @@ public:
 
     /// Moves `amount` from the fund to a member's account, in one transaction; false when the fund is short.
     bool payOut(const Guild& guild, Accounts& accounts, Account& to, long long amount);
+
+    // Join requests, absent members and deputies.
+    GuildRank rankIn(const Account& account, const Guild& guild);
+    GuildRank rankIn(int accountId, const Guild& guild);
+    /// When the account asked to join, as "dd/mm/yyyy hh:mm"; empty when it has not asked.
+    std::string askedAt(const Guild& guild, int accountId);
+    /// Drops the account's request; false when there was none.
+    bool refuse(const Guild& guild, int accountId);
+    /// Removes a member who is not the owner; false for anyone else.
+    bool expel(const Guild& guild, int accountId);
+    /// Makes a member a deputy or a plain member again; false for an owner or for someone outside the guild.
+    bool setDeputy(const Guild& guild, int accountId, bool deputy);
+    int deputyCount(const Guild& guild);
+    /// People who belong to no guild, the newest accounts first; at most `count`.
+    std::vector<int> withoutGuild(int count);
+    /// Whole days since the member last signed in; -1 for one who has not signed in since joining.
+    static int daysAway(const GuildMember& member);
+    /// Moves the member's last sign-in back by that many days.
+    void setDaysAway(const Account& account, int days);
 
     // The ledger behind the gold histories, dated.
     /// A line dated `daysAgo` days before now.

@@ -124,6 +124,8 @@ void WebServiceManager::onHttpRequestCompleted(const RecallTimeOut& request, con
 {
     logOutcome(response);
     forgetOtherSessions();
+    if (request.call->tag == Api::kLogin)
+        signingIn_ = false;
     const bool isRenewal = request.call->tag == Api::kRenewToken;
     if (request.session != session_) {
         // What was asked for one player is not handed to the next.

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,8 +37,12 @@ public:
 
     // Account
     /// `kind` is "0" for an own account, "1" for a social id and token.
+    /// One sign-in at a time: while one is on its way another is not sent, since the server opens a session for each
+    /// and the answers may come back in either order, leaving the client with the older one's game password.
     void login(Text user, Text password, Text kind, Text provider)
     {
+        if (std::exchange(signingIn_, true))
+            return;
         send(Api::kLogin, {user, password, kind, provider});
     }
     void checkNick(Text displayName, Text socialId, Text socialToken, Text phone, Text provider, Text flag, Text extra)
@@ -249,6 +254,7 @@ private:
     /// The sign-in that everything below and the pending requests belong to.
     unsigned session_ = 0;
     bool isRenewing_ = false;
+    bool signingIn_ = false;
     bool showsOverlay_ = false;
     int replaysInFlight_ = 0;
 };

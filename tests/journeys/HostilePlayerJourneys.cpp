@@ -1,3 +1,4 @@
+#include "journeys/GuildMemberPlaces.h"
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/guild/BangHoiDialog_renew.h"
@@ -267,6 +268,7 @@ std::vector<Place> everyScreen()
                  guildPanes().at(tool)(
                      {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
              }});
+    addGuildMemberPlaces(places);
     return places;
 }
 

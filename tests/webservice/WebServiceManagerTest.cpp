@@ -133,6 +133,25 @@ TEST_F(WebClient, SigningInInstallsTheProfileButRegisteringDoesNot)
     EXPECT_EQ(profile()->getStatus(), 5);
 }
 
+TEST_F(WebClient, ASignInOnItsWayIsNotSentTwice)
+{
+    const std::string reply = R"({"status":1,"data":[{"uid":"7","pass":"first"}]})";
+    web().login("an", "pw", "0", "");
+    const std::size_t first = next("loginNew");
+    // A second tap, or the saved sign-in, while the first is on its way.
+    web().login("an", "pw", "0", "");
+    answer(first, reply);
+    EXPECT_TRUE(quiet()) << "only one sign-in was sent";
+    EXPECT_EQ(profile()->getPass(), "first");
+
+    // Answered, or failed on the way, a sign-in may be asked for again.
+    web().login("an", "pw", "0", "");
+    dropConnection(next("loginNew"));
+    web().login("an", "pw", "0", "");
+    answer(next("loginNew"), R"({"status":1,"data":[{"uid":"7","pass":"second"}]})");
+    EXPECT_EQ(profile()->getPass(), "second");
+}
+
 TEST_F(WebClient, AnUploadedAvatarReachesTheProfileAndTheUser)
 {
     const auto user = makeRef<Z708User>(42, "an", true);
