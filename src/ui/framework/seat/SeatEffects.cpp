@@ -3,6 +3,9 @@
 #include "core/util/CoreUtils.h"
 #include "ui/framework/seat/Z708Player.h"
 
+#include <algorithm>
+#include <utility>
+
 std::string ChatNotify::shorten(std::string_view text)
 {
     constexpr std::size_t kMaxBytes = 30;
@@ -65,18 +68,16 @@ GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(ri
     if (maxWidth > 0 && figure->width() > maxWidth)
         figure->setScale(maxWidth / figure->width());
     height_ = figure->bounds().size.height;
-    run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
 }
 
 void GoldFly::onEnter()
 {
     constexpr float kEdgeMargin = 4;
-    if (!parent())
+    if (std::exchange(rising_, true))
         return;
-    const float screenTop = parent()->toLocal({0, screenSize().height}).y;
-    const float highest = screenTop - rise_ - height_ - kEdgeMargin;
-    if (y() > highest)
-        setPosition({x(), highest});
+    const float screenTop = parent() ? parent()->toLocal({0, screenSize().height}).y : screenSize().height;
+    const float rise = std::clamp(screenTop - kEdgeMargin - height_ - y(), 0.F, rise_);
+    run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
 }
 
 FlyCoin::FlyCoin(Vec2 from, Vec2 to, long long amount)

@@ -42,12 +42,13 @@ public:
     explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0);
 
 protected:
-    /// A seat at the screen's top edge has its change start lower, so that the whole of its rise is seen.
+    /// Over a seat at the screen's top edge, it rises only as far as it is seen.
     void onEnter() override;
 
 private:
     float rise_;
     float height_;
+    bool rising_ = false;
 };
 
 /// A few coins that fly between two points of the parent.

@@ -223,6 +223,7 @@ TEST_F(SeatedTable, EverySeatsChangeOfGoldEndsItsRiseOnTheScreen)
             if (const auto* user = seat->getUserInfo())
                 seat->updateGold(-1'000'000, user->id);
         advance(1.3F + 2.0F);
+        screenshot(fmt::format("seat-changes-of-gold-{}", game));
         const std::vector<Label*> changes =
             findAll<Label>([](Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
         EXPECT_EQ(changes.size(), 4U);

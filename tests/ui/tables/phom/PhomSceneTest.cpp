@@ -99,6 +99,7 @@ TEST_F(PhomTable, EachChangeOfGoldRisesOnTheScreenNearestItsOwnSeat)
     table->onDispatchExtensionEvent(&result);
     // Past the wait before the money and the whole rise, before it has faded.
     advance(1.1F + 2.0F);
+    screenshot("phom-changes-of-gold");
     std::array<const Z708Player*, 4> seats{};
     for (const Z708Player* seat : findAll<Z708Player>())
         if (seat->seatIndex >= 0 && seat->seatIndex < 4)
