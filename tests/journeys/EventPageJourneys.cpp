@@ -81,6 +81,32 @@ TEST_F(EventPages, ThePageOfAnEventLeadsIntoItsGame)
     EXPECT_FALSE(openedDialog(DialogTag::HallEvents));
 }
 
+TEST_F(EventPages, TheEventsThatTheHallOpensByItselfLeadIntoAGameToo)
+{
+    // Closed by the back key before its list came, the menu's dialog leaves the list to the hall, which opens the
+    // events itself.
+    signIn();
+    sandbox.disturbReply("listeventpromotion", {.delay = sandbox::Millis(600)});
+    tapWhenReady("Panel_Menu");
+    settle();
+    tapText(tr("title_events"));
+    settle();
+    pressBack(); // the loading overlay goes
+    pressBack(); // and the dialog
+    ASSERT_FALSE(openedDialog(DialogTag::HallEvents));
+    awaitWebReplies();
+    settle();
+    auto* events = openedDialog<EventDialog>(DialogTag::HallEvents);
+    ASSERT_TRUE(events);
+    EXPECT_THAT(events->events(), SizeIs(3));
+
+    const WebView& page = *find<WebView>("eventPage");
+    awaitPage("eventPage", "Chào tân thủ");
+    tapAt(page.toWorld({page.width() / 2, page.height() - 110}));
+    awaitScene(SceneId::Lobby);
+    EXPECT_EQ(rooms().getCurrentGameID(), GameId::TLMN);
+}
+
 TEST_F(EventPages, WithoutEventsTheDialogSaysSoAndItsCloseButtonStillWorks)
 {
     signIn();

@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/Journey.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -224,6 +226,17 @@ TEST_F(Mailbox, AnAcceptedGuildInvitationMakesThePlayerAMemberAndARefusedOneGoes
     const auto rowOf = [&](const char* owner) {
         return find<InviteGuildCellItem>("invitation" + std::to_string(sandbox.account(owner).id));
     };
+    // The row itself only clicks; it answers by its buttons.
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    tapAt(rowOf(kFriend)->toWorld({200, InviteGuildCellItem::kSize.height / 2}));
+    settle();
+    EXPECT_EQ(clicks() - before, 1);
+    EXPECT_THAT(sandbox.webCalls("AnswerInviteJoinAssociation"), IsEmpty());
+
     tap(rowOf(kFriend)->find<Button>("refuse"));
     awaitWebReplies();
     settle();

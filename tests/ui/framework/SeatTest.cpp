@@ -50,6 +50,8 @@ TEST_F(Seat, ShowsItsUserAndOnlyThatUsersEffects)
     screenshot("framework/seats");
 
     EXPECT_EQ(left->find<Label>("name")->text(), "Nguyễn ...");
+    EXPECT_EQ(top->find<Label>("name")->text(), "Huy") << "a name that fits shows whole";
+    EXPECT_EQ(right->find<Label>("name")->text(), "Minh An...");
     EXPECT_EQ(left->find<Label>("gold")->text(), "2,45 " + tr("donvi_trieu"));
     EXPECT_EQ(findAll<ChatNotify>().size(), 2U);
     EXPECT_EQ(findAll<EmotionNotify>().size(), 1U);
@@ -165,6 +167,16 @@ TEST_F(Seat, OnlyTheOwnTurnIsWarnedAtItsEleventhTick)
         advance(12);
         EXPECT_EQ(warned, 1);
     }
+}
+
+TEST_F(Seat, ANameLosesLettersOnlyPastTheSeventh)
+{
+    for (const auto& [name, shown] : {std::pair{"demo", "demo"},
+                                      {"thuha21", "thuha21"},
+                                      {"Đức Anh", "Đức Anh"}, // 7 letters in 10 bytes
+                                      {"lananh12", "lananh1..."},
+                                      {"Trần Văn Ba", "Trần Vă..."}})
+        EXPECT_EQ(abbreviateName(name), shown) << name;
 }
 
 TEST_F(Seat, ABubbleNeverLosesACharacter)

@@ -78,10 +78,12 @@ TEST_F(ProfileCard, AFriendHasNoRequestAndTheTransferTakesItsPlace)
 TEST_F(ProfileCard, AnyAnswerButTheRenewalHidesTheRequestAndShowsTheMessage)
 {
     InfoFriend* card = open(false);
+    app().showLoading();
     deliver(1002, "Hết phiên");
     advance(0.3F);
     EXPECT_TRUE(card->find<Button>("addFriend")->isVisible());
     EXPECT_FALSE(showsText("Hết phiên"));
+    EXPECT_FALSE(app().isHideLoading()) << "the overlay goes while the request is sent again";
     deliver(0, "Người chơi không tồn tại");
     advance(0.3F);
     EXPECT_FALSE(card->find<Button>("addFriend")->isVisible());

@@ -64,7 +64,12 @@ constexpr float kChessGoldWidth = 96;
 
 std::string abbreviateName(std::string_view name)
 {
-    return text::encodeUtf8(text::decodeUtf8(name).substr(0, 7)) + "...";
+    constexpr std::size_t kShownLetters = 7;
+    const std::u32string letters = text::decodeUtf8(name);
+    // "..." tells that letters were left out; a name that fits shows whole.
+    if (letters.size() <= kShownLetters)
+        return text::encodeUtf8(letters);
+    return text::encodeUtf8(std::u32string_view(letters).substr(0, kShownLetters)) + "...";
 }
 
 Z708Player::Z708Player(Z708PlayerType playerType, Z708PlayerUIType uiType, bool showTableGold)

@@ -147,5 +147,5 @@ private:
     Label* eloLabel_ = nullptr;
 };
 
-/// The first seven characters of a name, and "...".
+/// A name of up to seven letters as it is; a longer one as its first seven letters and "...".
 std::string abbreviateName(std::string_view name);

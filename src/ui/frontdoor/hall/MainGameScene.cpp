@@ -258,7 +258,7 @@ void MainGameScene::onEventList(bool hasEvents)
 {
     hideLoading();
     if (hasEvents && !openedDialog(DialogTag::HallEvents))
-        openDialog(dialogs::Events{.fromMenu = false});
+        openDialog(dialogs::Events{.fromMenu = false, .listener = this}); // its pages lead into games too
 }
 
 // The bars and the back key

@@ -171,6 +171,8 @@ void ListMailDialog::addInvitationPage(const Rect& panel)
             // The answer is told, and the list asked for again, whether or not the server took it.
             .reload = Invitations::Reload::Always,
         });
+    // A row answers only by its two buttons; touched elsewhere, it clicks as the mail rows do.
+    invitations_->rows().onTap([](const RefPtr<InviteJoinAssociationInfo>&, int) { playClick(); });
 }
 
 bool ListMailDialog::isMailDetailVisible() const

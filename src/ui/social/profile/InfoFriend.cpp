@@ -178,9 +178,12 @@ void InfoFriend::addFriend()
 
 void InfoFriend::onWebserviceSuccess(const std::string& tag, WebReply* reply)
 {
-    if (!Api::kAddFriend.match(tag, reply) || reply->getStatus() == WebStatus::kTokenExpired)
+    if (!Api::kAddFriend.match(tag, reply))
         return;
     app().hideLoading();
+    // The token is being renewed and the request sent again: its answer is the one to tell.
+    if (reply->getStatus() == WebStatus::kTokenExpired)
+        return;
     setTextLabel(reply->getMess());
     addFriend_->setVisible(false);
 }

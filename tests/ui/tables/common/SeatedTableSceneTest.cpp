@@ -149,7 +149,7 @@ TEST_F(SeatedTable, APlayerYetToPlayGetsTheOwnSeatAsABadgeThatStillShowsThePlaye
         }
         for (const char* part : {"plate", "name", "gold"})
             EXPECT_TRUE(shows(own, part)) << part << " at step " << step;
-        EXPECT_EQ(own.find<Label>("name")->text(), "Người 7...");
+        EXPECT_EQ(own.find<Label>("name")->text(), "Người 7");
     }
     screenshot("tables/own-badge-seat");
 }
