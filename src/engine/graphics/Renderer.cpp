@@ -121,6 +121,7 @@ Renderer::PartCopier partCopierOf(SDL_Renderer* device)
             },
         .copy = [display, drawable, copy](int left, int bottom, int width,
                                           int height) { copy(display(), drawable(), left, bottom, width, height); },
+        .swap = [device] { SDL_RenderPresent(device); },
     };
 }
 
@@ -330,6 +331,10 @@ void Renderer::endFrame(const Damage& damage)
         fresh = fresh || !target;
         SDL_SetRenderTarget(device_.get(), target);
     }
+    // A whole frame may follow a resize, which the window's buffer learns of only when it is swapped: it is swapped
+    // before anything is drawn, so that the frame is drawn on a buffer of the window's size and copied from inside it.
+    if (fresh && buffer_ == FrameBuffer::Window && copyPart_)
+        copyPart_.swap();
     drawnSize_ = output;
     drawnAreas_ = fresh ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
 

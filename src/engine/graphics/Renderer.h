@@ -24,8 +24,11 @@ public:
         std::function<Size()> size;
         /// Counted in pixels from the bottom left; it must lie inside the buffer.
         std::function<void(int left, int bottom, int width, int height)> copy;
+        /// Shows the buffer whole. Only then does the driver look at the window's size again: after a resize the
+        /// buffer keeps its old size, and so its old bounds for copying, until it has been swapped and drawn on.
+        std::function<void()> swap;
 
-        explicit operator bool() const { return size && copy; }
+        explicit operator bool() const { return size && copy && swap; }
     };
     /// Where frames are drawn.
     enum class FrameBuffer {

@@ -299,8 +299,9 @@ TEST_P(DrawingOn, AFrameIsDrawnOnlyWhereItChanged)
 }
 
 /// Where frames are shown by copying the parts they drew, a resize at any moment, even between drawing a frame and
-/// showing it, never has a part copied from outside the buffer, and the frame after it is shown whole.
-TEST_F(Drawing, AResizeNeverHasAPartCopiedFromOutsideTheWindow)
+/// showing it, never has a part copied from outside the buffer, and the frame after it is shown whole. The buffer is
+/// the driver's: it takes the window's size only when it is swapped.
+TEST_F(Drawing, AResizeNeverHasAPartCopiedFromOutsideTheBuffer)
 {
     Renderer& renderer = window().renderer();
     struct Copied {
@@ -308,41 +309,50 @@ TEST_F(Drawing, AResizeNeverHasAPartCopiedFromOutsideTheWindow)
         Rect part;
     };
     std::vector<Copied> copies;
+    Size buffer = renderer.outputSize();
     renderer.setFrameBuffer(Renderer::FrameBuffer::Window);
     renderer.setPartCopier({
         .size = [&renderer] { return renderer.outputSize(); },
         .copy =
             [&](int left, int bottom, int width, int height) {
-                copies.push_back({renderer.outputSize(), Rect(left, bottom, width, height)});
+                copies.push_back({buffer, Rect(left, bottom, width, height)});
             },
+        .swap = [&] { buffer = renderer.outputSize(); },
     });
     box(scene, colors::kBlue, {0, 0, 1136, 640});
     Node* mover = box(scene, colors::kWhite, {1000, 500, 40, 40});
     const Size first = renderer.outputSize();
     window().screenshot();
 
-    const Size sizes[] = {{568, 320}, first, {1420, 640}, {1136, 300}};
-    for (const Size size : sizes) {
-        SCOPED_TRACE(testing::PrintToString(size));
-        copies.clear();
-        // Resized after the frame is drawn and before it is shown.
-        mover->setPosition(mover->position() + Vec2(-37, -23));
-        window().draw(LatePictures::Await);
-        window().resize(size);
-        renderer.present();
-        window().handleEvents();
-        // The next frame is drawn whole, and later ones only where they change.
-        window().screenshot();
-        EXPECT_EQ(renderer.drawnAreas(), std::vector{Rect({}, renderer.outputSize())});
-        for (int frame = 0; frame < 3; ++frame) {
-            mover->setPosition(mover->position() + Vec2(-7, -3));
+    // Smaller, back, wider, lower, larger in both, the smallest allowed, and larger again.
+    const Size sizes[] = {{568, 320}, first, {1420, 640}, {1136, 300}, {1600, 1000}, {240, 240}, {1280, 768}};
+    for (const bool betweenDrawingAndShowing : {true, false}) {
+        for (const Size size : sizes) {
+            SCOPED_TRACE(testing::PrintToString(size) + (betweenDrawingAndShowing ? " while showing" : ""));
+            copies.clear();
+            mover->setPosition(mover->position() + Vec2(-37, -23));
+            if (betweenDrawingAndShowing) {
+                window().draw(LatePictures::Await);
+                window().resize(size);
+                renderer.present();
+            } else {
+                window().resize(size);
+            }
+            window().handleEvents();
+            // The next frame is drawn whole, and later ones only where they change.
             window().screenshot();
-        }
+            EXPECT_EQ(renderer.drawnAreas(), std::vector{Rect({}, renderer.outputSize())});
+            EXPECT_EQ(buffer, renderer.outputSize());
+            for (int frame = 0; frame < 3; ++frame) {
+                mover->setPosition(mover->position() + Vec2(-7, -3));
+                window().screenshot();
+            }
 
-        ASSERT_FALSE(copies.empty());
-        for (const auto& [within, part] : copies)
-            EXPECT_EQ(part.intersection({{}, within}), part) << testing::PrintToString(part);
-        EXPECT_LT(copies.back().part.size.width, size.width);
+            ASSERT_FALSE(copies.empty());
+            for (const auto& [within, part] : copies)
+                EXPECT_EQ(part.intersection({{}, within}), part) << testing::PrintToString(part);
+            EXPECT_LT(copies.back().part.size.width, renderer.outputSize().width);
+        }
     }
 }
 

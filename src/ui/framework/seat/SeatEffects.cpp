@@ -3,6 +3,9 @@
 #include "core/util/CoreUtils.h"
 #include "ui/framework/seat/Z708Player.h"
 
+#include <algorithm>
+#include <utility>
+
 std::string ChatNotify::shorten(std::string_view text)
 {
     constexpr std::size_t kMaxBytes = 30;
@@ -58,12 +61,22 @@ void EmotionNotify::finish()
     removeFromParent();
 }
 
-GoldFly::GoldFly(const std::string& text, float rise, float maxWidth)
+GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(rise)
 {
     const Color color = CoreUtils::stringToInt64(text) > 0 ? colors::kYellow : Color{191, 191, 191};
     auto* figure = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
     if (maxWidth > 0 && figure->width() > maxWidth)
         figure->setScale(maxWidth / figure->width());
+    height_ = figure->bounds().size.height;
+}
+
+void GoldFly::onEnter()
+{
+    constexpr float kEdgeMargin = 4;
+    if (std::exchange(rising_, true))
+        return;
+    const float screenTop = parent() ? parent()->toLocal({0, screenSize().height}).y : screenSize().height;
+    const float rise = std::clamp(screenTop - kEdgeMargin - height_ - y(), 0.F, rise_);
     run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
 }
 

@@ -40,6 +40,15 @@ class GoldFly : public Node {
 public:
     /// Rises `rise` units; a figure wider than `maxWidth` (when above 0) is drawn smaller to fit.
     explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0);
+
+protected:
+    /// Over a seat at the screen's top edge, it rises only as far as it is seen.
+    void onEnter() override;
+
+private:
+    float rise_;
+    float height_;
+    bool rising_ = false;
 };
 
 /// A few coins that fly between two points of the parent.

@@ -1,5 +1,7 @@
 #include "ui/tables/phom/PhomScene.h"
 
+#include <algorithm>
+
 #include "games/rules/LogicGamePhom.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/phom/DoiPhomDialog.h"
@@ -10,6 +12,9 @@ namespace {
 
 constexpr int kMoneyZ = 10000;
 constexpr float kBeforeMoney = 1.1F;
+/// How far a change of gold rises at the end of a match, and what it keeps from the screen's edge.
+constexpr float kMoneyRise = 67;
+constexpr float kMoneyMargin = 4;
 
 bool isU(int effect)
 {
@@ -183,7 +188,9 @@ void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)
         auto* label =
             add<Label>({.at = places[i], .anchor = anchors::kBottomLeft, .z = kMoneyZ, .name = fmt::format("lc{}", i)},
                        text, TextStyle{kBoldFont, 30, lost ? Color{191, 191, 191} : colors::kYellow, 2});
-        label->run(moveBy(2.0F, {0, 67}));
+        // The top seat stands at the screen's edge, with its cards below: its amount rises only as far as is seen.
+        const float rise = std::clamp(h - kMoneyMargin - label->height() - label->y(), 0.F, kMoneyRise);
+        label->run(moveBy(2.0F, {0, rise}));
         label->run(sequence(delay(1.3F), fadeOut(1.5F)));
     }
 }

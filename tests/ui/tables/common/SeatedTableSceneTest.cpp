@@ -213,3 +213,25 @@ TEST(TournamentClock, ShowsAsManyFieldsAsTheTimeNeeds)
     for (const auto& [seconds, shown] : cases)
         EXPECT_EQ(TournamentClock::format(seconds), shown) << seconds;
 }
+
+TEST_F(SeatedTable, EverySeatsChangeOfGoldEndsItsRiseOnTheScreen)
+{
+    for (const int game : {GameId::TLMN, GameId::Phom}) {
+        SCOPED_TRACE(game);
+        FourSeats* table = open<FourSeats>(game, 1, {2, 3, 4});
+        for (Z708Player* seat : table->seats())
+            if (const auto* user = seat->getUserInfo())
+                seat->updateGold(-1'000'000, user->id);
+        advance(1.3F + 2.0F);
+        screenshot(fmt::format("seat-changes-of-gold-{}", game));
+        const std::vector<Label*> changes =
+            findAll<Label>([](Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
+        EXPECT_EQ(changes.size(), 4U);
+        const Rect screen({}, screenSize());
+        for (const Label* change : changes) {
+            const Rect shown = change->worldBounds();
+            EXPECT_EQ(shown.intersection(screen), shown)
+                << shown.left() << "," << shown.bottom() << " " << shown.size.width << "x" << shown.size.height;
+        }
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "ui/tables/common/TableTest.h"
 
+#include <cmath>
+
 namespace {
 
 class PhomTable : public TableTest {
@@ -83,6 +85,39 @@ TEST_F(PhomTable, TheStarMarkerGoesToTheSeatThatTheServerNames)
     EXPECT_EQ(star(2), std::pair(false, true)) << "the other player, at the right";
     EXPECT_EQ(star(1), std::pair(true, false)) << "the own hand, and the other loses it";
     EXPECT_EQ(star(4), std::pair(false, false)) << "nobody holds that number";
+}
+
+/// Each change of gold ends its rise wholly on the screen, nearer its own seat than any other, the top one included.
+TEST_F(PhomTable, EachChangeOfGoldRisesOnTheScreenNearestItsOwnSeat)
+{
+    table = open<PhomScene>(GameId::Phom, 1, {2, 3, 4});
+    const std::string rows = fmt::format(R"([[{}, 3000, 1003000, 1, 0, "a"], [2, -1000, 9000, 1, 0, "b"],
+                                             [3, -1000000, 5000, 1, 0, "c"], [4, -1000, 9000, 1, 0, "d"]])",
+                                         kOwnId);
+    ExtensionEventModel result{"em", ExtensionEvent::EndMatch,
+                               fmt::format(R"({{"du": 2, "suc": true, "rd": {}, "rmi": ""}})", rows)};
+    table->onDispatchExtensionEvent(&result);
+    // Past the wait before the money and the whole rise, before it has faded.
+    advance(1.1F + 2.0F);
+    screenshot("phom-changes-of-gold");
+    std::array<const Z708Player*, 4> seats{};
+    for (const Z708Player* seat : findAll<Z708Player>())
+        if (seat->seatIndex >= 0 && seat->seatIndex < 4)
+            seats[seat->seatIndex] = seat;
+    const Rect screen({}, screenSize());
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Node* change = table->child(fmt::format("lc{}", i));
+        ASSERT_TRUE(change && seats[i]);
+        const Rect shown = change->worldBounds();
+        EXPECT_EQ(shown.intersection(screen), shown) << testing::PrintToString(shown);
+        const auto distance = [&shown](const Z708Player* seat) {
+            const Vec2 apart = seat->worldBounds().center() - shown.center();
+            return std::hypot(apart.x, apart.y);
+        };
+        for (int other = 0; other < 4; ++other)
+            EXPECT_TRUE(other == i || distance(seats[i]) < distance(seats[other])) << "seat " << other;
+    }
 }
 
 } // namespace
