@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/TableFrameJourney.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -136,7 +138,13 @@ TEST_F(FriendRequests, FromTheHallTheOtherPlayerAcceptsInTheList)
     ASSERT_EQ(requestRows(), 1);
     EXPECT_TRUE(showsText(sandbox.account(kPlayer).nick));
     screenshot("social/friend-requests");
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto clicksBefore = clicks();
     tap(requestRow(0)->find<Button>("accept"));
+    EXPECT_EQ(clicks(), clicksBefore) << "answering makes no sound";
     awaitWebReplies();
     settle();
     EXPECT_TRUE(showsText("Đã trả lời lời mời kết bạn."));

@@ -71,11 +71,18 @@ void MemberRow::highLight(bool on)
         highlight_->setVisible(on);
 }
 
-Button* MemberRow::addAction(const std::string& name, Picture picture, std::function<void()> handler)
+Button* MemberRow::addAction(const std::string& name, Picture picture, std::function<void()> handler, Sound sound)
 {
-    Button* button = addButton(
-        *this, {.at = {nextButtonRight_, look_.size.height / 2}, .anchor = anchors::kRight, .z = 3, .name = name},
-        std::move(picture), std::move(handler));
+    const Placement placement{
+        .at = {nextButtonRight_, look_.size.height / 2}, .anchor = anchors::kRight, .z = 3, .name = name};
+    Button* button = nullptr;
+    if (sound == Sound::Click) {
+        button = addButton(*this, placement, std::move(picture), std::move(handler));
+    } else {
+        button = add<Button>(placement, std::move(picture));
+        button->setPressZoom();
+        button->onClick(std::move(handler));
+    }
     nextButtonRight_ -= button->width() + look_.buttonGap;
     return button;
 }

@@ -45,8 +45,11 @@ public:
     float avatarRight() const;
 
 protected:
-    /// The next button leftwards, in the middle of the row's height. The handler runs after the click sound.
-    Button* addAction(const std::string& name, Picture picture, std::function<void()> handler);
+    /// Whether a button clicks audibly before its handler runs.
+    enum class Sound { Click, Silent };
+    /// The next button leftwards, in the middle of the row's height.
+    Button* addAction(const std::string& name, Picture picture, std::function<void()> handler,
+                      Sound sound = Sound::Click);
 
 private:
     Look look_;

@@ -13,8 +13,11 @@ AddFriendCell::AddFriendCell(float width)
                  .buttonMargin = 20,
                  .buttonGap = 30})
 {
-    addAction("refuse", "friendlist/btn_tuchoi.png", [this] { answer(false); });
-    addAction("accept", "friendlist/btn_dongy.png", [this] { answer(true); });
+    // Answering makes no sound of its own.
+    addAction(
+        "refuse", "friendlist/btn_tuchoi.png", [this] { answer(false); }, Sound::Silent);
+    addAction(
+        "accept", "friendlist/btn_dongy.png", [this] { answer(true); }, Sound::Silent);
 }
 
 void AddFriendCell::setdata(const AddFriendInfo& request, int index)
