@@ -38,6 +38,8 @@ public:
     void onUserU(const RefPtr<ChanUserUModel>& win) override;
     void onUserLeave(const RefPtr<ChanUserLeaveModel>& leave) override;
     void onEndMath(const RefPtr<EndMathChanModel>& result) override;
+    /// Remembers the dealer, so that the owner is offered the start only when the server names nobody else.
+    void onDealerUser(long long userId) override;
     void onReconnect(const RefPtr<ReconnectChanModel>& snapshot) override;
     void onUpdateUserInfo(const RefPtr<UpdateInfoChanModel>& update) override;
 

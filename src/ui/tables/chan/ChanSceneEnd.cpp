@@ -93,6 +93,12 @@ void ChanScene::showHU(int kind)
         add<Sprite>({.at = {568, 320}, .z = 501, .name = kDrawPicture}, "chan/hu_hoa.png");
 }
 
+void ChanScene::onDealerUser(long long userId)
+{
+    dealerUserId_ = userId;
+    SeatedTableScene::onDealerUser(userId);
+}
+
 void ChanScene::offerStartIfOwner()
 {
     if ((dealerUserId_ == 0 || dealerUserId_ == ownUserId()) && room() && room()->getOwnerID() == ownUserId())
