@@ -1,3 +1,4 @@
+#include "journeys/FriendsJourney.h"
 #include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -11,9 +12,9 @@ constexpr const char* kAway = "xuanvu";
 constexpr const char* kStranger = "xuanyen";
 constexpr const char* kPassword = "matkhau1";
 
-class Friends : public Journey {
+class Friends : public FriendsJourney {
 protected:
-    explicit Friends(engine::Size windowSize = kWide) : Journey(windowSize)
+    explicit Friends(engine::Size windowSize = kWide) : FriendsJourney(windowSize)
     {
         for (const char* name : {kInHall, kAway, kStranger})
             sandbox.addAccount(name, kPassword, 40'000);
@@ -45,40 +46,6 @@ protected:
             names.push_back(info.getNickName());
         return names;
     }
-    /// The row of the friend of that nickname.
-    FriendItemCell* rowOf(std::string_view nick) const
-    {
-        for (FriendItemCell* row : findAll<FriendItemCell>())
-            if (row->name().text() == nick)
-                return row;
-        return nullptr;
-    }
-    void search(std::string_view text)
-    {
-        fillIn("searchBox", text);
-        pressKey(EditKey::Enter);
-        awaitWebReplies();
-        settle();
-    }
-    /// Labels of the dialog that show the text, the hall's counters behind it left out.
-    std::size_t countsShown(std::string_view text) const
-    {
-        const Node* friends = dialog();
-        return findAll<Label>([&](Label& label) {
-                   const Node* node = &label;
-                   while (node && node != friends)
-                       node = node->parent();
-                   return node && label.text() == text;
-               })
-            .size();
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
-    }
 };
 
 TEST_F(Friends, ListsFriendsWithWhetherTheyAreOnlineAndSearchesPlayers)
@@ -86,11 +53,11 @@ TEST_F(Friends, ListsFriendsWithWhetherTheyAreOnlineAndSearchesPlayers)
     signInBoth();
     openFriends();
     EXPECT_THAT(shownNames(), testing::UnorderedElementsAre(kInHall, kAway));
-    ASSERT_TRUE(rowOf(kInHall) && rowOf(kAway));
-    EXPECT_TRUE(rowOf(kInHall)->find("online")->isVisible()) << "signed in, in a client of their own";
-    EXPECT_FALSE(rowOf(kInHall)->find("offline")->isVisible());
-    EXPECT_TRUE(rowOf(kAway)->find("offline")->isVisible()) << "never signed in";
-    EXPECT_FALSE(rowOf(kAway)->find("online")->isVisible());
+    ASSERT_TRUE(friendRow(kInHall) && friendRow(kAway));
+    EXPECT_TRUE(friendRow(kInHall)->find("online")->isVisible()) << "signed in, in a client of their own";
+    EXPECT_FALSE(friendRow(kInHall)->find("offline")->isVisible());
+    EXPECT_TRUE(friendRow(kAway)->find("offline")->isVisible()) << "never signed in";
+    EXPECT_FALSE(friendRow(kAway)->find("online")->isVisible());
     EXPECT_TRUE(findText("40.000")) << "the gold of both";
 
     search("xuan");
@@ -110,12 +77,12 @@ TEST_F(Friends, ListsFriendsWithWhetherTheyAreOnlineAndSearchesPlayers)
         return make<Node>();
     });
     search(kPlayer);
-    tap(rowOf(kPlayer));
+    tap(friendRow(kPlayer));
     awaitWebReplies();
     settle();
     EXPECT_TRUE(profiles.empty());
     search(kStranger);
-    tap(rowOf(kStranger));
+    tap(friendRow(kStranger));
     awaitWebReplies();
     settle();
     EXPECT_THAT(profiles, testing::ElementsAre(kStranger));
@@ -126,7 +93,7 @@ TEST_F(Friends, TwoPlayersBefriendEachOtherThroughTheirLists)
     signIn();
     openFriends();
     search(kStranger);
-    tap(rowOf(kStranger));
+    tap(friendRow(kStranger));
     awaitWebReplies();
     settle();
     tap("addFriend");
@@ -156,14 +123,14 @@ TEST_F(Friends, TwoPlayersBefriendEachOtherThroughTheirLists)
     tapText(tr("friend"));
     search("");
     EXPECT_THAT(shownNames(), testing::ElementsAre(kPlayer));
-    EXPECT_TRUE(rowOf(kPlayer)->find("online")->isVisible()) << "signed in, in a client of their own";
+    EXPECT_TRUE(friendRow(kPlayer)->find("online")->isVisible()) << "signed in, in a client of their own";
 }
 
 TEST_F(Friends, WritesToAFriendAndSendsThemGoldFromTheList)
 {
     signIn();
     openFriends();
-    tap(rowOf(kAway)->find("sendMessage"));
+    tap(friendRow(kAway)->find("sendMessage"));
     settle();
     fillIn("message", "Toi nay vao choi Tien len cung minh nhe");
     tap("send");
@@ -176,7 +143,7 @@ TEST_F(Friends, WritesToAFriendAndSendsThemGoldFromTheList)
     pressBack();
     settle();
 
-    tap(rowOf(kAway)->find("transferGold"));
+    tap(friendRow(kAway)->find("transferGold"));
     settle();
     awaitWebReplies();
     EXPECT_EQ(find<EditBox>("receiver")->text(), kAway);
@@ -195,9 +162,9 @@ TEST_F(Friends, TheTransferButtonWaitsForTheEventsToBeOn)
     ConfigManager::getInstance()->getConfigGameModel()->setTatEvent(1);
     signIn();
     openFriends();
-    ASSERT_TRUE(rowOf(kAway));
-    EXPECT_FALSE(rowOf(kAway)->find("transferGold")->isVisible());
-    EXPECT_TRUE(rowOf(kAway)->find("sendMessage")->isVisible());
+    ASSERT_TRUE(friendRow(kAway));
+    EXPECT_FALSE(friendRow(kAway)->find("transferGold")->isVisible());
+    EXPECT_TRUE(friendRow(kAway)->find("sendMessage")->isVisible());
 }
 
 TEST_F(Friends, ThePendingRequestsShowOnTheTabAndTheButton)

@@ -71,13 +71,6 @@ protected:
     }
     AddFriendCell* requestRow(int index) const { return find<ListAddFriendDialog>()->rowAt(index); }
     int requestRows() const { return static_cast<int>(find<ListAddFriendDialog>()->requests().size()); }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
-    }
 };
 
 TEST_F(FriendRequests, FromASeatTheRequestGoesToBothServersAndTheCardSaysTheAnswer)

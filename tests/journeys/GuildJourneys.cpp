@@ -1,5 +1,6 @@
 #include "core/platform/PlatformIds.h"
 #include "engine/graphics/Image.h"
+#include "journeys/GuildDialogJourney.h"
 #include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -17,21 +18,10 @@ using testing::ElementsAre;
 constexpr const char* kGuildName = "Hoa Sen Vàng";
 constexpr const char* kOwnGuild = "Trúc Xanh";
 
-class GuildJourney : public Journey {
+class GuildJourney : public GuildDialogJourney {
 protected:
-    explicit GuildJourney(engine::Size windowSize = kWide) : Journey(windowSize) {}
+    explicit GuildJourney(engine::Size windowSize = kWide) : GuildDialogJourney(windowSize) {}
 
-    BangHoiDialog_renew* openGuild()
-    {
-        if (sceneId() != SceneId::Hall)
-            signIn();
-        tapWhenReady("Panel_Menu");
-        settle();
-        tapText(tr("title_group"));
-        awaitWebReplies();
-        settle();
-        return dialog();
-    }
     BangHoiDialog_renew* dialog() const { return openedDialog<BangHoiDialog_renew>(DialogTag::Guild); }
     BangInfo* pane() const { return find<BangInfo>(); }
     static int ownGuildId() { return ProfileManager::getInstance()->getProfile()->getAssID(); }
@@ -41,13 +31,6 @@ protected:
         ASSERT_TRUE(notice && notice->isShown());
         tapText(tr(accept ? "accept_btn_upper" : "deny_btn_upper"));
         settle();
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
     }
 };
 

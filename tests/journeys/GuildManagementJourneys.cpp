@@ -1,4 +1,5 @@
 #include "core/platform/PlatformIds.h"
+#include "journeys/GuildDialogJourney.h"
 #include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -40,9 +41,9 @@ bool isInside(const engine::Node& node, const engine::Node& ancestor)
 }
 
 /// A leader whose guild has a member; what they gave is in the guild's ledger, one gift outside the default month.
-class GuildManagement : public Journey {
+class GuildManagement : public GuildDialogJourney {
 protected:
-    explicit GuildManagement(engine::Size windowSize = kWide) : Journey(windowSize)
+    explicit GuildManagement(engine::Size windowSize = kWide) : GuildDialogJourney(windowSize)
     {
         sandbox.addAccount(kMember, "secret1", 0);
         sandbox.foundGuild(kPlayer, kOwnGuild, 4'000'000);
@@ -52,17 +53,6 @@ protected:
         sandbox.contributeToGuild(kPlayer, 800'000, 800, 1);
     }
 
-    BangHoiDialog_renew* openGuild()
-    {
-        if (sceneId() != SceneId::Hall)
-            signIn();
-        tapWhenReady("Panel_Menu");
-        settle();
-        tapText(tr("title_group"));
-        awaitWebReplies();
-        settle();
-        return openedDialog<BangHoiDialog_renew>(DialogTag::Guild);
-    }
     template <class Overlay>
     Overlay* openTool(const char* entryKey)
     {
@@ -102,13 +92,6 @@ protected:
         tap(button);
         host->callbackPlatform(PlatformCallback::DatePicked, day);
         settle();
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
     }
     std::string lastSent(const char* api, const char* parameter)
     {

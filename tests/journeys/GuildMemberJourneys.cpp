@@ -1,3 +1,4 @@
+#include "journeys/GuildDialogJourney.h"
 #include "journeys/InBothShapes.h"
 #include "support/WebPeer.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -25,9 +26,9 @@ constexpr const char* kOwnGuild = "Trúc Xanh";
 constexpr const char* kResidentsGuild = "Rồng Lửa";
 
 /// The player on screen leads a guild, or is a member of one; other players act over the wire.
-class GuildMemberJourney : public Journey {
+class GuildMemberJourney : public GuildDialogJourney {
 protected:
-    explicit GuildMemberJourney(engine::Size windowSize = kWide) : Journey(windowSize) {}
+    explicit GuildMemberJourney(engine::Size windowSize = kWide) : GuildDialogJourney(windowSize) {}
 
     /// A signed-in second player with an account of that name.
     WebPeer& peer(const std::string& name)
@@ -63,17 +64,6 @@ protected:
         }
     }
 
-    BangHoiDialog_renew* openGuild()
-    {
-        if (sceneId() != SceneId::Hall)
-            signIn();
-        tapWhenReady("Panel_Menu");
-        settle();
-        tapText(tr("title_group"));
-        awaitWebReplies();
-        settle();
-        return openedDialog<BangHoiDialog_renew>(DialogTag::Guild);
-    }
     /// Opens the guild dialog and the menu entry with that label.
     template <class Pane>
     Pane* openEntry(std::string_view label)
@@ -103,13 +93,6 @@ protected:
     {
         const auto* notice = find<DialogNotifyLayer>();
         return notice && notice->isShown();
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
     }
     std::list<WebPeer> peers_;
 };

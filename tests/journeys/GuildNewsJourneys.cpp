@@ -1,3 +1,4 @@
+#include "journeys/GuildDialogJourney.h"
 #include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -13,21 +14,10 @@ namespace {
 
 constexpr const char* kBigGuild = "Rồng Lửa";
 
-class GuildNewsJourney : public Journey {
+class GuildNewsJourney : public GuildDialogJourney {
 protected:
-    explicit GuildNewsJourney(engine::Size windowSize = kWide) : Journey(windowSize) {}
+    explicit GuildNewsJourney(engine::Size windowSize = kWide) : GuildDialogJourney(windowSize) {}
 
-    BangHoiDialog_renew* openGuild()
-    {
-        if (sceneId() != SceneId::Hall)
-            signIn();
-        tapWhenReady("Panel_Menu");
-        settle();
-        tapText(tr("title_group"));
-        awaitWebReplies();
-        settle();
-        return openedDialog<BangHoiDialog_renew>(DialogTag::Guild);
-    }
     void choose(const char* labelKey)
     {
         tapText(tr(labelKey));
@@ -54,13 +44,6 @@ protected:
             dragList(table, true);
         awaitWebReplies();
         settle();
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
     }
     std::size_t newsCalls() const { return sandbox.webCalls("GetListNewsAss").size(); }
 };

@@ -1,5 +1,6 @@
 #include "core/platform/PlatformIds.h"
 #include "engine/graphics/Image.h"
+#include "journeys/GuildDialogJourney.h"
 #include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -23,21 +24,10 @@ constexpr const char* kNewGuild = "Đại Bàng";
 constexpr const char* kWaitingGuild = "Rồng Lửa";
 constexpr const char* kOpenGuild = "Hoa Sen Vàng";
 
-class GuildSearchJourney : public Journey {
+class GuildSearchJourney : public GuildDialogJourney {
 protected:
-    explicit GuildSearchJourney(engine::Size windowSize = kWide) : Journey(windowSize) {}
+    explicit GuildSearchJourney(engine::Size windowSize = kWide) : GuildDialogJourney(windowSize) {}
 
-    BangHoiDialog_renew* openGuild()
-    {
-        if (sceneId() != SceneId::Hall)
-            signIn();
-        tapWhenReady("Panel_Menu");
-        settle();
-        tapText(tr("title_group"));
-        awaitWebReplies();
-        settle();
-        return dialog();
-    }
     BangHoiDialog_renew* dialog() const { return openedDialog<BangHoiDialog_renew>(DialogTag::Guild); }
     static int ownGuildId() { return ProfileManager::getInstance()->getProfile()->getAssID(); }
 
@@ -74,13 +64,6 @@ protected:
         for (const auto& member : find<FindMemberBangScroll>()->results())
             names.push_back(member->getnickFMI());
         return names;
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
     }
     /// The notice shows that text; it is closed then.
     void expectNotice(const std::string& text)

@@ -6,6 +6,7 @@
 #include "core/scenes/ScrollSCreen.h"
 #include "engine/services/Files.h"
 #include "engine/services/HttpClient.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "webservice/ConfigManager.h"
 
 #include <stdexcept>
@@ -143,6 +144,14 @@ void Journey::awaitWebReplies()
 void Journey::tapWhenReady(std::string_view name)
 {
     await(name, [&] { return tryTap(find(name)); });
+}
+
+void Journey::closeNotice()
+{
+    if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
+        tap(notice->find<Button>("close"));
+        settle();
+    }
 }
 
 void Journey::fillIn(std::string_view boxName, std::string_view text)

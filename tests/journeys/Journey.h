@@ -62,6 +62,8 @@ protected:
     void fillIn(std::string_view boxName, std::string_view text);
 
     void settle() { advance(kSettleSeconds); }
+    /// Closes the notice on show, if there is one, by its close button.
+    void closeNotice();
 
     /// The game server sends this to the player, and the screen settles.
     void receive(std::string_view command, const JsonObject& parameters);

@@ -37,13 +37,6 @@ protected:
             return make<Node>();
         });
     }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
-    }
     std::vector<std::string> askedFor(const std::string& api, const std::string& field) const
     {
         std::vector<std::string> values;

@@ -37,13 +37,6 @@ protected:
         awaitWebReplies();
         settle();
     }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
-    }
     void send(std::string_view amount)
     {
         fillIn("amount", amount);

@@ -1,3 +1,4 @@
+#include "journeys/FriendsJourney.h"
 #include "journeys/Journey.h"
 #include "sandbox/support/Crypto.h"
 #include "support/WebPeer.h"
@@ -20,7 +21,7 @@ constexpr const char* kOther = "binhminh";
 constexpr const char* kOtherPassword = "secret12";
 
 /// The player on screen, and beside them in clients of their own other players who act over the wire.
-class TwoPlayers : public Journey {
+class TwoPlayers : public FriendsJourney {
 protected:
     TwoPlayers()
     {
@@ -71,39 +72,6 @@ protected:
         return count;
     }
     FriendListScence* friends() const { return find<FriendListScence>(); }
-    FriendItemCell* friendRow(std::string_view nick) const
-    {
-        for (FriendItemCell* row : findAll<FriendItemCell>())
-            if (row->name().text() == nick)
-                return row;
-        return nullptr;
-    }
-    void search(std::string_view text)
-    {
-        fillIn("searchBox", text);
-        pressKey(EditKey::Enter);
-        awaitWebReplies();
-        settle();
-    }
-    /// Labels of the friends dialog that show the text, the hall's counters behind it left out.
-    std::size_t countsShown(std::string_view text) const
-    {
-        const Node* dialog = friends();
-        return findAll<Label>([&](Label& label) {
-                   const Node* node = &label;
-                   while (node && node != dialog)
-                       node = node->parent();
-                   return node && label.text() == text;
-               })
-            .size();
-    }
-    void closeNotice()
-    {
-        if (auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown()) {
-            tap(notice->find<Button>("close"));
-            settle();
-        }
-    }
 
 private:
     std::vector<std::unique_ptr<WebPeer>> peers_;
