@@ -104,6 +104,27 @@ void BaseBHLayer::expand(bool on)
     doExpand();
 }
 
+void BaseBHLayer::followScroll(const TableView& list, float viewHeight)
+{
+    constexpr float kFoldWithin = 20;
+    constexpr float kUnfoldBeyond = 150;
+    const float spare = viewHeight - list.contentSize().height;
+    if (spare >= 0)
+        return;
+    const float offset = list.offset().y;
+    if (offset <= spare + kFoldWithin)
+        expand(false);
+    else if (offset > spare + kUnfoldBeyond)
+        expand(true);
+}
+
+void BaseBHLayer::fitTo(TableView& list)
+{
+    const Size size = isExpanded() ? expandedSize_ : normalSize_;
+    list.setSize(size);
+    setSize(size);
+}
+
 itemMenuLeft::itemMenuLeft()
 {
     setSize(kSize);

@@ -27,6 +27,11 @@ public:
 
 protected:
     virtual void doExpand() {}
+    /// A list scrolled back within 20 of its start folds the pane, one scrolled 150 beyond unfolds it; a list whose
+    /// rows fit in `viewHeight` changes nothing.
+    void followScroll(const TableView& list, float viewHeight);
+    /// The pane and its list take the size of the state they are in.
+    void fitTo(TableView& list);
 
     Size normalSize_;
     Size expandedSize_;

@@ -4,14 +4,6 @@
 
 #include <fmt/format.h>
 
-namespace {
-
-/// Near the top of a long list the table folds, and scrolled well down it unfolds; between the two it stays.
-constexpr float kFoldWithin = 20;
-constexpr float kUnfoldBeyond = 150;
-
-} // namespace
-
 ColumnRow::ColumnRow(std::string_view layout, bool screenSized)
 {
     layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, layout);
@@ -68,14 +60,7 @@ void ColumnTableBase::setUp()
 
 void ColumnTableBase::scrolled()
 {
-    const float top = list_->size().height - list_->contentSize().height;
-    if (top >= 0)
-        return; // everything fits
-    const float offset = list_->offset().y;
-    if (offset <= top + kFoldWithin)
-        expand(false);
-    else if (offset > top + kUnfoldBeyond)
-        expand(true);
+    followScroll(*list_, list_->size().height);
 }
 
 void ColumnTableBase::doExpand()

@@ -64,3 +64,18 @@ void DateRangeForm::changeDate(const std::string& date)
     logs::debug("------------------date = {}", date);
     box(target_).setText(date);
 }
+
+void DateRangeOverlay::setUpOverlay(std::string_view layoutName)
+{
+    setSize(size_);
+    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, layoutName);
+    layout_->setSize(size_);
+    blockInput();
+    listenToBackKey([this] {
+        removeFromParent();
+        return true;
+    });
+    dates_ = layout_->get("Panel/PanelInput")
+                 ->add<DateRangeForm>(*layout_->get("Panel/PanelInput/panel_fromDay"),
+                                      *layout_->get("Panel/PanelInput/panel_fromTo"));
+}

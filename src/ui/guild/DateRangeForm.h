@@ -2,6 +2,7 @@
 
 #include "core/platform/PlatformHelper.h"
 #include "ui/framework/Ui.h"
+#include "ui/framework/panes/WebReplies.h"
 
 #include <string>
 #include <string_view>
@@ -50,3 +51,23 @@ private:
 /// A box over a placeholder panel of a guild form, in the panel's parent: its size and place, white text of 28
 /// centred, at most 25 letters.
 EditBox* addFormBox(Node& place, std::string_view name);
+
+/// A search between two days that lies over the whole guild dialog, on its layout, until its close button or the back
+/// key.
+class DateRangeOverlay : public Node, public ScopedWebListener {
+public:
+    DateRangeForm& dates() const { return *dates_; }
+    Layout& layout() const { return *layout_; }
+
+protected:
+    DateRangeOverlay(int guildId, Size size) : guildId_(guildId), size_(size) {}
+    /// Lays the layout over the size, blocks what lies under it and puts the day form on its two placeholders.
+    void setUpOverlay(std::string_view layoutName);
+    int guildId() const { return guildId_; }
+
+private:
+    int guildId_;
+    Size size_;
+    Layout* layout_ = nullptr;
+    DateRangeForm* dates_ = nullptr;
+};

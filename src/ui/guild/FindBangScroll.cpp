@@ -14,9 +14,6 @@ constexpr Color kGolden{250, 210, 80};
 constexpr float kFactsColumn = 0.62F;
 constexpr std::size_t kLongestOwner = 16;
 constexpr Color kCaption{255, 246, 224, 190};
-/// The pane scrolls its controls away once the list has moved this far past its end, and back within this.
-constexpr float kFoldAfter = 150;
-constexpr float kUnfoldWithin = 20;
 
 /// "Caption: value", the value bold.
 Label* addFact(Node& parent, Vec2 at, const std::string& caption, const char* name)
@@ -123,14 +120,7 @@ void FindBangScroll::find(const std::string& key, const char* mode)
 
 void FindBangScroll::onScrolled()
 {
-    const float spare = size_.height - table_->contentSize().height;
-    if (spare >= 0)
-        return;
-    const float offset = table_->offset().y;
-    if (offset <= spare + kUnfoldWithin)
-        expand(false);
-    else if (offset > spare + kFoldAfter)
-        expand(true);
+    followScroll(*table_, size_.height);
 }
 
 void FindBangScroll::doExpand()

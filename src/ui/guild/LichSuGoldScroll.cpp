@@ -26,29 +26,19 @@ bool isHistory(std::string_view api)
 
 } // namespace
 
-LichSuGoldScroll::LichSuGoldScroll(int guildId, Size size) : guildId_(guildId), size_(size) {}
+LichSuGoldScroll::LichSuGoldScroll(int guildId, Size size) : DateRangeOverlay(guildId, size) {}
 
 void LichSuGoldScroll::setUp()
 {
-    setSize(size_);
-    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, "LichSuGoldScoll.csb");
-    layout_->setSize(size_);
-    blockInput();
-    listenToBackKey([this] {
-        removeFromParent();
-        return true;
-    });
-    Node* input = layout_->get("Panel/PanelInput");
-    dates_ = input->add<DateRangeForm>(*layout_->get("Panel/PanelInput/panel_fromDay"),
-                                       *layout_->get("Panel/PanelInput/panel_fromTo"));
-    goldBox_ = addFormBox(*layout_->get("Panel/PanelInput/panelInputGold/panel_value"), "gold");
+    setUpOverlay("LichSuGoldScoll.csb");
+    goldBox_ = addFormBox(*layout().get("Panel/PanelInput/panelInputGold/panel_value"), "gold");
     goldBox_->setAccepts(EditBox::Accepts::Digits);
-    pointsBox_ = addFormBox(*layout_->get("Panel/PanelInput/panelInputDiem/panel_value"), "points");
+    pointsBox_ = addFormBox(*layout().get("Panel/PanelInput/panelInputDiem/panel_value"), "points");
     pointsBox_->setAccepts(EditBox::Accepts::Digits);
-    searchBox_ = addFormBox(*layout_->get("Panel/PanelInput/panelTK/panel_value"), "search");
+    searchBox_ = addFormBox(*layout().get("Panel/PanelInput/panelTK/panel_value"), "search");
 
     const auto bind = [this](const char* path, int tag) {
-        auto* button = layout_->get<Button>(path);
+        auto* button = layout().get<Button>(path);
         button->setTag(tag);
         onTap(button, [this, tag] { onButtonTouch(tag); });
     };
@@ -71,11 +61,11 @@ void LichSuGoldScroll::setUp()
     std::vector<DropDown::Entry> kinds;
     for (std::size_t i = 0; i < kKindKeys.size(); ++i)
         kinds.push_back({static_cast<int>(i) + 1, tr(kKindKeys[i])});
-    kindMenu_ = addMenu(*layout_->get("Panel/PanelInput/panel_goldTichLuy"), kinds, kOpenKinds);
+    kindMenu_ = addMenu(*layout().get("Panel/PanelInput/panel_goldTichLuy"), kinds, kOpenKinds);
     std::vector<DropDown::Entry> searchTypes;
     for (const auto& [code, key] : kSearchTypes)
         searchTypes.push_back({code, tr(key)});
-    searchTypeMenu_ = addMenu(*layout_->get("Panel/PanelInput/panelTK/panel_value_0"), searchTypes, kOpenSearchTypes);
+    searchTypeMenu_ = addMenu(*layout().get("Panel/PanelInput/panelTK/panel_value_0"), searchTypes, kOpenSearchTypes);
     // Lists opened later lie over those of earlier rows.
     kindMenu_->setZ(8);
 
@@ -85,15 +75,15 @@ void LichSuGoldScroll::setUp()
 
 ColumnTableBase* LichSuGoldScroll::table() const
 {
-    const auto& children = layout_->get("Panel/PanelResult")->children();
+    const auto& children = layout().get("Panel/PanelResult")->children();
     return children.empty() ? nullptr : dynamic_cast<ColumnTableBase*>(children.front().get());
 }
 
 void LichSuGoldScroll::onButtonTouch(int tag)
 {
     switch (tag) {
-    case kPickStart: dates_->pick(DateRangeForm::kStart); break;
-    case kPickEnd: dates_->pick(DateRangeForm::kEnd); break;
+    case kPickStart: dates().pick(DateRangeForm::kStart); break;
+    case kPickEnd: dates().pick(DateRangeForm::kEnd); break;
     case kSearch: search(); break;
     case kOpenKinds: openMenu(kKindMenu); break;
     case kOpenSearchTypes: openMenu(kSearchTypeMenu); break;
@@ -107,13 +97,13 @@ void LichSuGoldScroll::openMenu(Menu menu)
     openMenu_ = menu;
     (menu == kKindMenu ? kindMenu_ : searchTypeMenu_)->expand(true);
     (menu == kKindMenu ? searchTypeMenu_ : kindMenu_)->expand(false);
-    layout_->get("Panel/PanelResult")->setVisible(false);
+    layout().get("Panel/PanelResult")->setVisible(false);
 }
 
 void LichSuGoldScroll::search()
 {
-    const std::string from = dates_->start();
-    const std::string to = dates_->end();
+    const std::string from = dates().start();
+    const std::string to = dates().end();
     if (from.empty()) {
         app().showDialogTextNotify(tr("lang_DayStart"), nullptr);
         return;
@@ -149,11 +139,11 @@ void LichSuGoldScroll::onSelectRateBet(int code, const std::string& /*text*/)
 
 void LichSuGoldScroll::showTable()
 {
-    Node* area = layout_->get("Panel/PanelResult");
+    Node* area = layout().get("Panel/PanelResult");
     area->removeAllChildren();
-    layout_->get("Panel/PanelInput/panelTK")->setVisible(kind_ == kFundTransfers || kind_ == kOwnerTransfers);
-    layout_->get("Panel/PanelInput/panelInputGold")->setVisible(kind_ == kGoldGiven);
-    layout_->get("Panel/PanelInput/panelInputDiem")->setVisible(kind_ == kPointsGiven);
+    layout().get("Panel/PanelInput/panelTK")->setVisible(kind_ == kFundTransfers || kind_ == kOwnerTransfers);
+    layout().get("Panel/PanelInput/panelInputGold")->setVisible(kind_ == kGoldGiven);
+    layout().get("Panel/PanelInput/panelInputDiem")->setVisible(kind_ == kPointsGiven);
     const Size size = area->size();
     const Placement at{.anchor = anchors::kBottomLeft};
     switch (kind_) {
@@ -172,10 +162,10 @@ void LichSuGoldScroll::onWebserviceSuccess(const std::string& api, WebReply* rep
         return;
     if (isHistory(api)) {
         app().hideLoading();
-        layout_->get("Panel/PanelResult")->setVisible(true);
+        layout().get("Panel/PanelResult")->setVisible(true);
     } else if (auto* range = Api::kGuildHistoryDates.match(api, reply)) {
         app().hideLoading();
         if (range->succeeded())
-            dates_->setDays(range->getBegin(), range->getCur());
+            dates().setDays(range->getBegin(), range->getCur());
     }
 }

@@ -2,17 +2,17 @@
 
 #include "ui/framework/Ui.h"
 #include "ui/framework/panes/WebReplies.h"
+#include "ui/guild/DateRangeForm.h"
 
 #include <string>
 #include <string_view>
 
 class ColumnTableBase;
-class DateRangeForm;
 class MenuRateTypeLSG;
 
 /// The leader's gold history of the guild: one of six kinds between two days, with the filter of the kind, shown by
 /// the history table of that kind. It lies over the whole guild dialog until its close button or the back key.
-class LichSuGoldScroll : public Node, public ScopedWebListener {
+class LichSuGoldScroll : public DateRangeOverlay {
 public:
     static constexpr int kTag = 2106;
     static constexpr std::string_view kName = "LichSuGoldScroll";
@@ -38,12 +38,10 @@ public:
 
     int kind() const { return kind_; }
     int searchType() const { return searchType_; }
-    DateRangeForm& dates() const { return *dates_; }
     MenuRateTypeLSG& kindMenu() const { return *kindMenu_; }
     MenuRateTypeLSG& searchTypeMenu() const { return *searchTypeMenu_; }
     /// The table of the kind, in the result area.
     ColumnTableBase* table() const;
-    Layout& layout() const { return *layout_; }
 
 protected:
     void setUp() override;
@@ -53,13 +51,9 @@ private:
     void showTable();
     void openMenu(Menu menu);
 
-    [[maybe_unused]] int guildId_;
-    Size size_;
     int kind_ = kFundTransfers;
     int searchType_ = 1;
     Menu openMenu_ = kKindMenu;
-    Layout* layout_ = nullptr;
-    DateRangeForm* dates_ = nullptr;
     EditBox* goldBox_ = nullptr;
     EditBox* pointsBox_ = nullptr;
     EditBox* searchBox_ = nullptr;

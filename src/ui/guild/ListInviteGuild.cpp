@@ -105,19 +105,10 @@ void ListInviteGuild::onWebserviceSuccess(const std::string& api, WebReply* repl
 void ListInviteGuild::onScrolled()
 {
     // Measured against the view as it is: against the folded height, an unfolded list could never fold again.
-    const float room = table_->height() - table_->contentSize().height;
-    if (room >= 0)
-        return;
-    const float y = table_->offset().y;
-    if (y <= room + 20)
-        expand(false);
-    else if (y > room + 150)
-        expand(true);
+    followScroll(*table_, table_->height());
 }
 
 void ListInviteGuild::doExpand()
 {
-    const Size size = isExpanded() ? expandedSize_ : normalSize_;
-    table_->setSize(size);
-    setSize(size);
+    fitTo(*table_);
 }

@@ -75,23 +75,14 @@ void openGuildTransfer(const Node& from, const std::string& nick)
                ZOrder::Dialog, dialog);
 }
 
-QuanLyBangScroll::QuanLyBangScroll(int guildId, Size size) : guildId_(guildId), size_(size) {}
+QuanLyBangScroll::QuanLyBangScroll(int guildId, Size size) : DateRangeOverlay(guildId, size) {}
 
 void QuanLyBangScroll::setUp()
 {
-    setSize(size_);
-    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, "QuanLyBangScroll.csb");
-    layout_->setSize(size_);
-    blockInput();
-    listenToBackKey([this] {
-        close();
-        return true;
-    });
-    Node* input = layout_->get("Panel/PanelInput");
-    dates_ = input->add<DateRangeForm>(*layout_->get("Panel/PanelInput/panel_fromDay"),
-                                       *layout_->get("Panel/PanelInput/panel_fromTo"));
+    setUpOverlay("QuanLyBangScroll.csb");
+    Node* input = layout().get("Panel/PanelInput");
     const auto bind = [this](const char* path, int tag) {
-        auto* button = layout_->get<Button>(path);
+        auto* button = layout().get<Button>(path);
         button->setTag(tag);
         onTap(button, [this, tag] { onButtonTouch(tag); });
     };
@@ -101,7 +92,7 @@ void QuanLyBangScroll::setUp()
     std::vector<DropDown::Entry> entries;
     for (int id = kGoldGiven; id <= kNickOrEmail; ++id)
         entries.push_back({id, tr(kCriteria[id - 1].key)});
-    Node* menuPlace = layout_->get("Panel/PanelInput/panel_goldTichLuy");
+    Node* menuPlace = layout().get("Panel/PanelInput/panel_goldTichLuy");
     const Rect place = menuPlace->bounds();
     menu_ = input->add<MenuRateType>({.at = {place.left(), place.top()}, .anchor = anchors::kTopLeft, .z = 6},
                                      place.size, entries);
@@ -112,12 +103,12 @@ void QuanLyBangScroll::setUp()
             onButtonTouch(kOpenMenu);
     });
 
-    value_ = addFormBox(*layout_->get("Panel/PanelInput/panel_gold"), "value");
+    value_ = addFormBox(*layout().get("Panel/PanelInput/panel_gold"), "value");
     value_->setPlaceholder(tr(kCriteria[0].key));
     value_->onReturn([this] { editBoxReturn(); });
 
-    Node* resultArea = layout_->get("Panel/PanelResult");
-    results_ = resultArea->add<TableQLBUserScrolll>({.anchor = anchors::kBottomLeft}, guildId_, resultArea->size());
+    Node* resultArea = layout().get("Panel/PanelResult");
+    results_ = resultArea->add<TableQLBUserScrolll>({.anchor = anchors::kBottomLeft}, guildId(), resultArea->size());
     resultArea->setVisible(false);
     bind("Panel/PanelInput/btn_tim", kSearch);
     bind("Panel/buttonClose", kClose);
@@ -135,11 +126,11 @@ void QuanLyBangScroll::close()
 void QuanLyBangScroll::onButtonTouch(int tag)
 {
     switch (tag) {
-    case kPickStart: dates_->pick(DateRangeForm::kStart); break;
-    case kPickEnd: dates_->pick(DateRangeForm::kEnd); break;
+    case kPickStart: dates().pick(DateRangeForm::kStart); break;
+    case kPickEnd: dates().pick(DateRangeForm::kEnd); break;
     case kSearch: search(); break;
     case kOpenMenu:
-        layout_->get("Panel/PanelResult")->setVisible(false);
+        layout().get("Panel/PanelResult")->setVisible(false);
         menu_->expand(true);
         break;
     case kClose: close(); break;
@@ -149,8 +140,8 @@ void QuanLyBangScroll::onButtonTouch(int tag)
 
 void QuanLyBangScroll::search()
 {
-    const std::string start = dates_->start();
-    const std::string end = dates_->end();
+    const std::string start = dates().start();
+    const std::string end = dates().end();
     if (start.empty()) {
         app().showDialogNotify(tr("lang_DayStart"));
         return;
@@ -170,8 +161,8 @@ void QuanLyBangScroll::onSelectRateBet(int id, const std::string& /*text*/)
     if (id >= kGoldGiven && id <= kNickOrEmail) {
         const CriterionLook& look = kCriteria[id - 1];
         value_->setPlaceholder(tr(look.key));
-        layout_->get("Panel/PanelInput/Text_4")->setVisible(look.atLeastShown);
-        layout_->get("Panel/PanelInput/Text_5")->setVisible(look.unitShown);
+        layout().get("Panel/PanelInput/Text_4")->setVisible(look.atLeastShown);
+        layout().get("Panel/PanelInput/Text_5")->setVisible(look.unitShown);
         value_->setAccepts(look.digits ? EditBox::Accepts::Digits : EditBox::Accepts::Anything);
     }
     value_->setText("");
@@ -194,16 +185,16 @@ void QuanLyBangScroll::onWebserviceSuccess(const std::string& api, WebReply* rep
         if (!bounds->succeeded())
             return;
         format_ = bounds->getFormat();
-        dates_->setBounds(bounds->getMinDate(), bounds->getMaxDate());
-        layout_->get<Label>("Panel/PanelInput/T_0")->setText(bounds->getMessage());
+        dates().setBounds(bounds->getMinDate(), bounds->getMaxDate());
+        layout().get<Label>("Panel/PanelInput/T_0")->setText(bounds->getMessage());
     } else if (auto* range = Api::kGuildHistoryDates.match(api, reply)) {
         app().hideLoading();
         if (range->succeeded())
-            dates_->setDays(range->getBegin(), range->getEnd());
+            dates().setDays(range->getBegin(), range->getEnd());
     } else if (auto* found = Api::kGuildManagementSearch.match(api, reply)) {
         app().hideLoading();
         if (found->succeeded() || found->getStatus() == WebStatus::kTokenExpired)
-            layout_->get("Panel/PanelResult")->setVisible(true);
+            layout().get("Panel/PanelResult")->setVisible(true);
         else
             app().showDialogNotify(found->getMess());
     }

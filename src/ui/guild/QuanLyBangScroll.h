@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/guild/ColumnTable.h"
+#include "ui/guild/DateRangeForm.h"
 #include "webservice/models/GuildGoldModels.h"
 
 #include <string>
 #include <string_view>
 
-class DateRangeForm;
 class MenuRateType;
 
 /// A member's row of the management search: what they gave and received, and the button that sends them guild gold.
@@ -35,7 +35,7 @@ void openGuildTransfer(const Node& from, const std::string& nick);
 
 /// The leader's search of what each member gave and received between two days, by one of four criteria. It lies over
 /// the whole guild dialog until its close button or the back key.
-class QuanLyBangScroll : public Node, public ScopedWebListener {
+class QuanLyBangScroll : public DateRangeOverlay {
 public:
     static constexpr int kTag = 2105;
     static constexpr std::string_view kName = "QuanLyBangScroll";
@@ -53,11 +53,9 @@ public:
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
 
     int criterion() const { return criterion_; }
-    DateRangeForm& dates() const { return *dates_; }
     EditBox& valueBox() const { return *value_; }
     MenuRateType& menu() const { return *menu_; }
     TableQLBUserScrolll& results() const { return *results_; }
-    Layout& layout() const { return *layout_; }
 
 protected:
     void setUp() override;
@@ -66,12 +64,8 @@ private:
     void search();
     void close();
 
-    int guildId_;
-    Size size_;
     int criterion_ = kGoldGiven;
     std::string format_;
-    Layout* layout_ = nullptr;
-    DateRangeForm* dates_ = nullptr;
     EditBox* value_ = nullptr;
     MenuRateType* menu_ = nullptr;
     TableQLBUserScrolll* results_ = nullptr;

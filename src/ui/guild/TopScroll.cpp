@@ -225,19 +225,10 @@ void TopScroll::callBackSwitchGuild(int index)
 void TopScroll::onScrolled()
 {
     // Measured against the view as it is: against the folded height, an unfolded list could never fold again.
-    const float room = table_->height() - table_->contentSize().height;
-    if (room >= 0)
-        return;
-    const float y = table_->offset().y;
-    if (y <= room + 20)
-        expand(false);
-    else if (y > room + 150)
-        expand(true);
+    followScroll(*table_, table_->height());
 }
 
 void TopScroll::doExpand()
 {
-    const Size size = isExpanded() ? expandedSize_ : normalSize_;
-    table_->setSize(size);
-    setSize(size);
+    fitTo(*table_);
 }
