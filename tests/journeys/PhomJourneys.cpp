@@ -390,6 +390,9 @@ TEST_F(PhomJourney, AnEatenMeldIsRebuiltInAnotherPlayersTurnAndBeforeTheDraw)
         return meldNames() == sandbox::cardNames({id("4s"), id("5s"), id("6s")});
     });
     EXPECT_EQ(ownHandNames(), "2s 4c 4d 7s 9h Jc");
+    advance(1);
+    EXPECT_TRUE(std::ranges::is_sorted(table().ownHand().handRow().ids(), std::greater<>()))
+        << "the cards given back take their places in the hand";
 
     botMoves(2, {{"cmd", 6}});
     botMoves(2, {{"cmd", 2}, {"c", id("Ks")}});

@@ -156,6 +156,8 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
                 me_->popControl(card, PhomRow::Hand);
                 removeMyCard(card);
             }
+        // The cards given back take their places in the sorted hand, as a drawn card does.
+        me_->sortAndUpdateMinMax();
         CardIds suggestion = allCardsOf(myMelds_);
         const CardIds first = myMelds_.empty() ? CardIds() : myMelds_[0].listCard;
         const CardIds second = myMelds_.size() > 1 ? myMelds_[1].listCard : first;
