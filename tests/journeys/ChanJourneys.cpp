@@ -423,6 +423,9 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     EXPECT_FALSE(hand().cards().empty()) << "the last match stays on the table until the next deal";
     const auto* sign = screen()->find<SkeletalAnimation>("u0");
     EXPECT_TRUE(sign && sign->isVisible()) << "with the sign of the win";
+    EXPECT_TRUE(table().stockPanel().isShown()) << "and the stock";
+    EXPECT_FALSE(table().actionBar().isShown()) << "the own seat is back where the buttons lay";
+    screenshot("chan-after-the-result");
     const auto played = [] { return Audio::getInstance()->playedEffects(); };
     const std::size_t before = played().size();
     table().onItemClicked(TopPanelTLMN::kResultItem);

@@ -124,8 +124,10 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
         showDialogNotify(text::fill(tr("ENDMATCH_WRONG"), 1), false, nullptr);
         offerStartIfOwner();
     }
-    // The fan, the rows, the buttons and the stock stay as they were until the next deal.
+    // The fan, the rows and the stock stay as they were until the next deal. The action bar goes, for the own seat
+    // shows again where it lies, and its ring would go on counting a turn that is over.
     seats().bottom().setVisible(true);
+    actionBar_->setVisible(false);
     standUpIfAsked();
 
     const Z708Player* winner = seats().getPlayerWithUserId(result->getUserID_U());
