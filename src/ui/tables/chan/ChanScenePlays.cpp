@@ -12,6 +12,7 @@ using namespace LogicGameChan;
 
 constexpr float kClaim = controlUIChan::kClaimSeconds;
 constexpr float kStepPause = 0.3F;
+
 bool isTom(int card)
 {
     return (card >= 4 && card <= 7) || (card >= 56 && card <= 59) || (card >= 72 && card <= 75);
