@@ -18,27 +18,22 @@ constexpr int kSearchZ = 100;
 
 } // namespace
 
-ItemFindMemberCell::ItemFindMemberCell(float width)
-    : MemberRow({.size = {width, kHeight}, .oddGround = "spr_lobby_item_2.png", .highlight = true, .gold = true})
+ItemFindMemberCell::ItemFindMemberCell(float width) : GuildPlayerRow("ItemFindmember.csb", width)
 {
-    befriend_ = addAction("btn_KB", "friendlist/btn_addfriend.png", [this] { onButtonTouch(kBefriendTag); });
-    befriend_->setTag(kBefriendTag);
-    transfer_ = addAction("btn_CG", "banghoi/btn_chuyen_gold.png", [this] { onButtonTouch(kTransferTag); });
-    transfer_->setTag(kTransferTag);
+    ownerAction("btn_CG", kTransferTag, [this] { onButtonTouch(kTransferTag); });
+    befriend_ = action("btn_KB", kBefriendTag, [this] { onButtonTouch(kBefriendTag); });
 }
 
 void ItemFindMemberCell::setIsOwner(bool owner)
 {
-    transfer_->setVisible(owner);
+    setButton(owner);
 }
 
 void ItemFindMemberCell::setItem(const FindMemberInfo& info, int index)
 {
-    setIndex(index);
     uid_ = info.getuidFMI();
     nick_ = info.getnickFMI();
-    setPlayer(text::shorten(nick_, kLongestName), info.getavatarFMI(), info.getpuidFMI());
-    setGold(info.getrCoinFMI() + " G");
+    show(nick_, info.getavatarFMI(), info.getpuidFMI(), info.getrCoinFMI() + " G", index);
     // Nobody asks themselves to be friends.
     const ProfileModel* own = ProfileManager::getInstance()->getProfile();
     befriend_->setVisible(!info.getIsFriend() && !(own && own->getUID() == uid_));

@@ -102,6 +102,9 @@ TEST_F(GuildSearchPanes, AFoundGuildOrMemberListMirrorsTheLastReplyAndTheOwnerAl
     ASSERT_EQ(findAll<Button>([](Button& b) { return b.name() == "btn_KB" && b.isVisible(); }).size(), 1U)
         << "a friend is asked no more";
     EXPECT_TRUE(showsText("41.500.000 G"));
+    EXPECT_EQ(static_cast<Node*>(members)->find<TableView>(FindMemberBangScroll::kTableTag)->contentSize().height,
+              2 * 128.F)
+        << "the rows are as tall as the guild's other lists of players";
     reply(true);
     EXPECT_TRUE(members->isOwner());
     EXPECT_EQ(findAll<Button>([](Button& b) { return b.name() == "btn_CG" && b.isVisible(); }).size(), 2U);
