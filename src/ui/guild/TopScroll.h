@@ -21,7 +21,7 @@ public:
         "panelPhuBang",  "panelBangThuongNhieu", "panelBangLevel",
     };
 
-    explicit TopGuildItemCell(float width);
+    TopGuildItemCell();
 
     void setIndex(int index) { index_ = index; }
     void setKind(int kind) { kind_ = kind; }
@@ -29,8 +29,6 @@ public:
     void highlight(bool on);
 
 private:
-    Node* addKindPanel(int kind);
-
     int index_ = 0;
     int kind_ = 1;
     Node* item_;
