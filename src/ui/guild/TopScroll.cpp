@@ -106,6 +106,17 @@ void TopGuildItemCell::highlight(bool on)
     item_->child("bg_hight")->setVisible(on);
 }
 
+TopGuildItemTinNhanhCell::TopGuildItemTinNhanhCell()
+{
+    item_ = add<Layout>("itemTinNhanh.csb")->get("Panel_Item");
+    setSize(item_->size());
+}
+
+void TopGuildItemTinNhanhCell::highlight(bool on)
+{
+    item_->child("bg_hight")->setVisible(on);
+}
+
 TopScroll::TopScroll(int kind, Size size, Size expandedSize) : BaseBHLayer(kind)
 {
     normalSize_ = size;

@@ -108,6 +108,22 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
     EXPECT_FLOAT_EQ(next->x(), points->x() + points->width() + 5);
 }
 
+TEST_F(GuildNewsPanes, AQuickNewsRowShowsOnlyItsHighlight)
+{
+    auto* row = stage().scene()->add<TopGuildItemTinNhanhCell>({});
+    settle();
+    const auto lit = [&] { return row->find("bg_hight")->isVisible(); };
+    EXPECT_FALSE(lit());
+    row->highlight(true);
+    EXPECT_TRUE(lit());
+    GuideKeySearchInfo guild;
+    guild.parse(JsonDocument(R"({"assid":3,"assname":"Sói Bắc"})"));
+    row->setItem(guild);
+    EXPECT_FALSE(showsText("Sói Bắc"));
+    row->highlight(false);
+    EXPECT_FALSE(lit());
+}
+
 TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
 {
     auto* pane = stage().scene()->add<ListInviteGuild>({}, 3, Size(800, 400), Size(800, 500));
