@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTransferTag = 1;
 constexpr int kBefriendTag = 2;
-constexpr float kGap = 10;
 constexpr int kSearchZ = 100;
 
 } // namespace
@@ -55,14 +54,13 @@ FindMemberBangScroll::FindMemberBangScroll(int guildId, Size size) : guildId_(gu
 
 void FindMemberBangScroll::setUp()
 {
-    auto* root = add<Node>({.anchor = anchors::kBottomLeft, .z = kSearchZ, .name = "PanelMain"});
+    auto* root = add<Layout>({.z = kSearchZ}, "FindBangScroll.csb");
     root->setSize(size_);
-    search_ = make<LetterSearch>(LetterSearch::Look{.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"},
-                                 [this](const std::string& key, bool) { find(key); });
-    const float scale = std::min(1.0F, size_.width / LetterSearch::kLettersSize.width);
-    root->addChild(search_, {.at = {0, size_.height}, .anchor = anchors::kTopLeft, .scale = scale});
-    const Size resultSize(size_.width, size_.height - LetterSearch::kLettersSize.height * scale - kGap);
-    root->add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_KetQua"})->setSize(resultSize);
+    search_ = std::make_unique<LetterSearch>(
+        *root, LetterSearch::Look{.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"},
+        [this](const std::string& key, bool) { find(key); });
+    search_->fitWidth(size_.width);
+    const Size resultSize = root->get("PanelMain/Panel_KetQua")->size();
 
     auto* table = add<TableView>({.anchor = anchors::kBottomLeft, .tag = kTableTag}, resultSize, Direction::Vertical,
                                  FillOrder::TopDown);

@@ -3,9 +3,8 @@
 #include "ui/framework/panes/RowList.h"
 #include "ui/framework/panes/WebReplies.h"
 #include "ui/guild/GuildMemberRows.h"
+#include "ui/guild/LetterSearch.h"
 #include "webservice/models/GuildMemberModels.h"
-
-class LetterSearch;
 
 /// A member found by the member search: the avatar, the name and gold, a friend request for a member who is no
 /// friend yet, and for the guild's owner the transfer of guild gold to that member.
@@ -50,6 +49,6 @@ private:
     int guildId_;
     Size size_;
     bool owner_ = false;
-    LetterSearch* search_ = nullptr;
+    std::unique_ptr<LetterSearch> search_;
     std::optional<Rows> rows_;
 };
