@@ -69,7 +69,7 @@ TEST_F(GuildNewsPanes, AnArticleRowCutsItsTextsInBytesAndKeepsTheWholeId)
 
 TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
 {
-    auto* row = stage().scene()->add<TopGuildItemCell>({}, 800.0F);
+    auto* row = stage().scene()->add<TopGuildItemCell>({});
     const JsonDocument json(R"({"assname":"Rồng Lửa","assgold":48500000,"assexp":27400,"assexpNextLevel":30000,
         "asslevel":6,"assmember":5,"assOwner":"tuanhung79"})");
     auto guild = makeRef<GuideTopStrongInMonthInfo>();
@@ -106,6 +106,22 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
     EXPECT_EQ(points->text(), "27.400 /");
     EXPECT_EQ(next->text(), "30.000");
     EXPECT_FLOAT_EQ(next->x(), points->x() + points->width() + 5);
+}
+
+TEST_F(GuildNewsPanes, AQuickNewsRowShowsOnlyItsHighlight)
+{
+    auto* row = stage().scene()->add<TopGuildItemTinNhanhCell>({});
+    settle();
+    const auto lit = [&] { return row->find("bg_hight")->isVisible(); };
+    EXPECT_FALSE(lit());
+    row->highlight(true);
+    EXPECT_TRUE(lit());
+    GuideKeySearchInfo guild;
+    guild.parse(JsonDocument(R"({"assid":3,"assname":"Sói Bắc"})"));
+    row->setItem(guild);
+    EXPECT_FALSE(showsText("Sói Bắc"));
+    row->highlight(false);
+    EXPECT_FALSE(lit());
 }
 
 TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
