@@ -132,7 +132,8 @@ std::string BinhScene::ownName() const
 
 void BinhScene::onSeatVacated(Z708Player& seat)
 {
-    if (playingFlag && seat.getUserInfo() && !isOwnUser(seat.getUserInfo()->id))
+    // Whether the own user plays or watches, and even after the gold: the next deal forgets them.
+    if (seat.getUserInfo() && !isOwnUser(seat.getUserInfo()->id))
         departedPanels_.try_emplace(nameOf(*seat.getUserInfo()), seat.seatIndex);
 }
 

@@ -26,14 +26,24 @@ protected:
                            R"({{"pn":3,"pos":3,"uid":3,"st":{}}}]}})",
                            statuses[0], statuses[1], statuses[2]);
     }
-    static std::string comparison()
+    /// Every listed user finished with a chi won each.
+    static std::string comparison(const std::vector<int>& users = {kOwnId, 2, 3})
     {
-        std::string rows, cards;
-        for (int player = 1; player <= 3; ++player) {
-            rows += fmt::format(R"({}[0,0,0,0,0,0,1,1,1,"Người {}"])", player > 1 ? "," : "", player == 1 ? 7 : player);
-            cards += fmt::format("{}[{}]", player > 1 ? "," : "", "0,1,2,3,4,5,6,7,8,9,10,11,12");
+        std::string rows, cards, finished;
+        for (const int user : users) {
+            const char* comma = rows.empty() ? "" : ",";
+            rows += fmt::format(R"({}[0,0,0,0,0,0,1,1,1,"Người {}"])", comma, user);
+            cards += fmt::format("{}[{}]", comma, "0,1,2,3,4,5,6,7,8,9,10,11,12");
+            finished += fmt::format("{}true", comma);
         }
-        return fmt::format(R"({{"rs":[{}],"lc":[{}],"rul":[true,true,true]}})", rows, cards);
+        return fmt::format(R"({{"rs":[{}],"lc":[{}],"rul":[{}]}})", rows, cards, finished);
+    }
+    /// The cards on the board of a screen seat.
+    int cardsAt(int screenSeat) const
+    {
+        const Node* panel = table().find(fmt::format("Node_Player_{}", screenSeat + 1))->child("Panel_Card");
+        return static_cast<int>(
+            std::ranges::count_if(panel->children(), [](const auto& node) { return node->name() == "bai"; }));
     }
     void reconnect(const std::string& status, const std::string& players, const std::string& more = "")
     {
@@ -88,6 +98,30 @@ TEST_F(BinhTable, ASnapshotAfterTheResultReplaysWhatItHolds)
         EXPECT_EQ(showsText("+2.000"), gold) << "the gold flies two seconds after the snapshot";
         advance(20);
         EXPECT_EQ(count(2, "bai"), cards) << "the show has run to its end";
+    }
+}
+
+TEST_F(BinhTable, APlayerWhoLeavesDuringTheMatchIsShownInHisOldPlace)
+{
+    for (const int own : {kWatching, 1}) {
+        SCOPED_TRACE(own);
+        BinhScene& binh = *open<BinhScene>(GameId::MauBinh, own, {2, 3, 4});
+        const int leaverSeat = std::as_const(binh).seats().getPlayerWithUserId(3)->seatIndex;
+        std::vector<int> players{2, 3, 4};
+        std::string listed;
+        if (own > 0)
+            players.push_back(kOwnId);
+        for (const int user : players)
+            listed += fmt::format(R"({}{{"pos":{},"uid":{},"pn":{},"st":0}})", listed.empty() ? "" : ",",
+                                  user == kOwnId ? own : user, user, user == kOwnId ? own : user);
+        binh.onChiaBai(parseModel<ChiaBaiModel>(fmt::format(R"({{"lc":[],"upi":[{}],"mbt":0}})", listed)));
+        advance(2);
+        leave(3);
+        binh.onViewAll(parseModel<BinhViewAllModel>(comparison(players)));
+        advance(0.2F);
+        EXPECT_EQ(cardsAt(leaverSeat), 13) << "face down";
+        advance(16);
+        EXPECT_EQ(cardsAt(leaverSeat), 13) << "through the whole show";
     }
 }
 
