@@ -3,6 +3,8 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "games/Card.h"
 #include "ui/framework/dialogs/DialogExitGameLayer.h"
 #include "ui/framework/seat/SeatEffects.h"
@@ -99,6 +101,28 @@ TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
     EXPECT_TRUE(sent("rsg").empty());
     settle();
     screenshot("maubinh/alone");
+}
+
+TEST_F(MauBinhJourney, AnArrivingPlayerReadsTheTableSettingsWithHisLevelShownAndMayLeaveAtOnce)
+{
+    join({.game = GameId::MauBinh, .bots = 1});
+    settle();
+    EXPECT_TRUE(showsText(tr("key_title_change_setting")));
+    screenshot("maubinh/arrival");
+    EXPECT_EQ(seats().bottom().playerType(), Z708PlayerType::Seat) << "not a badge that hides the level";
+
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    sandbox.sendEvent(kPlayer, "ple", JsonObject{{"uid", served->userAt(1)->id()}, {"v", "2.swf"}});
+    settle();
+    EXPECT_TRUE(find<EmotionNotify>());
+    EXPECT_EQ(clicks(), before) << "another's emoticon comes without a click";
+
+    back();
+    awaitScene(SceneId::Lobby); // the settings box is not something the back key closes first
 }
 
 TEST_F(MauBinhJourney, TheChiBannersStandClearOfTheStartButton)
@@ -276,8 +300,8 @@ TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
     sandbox.setBotPace(std::chrono::hours(1));
     sandbox.fixNextDeal({.hands = {kDragon, ""}});
     join({.game = GameId::MauBinh, .bots = 1, .bet = 20'000, .group = "VIP"});
-    back(); // the terms
-    tapWhenReady("jackpot");
+    tapWhenReady("jackpot"); // beside the table's settings, which go by themselves
+
     awaitText(tr("add_jackpot_apply"));
     back();
     await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });

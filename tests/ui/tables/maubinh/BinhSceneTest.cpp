@@ -2,6 +2,8 @@
 #include "ui/tables/common/TableTest.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 
+#include "fixtures/LogCapture.h"
+
 namespace {
 
 /// The own user (7) on seat 1, users 2 and 3 on seats 2 and 3.
@@ -123,6 +125,14 @@ TEST_F(BinhTable, APlayerWhoLeavesDuringTheMatchIsShownInHisOldPlace)
         advance(16);
         EXPECT_EQ(cardsAt(leaverSeat), 13) << "through the whole show";
     }
+}
+
+TEST_F(BinhTable, AWatcherOfATableForTwoAsksForNoSeat)
+{
+    const LogCapture log;
+    open<BinhScene>(GameId::MauBinh, 0, {}, true);
+    advance(0.5F);
+    EXPECT_FALSE(log.contains("Send Join Room"));
 }
 
 TEST_F(BinhTable, FinishingTwiceAndReopeningRedrawsThePiles)
