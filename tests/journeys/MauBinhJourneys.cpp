@@ -301,7 +301,6 @@ TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
     sandbox.fixNextDeal({.hands = {kDragon, ""}});
     join({.game = GameId::MauBinh, .bots = 1, .bet = 20'000, .group = "VIP"});
     tapWhenReady("jackpot"); // beside the table's settings, which go by themselves
-
     awaitText(tr("add_jackpot_apply"));
     back();
     await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });

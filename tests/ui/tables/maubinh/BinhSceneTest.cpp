@@ -135,6 +135,17 @@ TEST_F(BinhTable, AWatcherOfATableForTwoAsksForNoSeat)
     EXPECT_FALSE(log.contains("Send Join Room"));
 }
 
+TEST_F(BinhTable, TheDealerIsWarnedWhenNobodyElseSitsWhoeverWatches)
+{
+    const LogCapture log;
+    BinhScene& binh = *open<BinhScene>(GameId::MauBinh, 1, {});
+    admit(9, 0); // watching, at position 0
+    binh.onDealerUser(kOwnId);
+    tap("Button_DealCard");
+    EXPECT_TRUE(showsText(tr("warning_notenoughtplayer")));
+    EXPECT_FALSE(log.contains("Send Start Game"));
+}
+
 TEST_F(BinhTable, FinishingTwiceAndReopeningRedrawsThePiles)
 {
     BinhScene& binh = openTable();
