@@ -230,13 +230,33 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
 {
     sandbox.setBotPace(std::chrono::hours(1));
     join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 60});
-    await("the deal", [this] { return served->isPlaying(); });
-    advance(2);
-    EXPECT_FALSE(dialog().isVisible());
     const auto piles = [this] {
         return findAll<Node>([](const Node& node) { return node.name() == "secret"; }).size();
     };
+    await("the deal", [&] { return piles() == 4 * 12U; });
+    /// The angles, a half turn apart being the same, of the cards beside a side seat.
+    const auto angles = [this](int screenSeat) {
+        std::set<long> found;
+        for (const RefPtr<Node>& node : boardOf(screenSeat).children())
+            if (node->name() == "secret")
+                found.insert(std::lround(node->rotation()) % 180);
+        return found;
+    };
+    advance(1.3F); // all landed
+    const std::set<long> landed[] = {angles(1), angles(3)};
+    advance(0.7F);
     EXPECT_EQ(piles(), 12U);
+    for (const int side : {1, 3}) {
+        EXPECT_EQ(angles(side), landed[side / 2]) << "the flown cards become piles without a jump, seat " << side;
+        for (const char* label : {"name", "gold"})
+            for (const RefPtr<Node>& node : boardOf(side).children()) {
+                if (node->name() != "secret")
+                    continue;
+                EXPECT_FALSE(node->worldBounds().intersects(seats()[side].find(label)->worldBounds()))
+                    << "a pile hides the " << label << " of seat " << side;
+            }
+    }
+    EXPECT_FALSE(dialog().isVisible());
     botFinishes(1);
     EXPECT_EQ(piles(), 9U);
     EXPECT_EQ(shownGrid(0).size(), 13U) << "face down";
