@@ -89,12 +89,10 @@ void BinhScene::addControls()
     for (std::size_t row = 0; row < boards_[0].rows.size(); ++row)
         boards_[0].rows[row] = layout_->get<Label>(fmt::format("Node_Player_1/Text_Number_{}", row + 1));
     useStartButton(layout_->get<Button>("Button_DealCard"), layout_->get("Button_DealCard/Sprite"));
-    // Under the top bar and the table's boxes, so that the menu, and leaving, stay within reach while arranging.
-    dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog - 1});
+    // Over the top bar, which it veils while the player arranges; the boxes that open later lie over it.
+    dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog});
     dialog_->onFinished = [this] { showAllMyCardAfterBinh(); };
     dialog_->onDeclared = [this] { showEffectMauBinh(); };
-    // The top bar's star and jackpot switches would lie over the first cards.
-    dialog_->onShown = [this](bool shown) { topBar().showSwitches(!shown); };
 }
 
 void BinhScene::placeJackpotWin(SkeletalAnimation& effect)

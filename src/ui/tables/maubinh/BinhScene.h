@@ -83,9 +83,8 @@ private:
     void showChiMauBinh();
     void compareCard(int chi);
     void revealChi(const BinhItemViewAllModel& entry, Node& panel, int chi);
-    /// Stamps the kind of hand over a chi, below its middle card.
-    /// The name of a chi's hand, under the chi whose middle card has those bounds in the panel.
-    void showEffectChi(Node& panel, int handType, Rect middleCard);
+    /// The name of a chi's hand, under the chi whose middle card stands there in the panel.
+    void showEffectChi(Node& panel, int handType, Vec2 middleCard);
     void showChiLabels(const BinhItemViewAllModel& entry, Node& panel, int chi);
     void showSapHam();
     void showTong();
