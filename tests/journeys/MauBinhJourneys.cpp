@@ -242,7 +242,9 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
                 found.insert(std::lround(node->rotation()) % 180);
         return found;
     };
-    advance(1.3F); // all landed
+    advance(0.6F);
+    screenshot("maubinh/dealing");
+    advance(0.7F); // all landed
     const std::set<long> landed[] = {angles(1), angles(3)};
     advance(0.7F);
     EXPECT_EQ(piles(), 12U);
