@@ -128,6 +128,10 @@ Node* BinhScene::panelOf(const BinhItemViewAllModel& entry, bool seatOnly) const
     const auto departed = departedPanels_.find(entry.getUserName());
     if (seatOnly || departed == departedPanels_.end() || departed->second < 0)
         return nullptr;
+    // A watcher's view turns when the seat it is seen from falls free: another player of the match may now sit in the
+    // leaver's old place, and keeps it.
+    if (const Z708Player& now = seats()[departed->second]; holdsPlayer(now) && now.playerNumber >= 0)
+        return nullptr;
     return boards_.at(static_cast<std::size_t>(departed->second)).panel;
 }
 

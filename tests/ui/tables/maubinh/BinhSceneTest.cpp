@@ -105,10 +105,17 @@ TEST_F(BinhTable, ASnapshotAfterTheResultReplaysWhatItHolds)
 
 TEST_F(BinhTable, APlayerWhoLeavesDuringTheMatchIsShownInHisOldPlace)
 {
-    for (const int own : {kWatching, 1}) {
-        SCOPED_TRACE(own);
+    const struct {
+        int own, leaver;
+    } cases[] = {
+        {kWatching, 3},
+        {1, 3},
+        {kWatching, 2}, // the watcher's view turns to the next seat, whose player then holds the leaver's old place
+    };
+    for (const auto [own, leaver] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", own, leaver));
         BinhScene& binh = *open<BinhScene>(GameId::MauBinh, own, {2, 3, 4});
-        const int leaverSeat = std::as_const(binh).seats().getPlayerWithUserId(3)->seatIndex;
+        const int leaverSeat = std::as_const(binh).seats().getPlayerWithUserId(leaver)->seatIndex;
         std::vector<int> players{2, 3, 4};
         std::string listed;
         if (own > 0)
@@ -118,10 +125,10 @@ TEST_F(BinhTable, APlayerWhoLeavesDuringTheMatchIsShownInHisOldPlace)
                                   user == kOwnId ? own : user, user, user == kOwnId ? own : user);
         binh.onChiaBai(parseModel<ChiaBaiModel>(fmt::format(R"({{"lc":[],"upi":[{}],"mbt":0}})", listed)));
         advance(2);
-        leave(3);
+        leave(leaver);
         binh.onViewAll(parseModel<BinhViewAllModel>(comparison(players)));
         advance(0.2F);
-        EXPECT_EQ(cardsAt(leaverSeat), 13) << "face down";
+        EXPECT_EQ(cardsAt(leaverSeat), 13) << "face down, one hand";
         advance(16);
         EXPECT_EQ(cardsAt(leaverSeat), 13) << "through the whole show";
     }
