@@ -382,7 +382,8 @@ void SeatedTableScene::onBtnChiaBaiClicked()
     const Z708Room* terms = room();
     if (!terms)
         return;
-    if (terms->getNumZ708UserInRoom() < 2)
+    // Those who watch, whatever position they are given, cannot play.
+    if (terms->users.getAllSitUser().size() < 2)
         return showDialogNotify(tr("warning_notenoughtplayer"), false, nullptr);
     MessagePtr request = TableMessageFactory::getMessageStartNewGame(
         terms->getGoldBet(), static_cast<int>(terms->getTimeout()), terms->getStringRules(), terms->getMaxUser(),
