@@ -1,8 +1,11 @@
 #include "ui/framework/FrameworkTest.h"
 #include "ui/guild/BangHoiDialog.h"
+#include "ui/guild/FindBangScroll.h"
 #include "ui/guild/GuildPages.h"
 #include "ui/guild/ListInviteGuild.h"
+#include "ui/guild/SubOwnerScroll.h"
 #include "ui/guild/SuKienBangHoi.h"
+#include "ui/guild/TaoBangScroll.h"
 #include "ui/guild/TopScroll.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
@@ -199,6 +202,51 @@ TEST_F(GuildNewsPanes, TheOlderDialogFollowsTheRoleAndHearsItsPanes)
 
     hear<UserInfo>("userinfo", R"({"status":1,"data":[{"uid":"0","assid":"0","assname":""}]})");
     EXPECT_EQ(bar.tab(), BangHoiControlBar::kTops) << "the own profile changes the dialog only on sub-tabs 1 and 20";
+}
+
+TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUnfolds)
+{
+    profile->setAssID(12);
+    auto* dialog = stage().scene()->add<BangHoiDialog>({.z = ZOrder::Dialog}, 1113, 12);
+    settle();
+    BangHoiControlBar& bar = dialog->controlBar();
+    Node& content = dialog->contentPanel();
+    const auto paneIn = [&]<class Pane>(Pane*) { return content.children().size() == 1 && find<Pane>(); };
+
+    hear<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":true}})");
+    bar.chooseSubTab(8); // the leader's "cl_lapbangpho", id 2
+    EXPECT_TRUE(paneIn(static_cast<SubOwnerScroll*>(nullptr))) << "the deputies";
+    bar.setTab(BangHoiControlBar::kSearch);
+    auto* search = find<FindBangScroll>();
+    ASSERT_TRUE(paneIn(search)) << "the guild search";
+    EXPECT_TRUE(bar.current().empty()) << "the search has no sub-tabs";
+
+    // Without a guild: the founding and the rules open in the content panel, not over the window.
+    bar.setCoBang(false);
+    bar.setTab(BangHoiControlBar::kJoin);
+    ASSERT_EQ(bar.current().size(), 3U);
+    bar.chooseSubTab(0);
+    EXPECT_TRUE(paneIn(static_cast<TaoBangScroll*>(nullptr))) << "the founding";
+    bar.chooseSubTab(1);
+    auto* rules = find<QuyDinhBangScoll>();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->parent(), &content);
+    EXPECT_FALSE(stage().scene()->child(QuyDinhBangScoll::kTag));
+
+    // A pane that unfolds slides the main panel up in a fifth of a second, and back when it folds.
+    bar.setTab(BangHoiControlBar::kTops);
+    Node& main = dialog->mainPanel();
+    const float rest = main.y();
+    dialog->expandLayer(true);
+    advance(BangHoiDialog::kSlideSeconds / 2);
+    EXPECT_GT(main.y(), rest);
+    const float halfway = main.y();
+    advance(BangHoiDialog::kSlideSeconds);
+    EXPECT_GT(main.y(), halfway) << "it slides, not jumps";
+    screenshot("guild/older-dialog-unfolded");
+    dialog->expandLayer(false);
+    advance(BangHoiDialog::kSlideSeconds * 2);
+    EXPECT_FLOAT_EQ(main.y(), rest);
 }
 
 } // namespace
