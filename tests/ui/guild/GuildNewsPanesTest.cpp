@@ -148,7 +148,7 @@ TEST_F(GuildNewsPanes, APageOverTheGuildIgnoresTheOtherPagesAndClosesOnlyOnARele
     hear<Link>("getlinkbytype", R"({"status":1,"data":[{"url":"http://127.0.0.1/a?id=17","type":"SuKienBangHoi"}]})");
     EXPECT_EQ(page->loadedUrl(), "http://127.0.0.1/a?id=17");
 
-    const Button& close = *page->find<Button>("close");
+    const Button& close = *page->find<Button>("buttonClose");
     const Vec2 on = close.toWorld(close.center());
     drag(on, on + Vec2(300, -300));
     settle();
