@@ -1,7 +1,7 @@
 #include "ui/guild/BangHoiDialog.h"
 
-#include "engine/graphics/PictureCache.h"
 #include "core/Z708Application.h"
+#include "engine/graphics/PictureCache.h"
 #include "ui/guild/FindBangScroll.h"
 #include "ui/guild/GuildPages.h"
 #include "ui/guild/ListInviteGuild.h"
@@ -394,11 +394,12 @@ void BangHoiDialog::expandLayer(bool on)
         content_->setY(0);
         return;
     }
-    // Unfolded, the pane takes the whole window: the title and the bar slide away above it.
-    const bool search = tab_ == BangHoiControlBar::kSearch;
+    // Unfolded, the pane takes the whole window: the title slides away above it, and the bar too unless the guild
+    // search is shown, whose tabs stay.
+    const float bar = tab_ == BangHoiControlBar::kSearch ? 0 : BangHoiControlBar::kHeight;
     content_->setSize(fullSize_);
-    content_->setY(contentSize_.height - fullSize_.height - (search ? 0 : 90));
-    main_->run(moveTo(kSlideSeconds, {x, titleHeight_ + (search ? 0 : 90)}));
+    content_->setY(contentSize_.height - fullSize_.height - bar);
+    main_->run(moveTo(kSlideSeconds, {x, titleHeight_ + bar}));
 }
 
 void BangHoiDialog::askForOwnProfile() const

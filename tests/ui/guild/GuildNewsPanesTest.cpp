@@ -3,8 +3,8 @@
 #include "ui/guild/FindBangScroll.h"
 #include "ui/guild/GuildPages.h"
 #include "ui/guild/ListInviteGuild.h"
-#include "ui/guild/SubOwnerScroll.h"
 #include "ui/guild/SuKienBangHoi.h"
+#include "ui/guild/SubOwnerScroll.h"
 #include "ui/guild/TaoBangScroll.h"
 #include "ui/guild/TopScroll.h"
 #include "webservice/ProfileManager.h"
@@ -235,16 +235,27 @@ TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUn
 
     // A pane that unfolds slides the main panel up in a fifth of a second, and back when it folds.
     bar.setTab(BangHoiControlBar::kTops);
+    std::string rows;
+    for (int i = 0; i < 12; ++i)
+        rows +=
+            fmt::format(R"({}{{"assid":{},"assname":"Bang {}","assOwner":"chu{}"}})", i ? "," : "", i + 1, i + 1, i);
+    hear<ListGuideTopStrongMonth>("LoadTopStrongAssInMonth",
+                                  R"({"status":1,"data":{"month":8,"data":[)" + rows + "]}}");
     Node& main = dialog->mainPanel();
     const float rest = main.y();
-    dialog->expandLayer(true);
+    settle();
+    auto* top = find<TopScroll>();
+    ASSERT_TRUE(top);
+    top->table().setScrolled(top->table().maxScrolled());
+    ASSERT_TRUE(dialog->isExpanded());
     advance(BangHoiDialog::kSlideSeconds / 2);
     EXPECT_GT(main.y(), rest);
     const float halfway = main.y();
     advance(BangHoiDialog::kSlideSeconds);
     EXPECT_GT(main.y(), halfway) << "it slides, not jumps";
     screenshot("guild/older-dialog-unfolded");
-    dialog->expandLayer(false);
+    top->table().setScrolled(0);
+    EXPECT_FALSE(dialog->isExpanded());
     advance(BangHoiDialog::kSlideSeconds * 2);
     EXPECT_FLOAT_EQ(main.y(), rest);
 }
