@@ -47,7 +47,7 @@ protected:
 
 TEST_F(GuildNewsPanes, AnArticleRowCutsItsTextsInBytesAndKeepsTheWholeId)
 {
-    auto* row = stage().scene()->add<itemInfoSuKien>({}, 1000.0F, nullptr);
+    auto* row = stage().scene()->add<itemInfoSuKien>({}, nullptr);
     const std::string title80(80, 't');
     const std::string body201(201, 'b');
     const auto fill = [&](const std::string& title, const std::string& body) {
