@@ -41,8 +41,8 @@ itemInfoSuKien::itemInfoSuKien(std::function<void(long long userId)> askForProfi
     auto* picture = layout->get<Button>("Panel_Item/Bava");
     picture->setTag(kAvatarTag);
     picture->setTouchable(false);
-    avatar_ = picture->add<Z708BaseAvatar>(
-        {.at = layout->get("Panel_Item/Bava/NodeAva")->position(), .scale = kAvatarScale});
+    avatar_ =
+        picture->add<Z708BaseAvatar>({.at = layout->get("Panel_Item/Bava/NodeAva")->position(), .scale = kAvatarScale});
     title_ = layout->get<Label>("Panel_Item/Ttitle");
     description_ = layout->get<Label>("Panel_Item/Tdes");
     title_->setText("");

@@ -113,7 +113,7 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
 
 TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
 {
-    auto* pane = stage().scene()->add<ListInviteGuild>({}, 3, Size(800, 400), Size(800, 500));
+    auto* pane = stage().scene()->add<ListInviteGuild>({}, 3, Size(1076, 400), Size(1076, 500));
     EXPECT_TRUE(asked("ListInviteJoinAssociation"));
     hear<ListInviteJoinAssociationModel>(
         "ListInviteJoinAssociation",
