@@ -7,6 +7,7 @@
 #include "ui/guild/SubOwnerScroll.h"
 #include "ui/guild/TaoBangScroll.h"
 #include "ui/guild/TopScroll.h"
+#include "ui/guild/VinhDanhUserScroll.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/AccountModels.h"
@@ -109,6 +110,27 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
     EXPECT_EQ(points->text(), "27.400 /");
     EXPECT_EQ(next->text(), "30.000");
     EXPECT_FLOAT_EQ(next->x(), points->x() + points->width() + 5);
+}
+
+TEST_F(GuildNewsPanes, AnHonourRowShowsAMedalForTheFirstThreeAndTheRankAfter)
+{
+    auto* row = stage().scene()->add<ItemVinhDanhCell>({});
+    const JsonDocument json(R"({"uid":5000000123,"nick":"tuanhung79","curcoin":96000000,"contribute":-5000000})");
+    auto member = makeRef<TopContributeAssociationInfo>();
+    member->parse(json);
+    const auto shown = [&](const char* name) { return row->find(name)->isVisible(); };
+    row->setSize({730, ItemVinhDanhCell::kHeight});
+    for (const int position : {0, 1, 2, 3, 9}) {
+        row->setItem(position, *member);
+        for (int medal = 1; medal <= 3; ++medal)
+            EXPECT_EQ(shown(fmt::format("Sprite_{}", medal).c_str()), position == medal - 1) << position;
+        EXPECT_EQ(shown("Sprite_4"), position >= 3) << position;
+        EXPECT_EQ(showsText(std::to_string(position + 1)), position >= 3) << position;
+        EXPECT_EQ(shown("bg"), position % 2 == 0);
+    }
+    EXPECT_EQ(row->find<Label>("TvalueGold")->text(), "96.000.000 G");
+    EXPECT_EQ(row->find<Label>("TvalueName_0")->text(), "-5.000.000 G");
+    EXPECT_FLOAT_EQ(row->find("Panel_Item")->width(), 730) << "the row takes the size it is given";
 }
 
 TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
