@@ -2,6 +2,7 @@
 #include "ui/guild/BangHoiDialog.h"
 #include "ui/guild/FindBangScroll.h"
 #include "ui/guild/GuildPages.h"
+#include "ui/guild/InfoBangOther.h"
 #include "ui/guild/ListInviteGuild.h"
 #include "ui/guild/SuKienBangHoi.h"
 #include "ui/guild/SubOwnerScroll.h"
@@ -280,6 +281,12 @@ TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUn
     EXPECT_FALSE(dialog->isExpanded());
     advance(BangHoiDialog::kSlideSeconds * 2);
     EXPECT_FLOAT_EQ(main.y(), rest);
+
+    tapText("Bang 1");
+    settle();
+    auto* card = find<InfoBangOther>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->parent(), dialog) << "a guild's card opens over the dialog that lists it";
 }
 
 } // namespace
