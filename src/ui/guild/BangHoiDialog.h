@@ -105,6 +105,8 @@ public:
     void onSwitch(int guildId, const std::string& guildName) override;
     void expandLayer(bool on) override;
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
+    /// Hidden, this dialog goes.
+    void hide() override { removeFromParent(); }
 
     /// The month of the tops, as the last of their replies said.
     static int topsMonth();
