@@ -229,6 +229,9 @@ TEST_F(GuildNewsPanes, TheOlderDialogFollowsTheRoleAndHearsItsPanes)
 
 TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUnfolds)
 {
+    setWindowSize(kSquarish);
+    open(SceneId::TLMN);
+    ProfileManager::getInstance()->setProfile(profile);
     profile->setAssID(12);
     auto* dialog = stage().scene()->add<BangHoiDialog>({.z = ZOrder::Dialog}, 1113, 12);
     settle();
@@ -240,6 +243,8 @@ TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUn
     bar.chooseSubTab(8); // the leader's "cl_lapbangpho", id 2
     EXPECT_TRUE(paneIn(static_cast<SubOwnerScroll*>(nullptr))) << "the deputies";
     bar.setTab(BangHoiControlBar::kSearch);
+    settle();
+    screenshot("guild/older-dialog-search");
     auto* search = find<FindBangScroll>();
     ASSERT_TRUE(paneIn(search)) << "the guild search";
     EXPECT_TRUE(bar.current().empty()) << "the search has no sub-tabs";
