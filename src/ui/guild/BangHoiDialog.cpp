@@ -343,7 +343,8 @@ void BangHoiDialog::onSubTabClicked(int id)
         creation->setListenSwitchGuild(this);
         break;
     }
-    case 12: content_->add<QuyDinhBangScoll>({.anchor = anchors::kBottomLeft}, -1); break;
+    // In the content panel the rules take the pane's size.
+    case 12: content_->add<QuyDinhBangScoll>({.anchor = anchors::kBottomLeft}, -1, paneSize_); break;
     case 13:
     case 14:
     case 15:

@@ -4,11 +4,11 @@
 #include "webservice/ApiTags.h"
 #include "webservice/models/AccountModels.h"
 
-GuildPageDialog::GuildPageDialog(int id, Kind kind) : id_(id), kind_(kind) {}
+GuildPageDialog::GuildPageDialog(int id, Kind kind, Size size) : id_(id), kind_(kind), size_(size) {}
 
 void GuildPageDialog::setUp()
 {
-    const Size size{kDesignWidth, screenSize().height};
+    const Size size = size_.width > 0 ? size_ : Size(kDesignWidth, screenSize().height);
     setSize(size);
     auto* layout = add<Layout>({.anchor = anchors::kBottomLeft}, kind_.layout);
     layout->setSize(size);

@@ -13,7 +13,8 @@ public:
         const char* layout;
     };
 
-    GuildPageDialog(int id, Kind kind);
+    /// Without a size, the page is as tall as the window and as wide as the design.
+    GuildPageDialog(int id, Kind kind, Size size = {});
 
     /// The address loaded; empty until one came.
     const std::string& loadedUrl() const { return url_; }
@@ -26,6 +27,7 @@ protected:
 private:
     int id_;
     Kind kind_;
+    Size size_;
     std::string url_;
     WebView* page_ = nullptr;
 };
@@ -36,7 +38,7 @@ public:
     static constexpr int kTag = 2107;
     static constexpr const char* kName = "QuyDinhBangScoll";
 
-    explicit QuyDinhBangScoll(int id)
-        : GuildPageDialog(id, {.linkType = "QuiDinhTaoBang", .layout = "NoiQuyBangHoi.csb"})
+    explicit QuyDinhBangScoll(int id, Size size = {})
+        : GuildPageDialog(id, {.linkType = "QuiDinhTaoBang", .layout = "NoiQuyBangHoi.csb"}, size)
     {}
 };

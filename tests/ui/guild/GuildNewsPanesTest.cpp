@@ -259,6 +259,8 @@ TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUn
     auto* rules = find<QuyDinhBangScoll>();
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->parent(), &content);
+    settle();
+    screenshot("guild/older-dialog-rules");
     EXPECT_FALSE(stage().scene()->child(QuyDinhBangScoll::kTag));
 
     // A pane that unfolds slides the main panel up in a fifth of a second, and back when it folds.
