@@ -368,14 +368,12 @@ void BangHoiDialog_renew::chooseEntry(int index)
 {
     if (index < 0 || index >= static_cast<int>(menuIcons_.size()))
         return;
-    if (tabMode_ == kOwnGuild) {
+    // Every touch opens its entry afresh, the one shown too; a leader's tool lies over an empty area.
+    right_->removeAllChildren();
+    if (tabMode_ == kOwnGuild)
         openOwnGuildEntry(menuIcons_[index]);
-    } else if (index == selectedIndex_) {
-        return;
-    } else if (!openPane(menuIcons_[index], *right_)) {
+    else if (!openPane(menuIcons_[index], *right_))
         showNotice(tr("feature_not_available"));
-        return;
-    }
     selectedIndex_ = index;
     for (int i = 0; i < static_cast<int>(menuIcons_.size()); ++i)
         if (TableCell* cell = menu_->cellAt(i))
@@ -384,13 +382,9 @@ void BangHoiDialog_renew::chooseEntry(int index)
 
 void BangHoiDialog_renew::openOwnGuildEntry(const std::string& icon)
 {
-    if (icon == "thong_tin_bang") {
-        right_->removeAllChildren();
+    if (icon == "thong_tin_bang")
         right_->add<BangInfo>({.anchor = anchors::kBottomLeft, .tag = kPaneTag}, guildId_, guildId_, right_->size());
-        return;
-    }
-    // A pane that is not there yet leaves the one shown.
-    if (!openPane(icon, *right_))
+    else if (!openPane(icon, *right_))
         showNotice(tr("feature_not_available"));
 }
 
@@ -415,6 +409,7 @@ void BangHoiDialog_renew::onWebserviceSuccess(const std::string& api, WebReply* 
         if (ProfileModel* own = profile()) {
             own->setAssID(created->getIdG());
             own->setAssNameID(created->getNameG());
+            logs::info("................................. id= {} , name = {}", created->getIdG(), created->getNameG());
             WebServiceManager::getInstance()->getUserInfo(std::to_string(own->getUID()));
         }
         guildId_ = created->getIdG();
