@@ -162,6 +162,30 @@ TEST_F(GuildDialog, EveryMenuTouchOpensItsEntryAfreshAndALeadersToolLiesOverAnEm
     EXPECT_EQ(dialog->contentRight().children().size(), 1U);
 }
 
+TEST_F(GuildDialog, TheTabsAreTheLayoutsNamedButtonsAndClickAtEveryPhaseOfATouch)
+{
+    auto* dialog = open(12);
+    EXPECT_FALSE(find<Button>("taobang")) << "a member founds no guild";
+    for (const auto& [name, tag] :
+         {std::pair{"topbang", BangHoiDialog_renew::kTopBang}, std::pair{"bangtoi", BangHoiDialog_renew::kBangToi},
+          std::pair{"tinnhanh", BangHoiDialog_renew::kTinNhanh}, std::pair{"sukien", BangHoiDialog_renew::kSuKien}}) {
+        ASSERT_TRUE(find<Button>(name)) << name;
+        EXPECT_EQ(find<Button>(name)->tag(), tag) << name;
+    }
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    tap(find<Button>("sukien"));
+    EXPECT_EQ(clicks() - before, 2);
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kNews);
+    EXPECT_FALSE(dialog->contentRight().isVisible());
+    tap(find<Button>("topbang"));
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kSearch);
+    EXPECT_EQ(dialog->menuIcons().size(), 6U);
+}
+
 TEST(GuildLayer, ExpandsOnlyOnAChangeAndTellsOnlyAListener)
 {
     struct Pane : BaseBHLayer, IBHLayerListener {
