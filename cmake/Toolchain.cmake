@@ -19,6 +19,9 @@ endif()
 if(Z708_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    # The checks' data is full of pointers; linked at a fixed address, a test program does without a third of its size
+    # in relocations.
+    string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie")
 endif()
 
 if(Z708_FUZZ)

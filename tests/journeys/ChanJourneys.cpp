@@ -233,41 +233,49 @@ TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
     EXPECT_FALSE(rows.empty());
     EXPECT_TRUE(std::ranges::all_of(view.pile, [&](int card) { return checkExist(rows, card); }))
         << "the card on offer lies in some row";
-    std::vector<const controlUIChan*> marked;
     for (int seat = 0; seat < 4; ++seat)
-        if (table().seatArea(seat).highlight().isVisible())
-            marked.push_back(&table().seatArea(seat));
-    if (table().myArea().highlight().isVisible())
-        marked.push_back(&table().myArea());
-    ASSERT_EQ(marked.size(), 1U) << "one row marks the card on offer";
-    EXPECT_EQ(marked.front()->discards().back()->getIDCardChan(), view.pile.back());
+        EXPECT_FALSE(table().seatArea(seat).highlight().isVisible()) << "the rows come back unmarked: " << seat;
+    EXPECT_FALSE(table().myArea().highlight().isVisible());
     EXPECT_EQ(table().turnPlayerNo(), view.turn);
     screenshot("chan-reconnected");
 }
 
-TEST_F(ChanJourney, TheOwnPenaltySignStandsUnderTheFanAndItsWordsGo)
+TEST_F(ChanJourney, TheOwnPenaltySignAndWordsStayOnShow)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
     sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
     settle();
     const auto* sign = screen()->find<SkeletalAnimation>("bao0");
     ASSERT_TRUE(sign && sign->isVisible());
-    const Size size = sign->dataSize();
-    const Vec2 low = sign->toWorld({-size.width / 2, -size.height / 2});
-    const Rect bounds(low, Size(size.width, size.height));
-    for (const CardChan* card : hand().cards())
-        EXPECT_LT(bounds.top(), card->worldBounds().bottom() + 1)
-            << "under the fan, not over card " << card->getIDCardChan();
-    const auto apart = [&](Vec2 point) { return std::hypot(bounds.center().x - point.x, bounds.center().y - point.y); };
-    for (int seat = 1; seat < 4; ++seat)
-        EXPECT_LT(apart({kDesignWidth / 2, 0}), apart(std::as_const(table()).seats()[seat].worldBounds().center()))
-            << "nearer the own place than seat " << seat;
+    EXPECT_EQ(sign->position(), Vec2(980, 120));
     const Node& words = *table().myArea().find<Node>("Panel_Warning");
-    EXPECT_TRUE(words.isVisible());
+    EXPECT_EQ(table().myArea().find<Label>("T")->text(), LogicGameChan::getBAO(2));
     screenshot("chan-own-penalty");
-    advance(6);
-    EXPECT_FALSE(words.isVisible() && words.opacity() > 0) << "the words leave the top of the fan";
-    EXPECT_TRUE(sign->isVisible()) << "the sign stays";
+    advance(30);
+    EXPECT_TRUE(words.isVisible() && words.opacity() == 255) << "the words stay";
+    EXPECT_TRUE(sign->isVisible()) << "and so does the sign";
+}
+
+/// A discard of the number of the card last eaten, in another suit than that card, is called out; the eaten group
+/// is a cạ of the 2 of vạn taken (0) and the 2 of sách (68).
+TEST_F(ChanJourney, ADiscardLikeTheLastTakenCardIsCalledOut)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    table().myArea().pushListCardAn({0, 68}, 0);
+    const auto callsOut = [](const std::string& file) {
+        return file == SoundManager::getNameEffect("chan/AnGiDanhNayChangMayMaU") ||
+               file == SoundManager::getNameEffect("chan/AnGiDiNay");
+    };
+    for (const auto& [card, called] : {std::pair(69, true), std::pair(1, false)}) {
+        const std::size_t before = Audio::getInstance()->playedEffects().size();
+        sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 2}, {"c", card}, {"pn", 2}, {"np", 3}, {"na", 90}});
+        settle();
+        advance(1);
+        const auto played = Audio::getInstance()->playedEffects();
+        EXPECT_EQ(std::ranges::count_if(played.begin() + static_cast<std::ptrdiff_t>(before), played.end(), callsOut),
+                  called ? 1 : 0)
+            << card;
+    }
 }
 
 TEST_F(ChanJourney, ARefusedDrawIsShownAndTheTurnStays)
@@ -412,11 +420,12 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     tap(screen()->child("XuongCuoc_DoiPhuongDialog")->find<Button>("B"));
     settle();
     EXPECT_EQ(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
-    EXPECT_TRUE(hand().cards().empty()) << "the last match's fan goes with its result";
+    EXPECT_FALSE(hand().cards().empty()) << "the last match stays on the table until the next deal";
     const auto* sign = screen()->find<SkeletalAnimation>("u0");
-    EXPECT_TRUE(!sign || !sign->isVisible()) << "and the sign of the win";
-    for (int seat = 0; seat < 4; ++seat)
-        EXPECT_FALSE(table().seatArea(seat).find<Node>("Panel_Warning")->isVisible()) << seat;
+    EXPECT_TRUE(sign && sign->isVisible()) << "with the sign of the win";
+    EXPECT_TRUE(table().stockPanel().isShown()) << "and the stock";
+    EXPECT_FALSE(table().actionBar().isShown()) << "the own seat is back where the buttons lay";
+    screenshot("chan-after-the-result");
     const auto played = [] { return Audio::getInstance()->playedEffects(); };
     const std::size_t before = played().size();
     table().onItemClicked(TopPanelTLMN::kResultItem);
@@ -431,6 +440,21 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     if (before < 512) { // while the audio still remembers every effect
         EXPECT_EQ(played().size(), before + 1);
     }
+}
+
+TEST_F(ChanWinJourney, TheResultTakesThePlaceOfAnOpenDeclarationTwoSecondsLater)
+{
+    winOnTheFirstCard();
+    const auto result = makeRef<EndMathChanModel>();
+    result->setTypeU(2);
+    result->setResultStr("Thu Hà xướng cước:");
+    table().onEndMath(result);
+    advance(1.9F);
+    EXPECT_NE(screen()->child("_XuongCuocUDialog"), nullptr) << "the declaration stays until the result opens";
+    EXPECT_EQ(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
+    advance(0.2F);
+    EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
+    EXPECT_NE(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
 }
 
 TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
@@ -531,8 +555,7 @@ TEST_F(ChanJourney, AWatcherSeesTheRowsWithoutAHand)
         120);
     EXPECT_TRUE(hand().cards().empty());
     EXPECT_FALSE(table().actionBar().isShown());
-    EXPECT_TRUE(table().stockPanel().isShown());
-    EXPECT_FALSE(table().stockPanel().drawButton().isEnabled()) << "only a player draws";
+    EXPECT_FALSE(table().stockPanel().isShown()) << "the stock is shown to those who play";
     screenshot("chan-watched");
 }
 
@@ -794,7 +817,7 @@ TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
             await("a new connection", [this] { return !me().isAway(); });
         }
         stepFrame(0.05F);
-        if (!served->isPlaying() || game().isDeclaring() || !table().stockPanel().isShown())
+        if (!served->isPlaying() || game().isDeclaring())
             continue;
         if (const std::string latest = truth(); latest != std::exchange(last, latest)) {
             ++events;

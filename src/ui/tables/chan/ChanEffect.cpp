@@ -9,7 +9,6 @@ constexpr const char* kDealName = "chiabai";
 constexpr int kDealTag = 1;
 constexpr int kPileVoice = 4;
 constexpr float kPileSeconds = 0.5F;
-constexpr float kOwnSignY = 60;
 
 struct PilePlace {
     Vec2 at;
@@ -103,10 +102,9 @@ void ChanEffect::OnOffBAO(int seat, bool on)
     SkeletalAnimation* node = sign(fmt::format("bao{}", seat), "chan/eff/effBAO", seat, on, false);
     if (!node)
         return;
-    // The side signs follow the seats to the middle of the screen; the own one stands under the fan, where the own
-    // seat would be, so that it reads as nobody else's.
+    // The side signs follow the seats to the middle of the screen.
     const float middle = screenSize().height / 2;
-    const Vec2 places[] = {{kDesignWidth / 2, kOwnSignY}, {930, middle}, {413, 460}, {250, middle}};
+    const Vec2 places[] = {{980, 120}, {930, middle}, {413, 460}, {250, middle}};
     if (seat >= 0 && seat < 4)
         node->setPosition(places[seat]);
 }

@@ -13,7 +13,6 @@ constexpr int kPotRule = 6;
 constexpr int kAreaZ = 5;
 constexpr int kBarZ = 10;
 constexpr int kNoticeZ = 100;
-constexpr const char* kWatchedStockTimer = "watchedStock";
 
 } // namespace
 
@@ -46,8 +45,7 @@ void ChanScene::layOutTable()
     effectLayer_->setlistenXoeBai(myArea_);
     stockPanel_ = add<controlNOC>({.at = {514.61F, 410}, .z = kAreaZ, .visible = false});
     stockPanel_->setIGetListenBTN(this);
-    // Beside the fan, which twenty long cards make wider than the middle of the table.
-    actionBar_ = add<controlBTN>({.at = {kDesignWidth - 290, 0}, .z = kBarZ, .visible = false});
+    actionBar_ = add<controlBTN>({.at = {kDesignWidth / 2 - 145, 0}, .z = kBarZ, .visible = false});
     actionBar_->setIGetListenBTN(this);
     actionBar_->OnOfVisiblefVIP(isRoomVIP());
 
@@ -210,12 +208,6 @@ void ChanScene::onChiaBai(const RefPtr<ChiaBaiChanModel>& deal)
             targets.push_back(seat->getIsPlaying() ? seatPoint(*seat, 0.5F) : Vec2());
     effectLayer_->chiabai(targets, isPlayer() ? deal->listCard : CardIds());
     seats().showStatusLabels();
-    // A watcher has no hand to open, yet follows the stock as one who arrives later does.
-    if (!isPlayer())
-        once(kWatchedStockTimer, ChanEffect::kDealSeconds, [this] {
-            stockPanel_->setVisible(true);
-            stockPanel_->DislayVisiblieBTN(false);
-        });
 }
 
 void ChanScene::onUserChonNoc(int)

@@ -108,7 +108,6 @@ void ChanScene::offerStartIfOwner()
 void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
 {
     playingFlag = false;
-    removeChildByName(kDeclarationName);
     for (const ItemResultDataEndMatchChanModel& row : result->listResultData)
         if (const Z708Player* seat = seats().getPlayerWithUserId(row.getUserId()))
             effectGoldWin(*seat, row.getResultCoin());
@@ -125,10 +124,10 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
         showDialogNotify(text::fill(tr("ENDMATCH_WRONG"), 1), false, nullptr);
         offerStartIfOwner();
     }
+    // The fan, the rows and the stock stay as they were until the next deal. The action bar goes, for the own seat
+    // shows again where it lies, and its ring would go on counting a turn that is over.
     seats().bottom().setVisible(true);
-    myArea_->setVisible(true);
     actionBar_->setVisible(false);
-    stockPanel_->setVisible(false);
     standUpIfAsked();
 
     const Z708Player* winner = seats().getPlayerWithUserId(result->getUserID_U());
@@ -174,13 +173,8 @@ void ChanScene::onItemClicked(int item)
 void ChanScene::onDialogCancel(int tag, int value, void* data)
 {
     SeatedTableScene::onDialogCancel(tag, value, data);
-    if (tag != kResultTag)
-        return;
-    // Once the result has been read, the last match's fan, notices and signs go, so that nothing lies under the
-    // start button; the result stays for the menu.
-    if (!playingFlag)
-        resetAll();
-    offerStartIfOwner();
+    if (tag == kResultTag)
+        offerStartIfOwner(); // the last match stays on the table until the next deal
 }
 
 // Snapshots
@@ -207,14 +201,6 @@ void ChanScene::onReconnect(const RefPtr<ReconnectChanModel>& snapshot)
         for (const int card : entry.listCardBct)
             area.pushOneCard(card, controlUIChan::kFromStock, 0);
     }
-    // The card on offer is marked in the row where it lies, as it was before the cut.
-    const auto marks = [](controlUIChan& area) {
-        if (!area.discards().empty() && area.discards().back()->getIDCardChan() == lastCard())
-            area.OnOff_borderCard(true);
-    };
-    marks(*myArea_);
-    for (Control0Chan* area : seatAreas_)
-        marks(*area);
     if (!match->listCard.empty())
         myArea_->onListenXoeBai(match->listCard);
     topBar().setTotalGa(match->getGaCoin());

@@ -12,7 +12,6 @@ using namespace LogicGameChan;
 
 constexpr float kClaim = controlUIChan::kClaimSeconds;
 constexpr float kStepPause = 0.3F;
-constexpr float kPenaltyWordsSeconds = 5;
 
 bool isTom(int card)
 {
@@ -78,8 +77,10 @@ void ChanScene::actionDownCard(const ChanPassPlayModel& discard)
     areaOf(*seat)->OnOff_borderCard(true);
     const int s = own ? 0 : seat->seatIndex;
     const std::vector<CardIds> eaten = myArea_->eatenIds();
-    const bool likeLastEaten = !eaten.empty() && checkNum(eaten.back().back()) == checkNum(card) &&
-                               checkType(eaten.back().back()) != checkType(card);
+    // A group is drawn from its last card to its first, so the card drawn last is the group's first: the one taken.
+    const bool likeLastEaten = !eaten.empty() && !eaten.back().empty() &&
+                               checkNum(eaten.back().front()) == checkNum(card) &&
+                               checkType(eaten.back().front()) != checkType(card);
     if (!checkBR(card) && card == myArea_->firstPlayedCard())
         return voice(kRedFirstPlayed);
     if (isTom(card)) {
@@ -273,9 +274,9 @@ void ChanScene::onBAO(int kind, int playerNo)
         return;
     const std::string text = getBAO(kind);
     if (isOwnSeat(seat)) {
-        // The sign stays until the next match; the words over the fan go after a while, as the other warnings do.
+        // The sign and the words stay until the next table reset.
         effectLayer_->OnOffBAO(0, true);
-        myArea_->showWarning(text, kPenaltyWordsSeconds);
+        myArea_->showWarning(text, true);
     } else {
         effectLayer_->OnOffBAO(seat->seatIndex, true);
         seatAreas_[seat->seatIndex]->showTextWarning(text, true);

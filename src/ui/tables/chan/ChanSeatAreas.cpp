@@ -349,12 +349,9 @@ void Control0Chan::showTextNoti(const std::string& text, bool visible)
 void ControlMeChan::setUp()
 {
     controlUIChan::setUp();
-    // Twenty long cards open into more than a half circle: a little smaller, the whole fan stays on the screen.
-    constexpr float kHandScale = 0.85F;
-    constexpr float kPivotX = 232; // of the hand's layout
     // The row, the groups and the warning draw over the fan. Its layout has a "PanelMain" too, so ours is raised first.
     root().get<Node>("PanelMain")->setZ(2);
-    hand_ = root().add<NodeCard>({.at = {kDesignWidth / 2 - kPivotX * kHandScale, 0}, .scale = kHandScale, .z = 1});
+    hand_ = root().add<NodeCard>({.at = {340, 0}, .z = 1});
 }
 
 void ControlMeChan::onPlaced(int id, int kind)

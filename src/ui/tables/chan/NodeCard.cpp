@@ -32,6 +32,13 @@ float NodeCard::startAngle(std::size_t count)
     return static_cast<float>((static_cast<double>(count) * 0.5 - 0.5) * -12.857142448425293);
 }
 
+void NodeCard::openIntoFan(Node& card, std::size_t index, std::size_t count)
+{
+    const float i = static_cast<float>(index);
+    card.setRotation(startAngle(count));
+    card.run(rotateBy(0.05F * i + 0.05F, i * stepFor(count)));
+}
+
 CardChan* NodeCard::makeCard(int id)
 {
     auto* card = panel_->add<CardChan>({.at = pivot_, .anchor = kNormal}, id);
@@ -63,11 +70,8 @@ void NodeCard::chiabai(const CardIds& ids)
 void NodeCard::xoebai()
 {
     SORTCard();
-    const float step = stepFor(cards_.size());
-    for (std::size_t i = 0; i < cards_.size(); ++i) {
-        const float index = static_cast<float>(i);
-        cards_[i]->run(rotateBy(0.05F * index + 0.05F, index * step));
-    }
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        openIntoFan(*cards_[i], i, cards_.size());
     run(sequence(delay(kOpenSeconds), call([this] {
                      if (xoeBaiListener_)
                          xoeBaiListener_->onXoeBaiSuccess();

@@ -32,6 +32,11 @@ public:
     /// that the outer cards never turn past the horizontal.
     static constexpr float kWidestFan = 180;
     static float stepFor(std::size_t count);
+    /// The angle of the first card, furthest counter-clockwise.
+    static float startAngle(std::size_t count);
+    /// Opens card `index` of `count` into the fan: from the start angle it turns to its place, the later cards
+    /// taking longer. The own hand and the win dialogs fan their cards alike.
+    static void openIntoFan(Node& card, std::size_t index, std::size_t count);
 
     void setIGetListenCardSelected(IGetListenCardSelected* listener) { cardSelectedListener_ = listener; }
     void setIGetXoeBaiSuccess(IGetXoeBaiSuccess* listener) { xoeBaiListener_ = listener; }
@@ -77,7 +82,6 @@ private:
     static constexpr Vec2 kNormal{0.5F, -0.1F};
     static constexpr Vec2 kRaised{0.5F, -0.2F};
 
-    static float startAngle(std::size_t count);
     CardChan* makeCard(int id);
     /// The topmost card under the point.
     CardChan* cardAt(Vec2 world) const;

@@ -3,12 +3,13 @@
 #include "core/SoundManager.h"
 #include "games/protocol/ChanProtocol.h"
 #include "games/rules/LogicGameChan.h"
+#include "ui/tables/chan/NodeCard.h"
 
 namespace {
 
-constexpr float kFanStep = 12.857142F;
 constexpr float kRowHeight = 50;
 constexpr Color kChosen{228, 55, 4};
+constexpr Color kUnchosen{48, 41, 23};
 constexpr const char* kTimer = "countdown";
 
 struct Row {
@@ -147,14 +148,11 @@ void XuongCuocUDialog::showbaiXoe(CardIds hand, const CardIds& winningCards)
     }
     auto* panel = rootNode_->get<Node>("PanelXoeBai");
     const Vec2 pivot = rootNode_->get<Node>("PanelXoeBai/Node")->position();
-    const float n = static_cast<float>(hand.size());
     for (std::size_t i = 0; i < hand.size(); ++i) {
         auto* card = panel->add<CardChan>({.at = pivot, .anchor = {0.5F, 0}, .z = static_cast<int>(i)}, hand[i]);
-        card->setRotation(-((n - 1) / 2) * kFanStep);
         if (checkExist(winningCards, hand[i]))
             card->addBorder()->setVisible(true);
-        const float index = static_cast<float>(i);
-        card->run(rotateBy(0.05F + 0.05F * index, index * kFanStep));
+        NodeCard::openIntoFan(*card, i, hand.size());
     }
 }
 
@@ -219,7 +217,7 @@ void XuongCuocUDialog::refreshRow(int row)
     const int count = rowCounts_[row];
     item.get<Label>("Tn")->setText(count > 0 && isCounted(row) ? std::to_string(count) : "");
     for (const char* name : {"T", "T2", "Tn"})
-        item.get<Label>(name)->setTextColor(count > 0 ? kChosen : Color{255, 246, 224});
+        item.get<Label>(name)->setTextColor(count > 0 ? kChosen : kUnchosen);
     item.get<Button>("B")->setVisible(count > 0);
 }
 

@@ -2,17 +2,16 @@
 
 #include "core/SoundManager.h"
 #include "games/rules/LogicGameChan.h"
-#include "ui/tables/chan/CardChan.h"
+#include "ui/tables/chan/NodeCard.h"
 
 namespace {
 
-constexpr float kFanStep = 12.857142F;
 constexpr float kFanScale = 0.8F;
 constexpr float kCardHeight = 238, kCardWidth = 65;
 constexpr int kLongNhaiNhaLau = 25; // its line is long
-// The own row stands out in gold: blue would be lost on the dark panel.
-constexpr Color kOwnRow{255, 216, 102};
-constexpr Color kOtherRow{255, 246, 224};
+// The players' rows lie on paper: the own one in blue, the others in brown.
+constexpr Color kOwnRow{0, 0, 255};
+constexpr Color kOtherRow{95, 50, 7};
 constexpr const char* kSpeakAction = "speak";
 
 } // namespace
@@ -75,15 +74,12 @@ void XuongCuoc_DoiPhuongDialog::showbaiXoeA(CardIds hand, const CardIds& winning
         if (dynamic_cast<CardChan*>(old.get()))
             old->removeFromParent();
     const Vec2 pivot = rootNode_->get<Node>("PanelXoeBai/Node")->position();
-    const float n = static_cast<float>(hand.size());
     for (std::size_t i = 0; i < hand.size(); ++i) {
         auto* card = panel->add<CardChan>(
             {.at = pivot, .anchor = {0.5F, 0}, .scale = kFanScale, .z = static_cast<int>(i)}, hand[i]);
-        card->setRotation(-((n - 1) / 2) * kFanStep);
         if (checkExist(winningCards, hand[i]))
             card->addBorder()->setVisible(true);
-        const float index = static_cast<float>(i);
-        card->run(rotateBy(0.05F + 0.05F * index, index * kFanStep));
+        NodeCard::openIntoFan(*card, i, hand.size());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/framework/FrameworkTest.h"
 #include "ui/tables/chan/ChanNoticeDialogs.h"
+#include "ui/tables/chan/NodeCard.h"
 #include "ui/tables/chan/XuongCuocUDialog.h"
+#include "ui/tables/chan/XuongCuoc_DoiPhuongDialog.h"
 
 namespace {
 
@@ -79,6 +81,59 @@ TEST_F(Declaration, ARoomBShowsTheProposal)
     dialog->removeFromParent();
     open().setRoomB(*makeRef<ChanUserUModel>());
     EXPECT_FALSE(dialog->find<Button>("Button_1")->isVisible()) << "an empty proposal leaves only the time-out";
+}
+
+/// The angles of the fanned cards, in the order they lie, once they have opened.
+std::vector<float> fanOf(Node& dialog)
+{
+    std::vector<float> angles;
+    for (const RefPtr<Node>& node : dialog.find<Node>("PanelXoeBai")->children())
+        if (dynamic_cast<const CardChan*>(node.get()))
+            angles.push_back(node->rotation());
+    return angles;
+}
+
+TEST_F(Declaration, BothWinDialogsFanTheHandAsTheOwnHandIs)
+{
+    const CardIds twenty = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const CardIds eight = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (const CardIds& hand : {twenty, eight}) {
+        const float half = hand.size() == 20 ? NodeCard::kWidestFan / 2 : 45;
+        open().showbaiXoe(hand, {hand.back()});
+        auto* result = screen->add<XuongCuoc_DoiPhuongDialog>({.z = 2000}, 333);
+        result->showbaiXoeA(hand, {hand.back()});
+        advance(1.5F);
+        for (Node* shown : {static_cast<Node*>(dialog), static_cast<Node*>(result)}) {
+            const std::vector<float> angles = fanOf(*shown);
+            ASSERT_EQ(angles.size(), hand.size());
+            EXPECT_NEAR(angles.front(), -half, 0.01) << hand.size() << " cards";
+            EXPECT_NEAR(angles.back(), half, 0.01) << hand.size() << " cards";
+        }
+        dialog->removeFromParent();
+        result->removeFromParent();
+    }
+}
+
+TEST_F(Declaration, RowsAndResultLinesTakeTheirColours)
+{
+    open();
+    const Label* row = screen->findIf<Label>([](const Label& text) { return text.text() == tr("Chan_Tom"); });
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->style().color, (Color{48, 41, 23})) << "not chosen";
+    dialog->updatePoint(11);
+    EXPECT_EQ(row->style().color, (Color{228, 55, 4})) << "chosen";
+    dialog->cleanPoint(11);
+    EXPECT_EQ(row->style().color, (Color{48, 41, 23})) << "cleared";
+
+    auto model = makeRef<EndMathChanModel>();
+    model->setTypeU(2);
+    model->listNick = {"Văn Nam", app().ownUser->name};
+    model->listResultText = {": -5000", ": 5000"};
+    auto* result = screen->add<XuongCuoc_DoiPhuongDialog>({.z = 2000}, 333);
+    result->setdata(*model, {});
+    for (const auto& [name, colour] : {std::pair("T_1", Color{95, 50, 7}), std::pair("T_1_0", Color{95, 50, 7}),
+                                       std::pair("T_2", Color{0, 0, 255}), std::pair("T_2_0", Color{0, 0, 255})})
+        EXPECT_EQ(result->find<Label>(name)->style().color, colour) << name;
 }
 
 } // namespace
