@@ -6,6 +6,25 @@
 #include "engine/services/Audio.h"
 #include "host/desktop/DesktopPlatformHelper.h"
 
+const std::vector<sandbox::TablePlan>& tablesOfEveryGame()
+{
+    static const std::vector<sandbox::TablePlan> tables{
+        {.game = GameId::TLMN, .rules = "1,0"},
+        {.game = GameId::SamLoc},
+        {.game = GameId::Phom},
+        {.game = GameId::MauBinh, .turnSeconds = 60},
+        {.game = GameId::XiTo, .bots = 4},
+        {.game = GameId::Poker, .bots = 8},
+        {.game = GameId::Lieng, .bots = 5},
+        {.game = GameId::Chan},
+        {.game = GameId::CoTuong, .bots = 1},
+        {.game = GameId::CoUp, .bots = 1},
+        {.game = GameId::TaiXiu, .bots = 5, .turnSeconds = 30},
+        {.game = GameId::XocDia, .bots = 5},
+    };
+    return tables;
+}
+
 ClientBench::ClientBench(bool populated) : SheddingJourney(WindowOptions().size, populated)
 {
     PlatformHelper::install(std::make_unique<DesktopPlatformHelper>());
@@ -52,6 +71,16 @@ void ClientBench::playMatch(float seconds, float frameSeconds)
     }
 }
 
+bool ClientBench::makeServerMove()
+{
+    if (!served->isPlaying() || !sandbox.hasTurn(kPlayer))
+        return false;
+    const auto move = served->game()->suggestMove(me().seat);
+    if (move)
+        served->act(me(), JsonDocument(move->toString()));
+    return move.has_value();
+}
+
 void ClientBench::leaveTable()
 {
     chooseInMenu("key_title_sub_menu_exit_room");
@@ -75,4 +104,16 @@ void ClientBench::dragThrough(const TableView& list)
     const FrameCosts frames = takeFrames();
     record("mean", mean(frames, &FrameCost::client));
     record("meanWhole", mean(frames, &FrameCost::whole));
+}
+
+void ClientBench::visit(sandbox::Table& table)
+{
+    if (sceneId() == SceneId::Lobby) {
+        pressBack();
+        awaitScene(SceneId::Hall);
+    }
+    enterLobby(table.kind().id);
+    served = &table;
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(table.id(), -1));
+    awaitScene(tableSceneOf(table.kind().id));
 }

@@ -5,6 +5,9 @@
 #include "engine/widgets/TableView.h"
 #include "journeys/SheddingJourney.h"
 
+/// A table of each of the twelve games, with bots for a match and a seat for the player.
+const std::vector<sandbox::TablePlan>& tablesOfEveryGame();
+
 /// A journey through the client as the desktop starts it (log, host, window and sound) in which frames are drawn and
 /// timed. The sandbox and the steps run between the timed stretches. A benchmark only records figures: bench/report
 /// runs each in a process of its own, and judges them.
@@ -21,7 +24,12 @@ protected:
     /// From the deal to the result, with the moves that a bot would make. Looks at the screen every `seconds`, and
     /// lets them pass in frames of `frameSeconds`.
     void playMatch(float seconds, float frameSeconds = kFrameSeconds);
+    /// The move that a bot would make, made straight at the server, so that only the table's frames count. Says
+    /// whether there was one.
+    bool makeServerMove();
     void leaveTable();
+    /// From the hall or a lobby: the table, through its game's lobby.
+    void visit(sandbox::Table& table);
     /// Drags the list over its own height again and again. It turns round only at an end, so a long list keeps
     /// bringing rows that have never been shown. Records the drags' mean frame, "mean" and "meanWhole".
     void dragThrough(const TableView& list);

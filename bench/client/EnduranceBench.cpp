@@ -7,6 +7,8 @@ namespace {
 
 class Endurance : public ClientBench {
 protected:
+    bool makeMove() override { return makeServerMove(); }
+
     static constexpr int kRounds = 200;
     static constexpr int kWarmUp = 10;
 
@@ -31,19 +33,30 @@ protected:
             record(name, std::ranges::min(all.last(kCompared)) - std::ranges::min(all.subspan(kWarmUp, kCompared)));
         }
     }
+
+    /// A table of each game, where the bots play on while the player is away.
+    std::vector<sandbox::Table*> addTablesOfEveryGame()
+    {
+        std::vector<sandbox::Table*> tables;
+        for (const sandbox::TablePlan& plan : tablesOfEveryGame())
+            tables.push_back(&sandbox.addTable(plan));
+        return tables;
+    }
 };
 
+/// A match at the table of each game in turn, from its lobby and back.
 TEST_F(Endurance, Matches)
 {
     constexpr float kFrame = 0.25F;
     drawOneFrameIn(37);
     sandbox.setBotPace(std::chrono::milliseconds(100));
-    join({.rules = "1,0"});
-    repeat([this] {
+    const auto tables = addTablesOfEveryGame();
+    std::size_t round = 0;
+    repeat([&] {
+        visit(*tables[round++ % tables.size()]);
         playMatch(kFrame, kFrame);
-        while (!served->isPlaying())
-            stepFrame(kFrame);
         advance(2);
+        leaveTable();
     });
 }
 
@@ -57,6 +70,23 @@ TEST_F(Endurance, Trips)
         awaitScene(SceneId::TLMN);
         leaveTable();
     });
+}
+
+/// Every frame drawn through the start of a match at a table of each game: the peak of memory is taken from it.
+TEST_F(Endurance, Tour)
+{
+    constexpr float kAtTable = 8;
+    awaitScene(SceneId::SignIn);
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    const auto tables = addTablesOfEveryGame();
+    for (sandbox::Table* table : tables) {
+        visit(*table);
+        await(
+            "the deal", [this] { return served->isPlaying(); }, 60);
+        advance(kAtTable);
+        leaveTable();
+    }
+    record("tables", static_cast<double>(tables.size()));
 }
 
 } // namespace

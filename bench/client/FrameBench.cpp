@@ -14,12 +14,13 @@ protected:
         record(name + "Whole", percentile(frames, &FrameCost::whole, share));
     }
 
-    /// Records how many frames a stretch of play took, and their median and 99th percentile.
+    /// Records how many frames a stretch of play took, their median and 99th percentile, and the longest.
     static void recordStretch(const std::string& count, const FrameCosts& frames)
     {
         record(count, static_cast<double>(frames.size()));
         recordPercentile("median", frames, 0.5);
         recordPercentile("p99", frames, 0.99);
+        recordPercentile("longest", frames, 1);
     }
 
     /// Draws frames while `going` holds, for at most `seconds`.
@@ -100,7 +101,7 @@ TEST_F(BusyHallFrames, MainRoad)
     settle();
     for (const FrameCosts& part : {match, takeFrames()})
         road.insert(road.end(), part.begin(), part.end());
-    recordPercentile("longest", road, 1);
+    recordPercentile("roadLongest", road, 1);
 }
 
 /// A Mau Binh match against three bots: drags in the arrangement dialog, then the finish and the whole show.
@@ -133,56 +134,64 @@ TEST_F(Frames, MauBinhMatch)
     record("showFrames", static_cast<double>(show.size()));
     recordPercentile("showMedian", show, 0.5);
     recordPercentile("showP99", show, 0.99);
+    recordPercentile("showLongest", show, 1);
 }
 
 /// The player makes the moves that a bot would, straight at the server, so that only the table's frames count.
 class ServerMoveFrames : public BusyHallFrames {
 protected:
-    bool makeMove() override
+    bool makeMove() override { return makeServerMove(); }
+
+    /// Every frame of a match at a new table of the plan, with bots at a human pace, from the deal until `after`
+    /// seconds past the result.
+    void timeMatch(const sandbox::TablePlan& plan, float after = 2)
     {
-        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer))
-            return false;
-        const auto move = served->game()->suggestMove(me().seat);
-        if (move)
-            served->act(me(), JsonDocument(move->toString()));
-        return move.has_value();
+        awaitScene(SceneId::SignIn);
+        enterLobby(plan.game);
+        sandbox.setBotPace(std::chrono::milliseconds(500));
+        join(plan);
+        await("the deal", [this] { return served->isPlaying(); });
+        takeFrames();
+
+        playMatch(0.5F);
+        advance(after);
+        recordStretch("matchFrames", takeFrames());
     }
 };
 
 class PhomFrames : public ServerMoveFrames {};
 class PokerFrames : public ServerMoveFrames {};
+class TableFrames : public ServerMoveFrames {};
 
 /// Every frame of a Phom match with three bots: the deal, draws, eats, lay-downs, sent cards and the result.
 TEST_F(PhomFrames, Match)
 {
-    awaitScene(SceneId::SignIn);
-    enterLobby(GameId::Phom);
-    sandbox.setBotPace(std::chrono::milliseconds(500));
-    join({.game = GameId::Phom});
-    await("the deal", [this] { return served->isPlaying(); });
-    takeFrames();
-
-    playMatch(0.5F);
-    advance(2);
-    const FrameCosts match = takeFrames();
-    recordStretch("matchFrames", match);
+    timeMatch({.game = GameId::Phom});
 }
 
 /// Every frame of a nine-seat Poker match: the blinds, the hole cards, four rounds of bets with their chips and pots,
 /// the board, the show-down and the pots flying to the winners.
 TEST_F(PokerFrames, NineSeatMatch)
 {
-    awaitScene(SceneId::SignIn);
-    enterLobby(GameId::Poker);
-    sandbox.setBotPace(std::chrono::milliseconds(500));
-    join({.game = GameId::Poker, .bots = 8});
-    await("the deal", [this] { return served->isPlaying(); });
-    takeFrames();
+    timeMatch({.game = GameId::Poker, .bots = 8}, 5);
+}
 
-    playMatch(0.5F);
-    advance(5);
-    const FrameCosts match = takeFrames();
-    recordStretch("matchFrames", match);
+/// Every frame of a Sam Loc match with three bots: the deal, the calls of Sam, the plays and the result.
+TEST_F(TableFrames, SamLocMatch)
+{
+    timeMatch({.game = GameId::SamLoc});
+}
+
+/// Every frame of a five-seat Xi To match: the cards dealt street by street, the bets, the show-down and the pot.
+TEST_F(TableFrames, XiToMatch)
+{
+    timeMatch({.game = GameId::XiTo, .bots = 4}, 5);
+}
+
+/// Every frame of a six-seat Lieng match: the three cards, the bets and raises, the show-down and the pot.
+TEST_F(TableFrames, LiengMatch)
+{
+    timeMatch({.game = GameId::Lieng, .bots = 5}, 5);
 }
 
 /// Every frame of a Chan match that the player watches from the deal to the result.
@@ -200,20 +209,33 @@ TEST_F(BusyHallFrames, ChanMatch)
     recordStretch("matchFrames", match);
 }
 
-/// Every frame of a Co Up game between two bots that the player watches: face-down pieces turned up, captures, both
-/// match clocks and the result.
-TEST_F(BusyHallFrames, CoUpMatch)
+/// Every frame of a chess game between two bots that the player watches: moves, captures, both match clocks and the
+/// result.
+class ChessFrames : public BusyHallFrames {
+protected:
+    void watchGame(int game)
+    {
+        constexpr double kLongestMatch = 600;
+        awaitScene(SceneId::SignIn);
+        sandbox.setBotPace(std::chrono::milliseconds(500));
+        join({.game = game, .bots = 2, .turnSeconds = 10});
+        await("the first move", [this] { return served->isPlaying() && sandbox.view(kPlayer).turn != 0; });
+        takeFrames();
+        stepWhile([this] { return served->isPlaying(); }, kLongestMatch, "The match");
+        advance(2);
+        recordStretch("matchFrames", takeFrames());
+    }
+};
+
+/// Face-down pieces turned up as they first move.
+TEST_F(ChessFrames, CoUpMatch)
 {
-    constexpr double kLongestMatch = 600;
-    awaitScene(SceneId::SignIn);
-    sandbox.setBotPace(std::chrono::milliseconds(500));
-    join({.game = GameId::CoUp, .bots = 2, .turnSeconds = 10});
-    await("the first move", [this] { return served->isPlaying() && sandbox.view(kPlayer).turn != 0; });
-    takeFrames();
-    stepWhile([this] { return served->isPlaying(); }, kLongestMatch, "The match");
-    advance(2);
-    const FrameCosts match = takeFrames();
-    recordStretch("matchFrames", match);
+    watchGame(GameId::CoUp);
+}
+
+TEST_F(ChessFrames, CoTuongMatch)
+{
+    watchGame(GameId::CoTuong);
 }
 
 /// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the

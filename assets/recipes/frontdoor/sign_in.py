@@ -56,7 +56,10 @@ def forgotten_password_link():
 
 add_picture("loading/bg_loading.jpg",
             festival_night(0, -50, [(-490, 120, 1), (-375, 50, 0.72), (375, 50, 0.72), (490, 120, 1)]), density=1)
-add_picture("loading/ng_mau.png", centred(580, 500, at(0, -62, logo(), scale=1.25)))
+# Cut to the logo itself, which the splash places: the first frame decodes and draws no empty margin.
+SPLASH_LOGO = (516, 370)
+SPLASH_LOGO_CENTRE = (263, 180)
+add_picture("loading/ng_mau.png", Drawing(*SPLASH_LOGO, at(*SPLASH_LOGO_CENTRE, logo(), scale=1.25)))
 add_picture("loading/processbar.png", centred(600, 30, box(600, 30, p.STOP, 15), rect(-290, -12, 580, 10, p.GLOSS, 5)))
 add_picture("loading/processbar_under.png", centred(612, 42, panel(612, 42, 21, c.WELL)))
 add_picture("loading/scroll_icon.png", centred(58, 58, c.raised(coin(25))))

@@ -133,8 +133,10 @@ Picture PictureCache::tryGet(std::string_view name)
     if (Picture known = cached(name); !known.empty())
         return prefetched(known);
     Picture picture = readPicture(name);
-    if (!picture.empty()) // a file that is absent now may be downloaded later
+    if (!picture.empty()) { // a file that is absent now may be downloaded later
         put(std::string(name), picture);
+        read_.emplace(name);
+    }
     return prefetched(picture);
 }
 
@@ -148,17 +150,26 @@ Picture PictureCache::get(std::string_view name)
 
 void PictureCache::put(std::string name, Picture picture)
 {
+    if (const auto read = read_.find(name); read != read_.end())
+        read_.erase(read);
     files_[std::move(name)] = std::move(picture);
 }
 
 void PictureCache::drop(std::string_view name)
 {
     files_.erase(std::string(name));
+    if (const auto read = read_.find(name); read != read_.end())
+        read_.erase(read);
 }
 
 void PictureCache::dropUnused()
 {
-    std::erase_if(files_, [](const auto& entry) { return entry.second.texture().use_count() <= 1; });
+    std::erase_if(files_, [this](const auto& entry) {
+        if (entry.second.texture().use_count() > 1 || !read_.contains(entry.first))
+            return false;
+        read_.erase(read_.find(entry.first));
+        return true;
+    });
 }
 
 } // namespace engine

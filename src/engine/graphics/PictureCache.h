@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     void put(std::string name, Picture picture);
     /// Forgets a file, so that the next use reads it again.
     void drop(std::string_view name);
-    /// Forgets the files that no node shows.
+    /// Forgets the files that it has read itself and that nothing shows, so that a screen left behind gives back the
+    /// bytes of its pictures. What was `put` stays.
     void dropUnused();
 
 private:
@@ -56,6 +58,8 @@ private:
     ByName<ByName<Frame>> sheets_;
     ByName<Frame> frames_;
     ByName<Picture> files_;
+    /// The names in `files_` that can be read again.
+    std::set<std::string, std::less<>> read_;
 };
 
 inline PictureCache& pictures()

@@ -337,6 +337,13 @@ void Renderer::endFrame(const Damage& damage)
         copyPart_.swap();
     drawnSize_ = output;
     drawnAreas_ = fresh ? std::vector{Rect({}, output)} : damage.rectangles({{}, output});
+    // A buffer that has never been written costs the driver twice over when the first frame blends into it: it is
+    // written whole before anything is drawn.
+    if (fresh) {
+        SDL_RenderSetClipRect(device_.get(), nullptr);
+        SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(device_.get());
+    }
 
     std::vector<Rect>& areas = batchAreas_;
     areas.clear();
@@ -346,8 +353,8 @@ void Renderer::endFrame(const Damage& damage)
         const SDL_Rect pixels = wholePixels(drawn);
         SDL_RenderSetClipRect(device_.get(), &pixels);
         // Under an opaque picture, such as a screen's backdrop, nothing is seen of what was there before.
-        if (std::ranges::none_of(filled_,
-                                 [&drawn](const Rect& filled) { return filled.intersection(drawn) == drawn; })) {
+        if (!fresh && std::ranges::none_of(
+                          filled_, [&drawn](const Rect& filled) { return filled.intersection(drawn) == drawn; })) {
             SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
             SDL_RenderFillRect(device_.get(), &pixels);

@@ -77,7 +77,8 @@ Image Texture::pixels(int level) const
     Image image = isFile() ? Image::decode(bytes_).value_or(Image()) : image_;
     if (image.pixels.empty())
         return {};
-    multiplyAlphaIn(image);
+    if (!opaque_) // where alpha is whole everywhere, multiplying leaves every pixel as it is
+        multiplyAlphaIn(image);
     for (; level > 0; --level)
         image = halved(image);
     return image;

@@ -1,11 +1,13 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/PictureCache.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/HttpClient.h"
 
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 
 namespace engine {
 
@@ -116,9 +118,18 @@ void Stage::step(float seconds)
     HttpClient::getInstance()->poll();
     releaseRemovedNodes();
     scheduler_->advance(seconds);
-    if (nextScene_)
+    const bool changing = nextScene_.get() != nullptr;
+    if (changing)
         changeScene();
     releaseNodes();
+    // Once the last screen's nodes are gone, the files that only it showed are read again if they are needed again,
+    // and the memory that it held goes back to the system rather than waiting in the heap for a screen as large.
+    if (changing) {
+        pictures().dropUnused();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    }
 }
 
 void Stage::changeScene()

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kProgressTimer = "progress";
 constexpr float kFullBarSeconds = 0.5F;
+/// The logo's picture holds only the logo, whose middle lies there from the screen's.
+constexpr engine::Vec2 kLogoOffset{-5, 57};
 /// The lowest store version that is newer than this build.
 constexpr int kNewerVersion = 3;
 
@@ -16,7 +18,7 @@ void LoadingScene::setUp()
 {
     Z708BaseScene::setUp();
     addBackdrop(*this, "loading/bg_loading.jpg");
-    add<Sprite>({.at = center()}, "loading/ng_mau.png");
+    add<Sprite>({.at = center() + kLogoOffset}, "loading/ng_mau.png");
 
     bar_ = add<LoadingBar>({.at = {center().x, height() / 4}, .tag = 0}, "loading/processbar.png");
     barIcon_ = bar_->add<Sprite>({.at = {-20, bar_->height() * 0.45F}}, "loading/scroll_icon.png");

@@ -45,6 +45,22 @@ TEST_F(Pictures, AFileIsReadOnceUntilItIsDropped)
     EXPECT_EQ(Picture("avatar.png").size(), Size(2, 1));
 }
 
+TEST_F(Pictures, LeavingAScreenForgetsTheFilesThatOnlyItShowed)
+{
+    addPicture("shown.png", imageOf({"r"}));
+    addPicture("kept.png", imageOf({"r"}));
+    scene->add<Sprite>({}, "shown.png");
+    const Picture kept("kept.png");
+    pictures().put("made.png", Picture::fromImage(imageOf({"b"})));
+    for (const char* file : {"shown.png", "kept.png"})
+        addPicture(file, imageOf({"gg"}));
+
+    showEmptyScene();
+    EXPECT_EQ(Picture("shown.png").size(), Size(2, 1));
+    EXPECT_EQ(Picture("kept.png"), kept);
+    EXPECT_FALSE(pictures().cached("made.png").empty()) << "it cannot be read again";
+}
+
 TEST(PngDecoding, EveryKindOfPixelComesOutAsStraightRgba)
 {
     using namespace colors;
