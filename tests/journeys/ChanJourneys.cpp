@@ -442,6 +442,25 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     }
 }
 
+TEST_F(ChanJourney, TheStartButtonStandsOverTheFadedLastMatch)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    const auto result = makeRef<EndMathChanModel>();
+    result->setTypeU(0); // a drawn match, whose picture lies in the middle too
+    result->setResultStr("Hòa");
+    table().onEndMath(result);
+    table().onDealerUser(app().ownUser->id); // as the server names the owner of the table once a match is over
+    settle();
+    ASSERT_TRUE(screen()->child("start")->isVisible());
+    EXPECT_FALSE(hand().cards().empty()) << "the last fan stays";
+    EXPECT_LT(table().myArea().color().r, 255) << "but is darkened behind the button";
+    screenshot("chan-start-over-the-last-match");
+
+    tap(screen()->child("start"));
+    settle();
+    EXPECT_EQ(table().myArea().color().r, 255) << "once the start is asked for, the table is shown in full";
+}
+
 TEST_F(ChanWinJourney, TheResultTakesThePlaceOfAnOpenDeclarationTwoSecondsLater)
 {
     winOnTheFirstCard();

@@ -157,6 +157,7 @@ void ChanScene::onBecamePlayer(const Z708User& user)
 
 void ChanScene::resetAll()
 {
+    dimLastMatch(false);
     removeChildByName(kDrawPicture);
     winCards_.clear();
     if (isRoomVIP())

@@ -97,12 +97,44 @@ void ChanScene::onDealerUser(long long userId)
 {
     dealerUserId_ = userId;
     SeatedTableScene::onDealerUser(userId);
+    dimLastMatch(startButton().isVisible());
 }
 
 void ChanScene::offerStartIfOwner()
 {
     if ((dealerUserId_ == 0 || dealerUserId_ == ownUserId()) && room() && room()->getOwnerID() == ownUserId())
         showBtnDealCard();
+    dimLastMatch(startButton().isVisible());
+}
+
+void ChanScene::onStartRequested()
+{
+    SeatedTableScene::onStartRequested();
+    dimLastMatch(false);
+}
+
+void ChanScene::dimLastMatch(bool dim)
+{
+    // The start button stands in the middle, where the own fan and the win signs of the last match lie: darkened, they
+    // stay readable behind it without competing with it. A tint keeps the overlapping cards opaque, as a fade would
+    // not.
+    const Color tint = dim ? Color{110, 100, 90} : Color{255, 255, 255};
+    std::vector<Node*> layers{myArea_, effectLayer_, child<Node>(kDrawPicture)};
+    layers.insert(layers.end(), seatAreas_.begin(), seatAreas_.end());
+    for (Node* layer : layers) {
+        if (!layer)
+            continue;
+        layer->setColor(tint);
+        if (dim)
+            passColorDown(*layer);
+    }
+}
+
+void ChanScene::passColorDown(Node& node)
+{
+    node.setPassesColor(true);
+    for (const RefPtr<Node>& below : node.children())
+        passColorDown(*below);
 }
 
 void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
