@@ -75,6 +75,10 @@ void ChanScene::onConfirmStart(const RefPtr<ConfirmStartModel>& settings)
 void ChanScene::addControls()
 {
     addStartButton(551);
+    // The play sign of this table pulses wider and faster than the others'.
+    Node& sign = *startButton().children().front();
+    sign.stopAllActions();
+    sign.run(forever(sequence(scaleTo(0.3F, 1.3F), scaleTo(0.3F, 0.7F))));
 }
 
 bool ChanScene::isRoomVIP() const

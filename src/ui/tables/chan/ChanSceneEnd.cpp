@@ -115,18 +115,22 @@ void ChanScene::onStartRequested()
 
 void ChanScene::dimLastMatch(bool dim)
 {
-    // The start button stands in the middle, where the own fan and the win signs of the last match lie: darkened, they
-    // stay readable behind it without competing with it. A tint keeps the overlapping cards opaque, as a fade would
-    // not.
-    const Color tint = dim ? Color{110, 100, 90} : Color{255, 255, 255};
-    std::vector<Node*> layers{myArea_, effectLayer_, child<Node>(kDrawPicture)};
-    layers.insert(layers.end(), seatAreas_.begin(), seatAreas_.end());
-    for (Node* layer : layers) {
-        if (!layer)
-            continue;
-        layer->setColor(tint);
+    // The start button stands in the middle, where the own fan, the stock and the win signs of the last match lie: held
+    // back, they stay readable behind it without competing with it. The cards are darkened, since a fade would show
+    // them through one another; the signs and the stock, each one picture, fade.
+    std::vector<Node*> cards{myArea_};
+    cards.insert(cards.end(), seatAreas_.begin(), seatAreas_.end());
+    for (Node* area : cards) {
+        area->setColor(dim ? Color{150, 135, 115} : Color{255, 255, 255});
         if (dim)
-            passColorDown(*layer);
+            passColorDown(*area);
+    }
+    for (Node* sign : {static_cast<Node*>(effectLayer_), static_cast<Node*>(stockPanel_), child<Node>(kDrawPicture)}) {
+        if (!sign)
+            continue;
+        sign->setOpacity(dim ? 80 : 255);
+        if (dim)
+            sign->passOpacityDown();
     }
 }
 
