@@ -128,10 +128,11 @@ void BaseBHLayer::fitTo(TableView& list)
 itemMenuLeft::itemMenuLeft()
 {
     setSize(kSize);
-    plate_ = add<Sprite>({.at = {kSize.width / 2, kSize.height / 2}, .name = "Sprite"}, "btn_normal_item_menuleft.png");
-    icon_sprite_ = add<Sprite>({.at = {44, kSize.height / 2}, .name = "S"});
-    label_ = add<Label>({.at = {84, kSize.height / 2}, .anchor = {0, 0.5F}, .name = "T"}, "", kBoldFont, 26);
-    label_->setMaxWidth(kSize.width - 94);
+    auto* root = add<Layout>("nodeItemMenuTabLeft.csb");
+    plate_ = root->get<Sprite>("Sprite");
+    icon_sprite_ = root->get<Sprite>("Sprite/S");
+    label_ = root->get<Label>("Sprite/T");
+    label_->setMaxWidth(kSize.width - label_->x() - 10);
 }
 
 void itemMenuLeft::setItem(const std::string& labelKey, const std::string& icon)

@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "ui/framework/FrameworkTest.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/BangInfo.h"
@@ -101,6 +103,29 @@ TEST_F(GuildDialog, ACreatedOrJoinedGuildShowsTheOwnGuildsTab)
     deliver("sendjoinassociation", R"({"status":10,"message":"Đã vào"})");
     EXPECT_EQ(other->tabMode(), BangHoiDialog_renew::kSearch);
     EXPECT_TRUE(other->isTabShown(BangHoiDialog_renew::kBangToi));
+}
+
+TEST_F(GuildDialog, TheOwnGuildsButtonsClickAtEveryPhaseOfATouchAndActOnlyWhenItEnds)
+{
+    open(12);
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"assname":"Trúc Xanh","isAssOwner":false}})");
+    settle();
+    auto* leave = find<Button>("buttonRoiBang");
+    ASSERT_TRUE(leave && leave->isVisible());
+    EXPECT_FALSE(find<Button>("buttonchuphinh")) << "a member changes no picture";
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    const Rect bounds = leave->worldBounds();
+    drag(bounds.center(), bounds.center() + Vec2(0, -300));
+    EXPECT_FALSE(showsText(tr("question_LeaveGuild") + " Trúc Xanh ?")) << "a touch that slides off asks nothing";
+    EXPECT_GE(clicks() - before, 2);
+    const auto slid = clicks();
+    tap(leave);
+    EXPECT_EQ(clicks() - slid, 2) << "the touch's start and its end";
+    EXPECT_TRUE(showsText(tr("question_LeaveGuild") + " Trúc Xanh ?"));
 }
 
 TEST(GuildLayer, ExpandsOnlyOnAChangeAndTellsOnlyAListener)
