@@ -74,11 +74,7 @@ void ChanScene::onConfirmStart(const RefPtr<ConfirmStartModel>& settings)
 
 void ChanScene::addControls()
 {
-    addStartButton(551);
-    // The play sign of this table pulses wider and faster than the others'.
-    Node& sign = *startButton().children().front();
-    sign.stopAllActions();
-    sign.run(forever(sequence(scaleTo(0.3F, 1.3F), scaleTo(0.3F, 0.7F))));
+    addStartButton(551, {.high = 1.3F, .low = 0.7F, .seconds = 0.3F}); // wider and faster than the other tables'
 }
 
 bool ChanScene::isRoomVIP() const
