@@ -14,9 +14,11 @@ constexpr std::size_t kLongestOwner = 16;
 
 } // namespace
 
-TopGuildItemSearchKeyCell::TopGuildItemSearchKeyCell()
+TopGuildItemSearchKeyCell::TopGuildItemSearchKeyCell(float width)
 {
     root_ = add<Layout>("itemTimbang.csb");
+    // The row is as wide as its list, whichever dialog holds it.
+    root_->setSize({width, root_->height()});
     item_ = root_->get("Panel_Item");
     setSize(item_->size());
     auto* holder = root_->get("Panel_Item/panelAva");
@@ -80,7 +82,7 @@ void FindBangScroll::setUp()
             row.setIndex(index);
             row.setItem(*guild);
         },
-        [] { return make<TopGuildItemSearchKeyCell>(); });
+        [width = size_.width] { return make<TopGuildItemSearchKeyCell>(width); });
     rows_->onTap([](const RefPtr<GuideKeySearchInfo>& guild, int) {
         playClick();
         Node* dialog = stage().scene()->child("BangHoiDialog");

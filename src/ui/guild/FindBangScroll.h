@@ -14,7 +14,7 @@ class TopGuildItemSearchKeyCell : public Node {
 public:
     static constexpr float kHeight = 110;
 
-    TopGuildItemSearchKeyCell();
+    explicit TopGuildItemSearchKeyCell(float width);
 
     void setIndex(int index) { index_ = index; }
     void setItem(const GuideKeySearchInfo& info);

@@ -39,9 +39,11 @@ std::string goldFigure(long long amount)
 
 } // namespace
 
-TopGuildItemCell::TopGuildItemCell()
+TopGuildItemCell::TopGuildItemCell(float width)
 {
     auto* root = add<Layout>("itemTopBang.csb");
+    // The row is as wide as its list, whichever dialog holds it.
+    root->setSize({width, root->height()});
     item_ = root->get("Panel_Item");
     setSize(item_->size());
     auto* holder = root->get("Panel_Item/panelAva");
@@ -106,9 +108,11 @@ void TopGuildItemCell::highlight(bool on)
     item_->child("bg_hight")->setVisible(on);
 }
 
-TopGuildItemTinNhanhCell::TopGuildItemTinNhanhCell()
+TopGuildItemTinNhanhCell::TopGuildItemTinNhanhCell(float width)
 {
-    item_ = add<Layout>("itemTinNhanh.csb")->get("Panel_Item");
+    auto* root = add<Layout>("itemTinNhanh.csb");
+    root->setSize({width, root->height()});
+    item_ = root->get("Panel_Item");
     setSize(item_->size());
 }
 
@@ -142,7 +146,7 @@ void TopScroll::setUp()
             .list = own.tag,
             .request = [request = own.request] { (WebServiceManager::getInstance()->*request)(); },
         },
-        [] { return make<TopGuildItemCell>(); });
+        [width = normalSize_.width] { return make<TopGuildItemCell>(width); });
     rows_->rows().onTap([this](const RefPtr<GuideTopStrongInMonthInfo>& guild, int) {
         playClick();
         openGuildCard(*this, guild->getAssId());

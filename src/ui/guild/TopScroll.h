@@ -22,7 +22,7 @@ public:
         "panelPhuBang",  "panelBangThuongNhieu", "panelBangLevel",
     };
 
-    TopGuildItemCell();
+    explicit TopGuildItemCell(float width);
 
     void setIndex(int index) { index_ = index; }
     void setKind(int kind) { kind_ = kind; }
@@ -40,7 +40,7 @@ private:
 /// finger.
 class TopGuildItemTinNhanhCell : public Node {
 public:
-    TopGuildItemTinNhanhCell();
+    explicit TopGuildItemTinNhanhCell(float width);
 
     void setItem(const GuideKeySearchInfo& /*info*/) {}
     void highlight(bool on);

@@ -74,7 +74,7 @@ TEST_F(GuildNewsPanes, AnArticleRowCutsItsTextsInBytesAndKeepsTheWholeId)
 
 TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
 {
-    auto* row = stage().scene()->add<TopGuildItemCell>({});
+    auto* row = stage().scene()->add<TopGuildItemCell>({}, 800.0F);
     const JsonDocument json(R"({"assname":"Rồng Lửa","assgold":48500000,"assexp":27400,"assexpNextLevel":30000,
         "asslevel":6,"assmember":5,"assOwner":"tuanhung79"})");
     auto guild = makeRef<GuideTopStrongInMonthInfo>();
@@ -115,7 +115,7 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
 
 TEST_F(GuildNewsPanes, AQuickNewsRowShowsOnlyItsHighlight)
 {
-    auto* row = stage().scene()->add<TopGuildItemTinNhanhCell>({});
+    auto* row = stage().scene()->add<TopGuildItemTinNhanhCell>({}, 800.0F);
     settle();
     const auto lit = [&] { return row->find("bg_hight")->isVisible(); };
     EXPECT_FALSE(lit());
