@@ -1,6 +1,7 @@
 #include "core/SoundManager.h"
 #include "engine/services/Audio.h"
 #include "journeys/CutAtEachEvent.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
 #include "sandbox/server/TableSettings.h"
@@ -364,6 +365,8 @@ const std::string kDealerHand = "68 69 76 77 80 81 84 85 88 89 92 93 96 97 44 45
 
 class ChanWinJourney : public ChanJourney {
 protected:
+    using ChanJourney::ChanJourney;
+
     /// In the lobby, the tab of a group of that type: 2 for "A", 3 for "VIP".
     void enterGroup(int type, const std::string& name)
     {
@@ -441,6 +444,25 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     if (before < 512) { // while the audio still remembers every effect
         EXPECT_EQ(played().size(), before + 1);
     }
+}
+
+TEST_F(ChanJourney, TheStartButtonStandsOverTheFadedLastMatch)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    const auto result = makeRef<EndMathChanModel>();
+    result->setTypeU(0); // a drawn match, whose picture lies in the middle too
+    result->setResultStr("Hòa");
+    table().onEndMath(result);
+    table().onDealerUser(app().ownUser->id); // as the server names the owner of the table once a match is over
+    settle();
+    ASSERT_TRUE(screen()->child("start")->isVisible());
+    EXPECT_FALSE(hand().cards().empty()) << "the last fan stays";
+    EXPECT_LT(table().myArea().color().r, 255) << "but is darkened behind the button";
+    screenshot("chan-start-over-the-last-match");
+
+    tap(screen()->child("start"));
+    settle();
+    EXPECT_EQ(table().myArea().color().r, 255) << "once the start is asked for, the table is shown in full";
 }
 
 TEST_F(ChanWinJourney, TheResultTakesThePlaceOfAnOpenDeclarationTwoSecondsLater)
@@ -835,5 +857,54 @@ TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));
+
+/// Every stage of a match, in both shapes of the window.
+class ChanTour : public InBothShapes<ChanWinJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(ChanTour);
+
+TEST_P(ChanTour, TheDealerDiscardsAndTheOthersPlay)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    look("chan/dealt");
+    tapCard(44);
+    tap(&table().actionBar().button(ChanButton::Danh));
+    await("the discard", [this] { return table().myArea().rowIds() == CardIds{44}; });
+    look("chan/others-turn");
+}
+
+TEST_P(ChanTour, AWinFromTheDeclarationToTheNextStart)
+{
+    winOnTheFirstCard();
+    look("chan/declaration", 1.5F);
+    tapText(tr("Chan_Thien_U"));
+    tapText(tr("Chan_U_Xuong"));
+    awaitText(tr("Chan_btn_Xuong"));
+    tapText(tr("Chan_btn_Xuong"));
+    await(
+        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
+    look("chan/result", 1);
+    tap(screen()->child("XuongCuoc_DoiPhuongDialog")->find<Button>("B"));
+    look("chan/after-the-result");
+    table().onDealerUser(ownId()); // as the server names the owner of the table once a match is over
+    look("chan/start-over-the-last-match");
+}
+
+TEST_P(ChanTour, AWatcherSeesTheRows)
+{
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "some discards",
+        [this] {
+            std::size_t shown = 0;
+            for (int seat = 0; seat < 4; ++seat)
+                shown += table().seatArea(seat).rowIds().size();
+            return shown >= 3;
+        },
+        120);
+    look("chan/watched");
+}
 
 } // namespace

@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Games, SheddingTour,
                                          Tour{"TienLenSquarish", {.rules = "1,0"}, Driver::kSquarish},
                                          Tour{"TienLenWatched", {.bots = 4, .rules = "2,0"}, Driver::kWide},
                                          Tour{"SamLocWide", {.game = GameId::SamLoc}, Driver::kWide},
+                                         Tour{"SamLocSquarish", {.game = GameId::SamLoc}, Driver::kSquarish},
                                          Tour{"SamLocWatched", {.game = GameId::SamLoc, .bots = 4}, Driver::kSquarish}),
                          [](const auto& tour) { return tour.param.name; });
 

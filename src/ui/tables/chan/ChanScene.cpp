@@ -74,7 +74,7 @@ void ChanScene::onConfirmStart(const RefPtr<ConfirmStartModel>& settings)
 
 void ChanScene::addControls()
 {
-    addStartButton(551);
+    addStartButton(551, {.high = 1.3F, .low = 0.7F, .seconds = 0.3F}); // wider and faster than the other tables'
 }
 
 bool ChanScene::isRoomVIP() const
@@ -157,6 +157,7 @@ void ChanScene::onBecamePlayer(const Z708User& user)
 
 void ChanScene::resetAll()
 {
+    dimLastMatch(false);
     removeChildByName(kDrawPicture);
     winCards_.clear();
     if (isRoomVIP())

@@ -97,12 +97,48 @@ void ChanScene::onDealerUser(long long userId)
 {
     dealerUserId_ = userId;
     SeatedTableScene::onDealerUser(userId);
+    dimLastMatch(startButton().isVisible());
 }
 
 void ChanScene::offerStartIfOwner()
 {
     if ((dealerUserId_ == 0 || dealerUserId_ == ownUserId()) && room() && room()->getOwnerID() == ownUserId())
         showBtnDealCard();
+    dimLastMatch(startButton().isVisible());
+}
+
+void ChanScene::onStartRequested()
+{
+    SeatedTableScene::onStartRequested();
+    dimLastMatch(false);
+}
+
+void ChanScene::dimLastMatch(bool dim)
+{
+    // The start button stands in the middle, where the own fan, the stock and the win signs of the last match lie: held
+    // back, they stay readable behind it without competing with it. The cards are darkened, since a fade would show
+    // them through one another; the signs and the stock, each one picture, fade.
+    std::vector<Node*> cards{myArea_};
+    cards.insert(cards.end(), seatAreas_.begin(), seatAreas_.end());
+    for (Node* area : cards) {
+        area->setColor(dim ? Color{150, 135, 115} : Color{255, 255, 255});
+        if (dim)
+            passColorDown(*area);
+    }
+    for (Node* sign : {static_cast<Node*>(effectLayer_), static_cast<Node*>(stockPanel_), child<Node>(kDrawPicture)}) {
+        if (!sign)
+            continue;
+        sign->setOpacity(dim ? 80 : 255);
+        if (dim)
+            sign->passOpacityDown();
+    }
+}
+
+void ChanScene::passColorDown(Node& node)
+{
+    node.setPassesColor(true);
+    for (const RefPtr<Node>& below : node.children())
+        passColorDown(*below);
 }
 
 void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
