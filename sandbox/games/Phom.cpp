@@ -105,7 +105,9 @@ void Phom::act(int seat, const JsonReader& request)
     const auto cmd = static_cast<Cmd>(request["cmd"].asInt(-1));
     if (cmd == Cmd::DeclareU && offeredU_ == seat)
         return declareU(player);
-    if (&player != turn_ || decided_) {
+    // An eaten meld may be rebuilt at any time before laying down, in another's turn too.
+    const bool mayAct = &player == turn_ || cmd == Cmd::ChangeMeld;
+    if (!mayAct || decided_) {
         ++refusedMoves_;
         return;
     }
@@ -118,8 +120,10 @@ void Phom::act(int seat, const JsonReader& request)
     case Cmd::Draw: return step_ == Step::DrawOrEat && !stock_.empty() ? draw(player) : refused();
     case Cmd::Eat: return step_ == Step::DrawOrEat ? eat(player, request) : refused();
     case Cmd::LayDown:
-        if (const auto cards = cardsIn(request["lc"], player.hand); step_ == Step::LayDown && cards)
-            return layDown(player, *cards);
+        // The own eaten melds are laid in any case: a list that names their cards too lays the same.
+        if (const auto cards = cardsIn(request["lc"], player.hand | meldCardsOf(player.seat));
+            step_ == Step::LayDown && cards)
+            return layDown(player, *cards & player.hand);
         return refused();
     case Cmd::Send: return step_ == Step::Discard && player.maySend ? send(player, request) : refused();
     case Cmd::SkipSend: return step_ == Step::Discard && player.maySend ? skipSend(player) : refused();
@@ -220,7 +224,13 @@ void Phom::afterTaking(Player& player)
             player.user->send(move(Cmd::MayDeclareU, {{"pn", player.seat}, {"pst", true}}));
         return;
     }
-    if (step_ != Step::LayDown || !player.user)
+    if (step_ == Step::LayDown)
+        propose(player);
+}
+
+void Phom::propose(Player& player)
+{
+    if (!player.user)
         return;
     // The best way to lay down, and where a card could go into either of two melds, the other way too.
     const phom::Arrangement best = phom::arrange(player.hand);
@@ -326,8 +336,7 @@ void Phom::changeMeld(Player& player, const JsonReader& request)
     const int id = request["id"].asInt(-1);
     const auto meld = std::ranges::find(melds_, id, &Meld::id);
     const auto wanted = Cards::fromIds(readIds(request["lc"]));
-    if (player.laidDown || step_ == Step::DrawOrEat || meld == melds_.end() || meld->owner != player.seat ||
-        meld->eaten < 0 || !wanted) {
+    if (player.laidDown || meld == melds_.end() || meld->owner != player.seat || meld->eaten < 0 || !wanted) {
         ++refusedMoves_;
         return;
     }
@@ -343,11 +352,13 @@ void Phom::changeMeld(Player& player, const JsonReader& request)
     JsonArray all;
     for (const Meld* own : meldsOf(player.seat))
         all.add(meldJson(*own));
-    table_.broadcast(move(Cmd::ChangeMeld, {{"pn", player.seat},
-                                            {"ph", meldJson(*meld)},
-                                            {"phc", meldJson(before)},
-                                            {"vhp", step_ == Step::LayDown},
-                                            {"lpa", all}}));
+    const bool layingDown = &player == turn_ && step_ == Step::LayDown;
+    table_.broadcast(move(
+        Cmd::ChangeMeld,
+        {{"pn", player.seat}, {"ph", meldJson(*meld)}, {"phc", meldJson(before)}, {"vhp", layingDown}, {"lpa", all}}));
+    // The proposal made before named cards that have just moved.
+    if (layingDown)
+        propose(player);
 }
 
 void Phom::declareU(Player& player)
@@ -430,6 +441,14 @@ const Phom::Player* Phom::playerAt(int seat) const
 {
     const auto found = std::ranges::find(players_, seat, &Player::seat);
     return found == players_.end() ? nullptr : &*found;
+}
+
+Cards Phom::meldCardsOf(int seat) const
+{
+    Cards cards;
+    for (const Meld* meld : meldsOf(seat))
+        cards = cards | meld->cards;
+    return cards;
 }
 
 std::vector<const Phom::Meld*> Phom::meldsOf(int seat) const

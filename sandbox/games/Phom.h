@@ -80,6 +80,7 @@ private:
     Player* playerAt(int seat);
     const Player* playerAt(int seat) const;
     std::vector<const Meld*> meldsOf(int seat) const;
+    Cards meldCardsOf(int seat) const;
     /// After `player`, in seat order, among those still in the match.
     Player* nextInMatch(const Player& player);
     int countInMatch() const;
@@ -96,6 +97,8 @@ private:
 
     /// After a draw or an eat: what the player does next, and what the player may be told.
     void afterTaking(Player& player);
+    /// The best way to lay the hand down, and another where two melds share a card.
+    void propose(Player& player);
     void giveTurn(Player& player, Step step, Millis botDelay = {});
     /// The melds the player could send to, with the cards for each.
     std::vector<std::pair<const Meld*, Cards>> sendable(const Player& player) const;

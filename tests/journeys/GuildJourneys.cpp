@@ -157,7 +157,7 @@ TEST_F(GuildJourney, LeavingIsClearedOnlyByTheServersYes)
     awaitWebReplies();
     settle();
     EXPECT_EQ(guild->menuIcons().size(), 10U);
-    tap(guild->find<Button>("close"));
+    tap(guild->find<Button>("buttonClose"));
     settle();
     EXPECT_FALSE(dialog());
 }

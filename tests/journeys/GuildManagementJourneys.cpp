@@ -229,6 +229,8 @@ TEST_P(GuildManagementTour, TheLeaderReadsTheSixHistoriesWithTheirTotals)
     EXPECT_EQ(pane->dates().start(), dayBefore(30));
     EXPECT_EQ(pane->dates().end(), dayBefore(0)) << "the to box is the server's current day";
     ASSERT_TRUE(dynamic_cast<TableLSBChuyenGold*>(pane->table()));
+    EXPECT_EQ(pane->table()->kind(), guildDialog()->guildId())
+        << "the first table is made for the guild the history was opened for";
 
     // The owner's gifts, and the guild's: none has been made.
     search();

@@ -1,3 +1,5 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "journeys/GuildDialogJourney.h"
 #include "journeys/InBothShapes.h"
 #include "support/WebPeer.h"
@@ -447,14 +449,14 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
     EXPECT_EQ(sandbox.webCalls("GetAssociationMemberNotSubOwner").back()["page"], "2");
 
     // A search asks for page 1 and replaces the list; the next page keeps to its text.
-    tap(chooser->find<Node>("Panel_key"));
+    tap(chooser->find<EditBox>("searchBox"));
     type("thanh");
     tap(chooser->find<Button>("btn_Tim"));
     refresh();
     EXPECT_EQ(chooser->page(), 1);
     EXPECT_EQ(chooser->members().size(), 20U);
     EXPECT_EQ(sandbox.webCalls("GetAssociationMemberNotSubOwner").back()["page"], "1");
-    tap(chooser->find<Node>("Panel_key"));
+    tap(chooser->find<EditBox>("searchBox"));
     type("xyz");
     chooser->grid().scrollToEnd();
     settle();
@@ -474,6 +476,29 @@ TEST_F(GuildMemberJourney, TheChooserPagesByTwentyAndKeepsToTheLastSearch)
     settle();
     EXPECT_FALSE(find<CreateSubOwnerDialog>()) << "the back key closes the chooser first";
     EXPECT_TRUE(find<SubOwnerScroll>());
+
+    // The chooser's buttons click at every phase of a touch, and act only when it ends on them.
+    tap(pane->cellAt(0));
+    settle();
+    refresh();
+    chooser = find<CreateSubOwnerDialog>();
+    ASSERT_TRUE(chooser);
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    auto* close = chooser->find<Button>("buttonClose");
+    EXPECT_EQ(close->tag(), 1);
+    auto before = clicks();
+    drag(close->toWorld(close->center()), {300, 300});
+    settle();
+    EXPECT_GE(clicks() - before, 2) << "as the touch begins, and as it leaves";
+    EXPECT_TRUE(find<CreateSubOwnerDialog>()) << "a touch that slides off closes nothing";
+    before = clicks();
+    tap(close);
+    settle();
+    EXPECT_GE(clicks() - before, 2);
+    EXPECT_FALSE(find<CreateSubOwnerDialog>());
 }
 
 TEST_F(GuildMemberJourney, AnAppointmentOverTheLimitIsRefusedAndStillClosesTheChooser)

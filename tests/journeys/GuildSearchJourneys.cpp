@@ -37,7 +37,7 @@ protected:
         const auto& letters = LetterSearch::kLetters;
         const auto tag = letter.empty() ? LetterSearch::kFindTag
                                         : static_cast<int>(std::ranges::find(letters, letter) - letters.begin()) + 1;
-        tap(find<LetterSearch>()->find(tag));
+        tap(find("Panel_Find")->find(tag));
         awaitWebReplies();
         settle();
     }

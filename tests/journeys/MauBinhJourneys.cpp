@@ -3,6 +3,8 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "games/Card.h"
 #include "ui/framework/dialogs/DialogExitGameLayer.h"
 #include "ui/framework/seat/SeatEffects.h"
@@ -99,6 +101,28 @@ TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
     EXPECT_TRUE(sent("rsg").empty());
     settle();
     screenshot("maubinh/alone");
+}
+
+TEST_F(MauBinhJourney, AnArrivingPlayerReadsTheTableSettingsWithHisLevelShownAndMayLeaveAtOnce)
+{
+    join({.game = GameId::MauBinh, .bots = 1});
+    settle();
+    EXPECT_TRUE(showsText(tr("key_title_change_setting")));
+    screenshot("maubinh/arrival");
+    EXPECT_EQ(seats().bottom().playerType(), Z708PlayerType::Seat) << "not a badge that hides the level";
+
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    sandbox.sendEvent(kPlayer, "ple", JsonObject{{"uid", served->userAt(1)->id()}, {"v", "2.swf"}});
+    settle();
+    EXPECT_TRUE(find<EmotionNotify>());
+    EXPECT_EQ(clicks(), before) << "another's emoticon comes without a click";
+
+    back();
+    awaitScene(SceneId::Lobby); // the settings box is not something the back key closes first
 }
 
 TEST_F(MauBinhJourney, TheChiBannersStandClearOfTheStartButton)
@@ -206,13 +230,35 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
 {
     sandbox.setBotPace(std::chrono::hours(1));
     join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 60});
-    await("the deal", [this] { return served->isPlaying(); });
-    advance(2);
-    EXPECT_FALSE(dialog().isVisible());
     const auto piles = [this] {
         return findAll<Node>([](const Node& node) { return node.name() == "secret"; }).size();
     };
+    await("the deal", [&] { return piles() == 4 * 12U; });
+    /// The angles, a half turn apart being the same, of the cards beside a side seat.
+    const auto angles = [this](int screenSeat) {
+        std::set<long> found;
+        for (const RefPtr<Node>& node : boardOf(screenSeat).children())
+            if (node->name() == "secret")
+                found.insert(std::lround(node->rotation()) % 180);
+        return found;
+    };
+    advance(0.6F);
+    screenshot("maubinh/dealing");
+    advance(0.7F); // all landed
+    const std::set<long> landed[] = {angles(1), angles(3)};
+    advance(0.7F);
     EXPECT_EQ(piles(), 12U);
+    for (const int side : {1, 3}) {
+        EXPECT_EQ(angles(side), landed[side / 2]) << "the flown cards become piles without a jump, seat " << side;
+        for (const char* label : {"name", "gold"})
+            for (const RefPtr<Node>& node : boardOf(side).children()) {
+                if (node->name() != "secret")
+                    continue;
+                EXPECT_FALSE(node->worldBounds().intersects(seats()[side].find(label)->worldBounds()))
+                    << "a pile hides the " << label << " of seat " << side;
+            }
+    }
+    EXPECT_FALSE(dialog().isVisible());
     botFinishes(1);
     EXPECT_EQ(piles(), 9U);
     EXPECT_EQ(shownGrid(0).size(), 13U) << "face down";
@@ -276,8 +322,7 @@ TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
     sandbox.setBotPace(std::chrono::hours(1));
     sandbox.fixNextDeal({.hands = {kDragon, ""}});
     join({.game = GameId::MauBinh, .bots = 1, .bet = 20'000, .group = "VIP"});
-    back(); // the terms
-    tapWhenReady("jackpot");
+    tapWhenReady("jackpot"); // beside the table's settings, which go by themselves
     awaitText(tr("add_jackpot_apply"));
     back();
     await("the arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
@@ -349,22 +394,20 @@ TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
     EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
 }
 
-TEST_F(MauBinhJourney, TheMenuLeavesWhileArrangingAndAnOpenLeaveBoxGoesWithTheNextDeal)
+TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxGoesWithTheNextDeal)
 {
     sitAtTable({kOwnHand, kBotHand});
     ASSERT_TRUE(dialog().isShown());
-    const Node& star = *screen()->find("star")->parent();
-    EXPECT_FALSE(star.isShown()) << "the top bar's star would lie over the first card";
-    chooseInMenu("key_title_sub_menu_exit_room");
+    EXPECT_FALSE(tryTap(find("menu"))) << "the arrangement veils the top bar";
+    back();
     const auto* box = find<DialogExitGameLayer>();
-    ASSERT_TRUE(box) << "the menu answers over the arrangement";
-    EXPECT_GT(box->z(), dialog().z()) << "and its box lies over it";
+    ASSERT_TRUE(box) << "the back key answers over the arrangement";
+    EXPECT_TRUE(tryTap(findText(tr("exitroom_now")))) << "and its box lies over it";
     screenshot("maubinh/leave-while-arranging");
 
     botFinishes(1); // the box stands over the arrangement: its own Finish is out of reach
     botFinishes(2);
     await("the comparison", [this] { return !served->isPlaying(); });
-    EXPECT_TRUE(star.isShown());
     const int dealt = served->matchesDealt();
     await(
         "the next deal", [&] { return served->matchesDealt() > dealt; }, 60);
@@ -440,44 +483,54 @@ TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
 /// Every stage of a match at a full table, at 16:9 and at 4:3.
 class MauBinhTour : public InBothShapes<MauBinhJourney> {
 protected:
-    /// Lets the show go on, and checks every tenth of a second that a hand's name covers no card turned up on its
-    /// board (but for the foot of the chi it hangs from), and that a sweep's banner is gone within three seconds.
+    /// Lets the show go on, and checks every tenth of a second that a hand's name, which hangs from its chi, covers
+    /// no card of a chi shown before it (but for the foot of the row above), and that a sweep, once stamped, stays.
     void watchBanners(float seconds)
     {
-        constexpr float kStep = 0.1F, kFoot = 8, kSweepSeconds = 3;
+        constexpr float kStep = 0.1F, kFoot = 8;
+        constexpr int kChiZ = 100; // a chi's cards are raised to 100 and its number as it is shown
         for (float watched = 0; watched < seconds; watched += kStep) {
             advance(kStep);
             for (int seat = 0; seat < 4; ++seat) {
                 const Node& panel = *boardOf(seat).child("Panel_Card");
                 std::vector<const Sprite*> faceUp;
+                int named = 0;
                 for (const RefPtr<Node>& node : panel.children())
                     if (const auto* card = dynamic_cast<const Sprite*>(node.get());
                         card && node->name() == "bai" && card->picture().name() != Card::kBackFrame &&
-                        card->actionCount() == 0) // not while it pulses
+                        card->actionCount() == 0) { // not while it pulses
                         faceUp.push_back(card);
+                        if (card->z() > kChiZ && card->z() <= kChiZ + 3)
+                            named = std::max(named, card->z() - kChiZ);
+                    }
+                bool swept = false;
                 for (const RefPtr<Node>& node : panel.children()) {
                     const auto* banner = dynamic_cast<const SkeletalAnimation*>(node.get());
                     if (!banner || node->name() != "effect")
                         continue;
-                    const bool sweep = banner->dataName().find("sapham") != std::string::npos;
-                    if (sweep) {
-                        const double since = now() - sweepsSince_.try_emplace(banner, now()).first->second;
-                        EXPECT_LT(since, kSweepSeconds) << "seat " << seat << ": the sweep still covers the hand";
+                    if (banner->dataName().find("sapham") != std::string::npos) {
+                        swept = true;
                         continue;
                     }
                     const Size size = banner->dataSize();
                     const Vec2 low = banner->toWorld({-size.width / 2, -size.height / 2});
                     const Vec2 high = banner->toWorld({size.width / 2, size.height / 2 - kFoot});
                     const Rect name(low, Size(high.x - low.x, high.y - low.y));
-                    for (const Sprite* card : faceUp)
-                        EXPECT_FALSE(name.intersects(card->worldBounds()))
+                    for (const Sprite* card : faceUp) {
+                        const bool shownBefore = card->z() > kChiZ && card->z() < kChiZ + named;
+                        EXPECT_FALSE(shownBefore && name.intersects(card->worldBounds()))
                             << "seat " << seat << ": " << banner->dataName() << " covers card " << card->tag();
+                    }
                 }
+                if (swept)
+                    swept_.insert(seat);
+                else
+                    EXPECT_FALSE(swept_.contains(seat)) << "seat " << seat << ": the sweep went before the next deal";
             }
         }
     }
 
-    std::map<const Node*, double> sweepsSince_;
+    std::set<int> swept_;
 };
 INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
 

@@ -108,6 +108,28 @@ protected:
         settle();
     }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+    std::string meldNames() const { return sandbox::cardNames(knownCards(table().ownHand().meldCards())); }
+    /// Through the swap button and its chooser: the cards given back from the only eaten meld, the hand's cards taken
+    /// in their place.
+    void swapMeld(std::initializer_list<std::string_view> given, std::initializer_list<std::string_view> taken)
+    {
+        ASSERT_EQ(shownButton("B3"), "Đổi phỏm");
+        tapButton("B3");
+        auto* chooser = find<DoiPhomDialog>();
+        ASSERT_TRUE(chooser);
+        const auto tapIn = [&](const char* panel, std::string_view card) {
+            const Sprite* sprite = chooser->find<Node>(panel)->child<Sprite>(id(card));
+            ASSERT_TRUE(sprite) << card;
+            tapAt(sprite->toWorld({50, 80}));
+            settle();
+        };
+        for (const std::string_view card : given)
+            tapIn("p0", card);
+        for (const std::string_view card : taken)
+            tapIn("p", card);
+        tap(chooser->find<Button>("B"));
+        settle();
+    }
 };
 
 bool PhomJourney::makeMove()
@@ -278,6 +300,10 @@ TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
     const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName);
     ASSERT_TRUE(chooser);
     screenshot("phom/chooser");
+    const std::string raised = raisedCards();
+    tapCard("2c");
+    EXPECT_NE(raisedCards(), raised) << "the hand beside the chooser still takes taps";
+    tapCard("2c");
     tap(find<Button>("Button_Close"));
     settle();
     EXPECT_FALSE(find<HaPhomDialog>(HaPhomDialog::kName));
@@ -345,8 +371,72 @@ TEST_F(PhomJourney, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
     tap(chooser->find<Button>("B"));
     await("the swap", [this] { return ownHandNames().find("4c 4d") != std::string::npos; });
     EXPECT_EQ(raisedCards(), "") << "the four given back is no eat to suggest: it is in the meld already";
-    EXPECT_EQ(sandbox::cardNames(knownCards(table().ownHand().meldCards())),
-              sandbox::cardNames({id("4s"), id("5s"), id("6s")}));
+    EXPECT_EQ(meldNames(), sandbox::cardNames({id("4s"), id("5s"), id("6s")}));
+}
+
+TEST_F(PhomJourney, AnEatenMeldIsRebuiltInAnotherPlayersTurnAndBeforeTheDraw)
+{
+    sitAtTable({.hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"}, .leader = 1, .stock = "3h"});
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("4s")}});
+    tapButton("B");
+    await("the eat", [this] { return table().ownHand().meldCards().size() == 3; });
+    discard("Qd");
+
+    ASSERT_EQ(sandbox.view(kPlayer).turn, 2);
+    swapMeld({"4c", "4d"}, {"5s", "6s"});
+    await("the swap in the bot's turn", [this] {
+        return meldNames() == sandbox::cardNames({id("4s"), id("5s"), id("6s")});
+    });
+    EXPECT_EQ(ownHandNames(), "2s 4c 4d 7s 9h Jc");
+    advance(1);
+    EXPECT_TRUE(std::ranges::is_sorted(table().ownHand().handRow().ids(), std::greater<>()))
+        << "the cards given back take their places in the hand";
+
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Ks")}});
+    ASSERT_EQ(shownButton("B2"), "Bốc");
+    swapMeld({"5s", "6s"}, {"4c", "4d"});
+    await("the swap before the draw", [this] {
+        return meldNames() == sandbox::cardNames({id("4c"), id("4d"), id("4s")});
+    });
+    EXPECT_EQ(shownButton("B2"), "Bốc") << "the draw is still to come";
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
+TEST_F(PhomJourney, ASwapInTheLayDownTurnLeavesTheLayDownButtonWithAFreshProposal)
+{
+    sitAtTable({.hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"},
+                .leader = 1,
+                .stock = "3h 9c Kc 3d 4h"});
+    discard("Kh");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("4s")}});
+    tapButton("B");
+    await("the eat", [this] { return table().ownHand().meldCards().size() == 3; });
+    discard("Qd");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Ks")}});
+    tapButton("B2");
+    await("the draw", [this] { return table().myHand().size() == 7; });
+    discard("Kc");
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Qh")}});
+    tapButton("B2");
+    await("the proposal", [this] { return shownButton("B") == "Hạ"; });
+    EXPECT_EQ(raisedCards(), "5s 6s 7s");
+
+    swapMeld({"4c", "4d"}, {"5s", "6s"});
+    await("the swap", [this] { return meldNames() == sandbox::cardNames({id("4s"), id("5s"), id("6s")}); });
+    EXPECT_EQ(shownButton("B"), "Hạ") << "the turn is still to lay down";
+    await("the fresh proposal", [this] { return raisedCards() == "4c 4d 4h"; });
+    screenshot("phom/swapped-laying-down");
+
+    tapButton("B");
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 6; });
+    EXPECT_EQ(ownHandNames(), "2s 7s 9h Jc");
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
 }
 
 TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
@@ -364,6 +454,34 @@ TEST_F(PhomJourney, ADiscardThatTheServerMakesAfterTheTimeOutIsShown)
         EXPECT_EQ(card->y(), ControlME::kLowered) << card->tag();
         EXPECT_FALSE(card->child<Sprite>(PhomCardRow::kBorderTag)->isShown()) << card->tag();
     }
+}
+
+TEST_F(PhomJourney, ACardThatTheServerThrowsInsteadIsCorrectedAndTheNextDrawStillShowsItsPlaceholder)
+{
+    sitAtTable(
+        {.hands = {"As 2s 3s 5c 5d 6h 9d 10d Jc Kh", "2c 4h 8c 8d 10s Jd Qh Ks Kc"}, .leader = 1, .stock = "7c 3d"});
+    sandbox.refuseNextMove();
+    tapCard("5c");
+    tapButton("B");
+    await(
+        "the time-out", [this] { return sandbox.view(kPlayer).turn == 2; }, 30);
+    settle();
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "Kh") << "the server threw the king";
+    EXPECT_EQ(ownHandNames(), "As 2s 3s 5c 5d 6h 9d 10d Jc") << "the five came back";
+
+    botMoves(2, {{"cmd", 6}});
+    botMoves(2, {{"cmd", 2}, {"c", id("Kc")}});
+    tap(&table().ownHand().button("B2"));
+    const auto placeholder = [this] {
+        return std::ranges::any_of(table().ownHand().handRow().cards,
+                                   [](const Sprite* card) { return card->name() == "baiii"; });
+    };
+    EXPECT_TRUE(waitUntil(placeholder, 0.1F)) << "a face-down card waits for the drawn one";
+    await("the draw", [this] { return table().myHand().size() == 10; });
+    advance(1);
+    EXPECT_EQ(ownHandNames(), "As 2s 3s 3d 5c 5d 6h 9d 10d Jc");
+    for (const Sprite* card : table().ownHand().handRow().cards)
+        EXPECT_EQ(card->y(), ControlME::kLowered) << card->tag();
 }
 
 TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)

@@ -197,6 +197,49 @@ TEST_F(PhomTable, AHandAllInMeldsWinsWithU)
     }
 }
 
+/// Before laying down an eaten meld may take other cards of the hand, whoever's turn it is; in the lay-down turn the
+/// proposal follows the hand as it now is, and a lay-down that names the meld's cards too lays the same.
+TEST_F(PhomTable, AnEatenMeldIsRebuiltAtAnyTimeBeforeLayingDown)
+{
+    auto players = start({"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"}, "3h 9c Kc 3d 4h");
+    Person& p1 = *players[0];
+    Person& p2 = *players[1];
+    discard(p1, "Kh");
+    draw(p2);
+    discard(p2, "4s");
+    move(p1, {{"cmd", 3}, {"c", parse("4s").lowest()}, {"lc", idsOf("4c 4d")}});
+    const int meld = p1.await("pm3")["ph"]["id"].asInt();
+    discard(p1, "Qd");
+    const auto swap = [&](std::string_view cards) {
+        const int refused = sandbox->view("p1").refusedMoves;
+        p1.send("g", {{"cmd", 5}, {"id", meld}, {"lc", idsOf(cards)}});
+        elapse(50ms);
+        EXPECT_EQ(sandbox->view("p1").refusedMoves, refused) << cards;
+        return latest(p2, "pm5");
+    };
+
+    EXPECT_FALSE(swap("4s 5s 6s")["vhp"].asBool()) << "in the other's turn";
+    draw(p2);
+    discard(p2, "Ks");
+    EXPECT_EQ(phomNames(swap("4c 4d 4s")["ph"]["lc"]), "4s 4c 4d") << "before the draw";
+    draw(p1);
+    discard(p1, "Kc");
+    draw(p2);
+    discard(p2, "Qh");
+    draw(p1);
+    EXPECT_EQ(phomNames(p1.await("pm55")["lc"].at(0)), "5s 6s 7s");
+
+    EXPECT_TRUE(swap("4s 5s 6s")["vhp"].asBool()) << "in the lay-down turn";
+    const JsonDocument fresh = latest(p1, "pm55");
+    ASSERT_EQ(fresh["lc"].size(), 1U);
+    EXPECT_EQ(phomNames(fresh["lc"].at(0)), "4c 4d 4h");
+    move(p1, {{"cmd", 4}, {"lc", idsOf("4s 5s 6s 4c 4d 4h")}});
+    const JsonDocument laid = latest(p2, "pm4");
+    ASSERT_EQ(laid["ph"].size(), 2U);
+    EXPECT_EQ(phomNames(laid["ph"].at(0)["lc"]), "4s 5s 6s");
+    EXPECT_EQ(phomNames(laid["ph"].at(1)["lc"]), "4c 4d 4h");
+}
+
 TEST_F(PhomTable, ATimedOutTurnIsPlayedForThePlayer)
 {
     auto players = start({"As 2s 3s 5c 5d 6h 9d 10d Jc Kh", "2c 4h 8c 8d 10s Jd Qh Ks Kc"}, "7c");

@@ -1,8 +1,13 @@
 #include "ui/guild/BangHoiDialog.h"
 
+#include "core/Z708Application.h"
 #include "engine/graphics/PictureCache.h"
+#include "ui/guild/FindBangScroll.h"
 #include "ui/guild/GuildPages.h"
 #include "ui/guild/ListInviteGuild.h"
+#include "ui/guild/SubOwnerScroll.h"
+#include "ui/guild/TaoBangScroll.h"
+#include "ui/guild/TopScroll.h"
 #include "webservice/ApiTags.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
@@ -13,9 +18,6 @@
 
 namespace {
 
-constexpr float kTabHeight = 64;
-constexpr float kBarHeight = kTabHeight + MenuCell::kHeight + 10;
-constexpr float kMargin = FullScreenFrame::kMargin;
 constexpr int kRowTag = 123;
 constexpr std::size_t kLongestTabName = 16;
 constexpr std::size_t kTabNameCut = 13;
@@ -47,8 +49,6 @@ constexpr Entry kTopEntries[] = {
     {"bangtichluygold", "cl_toptichluy", 17}, {"banglenlevel", "cl_toplevel", 15},
     {"bangthuongnhieu", "cl_topthuong", 16},  {"phubang", "cl_topphubang", 18},
 };
-constexpr const char* kTabTitles[] = {"cl_bangtoi", "guild_old_tab_tops", "guild_tab_quick_news", "guild_tab_search",
-                                      "guild_old_tab_join"};
 
 ControlModel modelOf(const Entry& entry, int type = 0)
 {
@@ -71,36 +71,36 @@ int& heldTopsMonth()
 
 } // namespace
 
+MenuCell::MenuCell()
+{
+    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, "subtabitem.csb");
+}
+
 void MenuCell::setItem(const ControlModel& model, float width, bool selected)
 {
     const Size size{width, kHeight};
-    if (!normal_) {
-        normal_ = add<NineSlice>({.name = "normal"}, "btn_normal_item_menuleft.png", size);
-        selected_ = add<NineSlice>({.name = "selected"}, "btn_active_item_menuleft.png", size);
-        icon_ = add<Sprite>({.anchor = anchors::kLeft, .z = 1, .name = "icon"});
-        label_ = add<Label>({.anchor = anchors::kLeft, .z = 1, .name = "label"}, "", kBoldFont, 23);
-    }
     setSize(size);
-    for (NineSlice* plate : {normal_, selected_}) {
-        plate->setSize({size.width - 6, size.height - 6});
-        plate->setPosition(size.center());
-    }
-    selected_->setVisible(selected);
+    layout_->setSize(size);
+    layout_->get("selected")->setVisible(selected);
+    Node* content = layout_->get("content");
+    content->setPosition(size.center());
+    auto* icon = layout_->get<Sprite>("content/icon");
+    auto* label = layout_->get<Label>("content/label");
     const bool hasIcon = !model.icon.empty() && !pictures().tryGet(model.icon).empty();
-    icon_->setVisible(hasIcon);
+    icon->setVisible(hasIcon);
     if (hasIcon)
-        icon_->setPicture(model.icon);
-    label_->setText(model.name);
-    // The icon and the name together, in the middle of the plate.
-    const float iconWidth = hasIcon ? icon_->width() + 5 : 0;
-    const float left = (size.width - iconWidth - label_->width()) / 2;
-    icon_->setPosition({left, size.height / 2});
-    label_->setPosition({left + iconWidth, size.height / 2});
+        icon->setPicture(model.icon);
+    label->setText(model.name);
+    label->setX(hasIcon ? icon->width() + 5 : 0);
+    // The icon and the name together, about the middle of the plate.
+    content->setSize({label->x() + label->width() + 35, kHeight});
+    icon->setY(kHeight / 2);
+    label->setY(kHeight / 2);
 }
 
 BangHoiControlBar::BangHoiControlBar(float width)
 {
-    setSize({width, kBarHeight});
+    setSize({width, kHeight});
     const auto fill = [](std::vector<ControlModel>& list, std::span<const int> ids) {
         for (const int id : ids)
             for (const Entry& entry : kLeaderEntries)
@@ -116,15 +116,16 @@ BangHoiControlBar::BangHoiControlBar(float width)
     for (const Entry& entry : kTopEntries)
         tops_.push_back(modelOf(entry, 1));
 
-    auto* panelTab =
-        add<Node>({.at = {0, MenuCell::kHeight + 10}, .anchor = anchors::kBottomLeft, .name = "panel_tab"});
-    panelTab->setSize({width, kTabHeight});
-    for (int tab = 1; tab <= kTabCount; ++tab)
-        buildTab(tab, width);
-    tabs_[kJoin - 1]->setVisible(false);
+    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, "controlbar.csb");
+    layout_->setSize(size());
+    for (int tab = 1; tab <= kTabCount; ++tab) {
+        auto* button = layout_->get<Button>("panel_tab/tab" + std::to_string(tab));
+        button->setTag(tab);
+        onTap(button, [this, tab] { setTab(tab); });
+        tabs_[tab - 1] = button;
+    }
 
-    auto* panelSubtab = add<Node>({.anchor = anchors::kBottomLeft, .name = "panel_subtab"});
-    panelSubtab->setSize({width, MenuCell::kHeight + 10});
+    Node* panelSubtab = layout_->get("panel_subtab");
     strip_ = panelSubtab->add<TableView>({.at = {2, 5}, .anchor = anchors::kBottomLeft, .tag = 1},
                                          Size(width - 6, MenuCell::kHeight), Direction::Horizontal);
     strip_->setSource({
@@ -155,25 +156,6 @@ BangHoiControlBar::BangHoiControlBar(float width)
     updateUI();
 }
 
-void BangHoiControlBar::buildTab(int tab, float width)
-{
-    Node& panelTab = *child("panel_tab");
-    const float tabWidth = width / kTabCount;
-    const Size size{tabWidth - 6, kTabHeight - 6};
-    Button* button = addButton(panelTab,
-                               {.at = {tabWidth * (static_cast<float>(tab) - 0.5F), kTabHeight / 2},
-                                .tag = tab,
-                                .name = "tab" + std::to_string(tab)},
-                               {}, [this, tab] { setTab(tab); });
-    button->setSize(size);
-    button->setPressZoom(1);
-    button->add<NineSlice>({.at = size.center()}, "btn_normal_item_menuleft.png", size);
-    button->add<NineSlice>({.at = size.center(), .z = 1, .name = "select", .visible = false},
-                           "btn_active_item_menuleft.png", size);
-    button->add<Label>({.at = size.center(), .z = 2, .name = "label"}, tr(kTabTitles[tab - 1]), kBoldFont, 24);
-    tabs_[tab - 1] = button;
-}
-
 bool BangHoiControlBar::isTabShown(int tab) const
 {
     return tab >= 1 && tab <= kTabCount && tabs_[tab - 1]->isVisible();
@@ -181,13 +163,13 @@ bool BangHoiControlBar::isTabShown(int tab) const
 
 std::string BangHoiControlBar::tabTitle(int tab) const
 {
-    return tabs_[tab - 1]->child<Label>("label")->text();
+    return tabs_[tab - 1]->find<Label>("label")->text();
 }
 
 void BangHoiControlBar::setTab(int tab)
 {
     for (Button* button : tabs_)
-        button->child("select")->setVisible(button->tag() == tab);
+        button->find("select")->setVisible(button->tag() == tab);
     tab_ = tab;
     if (listener_)
         listener_->onTabClicked(tab);
@@ -210,7 +192,7 @@ void BangHoiControlBar::refreshStrip()
     case kJoin: current_ = noGuild_; break;
     default: current_.clear(); break;
     }
-    child("panel_subtab")->setVisible(!current_.empty());
+    layout_->get("panel_subtab")->setVisible(!current_.empty());
     strip_->reload();
 }
 
@@ -241,7 +223,7 @@ void BangHoiControlBar::setIsHome(bool home, const std::string& name)
 {
     home_ = home;
     const std::string shown = name.size() > kLongestTabName ? std::string(text::cut(name, kTabNameCut)) + "..." : name;
-    tabs_[kOwn - 1]->child<Label>("label")->setText(home ? tr("cl_bangtoi") : shown);
+    tabs_[kOwn - 1]->find<Label>("label")->setText(home ? tr("cl_bangtoi") : shown);
 }
 
 void BangHoiControlBar::setBangChu(bool isLeader)
@@ -261,9 +243,7 @@ void BangHoiControlBar::setThang(int month)
         refreshStrip();
 }
 
-BangHoiDialog::BangHoiDialog(int tag, int guildId)
-    : FullScreenDialog(tag, {.title = tr("guild_title")}), guildId_(guildId)
-{}
+BangHoiDialog::BangHoiDialog(int tag, int guildId) : Z708BaseDialog(tag), guildId_(guildId) {}
 
 int BangHoiDialog::topsMonth()
 {
@@ -272,23 +252,40 @@ int BangHoiDialog::topsMonth()
 
 void BangHoiDialog::setUp()
 {
-    FullScreenDialog::setUp();
-    const Rect panel = frame().panel().bounds();
-    const float width = panel.size.width - 2 * kMargin;
-    const float height = panel.size.height - kMargin;
-    main_ = content().add<Node>(
-        {.at = panel.origin + Vec2(kMargin, 0), .anchor = anchors::kBottomLeft, .name = "PanelMain"});
-    main_->setSize({width, height});
-    contentSize_ = {width, height - kBarHeight - 5};
-    paneSize_ = {width, height - kBarHeight - 8};
-    newsSize_ = {width, height - kTabHeight - 5};
-    fullSize_ = {width, height};
-    content_ = main_->add<Node>({.anchor = anchors::kBottomLeft, .name = "content"});
-    content_->setSize(contentSize_);
-    content_->setClipping(true);
-    bar_ =
-        main_->add<BangHoiControlBar>({.at = {0, height - kBarHeight}, .anchor = anchors::kBottomLeft, .z = 1}, width);
+    Z708BaseDialog::setUp();
+    veil().setVisible(false);
+    const Size screen = screenSize();
+    content()
+        .add<Sprite>({.at = {screen.width / 2, screen.height / 2}}, "spr_temp_lobby.png")
+        ->setScaleY(screen.height / Z708Application::designSize.height);
+    layout_ = content().add<Layout>({.anchor = anchors::kBottomLeft}, "BangHoi.csb");
+    layout_->setSize(screen);
+    main_ = layout_->get("PanelMain");
+    Node* title = layout_->get("PanelMain/pannelTitle");
+    auto* closeButton = layout_->get<Button>("PanelMain/pannelTitle/buttonClose");
+    closeButton->setTag(0);
+    onTap(closeButton, [this] { close(); });
+    addTouchEventListener();
+    listenToBackKey([this] {
+        close();
+        return true;
+    });
+
+    const float height = main_->height();
+    const float width = main_->width();
+    titleHeight_ = title->height();
+    bar_ = main_->add<BangHoiControlBar>(
+        {.at = {5, height - titleHeight_ - BangHoiControlBar::kHeight}, .anchor = anchors::kBottomLeft, .z = 1},
+        width - 10);
     bar_->setListener(this);
+    const float bar = BangHoiControlBar::kHeight;
+    paneSize_ = {width, height - bar - titleHeight_ - 8};
+    newsSize_ = {width, height - 90 - titleHeight_};
+    expandedSize_ = {width, height - 90};
+    contentSize_ = {width, height - titleHeight_ - 5};
+    fullSize_ = {width, height};
+    content_ = layout_->get("PanelMain/content");
+    content_->setSize(contentSize_);
 
     const ProfileModel* own = profile();
     guildId_ = own ? own->getAssID() : 0;
@@ -305,10 +302,16 @@ void BangHoiDialog::setUp()
         bar_->setThang(topsMonth());
 }
 
+void BangHoiDialog::close()
+{
+    if (Node* below = parent())
+        below->setVisible(true);
+    removeFromParent();
+}
+
 void BangHoiDialog::emptyContent()
 {
     content_->removeAllChildren();
-    content_->setSize(contentSize_);
 }
 
 void BangHoiDialog::onTabClicked(int tab)
@@ -316,9 +319,14 @@ void BangHoiDialog::onTabClicked(int tab)
     tab_ = tab;
     emptyContent();
     expandLayer(false);
-    if (tab == BangHoiControlBar::kQuickNews)
+    if (tab == BangHoiControlBar::kQuickNews) {
         content_->add<TinNhanhBangHoi>({.anchor = anchors::kBottomLeft}, guildId_, newsSize_);
-    // The guild search is the current guild dialog's.
+    } else if (tab == BangHoiControlBar::kSearch) {
+        auto* search =
+            content_->add<FindBangScroll>({.anchor = anchors::kBottomLeft}, guildId_, newsSize_, expandedSize_);
+        search->setListener(this);
+        search->setListenSwitchGuild(this);
+    }
 }
 
 void BangHoiDialog::onSubTabClicked(int id)
@@ -327,12 +335,16 @@ void BangHoiDialog::onSubTabClicked(int id)
     subTab_ = id;
     expandLayer(false);
     switch (id) {
+    case 2: content_->add<SubOwnerScroll>({.anchor = anchors::kBottomLeft}, guildId_, paneSize_); break;
     case 4: content_->add<ThaoLuanBangHoi>({.anchor = anchors::kBottomLeft}, guildId_, paneSize_); break;
-    case 12:
-        if (!stage().scene()->child(QuyDinhBangScoll::kTag))
-            stage().scene()->add<QuyDinhBangScoll>(
-                {.z = 2000, .tag = QuyDinhBangScoll::kTag, .name = QuyDinhBangScoll::kName}, 1);
+    case 11: {
+        content_->setSize(contentSize_);
+        auto* creation = content_->add<TaoBangScroll>({.anchor = anchors::kBottomLeft}, -1, paneSize_);
+        creation->setListenSwitchGuild(this);
         break;
+    }
+    // In the content panel the rules take the pane's size.
+    case 12: content_->add<QuyDinhBangScoll>({.anchor = anchors::kBottomLeft}, -1, paneSize_); break;
     case 13:
     case 14:
     case 15:
@@ -342,14 +354,14 @@ void BangHoiDialog::onSubTabClicked(int id)
         // The ids in the order of the kinds 1 to 6.
         constexpr int kKindOfId[] = {1, 2, 6, 5, 3, 4};
         auto* top =
-            content_->add<TopScroll>({.anchor = anchors::kBottomLeft}, kKindOfId[id - 13], paneSize_, fullSize_);
+            content_->add<TopScroll>({.anchor = anchors::kBottomLeft}, kKindOfId[id - 13], paneSize_, expandedSize_);
         top->setListener(this);
         top->setListenSwitchGuild(this);
         break;
     }
     case 20: {
         auto* invitations =
-            content_->add<ListInviteGuild>({.anchor = anchors::kBottomLeft}, guildId_, paneSize_, fullSize_);
+            content_->add<ListInviteGuild>({.anchor = anchors::kBottomLeft}, guildId_, paneSize_, expandedSize_);
         invitations->setListener(this);
         break;
     }
@@ -376,9 +388,19 @@ void BangHoiDialog::expandLayer(bool on)
         return;
     expanded_ = on;
     main_->stopAllActions();
-    // Unfolded, the pane takes the bar's place too.
-    bar_->setVisible(!on);
-    content_->setSize(on ? fullSize_ : contentSize_);
+    const float x = main_->x();
+    if (!on) {
+        main_->run(moveTo(kSlideSeconds, {x, 0}));
+        content_->setSize(contentSize_);
+        content_->setY(0);
+        return;
+    }
+    // Unfolded, the pane takes the whole window: the title slides away above it, and the bar too unless the guild
+    // search is shown, whose tabs stay.
+    const float bar = tab_ == BangHoiControlBar::kSearch ? 0 : BangHoiControlBar::kHeight;
+    content_->setSize(fullSize_);
+    content_->setY(contentSize_.height - fullSize_.height - bar);
+    main_->run(moveTo(kSlideSeconds, {x, titleHeight_ + bar}));
 }
 
 void BangHoiDialog::askForOwnProfile() const

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "ui/framework/panes/FullScreenDialog.h"
-#include "ui/guild/TopScroll.h"
+#include "ui/framework/dialogs/Z708BaseDialog.h"
+#include "ui/framework/panes/WebReplies.h"
+#include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/ISwitchBangHoi.h"
 
 #include <array>
 #include <vector>
@@ -29,21 +31,21 @@ class MenuCell : public Node {
 public:
     static constexpr float kHeight = 70;
 
+    MenuCell();
     void setItem(const ControlModel& model, float width, bool selected);
 
 private:
-    NineSlice* normal_ = nullptr;
-    NineSlice* selected_ = nullptr;
-    Sprite* icon_ = nullptr;
-    Label* label_ = nullptr;
+    Layout* layout_;
 };
 
 /// The older guild dialog's bar: five tabs, and under them a strip of the current tab's sub-tabs.
 class BangHoiControlBar : public Node {
 public:
     static constexpr int kTabCount = 5;
+    static constexpr float kHeight = 144;
     enum Tab { kOwn = 1, kTops = 2, kQuickNews = 3, kSearch = 4, kJoin = 5 };
 
+    /// As wide as the dialog's main panel.
     explicit BangHoiControlBar(float width);
 
     void setListener(IControlClickListener* listener) { listener_ = listener; }
@@ -64,8 +66,8 @@ public:
 
 private:
     void refreshStrip();
-    void buildTab(int tab, float width);
 
+    Layout* layout_ = nullptr;
     std::array<Button*, kTabCount> tabs_{};
     TableView* strip_ = nullptr;
     std::vector<ControlModel> leader_, member_, other_, noGuild_, tops_, current_;
@@ -79,12 +81,16 @@ private:
 };
 
 /// An earlier form of the guild dialog: the control bar over a content panel with one pane at a time. Nothing opens
-/// it; it is the one that listens to the panes' expansion and guild switches.
-class BangHoiDialog : public FullScreenDialog,
+/// it; it is the one that listens to the panes' expansion and guild switches. A pane that unfolds slides the title
+/// and the bar away.
+class BangHoiDialog : public Z708BaseDialog,
+                      public ScopedWebListener,
                       public IControlClickListener,
                       public ISwitchBangHoi,
                       public IBHLayerListener {
 public:
+    static constexpr float kSlideSeconds = 0.2F;
+
     BangHoiDialog(int tag, int guildId);
 
     int guildId() const { return guildId_; }
@@ -92,12 +98,15 @@ public:
     bool isExpanded() const { return expanded_; }
     BangHoiControlBar& controlBar() const { return *bar_; }
     Node& contentPanel() const { return *content_; }
+    Node& mainPanel() const { return *main_; }
 
     void onTabClicked(int tab) override;
     void onSubTabClicked(int id) override;
     void onSwitch(int guildId, const std::string& guildName) override;
     void expandLayer(bool on) override;
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
+    /// Hidden, this dialog goes.
+    void hide() override { removeFromParent(); }
 
     /// The month of the tops, as the last of their replies said.
     static int topsMonth();
@@ -108,16 +117,20 @@ protected:
 private:
     void emptyContent();
     void askForOwnProfile() const;
+    void close();
 
     int guildId_;
     int tab_ = 1;
     int subTab_ = 0;
     bool expanded_ = false;
+    Layout* layout_ = nullptr;
     Node* main_ = nullptr;
     Node* content_ = nullptr;
+    float titleHeight_ = 0;
     BangHoiControlBar* bar_ = nullptr;
     Size paneSize_;
     Size newsSize_;
+    Size expandedSize_;
     Size contentSize_;
     Size fullSize_;
 };

@@ -1,7 +1,6 @@
 #include "ui/guild/BangHoiDialog_renew.h"
 
 #include "ui/framework/panes/RowList.h"
-#include "ui/framework/panes/TabStrip.h"
 #include "ui/guild/BangInfo.h"
 #include "ui/guild/GuildPanes.h"
 #include "webservice/ApiTags.h"
@@ -15,9 +14,6 @@
 
 namespace {
 
-constexpr float kTabHeight = 80;
-constexpr float kMargin = FullScreenFrame::kMargin;
-constexpr float kMenuWidth = 330;
 constexpr float kCellHeight = 73;
 constexpr int kRowTag = 123;
 
@@ -50,14 +46,16 @@ constexpr std::array kSearchEntries{
     MenuEntry{"cl_topthuong", "bangthuongnhieu"},  MenuEntry{"cl_toplevel", "banglenlevel"},
 };
 
-/// The tabs in the order of the strip, with their titles.
+/// The tab buttons of the layout, by their tags.
 constexpr std::array<std::pair<int, const char*>, 5> kTabs{{
-    {BangHoiDialog_renew::kTopBang, "guild_tab_search"},
-    {BangHoiDialog_renew::kTaoBang, "guild_tab_create"},
-    {BangHoiDialog_renew::kBangToi, "guild_tab_own"},
-    {BangHoiDialog_renew::kTinNhanh, "guild_tab_quick_news"},
-    {BangHoiDialog_renew::kSuKien, "guild_tab_news"},
+    {BangHoiDialog_renew::kTopBang, "topbang"},
+    {BangHoiDialog_renew::kTaoBang, "taobang"},
+    {BangHoiDialog_renew::kTinNhanh, "tinnhanh"},
+    {BangHoiDialog_renew::kBangToi, "bangtoi"},
+    {BangHoiDialog_renew::kSuKien, "sukien"},
 }};
+constexpr const char* kTabAtRest = "bgcolor_tab1.png";
+constexpr const char* kTabChosen = "bg_top.png";
 
 int modeOfTab(int tab)
 {
@@ -128,10 +126,11 @@ void BaseBHLayer::fitTo(TableView& list)
 itemMenuLeft::itemMenuLeft()
 {
     setSize(kSize);
-    plate_ = add<Sprite>({.at = {kSize.width / 2, kSize.height / 2}, .name = "Sprite"}, "btn_normal_item_menuleft.png");
-    icon_sprite_ = add<Sprite>({.at = {44, kSize.height / 2}, .name = "S"});
-    label_ = add<Label>({.at = {84, kSize.height / 2}, .anchor = {0, 0.5F}, .name = "T"}, "", kBoldFont, 26);
-    label_->setMaxWidth(kSize.width - 94);
+    auto* root = add<Layout>("nodeItemMenuTabLeft.csb");
+    plate_ = root->get<Sprite>("Sprite");
+    icon_sprite_ = root->get<Sprite>("Sprite/S");
+    label_ = root->get<Label>("Sprite/T");
+    label_->setMaxWidth(kSize.width - label_->x() - 10);
 }
 
 void itemMenuLeft::setItem(const std::string& labelKey, const std::string& icon)
@@ -154,18 +153,28 @@ BangHoiDialog_renew::BangHoiDialog_renew(int tag, int guildId)
 void BangHoiDialog_renew::setUp()
 {
     FullScreenDialog::setUp();
+    frame().exitButton().setTag(kCloseTag);
+    frame().exitButton().setName("buttonClose");
     const Rect panel = frame().panel().bounds();
-    body_ = content().add<Node>({.at = panel.origin, .anchor = anchors::kBottomLeft, .name = "PanelMain"});
-    body_->setSize(panel.size);
-    const float areaHeight = panel.size.height - kTabHeight - kMargin;
+    auto* layout = content().add<Layout>({.at = panel.origin}, "BangHoi_renew.csb");
+    layout->setSize(panel.size);
+    body_ = layout->get("PanelMain");
+    tabLeft_ = layout->get("PanelMain/PanelTabLeft");
+    right_ = layout->get("PanelMain/PanelContentRight");
+    center_ = layout->get("PanelMain/PanelContentCenter");
+    for (const auto& [tab, name] : kTabs) {
+        auto* button = layout->get<Button>(std::string("panel_tab/") + name);
+        button->setTag(tab);
+        onRelease(button, [this, tab] { chooseTab(tab); });
+        tabButtons_.push_back(button);
+    }
 
-    tabLeft_ = body_->add<Node>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft, .name = "PanelTabLeft"});
-    tabLeft_->setSize({kMenuWidth, areaHeight});
+    const float menuWidth = tabLeft_->width();
     menu_ = tabLeft_->add<TableView>({.anchor = anchors::kBottomLeft}, tabLeft_->size(), Direction::Vertical,
                                      FillOrder::TopDown);
     menu_->setSource({
         .count = [this] { return static_cast<int>(menuLabelKeys_.size()); },
-        .cellSize = [](int) { return Size(kMenuWidth, kCellHeight); },
+        .cellSize = [menuWidth](int) { return Size(menuWidth, kCellHeight); },
         .makeCell =
             [] {
                 auto* cell = make<TableCell>();
@@ -180,13 +189,6 @@ void BangHoiDialog_renew::setUp()
             },
     });
     menu_->onCellTap([this](TableCell& cell) { chooseEntry(cell.index()); });
-
-    const float rightX = kMargin + kMenuWidth + kMargin;
-    right_ = body_->add<Node>({.at = {rightX, kMargin}, .anchor = anchors::kBottomLeft, .name = "PanelContentRight"});
-    right_->setSize({panel.size.width - rightX - kMargin, areaHeight});
-    center_ =
-        body_->add<Node>({.at = {kMargin, kMargin}, .anchor = anchors::kBottomLeft, .name = "PanelContentCenter"});
-    center_->setSize({panel.size.width - 2 * kMargin, areaHeight});
 
     if (guildId_ < 1) {
         tabMode_ = kCreate;
@@ -204,29 +206,34 @@ void BangHoiDialog_renew::setUp()
     setDefault();
 }
 
+Button* BangHoiDialog_renew::tabButton(int tab) const
+{
+    const auto found = std::ranges::find(tabButtons_, tab, &Node::tag);
+    return found == tabButtons_.end() ? nullptr : *found;
+}
+
 void BangHoiDialog_renew::showTabButtons(bool inAGuild)
 {
-    // A strip keeps its tabs, so a change of membership lays a new one.
-    if (tabs_)
-        tabs_->removeFromParent();
-    shownTabs_.clear();
-    for (const auto& [tab, title] : kTabs)
-        // Without a guild there is no guild news to read.
-        if (inAGuild ? tab != kTaoBang : tab == kTopBang || tab == kTaoBang)
-            shownTabs_.push_back(tab);
-    const Size panel = body_->size();
-    tabs_ = body_->add<TabStrip>({.at = {0, panel.height - kTabHeight}, .z = 1, .name = "PanelTab"}, TabLook::Framed,
-                                 Size(panel.width / static_cast<float>(kTabs.size()), kTabHeight), Retap::Renotify);
-    for (const auto& [tab, title] : kTabs)
-        if (isTabShown(tab))
-            tabs_->addTab(tab, tr(title));
-    tabs_->select(tabOfMode(tabMode_));
-    tabs_->onChoose([this](int tab) { chooseTab(tab); });
+    // Without a guild there is no guild news to read; with one there is none to found.
+    for (Button* button : tabButtons_) {
+        const int tab = button->tag();
+        button->setVisible(inAGuild ? tab != kTaoBang : tab == kTopBang || tab == kTaoBang);
+    }
+}
+
+void BangHoiDialog_renew::lightTab(int tab)
+{
+    if (Button* button = tabButton(tab)) {
+        const Size size = button->size();
+        button->setPicture(kTabChosen);
+        button->setSize(size);
+    }
 }
 
 bool BangHoiDialog_renew::isTabShown(int tab) const
 {
-    return std::ranges::find(shownTabs_, tab) != shownTabs_.end();
+    const Button* button = tabButton(tab);
+    return button && button->isVisible();
 }
 
 void BangHoiDialog_renew::updateListNameItem(int kind)
@@ -257,6 +264,12 @@ void BangHoiDialog_renew::emptyAreas()
 void BangHoiDialog_renew::offUiTab()
 {
     emptyAreas();
+    // Every tab at rest, at the size it had.
+    const Size size = tabButton(kBangToi)->size();
+    for (Button* button : tabButtons_) {
+        button->setPicture(kTabAtRest);
+        button->setSize(size);
+    }
 }
 
 void BangHoiDialog_renew::updateUI()
@@ -309,8 +322,7 @@ void BangHoiDialog_renew::setDefault()
     for (int index = 0; index < static_cast<int>(menuIcons_.size()); ++index)
         if (TableCell* cell = menu_->cellAt(index))
             cell->child<itemMenuLeft>(kRowTag)->changTexture(index == 0);
-    if (tabs_)
-        tabs_->select(tabOfMode(tabMode_));
+    lightTab(tabOfMode(tabMode_));
     switch (tabMode_) {
     case kOwnGuild:
         askForOwnGuild();
@@ -345,6 +357,7 @@ void BangHoiDialog_renew::chooseTab(int tab)
     if (!isTabShown(tab))
         return;
     offUiTab();
+    lightTab(tab);
     tabMode_ = modeOfTab(tab);
     updateUI();
     if (tab == kTopBang || tab == kBangToi)
@@ -355,14 +368,12 @@ void BangHoiDialog_renew::chooseEntry(int index)
 {
     if (index < 0 || index >= static_cast<int>(menuIcons_.size()))
         return;
-    if (tabMode_ == kOwnGuild) {
+    // Every touch opens its entry afresh, the one shown too; a leader's tool lies over an empty area.
+    right_->removeAllChildren();
+    if (tabMode_ == kOwnGuild)
         openOwnGuildEntry(menuIcons_[index]);
-    } else if (index == selectedIndex_) {
-        return;
-    } else if (!openPane(menuIcons_[index], *right_)) {
+    else if (!openPane(menuIcons_[index], *right_))
         showNotice(tr("feature_not_available"));
-        return;
-    }
     selectedIndex_ = index;
     for (int i = 0; i < static_cast<int>(menuIcons_.size()); ++i)
         if (TableCell* cell = menu_->cellAt(i))
@@ -371,13 +382,9 @@ void BangHoiDialog_renew::chooseEntry(int index)
 
 void BangHoiDialog_renew::openOwnGuildEntry(const std::string& icon)
 {
-    if (icon == "thong_tin_bang") {
-        right_->removeAllChildren();
+    if (icon == "thong_tin_bang")
         right_->add<BangInfo>({.anchor = anchors::kBottomLeft, .tag = kPaneTag}, guildId_, guildId_, right_->size());
-        return;
-    }
-    // A pane that is not there yet leaves the one shown.
-    if (!openPane(icon, *right_))
+    else if (!openPane(icon, *right_))
         showNotice(tr("feature_not_available"));
 }
 
@@ -402,6 +409,7 @@ void BangHoiDialog_renew::onWebserviceSuccess(const std::string& api, WebReply* 
         if (ProfileModel* own = profile()) {
             own->setAssID(created->getIdG());
             own->setAssNameID(created->getNameG());
+            logs::info("................................. id= {} , name = {}", created->getIdG(), created->getNameG());
             WebServiceManager::getInstance()->getUserInfo(std::to_string(own->getUID()));
         }
         guildId_ = created->getIdG();

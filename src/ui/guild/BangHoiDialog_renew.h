@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-class TabStrip;
-
 /// The base of the scrolling guild panes: it records whether the pane is unfolded, and tells a listener when that
 /// changes. Inside the guild dialog no pane has a listener, so `expand` only records the flag.
 class IBHLayerListener {
@@ -72,8 +70,9 @@ public:
     enum Mode { kCreate = 0, kOwnGuild = 1, kNews = 2, kQuickNews = 3, kSearch = 4 };
     /// Menu kinds.
     enum MenuKind { kMemberMenu = 1, kLeaderMenu = 3, kSearchMenu = 4 };
-    /// The pane of an area carries this tag.
+    /// The pane of an area carries this tag, and so does the close button.
     static constexpr int kPaneTag = 1;
+    static constexpr int kCloseTag = 1;
 
     BangHoiDialog_renew(int tag, int guildId);
 
@@ -103,8 +102,10 @@ protected:
     void setUp() override;
 
 private:
-    void buildTabs();
+    Button* tabButton(int tab) const;
     void showTabButtons(bool inAGuild);
+    /// The tab's button takes the chosen look, at its size.
+    void lightTab(int tab);
     void addOwnGuildPane();
     /// Fills the area with the notice that the pane is not there yet.
     void addAbsentPane(Node& area);
@@ -122,10 +123,9 @@ private:
     int selectedIndex_ = 0;
     std::vector<std::string> menuLabelKeys_;
     std::vector<std::string> menuIcons_;
-    std::vector<int> shownTabs_;
+    std::vector<Button*> tabButtons_;
 
     Node* body_ = nullptr;
-    TabStrip* tabs_ = nullptr;
     Node* tabLeft_ = nullptr;
     Node* right_ = nullptr;
     Node* center_ = nullptr;

@@ -15,13 +15,10 @@
 
 namespace {
 
-constexpr float kLeftWidth = 300;
 constexpr float kItemHeight = 45;
-constexpr float kFactSize = 26;
 constexpr int kChangePictureTag = 1;
 constexpr int kLeaveTag = 2;
 constexpr int kRowTag = 123;
-constexpr Color kShade{255, 255, 255, 20};
 constexpr Color kGolden{250, 210, 80};
 
 const ProfileModel* profile()
@@ -38,11 +35,9 @@ long long ownId()
 
 itemInfoGuild::itemInfoGuild()
 {
-    root_ = add<Node>({.anchor = anchors::kBottomLeft});
-    shade_ = root_->add<Panel>({.anchor = anchors::kBottomLeft});
-    shade_->setFill(kShade);
-    label_ = root_->add<Label>({.anchor = {0, 0.5F}, .name = "T"}, "", kRegularFont, kFactSize);
-    value_ = root_->add<Label>({.anchor = {0, 0.5F}, .name = "T2"}, "", kBoldFont, kFactSize);
+    root_ = add<Layout>("nodeItemBangInfo.csb");
+    label_ = root_->get<Label>("T");
+    value_ = root_->get<Label>("T2");
 }
 
 void itemInfoGuild::setSize(Size size)
@@ -50,7 +45,6 @@ void itemInfoGuild::setSize(Size size)
     size_ = size;
     Node::setSize(size);
     root_->setSize(size);
-    shade_->setSize(size);
     label_->setMaxWidth(kValueBandX - 30);
     value_->setMaxWidth(size.width - kValueBandX - 10);
 }
@@ -60,11 +54,10 @@ void itemInfoGuild::setItem(const std::string& label, const std::string& value)
     root_->setSize(size_);
     label_->setText(label);
     value_->setText(value);
-    label_->setPosition({20, size_.height / 2});
     // The value is centred in the band from its start to the row's right edge.
-    value_->setPosition({(size_.width + kValueBandX) / 2 - value_->width() / 2, size_.height / 2});
+    value_->setX((size_.width + kValueBandX) / 2 - value_->width() / 2);
     value_->setTextColor(index_ == 3 || index_ == 4 ? kGolden : colors::kWhite);
-    shade_->setVisible(index_ % 2 == 0);
+    root_->get("bg")->setVisible(index_ % 2 == 0);
 }
 
 BangInfo::BangInfo(int kind, int guildId, Size size) : kind_(kind), guildId_(guildId)
@@ -74,31 +67,28 @@ BangInfo::BangInfo(int kind, int guildId, Size size) : kind_(kind), guildId_(gui
 
 void BangInfo::setUp()
 {
-    const Size size = this->size();
-    left_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_left"});
-    left_->setSize({kLeftWidth, size.height});
-    avatarHolder_ = left_->add<Node>({.anchor = anchors::kBottomLeft, .name = "Node_Avatar"});
-    avatarHolder_->add<Node>({.at = {kLeftWidth / 2, size.height - 110}, .name = "ava_border_1"});
+    root_ = add<Layout>("BangInfo_renew.csb");
+    root_->setSize(size());
+    left_ = root_->get("Panel_left");
+    avatarHolder_ = root_->get("Panel_left/Node_Avatar");
     avatar();
-    name_ = left_->add<Label>({.at = {kLeftWidth / 2, size.height - 210}, .name = "Tname"}, "", kBoldFont, 30, kGolden);
-    name_->setMaxWidth(kLeftWidth - 20);
+    name_ = root_->get<Label>("Panel_left/Tname");
+    name_->setMaxWidth(left_->width() - 20);
 
-    const Vec2 buttonAt{kLeftWidth / 2, size.height - 290};
-    changePicture_ = addButton(*left_, {.at = buttonAt, .tag = kChangePictureTag, .name = "buttonchuphinh"},
-                               "btn_yellow.png", [this] { pictureMenu_->show(); });
-    changePicture_->setTitle(tr("guild_change_picture"), {kBoldFont, 28, kOnYellow});
-    changePicture_->setVisible(false);
-    leave_ = addButton(*left_, {.at = buttonAt, .tag = kLeaveTag, .name = "buttonRoiBang"}, "btn_yellow.png",
-                       [this] { askToLeave(); });
-    leave_->setTitle(tr("guild_leave"), {kBoldFont, 28, kOnYellow});
-    leave_->setVisible(false);
-
+    changePicture_ = root_->get<Button>("Panel_left/buttonchuphinh");
+    changePicture_->setTag(kChangePictureTag);
+    changePicture_->setPressZoom();
+    onRelease(changePicture_, [this] { pictureMenu_->show(); });
     pictureMenu_ = left_->add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20, .name = "MenuSelectImage"});
     pictureMenu_->setSubMenuClickListener(this);
-    pictureMenu_->setPosition({buttonAt.x - changePicture_->width() / 4, buttonAt.y - changePicture_->height() / 2});
+    pictureMenu_->setPosition(changePicture_->position() -
+                              Vec2(changePicture_->width() / 4, changePicture_->height() / 2));
+    leave_ = root_->get<Button>("Panel_left/buttonRoiBang");
+    leave_->setTag(kLeaveTag);
+    leave_->setPressZoom();
+    onRelease(leave_, [this] { askToLeave(); });
 
-    auto* right = add<Node>({.at = {kLeftWidth, 0}, .anchor = anchors::kBottomLeft, .name = "Panel_right"});
-    right->setSize({size.width - kLeftWidth, size.height});
+    auto* right = root_->get("Panel_right");
     table_ =
         right->add<TableView>({.anchor = anchors::kBottomLeft}, right->size(), Direction::Vertical, FillOrder::TopDown);
     const float rowWidth = right->size().width;
@@ -128,7 +118,7 @@ Z708BaseAvatar& BangInfo::avatar()
 {
     if (auto* existing = avatarHolder_->child<Z708BaseAvatar>(kAvatarTag))
         return *existing;
-    const Vec2 at = avatarHolder_->child("ava_border_1")->position();
+    const Vec2 at = root_->get("Node_Avatar/ava_border_1")->position();
     return *avatarHolder_->add<Z708BaseAvatar>({.at = at, .tag = kAvatarTag});
 }
 

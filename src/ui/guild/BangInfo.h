@@ -25,8 +25,7 @@ public:
     void setIndex(int index) { index_ = index; }
 
 private:
-    Node* root_;
-    Panel* shade_;
+    Layout* root_;
     Label* label_;
     Label* value_;
     Size size_;
@@ -64,6 +63,7 @@ private:
     std::string guildName_;
     std::vector<std::string> labels_;
     std::vector<std::string> values_;
+    Layout* root_ = nullptr;
     Node* left_ = nullptr;
     Node* avatarHolder_ = nullptr;
     Label* name_ = nullptr;

@@ -9,45 +9,35 @@
 namespace {
 
 constexpr float kAvatarScale = 0.85F;
-constexpr float kGap = 10;
-constexpr Color kGolden{250, 210, 80};
-constexpr float kFactsColumn = 0.62F;
+constexpr float kCaptionGap = 8;
 constexpr std::size_t kLongestOwner = 16;
-constexpr Color kCaption{255, 246, 224, 190};
-
-/// "Caption: value", the value bold.
-Label* addFact(Node& parent, Vec2 at, const std::string& caption, const char* name)
-{
-    auto* label = parent.add<Label>({.at = at, .anchor = {0, 0.5F}}, caption + ":", kRegularFont, 24, kCaption);
-    return parent.add<Label>({.at = at + Vec2(label->width() + 8, 0), .anchor = {0, 0.5F}, .name = name}, "", kBoldFont,
-                             24);
-}
 
 } // namespace
 
 TopGuildItemSearchKeyCell::TopGuildItemSearchKeyCell(float width)
 {
-    const Size size(width, kHeight);
-    setSize(size);
-    item_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_Item"});
-    item_->setSize(size);
-    item_->add<NineSlice>({.anchor = anchors::kBottomLeft, .name = "bg"}, "spr_lobby_item_2.png", size);
-    item_->add<NineSlice>({.anchor = anchors::kBottomLeft, .name = "bg_hight", .visible = false},
-                          "banghoi/row_highlight.png", size);
-
-    auto* holder = item_->add<Node>({.at = {kGap, 0}, .anchor = anchors::kBottomLeft, .name = "panelAva"});
-    holder->setSize({kHeight, kHeight});
-    const Vec2 middle(kHeight / 2, kHeight / 2);
+    root_ = add<Layout>("itemTimbang.csb");
+    // The row is as wide as its list, whichever dialog holds it.
+    root_->setSize({width, root_->height()});
+    item_ = root_->get("Panel_Item");
+    setSize(item_->size());
+    auto* holder = root_->get("Panel_Item/panelAva");
+    const Vec2 middle(holder->width() / 2, holder->height() / 2);
     avatar_ = holder->add<Z708BaseAvatar>({.at = middle, .scale = kAvatarScale});
     holder->add<Sprite>({.at = middle}, "_0003_Layer-2-copy.png");
 
-    const float left = kGap + kHeight + 2 * kGap;
-    name_ = item_->add<Label>({.at = {left, kHeight * 0.7F}, .anchor = {0, 0.5F}, .name = "TvalueNameBangHoi"}, "",
-                              kBoldFont, 30, kGolden);
-    nameWidth_ = width * kFactsColumn - left - kGap;
-    owner_ = addFact(*item_, {left, kHeight * 0.3F}, tr("_bangchu"), "TvalueBangChu");
-    level_ = addFact(*item_, {width * kFactsColumn, kHeight * 0.7F}, tr("_capbac"), "TvalueLevel");
-    members_ = addFact(*item_, {width * kFactsColumn, kHeight * 0.3F}, tr("_thanhvien"), "TvalueMember");
+    name_ = root_->get<Label>("Panel_Item/TvalueNameBangHoi");
+    owner_ = root_->get<Label>("Panel_Item/TvalueBangChu");
+    level_ = root_->get<Label>("Panel_Item/TvalueLevel");
+    members_ = root_->get<Label>("Panel_Item/TvalueMember");
+    // Each fact follows its caption, however long the language makes it.
+    for (const auto& [caption, value] :
+         {std::pair{"Tbangchu", owner_}, std::pair{"Tcapbac", level_}, std::pair{"Tthanhvien", members_}}) {
+        const auto* label = root_->get<Label>(std::string("Panel_Item/") + caption);
+        value->setX(label->x() + label->width() + kCaptionGap);
+    }
+    // The name stops short of the level's column.
+    nameWidth_ = root_->get("Panel_Item/Tcapbac")->x() - name_->x() - kCaptionGap;
 }
 
 void TopGuildItemSearchKeyCell::setItem(const GuideKeySearchInfo& info)
@@ -76,16 +66,13 @@ FindBangScroll::FindBangScroll(int kind, Size size, Size expandedSize) : BaseBHL
 
 void FindBangScroll::setUp()
 {
-    auto* root = add<Node>({.anchor = anchors::kBottomLeft, .name = "PanelMain"});
-    root->setSize(size_);
-    search_ = make<LetterSearch>(
-        LetterSearch::Look{.placeholderKey = "placeHolder_NoiDung"},
+    root_ = add<Layout>("FindBangScroll.csb");
+    root_->setSize(size_);
+    search_ = std::make_unique<LetterSearch>(
+        *root_, LetterSearch::Look{.placeholderKey = "placeHolder_NoiDung"},
         [this](const std::string& key, bool byLetter) { find(key, byLetter ? kByLetter : kByName); });
-    const float scale = std::min(1.0F, size_.width / LetterSearch::kLettersSize.width);
-    find_ = root->addChild(search_, {.at = {0, size_.height}, .anchor = anchors::kTopLeft, .scale = scale});
-    const float findHeight = LetterSearch::kLettersSize.height * scale + kGap;
-    results_ = root->add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_KetQua"});
-    results_->setSize({size_.width, size_.height - findHeight});
+    search_->fitWidth(size_.width);
+    results_ = root_->get("PanelMain/Panel_KetQua");
 
     table_ = add<TableView>({.anchor = anchors::kBottomLeft, .tag = kTableTag}, results_->size(), Direction::Vertical,
                             FillOrder::TopDown);
@@ -128,7 +115,7 @@ void FindBangScroll::doExpand()
     const bool expanded = isExpanded();
     table_->setSize(expanded ? expandedSize_ : results_->size());
     setSize(expanded ? expandedSize_ : size_);
-    find_->setVisible(!expanded);
+    search_->panel().setVisible(!expanded);
 }
 
 void FindBangScroll::callBackSwitchGuild(int index) const

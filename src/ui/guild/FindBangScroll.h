@@ -4,9 +4,9 @@
 #include "ui/framework/panes/WebReplies.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/ISwitchBangHoi.h"
+#include "ui/guild/LetterSearch.h"
 #include "webservice/models/GuildModels.h"
 
-class LetterSearch;
 class Z708BaseAvatar;
 
 /// A guild in the guild search: its picture, name, leader, level and member count.
@@ -23,6 +23,7 @@ public:
 private:
     int index_ = 0;
     float nameWidth_;
+    Layout* root_;
     Node* item_;
     Z708BaseAvatar* avatar_;
     Label* name_;
@@ -59,10 +60,10 @@ private:
     void onScrolled();
 
     Size size_;
-    Node* find_ = nullptr;
+    Layout* root_ = nullptr;
     Node* results_ = nullptr;
     TableView* table_ = nullptr;
-    LetterSearch* search_ = nullptr;
+    std::unique_ptr<LetterSearch> search_;
     std::optional<Rows> rows_;
     ISwitchBangHoi* switchListener_ = nullptr;
 };

@@ -13,32 +13,26 @@ namespace {
 
 constexpr int kTransferTag = 1;
 constexpr int kBefriendTag = 2;
-constexpr float kGap = 10;
 constexpr int kSearchZ = 100;
 
 } // namespace
 
-ItemFindMemberCell::ItemFindMemberCell(float width)
-    : MemberRow({.size = {width, kHeight}, .oddGround = "spr_lobby_item_2.png", .highlight = true, .gold = true})
+ItemFindMemberCell::ItemFindMemberCell(float width) : GuildPlayerRow("ItemFindmember.csb", width)
 {
-    befriend_ = addAction("btn_KB", "friendlist/btn_addfriend.png", [this] { onButtonTouch(kBefriendTag); });
-    befriend_->setTag(kBefriendTag);
-    transfer_ = addAction("btn_CG", "banghoi/btn_chuyen_gold.png", [this] { onButtonTouch(kTransferTag); });
-    transfer_->setTag(kTransferTag);
+    ownerAction("btn_CG", kTransferTag, [this] { onButtonTouch(kTransferTag); });
+    befriend_ = action("btn_KB", kBefriendTag, [this] { onButtonTouch(kBefriendTag); });
 }
 
 void ItemFindMemberCell::setIsOwner(bool owner)
 {
-    transfer_->setVisible(owner);
+    setButton(owner);
 }
 
 void ItemFindMemberCell::setItem(const FindMemberInfo& info, int index)
 {
-    setIndex(index);
     uid_ = info.getuidFMI();
     nick_ = info.getnickFMI();
-    setPlayer(text::shorten(nick_, kLongestName), info.getavatarFMI(), info.getpuidFMI());
-    setGold(info.getrCoinFMI() + " G");
+    show(nick_, info.getavatarFMI(), info.getpuidFMI(), info.getrCoinFMI() + " G", index);
     // Nobody asks themselves to be friends.
     const ProfileModel* own = ProfileManager::getInstance()->getProfile();
     befriend_->setVisible(!info.getIsFriend() && !(own && own->getUID() == uid_));
@@ -60,14 +54,13 @@ FindMemberBangScroll::FindMemberBangScroll(int guildId, Size size) : guildId_(gu
 
 void FindMemberBangScroll::setUp()
 {
-    auto* root = add<Node>({.anchor = anchors::kBottomLeft, .z = kSearchZ, .name = "PanelMain"});
+    auto* root = add<Layout>({.z = kSearchZ}, "FindBangScroll.csb");
     root->setSize(size_);
-    search_ = make<LetterSearch>(LetterSearch::Look{.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"},
-                                 [this](const std::string& key, bool) { find(key); });
-    const float scale = std::min(1.0F, size_.width / LetterSearch::kLettersSize.width);
-    root->addChild(search_, {.at = {0, size_.height}, .anchor = anchors::kTopLeft, .scale = scale});
-    const Size resultSize(size_.width, size_.height - LetterSearch::kLettersSize.height * scale - kGap);
-    root->add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_KetQua"})->setSize(resultSize);
+    search_ = std::make_unique<LetterSearch>(
+        *root, LetterSearch::Look{.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"},
+        [this](const std::string& key, bool) { find(key); });
+    search_->fitWidth(size_.width);
+    const Size resultSize = root->get("PanelMain/Panel_KetQua")->size();
 
     auto* table = add<TableView>({.anchor = anchors::kBottomLeft, .tag = kTableTag}, resultSize, Direction::Vertical,
                                  FillOrder::TopDown);

@@ -2,18 +2,14 @@
 
 #include "ui/framework/panes/RowList.h"
 #include "ui/framework/panes/WebReplies.h"
-#include "ui/framework/rows/MemberRow.h"
+#include "ui/guild/GuildMemberRows.h"
+#include "ui/guild/LetterSearch.h"
 #include "webservice/models/GuildMemberModels.h"
-
-class LetterSearch;
 
 /// A member found by the member search: the avatar, the name and gold, a friend request for a member who is no
 /// friend yet, and for the guild's owner the transfer of guild gold to that member.
-class ItemFindMemberCell : public MemberRow {
+class ItemFindMemberCell : public GuildPlayerRow {
 public:
-    static constexpr float kHeight = 100;
-    static constexpr std::size_t kLongestName = 16;
-
     explicit ItemFindMemberCell(float width);
 
     void setIsOwner(bool owner);
@@ -24,7 +20,6 @@ private:
 
     long long uid_ = 0;
     std::string nick_;
-    Button* transfer_;
     Button* befriend_;
 };
 
@@ -54,6 +49,6 @@ private:
     int guildId_;
     Size size_;
     bool owner_ = false;
-    LetterSearch* search_ = nullptr;
+    std::unique_ptr<LetterSearch> search_;
     std::optional<Rows> rows_;
 };

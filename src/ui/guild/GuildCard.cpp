@@ -1,6 +1,6 @@
 #include "ui/guild/GuildCard.h"
 
-#include "ui/framework/panes/FullScreenDialog.h"
+#include "ui/framework/dialogs/Z708BaseDialog.h"
 #include "ui/guild/InfoBangOther.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr std::string_view kCardName = "InfoBangOther";
 
 Node& guildDialogOf(const Node& inside)
 {
-    if (auto* dialog = inside.ancestor<FullScreenDialog>())
+    if (auto* dialog = inside.ancestor<Z708BaseDialog>())
         return *dialog;
     return *stage().scene();
 }

@@ -3,6 +3,7 @@
 #include "ui/framework/Money.h"
 #include "ui/framework/Tags.h"
 #include "ui/framework/dialogs/SendMessageDialog.h"
+#include "ui/framework/pictures/Z708BaseAvatar.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
 
@@ -12,50 +13,57 @@ namespace {
 
 /// The invitation's text, always the same.
 constexpr const char* kInvitationText = "Hi!";
-constexpr float kNoteSize = 20;
-constexpr float kNoteLift = 12;
-constexpr float kNoteY = 19;
-constexpr Color kNoteColor{255, 236, 200};
-
-std::string goldWithUnit(long long gold)
-{
-    return fmt::format("{} G", formatGold(static_cast<double>(gold)));
-}
+constexpr int kFirstTag = 1;
+constexpr int kSecondTag = 2;
 
 } // namespace
 
-GuildPlayerRow::GuildPlayerRow(float width, bool withNote)
-    : MemberRow({.size = {width, kHeight},
-                 .avatarScale = 0.9F,
-                 .avatarMargin = 20,
-                 .nameGap = 25,
-                 .evenGround = "mail/line_bg.png",
-                 .oddGround = "mail/bg_chung_linebox.png",
-                 .highlight = true,
-                 .gold = true,
-                 .buttonMargin = 20,
-                 .buttonGap = 24})
+GuildPlayerRow::GuildPlayerRow(std::string_view layout, float width)
 {
-    name().setName("TvalueName");
-    if (!withNote)
-        return;
-    // Three lines beside the avatar: the name, the gold, and the note.
-    name().setPosition({name().x(), name().y() + kNoteLift});
-    note_ = add<Label>({.at = {name().x(), kNoteY}, .anchor = anchors::kLeft, .name = "TvalueTime"}, "", kRegularFont,
-                       kNoteSize, kNoteColor);
+    setSize({width, kHeight});
+    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, layout);
+    layout_->setSize(stage().size());
+    Node* item = layout_->get("Panel_Item");
+    ground_ = item->find("ground");
+    band_ = layout_->get("Panel_Item/bg");
+    highlight_ = layout_->get("Panel_Item/bg_hight");
+    name_ = layout_->get<Label>("Panel_Item/TvalueName");
+    gold_ = layout_->get<Label>("Panel_Item/TvalueGold");
+    note_ = item->find<Label>("TvalueTime");
+    Node* face = layout_->get("Panel_Item/panelAva");
+    avatar_ = face->add<Z708BaseAvatar>(
+        {.at = face->size().center(), .scale = face->width() / Z708BaseAvatar::kSide, .z = 1});
 }
 
-void GuildPlayerRow::show(const std::string& nick, const std::string& avatar, long long publicId, long long gold,
-                          int index)
+void GuildPlayerRow::show(const std::string& nick, const std::string& avatar, long long publicId,
+                          const std::string& gold, int index)
 {
-    setIndex(index);
-    setPlayer(text::shorten(nick, kLongestName), avatar, publicId);
-    setGold(goldWithUnit(gold));
+    index_ = index;
+    const bool odd = index % 2 != 0;
+    band_->setVisible(odd);
+    if (ground_)
+        ground_->setVisible(!odd);
+    name_->setText(text::shorten(nick, kLongestName));
+    gold_->setText(gold);
+    avatar_->load(avatar, publicId);
 }
 
-Button* GuildPlayerRow::addOwnerAction(const std::string& name, Picture picture, std::function<void()> handler)
+void GuildPlayerRow::highLight(bool on)
 {
-    Button* button = addAction(name, std::move(picture), std::move(handler));
+    highlight_->setVisible(on);
+}
+
+Button* GuildPlayerRow::action(std::string_view name, int tag, std::function<void()> handler)
+{
+    auto* button = layout_->get<Button>(fmt::format("Panel_Item/{}", name));
+    button->setTag(tag);
+    onTap(button, std::move(handler));
+    return button;
+}
+
+Button* GuildPlayerRow::ownerAction(std::string_view name, int tag, std::function<void()> handler)
+{
+    Button* button = action(name, tag, std::move(handler));
     button->setVisible(false);
     ownerActions_.push_back(button);
     return button;
@@ -75,16 +83,21 @@ void GuildPlayerRow::writeTo(long long userId)
     dialog->setdata(profile ? profile->getNick() : "", std::to_string(userId));
 }
 
-ItemMemberNotActiveCell::ItemMemberNotActiveCell(float width) : GuildPlayerRow(width, true)
+std::string GuildPlayerRow::goldWithUnit(long long gold)
 {
-    addOwnerAction("btn_Deny", "friendlist/btn_tuchoi.png", [this] { answer(false); });
-    addOwnerAction("btn_Acc", "friendlist/btn_dongy.png", [this] { answer(true); });
+    return fmt::format("{} G", formatGold(static_cast<double>(gold)));
+}
+
+ItemMemberNotActiveCell::ItemMemberNotActiveCell(float width) : GuildPlayerRow("ItemGiaNhapbang.csb", width)
+{
+    ownerAction("btn_Acc", kFirstTag, [this] { answer(true); });
+    ownerAction("btn_Deny", kSecondTag, [this] { answer(false); });
 }
 
 void ItemMemberNotActiveCell::setItem(const MemberGuildNotActive& request, int index)
 {
     userId_ = request.getuidMG();
-    show(request.getnickMG(), request.getavatarMG(), request.getpuidMG(), request.getgoldMG(), index);
+    show(request.getnickMG(), request.getavatarMG(), request.getpuidMG(), goldWithUnit(request.getgoldMG()), index);
     note().setText(request.getassCreateMG());
 }
 
@@ -94,16 +107,16 @@ void ItemMemberNotActiveCell::answer(bool accept) const
     WebServiceManager::getInstance()->AcceptRemoveMember(std::to_string(userId_), accept ? "1" : "0");
 }
 
-ItemNewUserCell::ItemNewUserCell(float width) : GuildPlayerRow(width, false)
+ItemNewUserCell::ItemNewUserCell(float width) : GuildPlayerRow("ItemNewUser.csb", width)
 {
-    addAction("btn_Send", "friendlist/btn_sendmess.png", [this] { writeTo(userId_); });
-    addOwnerAction("btn_Invite", "banghoi/btn_moi_vao_bang.png", [this] { invite(); });
+    action("btn_Send", kFirstTag, [this] { writeTo(userId_); });
+    ownerAction("btn_Invite", kSecondTag, [this] { invite(); });
 }
 
 void ItemNewUserCell::setItem(const TopMemberNotJoinAssociationInfo& player, int index)
 {
     userId_ = player.getUID();
-    show(player.getNick(), player.getAvatarUser(), player.getPUID(), player.getGold(), index);
+    show(player.getNick(), player.getAvatarUser(), player.getPUID(), goldWithUnit(player.getGold()), index);
 }
 
 void ItemNewUserCell::invite() const
@@ -111,16 +124,16 @@ void ItemNewUserCell::invite() const
     WebServiceManager::getInstance()->SendMessageInviteJoinAssociation(std::to_string(userId_), kInvitationText);
 }
 
-ItemMemberNotOnlineCell::ItemMemberNotOnlineCell(float width) : GuildPlayerRow(width, true)
+ItemMemberNotOnlineCell::ItemMemberNotOnlineCell(float width) : GuildPlayerRow("ItemNotOnline.csb", width)
 {
-    addAction("btn_SendMess", "friendlist/btn_sendmess.png", [this] { writeTo(userId_); });
-    addOwnerAction("btn_Kich", "banghoi/btn_kich.png", [this] { expel(); });
+    action("btn_SendMess", kFirstTag, [this] { writeTo(userId_); });
+    ownerAction("btn_Kich", kSecondTag, [this] { expel(); });
 }
 
 void ItemMemberNotOnlineCell::setItem(const MemberGuildNotLogin& member, int index)
 {
     userId_ = member.getuidNLG();
-    show(member.getnickNLG(), member.getavatarNLG(), member.getpuidNLG(), member.getCoinNLG(), index);
+    show(member.getnickNLG(), member.getavatarNLG(), member.getpuidNLG(), goldWithUnit(member.getCoinNLG()), index);
     note().setText(fmt::format("{} {}", member.getdayNLG(), tr("lang_Day")));
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "ui/framework/rows/MemberRow.h"
+#include "ui/framework/Ui.h"
 #include "webservice/models/GuildMemberModels.h"
 
-/// A row of the guild's lists of players: the avatar, the name with the gold under it, a text of the list's own in the
-/// middle (a date, the days away) and the row's buttons, of which the owner's own show only to the guild's owner.
-class GuildPlayerRow : public MemberRow {
+#include <string_view>
+#include <vector>
+
+class Z708BaseAvatar;
+
+/// A row of the guild's lists of players, from its layout: under "Panel_Item", the avatar in "panelAva", the name
+/// ("TvalueName") with the gold under it ("TvalueGold"), perhaps a text of the list's own ("TvalueTime": a date, the
+/// days away), the band of odd rows ("bg"), the highlight ("bg_hight") and the row's buttons, of which the owner's own
+/// show only to the guild's owner.
+class GuildPlayerRow : public Node {
 public:
     static constexpr float kHeight = 128;
     /// Longer names are cut there and end in "...".
@@ -13,18 +20,37 @@ public:
 
     /// Shows or hides the buttons that only the guild's owner may use.
     void setButton(bool ownerMay);
+    void highLight(bool on);
+    int index() const { return index_; }
+    Label& name() const { return *name_; }
+    Label& gold() const { return *gold_; }
+    /// The list's own text, of the rows whose layout has one.
     Label& note() const { return *note_; }
+    Z708BaseAvatar& avatar() const { return *avatar_; }
 
 protected:
-    GuildPlayerRow(float width, bool withNote);
+    /// The layout's root takes the screen's size, as the inner panel stays at its bottom left.
+    GuildPlayerRow(std::string_view layout, float width);
 
-    void show(const std::string& nick, const std::string& avatar, long long publicId, long long gold, int index);
+    void show(const std::string& nick, const std::string& avatar, long long publicId, const std::string& gold,
+              int index);
+    /// The button of that name in the layout, with its tag, clicking before the handler runs.
+    Button* action(std::string_view name, int tag, std::function<void()> handler);
     /// A button that only the guild's owner sees.
-    Button* addOwnerAction(const std::string& name, Picture picture, std::function<void()> handler);
+    Button* ownerAction(std::string_view name, int tag, std::function<void()> handler);
     /// Writes to the row's player as the signed-in player.
     static void writeTo(long long userId);
+    static std::string goldWithUnit(long long gold);
 
 private:
+    Layout* layout_;
+    int index_ = 0;
+    Node* ground_;
+    Node* band_;
+    Node* highlight_;
+    Z708BaseAvatar* avatar_;
+    Label* name_;
+    Label* gold_;
     Label* note_ = nullptr;
     std::vector<Button*> ownerActions_;
 };

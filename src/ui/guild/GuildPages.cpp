@@ -5,7 +5,7 @@
 #include "webservice/models/AccountModels.h"
 
 SuKienbangHoiDialog::SuKienbangHoiDialog(int articleId, Size /*size*/)
-    : GuildPageDialog(articleId, {.linkType = "SuKienBangHoi", .titleKey = "guild_article_title"})
+    : GuildPageDialog(articleId, {.linkType = "SuKienBangHoi", .layout = "SuKienbangHoi.csb"})
 {
     setName(std::string(kName));
 }

@@ -8,39 +8,33 @@ constexpr Color kPlaceholder{255, 246, 224, 150};
 
 } // namespace
 
-LetterSearch::LetterSearch(Look look, Search onSearch) : look_(std::move(look)), onSearch_(std::move(onSearch))
+LetterSearch::LetterSearch(Layout& layout, Look look, Search onSearch)
+    : look_(std::move(look)), onSearch_(std::move(onSearch))
 {
-    setSize(kLettersSize);
-}
-
-void LetterSearch::setUp()
-{
-    auto* find = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_Find"});
-    find->setSize(kLettersSize);
-    letters_ = find->add<Node>({.anchor = anchors::kBottomLeft, .name = "PanleABC"});
-    letters_->setSize(kLettersSize);
+    find_ = layout.get("PanelMain/Panel_Find");
+    letters_ = layout.get("Panel_Find/PanleABC");
     addUI();
     resetUI();
+    addTouch(layout);
 
-    // Beside the second row of letters, to the right edge.
+    auto* tab = layout.get("Panel_Find/PanelTabFind");
+    auto* place = layout.get("PanelTabFind/Panel_80");
+    // The box stands beside the second row of letters, however far that row steps.
     const float left = look_.secondRowStep * static_cast<float>(kLetters.size() - kFirstRow) + kBoxGap;
-    auto* tab = find->add<Node>({.at = {left, 0}, .anchor = anchors::kBottomLeft, .name = "PanelTabFind"});
-    tab->setSize({kLettersSize.width - left, kRowHeight});
-    auto* button =
-        tab->add<Button>({.anchor = anchors::kRight, .tag = kFindTag, .name = "ButtonF"}, "friendlist/btn_search.png");
-    button->setPressZoom();
-    button->setScale(kRowHeight / button->height());
-    button->setPosition({tab->width(), kRowHeight / 2});
-    button->onTouch([this](TouchPhase phase) { touched(kFindTag, phase); });
-
-    const Size boxSize(tab->width() - button->width() * button->scale() - kBoxGap, kRowHeight);
-    tab->add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_80", .visible = false})->setSize(boxSize);
-    box_ = tab->add<EditBox>({.anchor = anchors::kBottomLeft, .name = "searchBox"}, boxSize, "v1.png");
+    const float shift = left - tab->x();
+    tab->setX(left);
+    tab->setSize({tab->width() - shift, tab->height()});
+    place->setSize({place->width() - shift, place->height()});
+    auto* button = tab->child("ButtonF");
+    button->setX(button->x() - shift);
+    box_ = tab->add<EditBox>({.at = place->position(), .anchor = anchors::kBottomLeft, .name = "searchBox"},
+                             place->size(), "v1.png");
     box_->setTextStyle({kRegularFont, 28});
     box_->setPlaceholderStyle({kRegularFont, 28, kPlaceholder});
     box_->setPlaceholder(tr(look_.placeholderKey));
     box_->setAlignment(Align::Center);
     box_->setMaxLength(kLongestText);
+    place->setVisible(false);
 }
 
 void LetterSearch::addUI()
@@ -55,6 +49,19 @@ void LetterSearch::addUI()
                            std::string(kLetters[static_cast<std::size_t>(i)]), kBoldFont, kLetterSize);
         button->onTouch([this, tag = i + 1](TouchPhase phase) { touched(tag, phase); });
     }
+}
+
+void LetterSearch::addTouch(Layout& layout)
+{
+    auto* button = layout.get<Button>("PanelTabFind/ButtonF");
+    button->setTag(kFindTag);
+    button->setPressZoom();
+    button->onTouch([this](TouchPhase phase) { touched(kFindTag, phase); });
+}
+
+void LetterSearch::fitWidth(float width)
+{
+    find_->setScale(std::min(1.0F, width / find_->width()));
 }
 
 Node& LetterSearch::letterButton(int tag) const

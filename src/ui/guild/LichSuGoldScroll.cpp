@@ -69,7 +69,8 @@ void LichSuGoldScroll::setUp()
     // Lists opened later lie over those of earlier rows.
     kindMenu_->setZ(8);
 
-    showTable();
+    // The first table carries the guild's id; those of later picks carry their kind.
+    showTable(guildId());
     WebServiceManager::getInstance()->GetHistoryGoldAssociationDistanceDate();
 }
 
@@ -134,10 +135,10 @@ void LichSuGoldScroll::onSelectRateBet(int code, const std::string& /*text*/)
     kind_ = code;
     if (code < kFundTransfers || code > kTurnover)
         return;
-    showTable();
+    showTable(kind_);
 }
 
-void LichSuGoldScroll::showTable()
+void LichSuGoldScroll::showTable(int number)
 {
     Node* area = layout().get("Panel/PanelResult");
     area->removeAllChildren();
@@ -148,11 +149,11 @@ void LichSuGoldScroll::showTable()
     const Placement at{.anchor = anchors::kBottomLeft};
     switch (kind_) {
     case kFundTransfers:
-    case kOwnerTransfers: area->add<TableLSBChuyenGold>(at, kind_, size, size); break;
+    case kOwnerTransfers: area->add<TableLSBChuyenGold>(at, number, size, size); break;
     case kGoldGiven:
-    case kPointsGiven: area->add<TableLSGGoldDongGop>(at, kind_, size, size); break;
-    case kLevelGifts: area->add<TableLSGTangGold>(at, kind_, size, size); break;
-    default: area->add<TableLSGDoangSo>(at, kind_, size, size); break;
+    case kPointsGiven: area->add<TableLSGGoldDongGop>(at, number, size, size); break;
+    case kLevelGifts: area->add<TableLSGTangGold>(at, number, size, size); break;
+    default: area->add<TableLSGDoangSo>(at, number, size, size); break;
     }
 }
 

@@ -48,7 +48,8 @@ protected:
 
 private:
     void search();
-    void showTable();
+    /// Replaces the table by one of the current kind, made with that number.
+    void showTable(int number);
     void openMenu(Menu menu);
 
     int kind_ = kFundTransfers;

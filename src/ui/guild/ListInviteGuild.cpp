@@ -4,44 +4,31 @@
 
 namespace {
 
-constexpr Color kDate{236, 214, 170};
 constexpr int kAcceptTag = 1;
 constexpr int kRefuseTag = 2;
 
 } // namespace
 
-ItemGuidInviteMemberCell::ItemGuidInviteMemberCell(float width, std::function<void(int ownerId, bool accept)> answer)
+ItemGuidInviteMemberCell::ItemGuidInviteMemberCell(std::function<void(int ownerId, bool accept)> answer)
     : answer_(std::move(answer))
 {
-    const Size size{width, kHeight};
-    setSize(size);
-    item_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_Item"});
-    item_->setSize(size);
-    item_->add<NineSlice>({.at = size.center(), .name = "bg"}, "spr_lobby_item_2.png", size);
-    item_->add<NineSlice>({.at = size.center(), .z = 5, .name = "bg_hight", .visible = false}, "title_9x9_dialog.png",
-                          size);
-    const float middle = size.height / 2;
-    float right = width - 15;
-    for (const auto& [tag, name, picture] : {std::tuple{kRefuseTag, "btn_Deny", "friendlist/btn_tuchoi.png"},
-                                             std::tuple{kAcceptTag, "btn_Acc", "friendlist/btn_dongy.png"}}) {
-        Button* button =
-            addButton(*item_, {.at = {right, middle}, .anchor = anchors::kRight, .z = 2, .tag = tag, .name = name},
-                      picture, [this, accept = tag == kAcceptTag] { answer_(ownerId_, accept); });
-        right -= button->width() + 15;
+    auto* layout = add<Layout>({.anchor = anchors::kBottomLeft}, "ItemLoiMoi.csb");
+    layout->setSize(stage().size());
+    item_ = layout->get("Panel_Item");
+    setSize(item_->size());
+    for (auto [name, tag] :
+         {std::pair{"Panel_Item/btn_Acc", kAcceptTag}, std::pair{"Panel_Item/btn_Deny", kRefuseTag}}) {
+        auto* button = layout->get<Button>(name);
+        button->setTag(tag);
+        onTap(button, [this, accept = tag == kAcceptTag] { answer_(ownerId_, accept); });
     }
-    const float textWidth = right - 35;
-    auto* message = item_->add<Label>({.at = {25, middle + 10}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueMess"},
-                                      "", kBoldFont, 24);
-    message->setMaxWidth(textWidth);
-    item_->add<Label>({.at = {25, 24}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueTime"}, "", kRegularFont, 21,
-                      kDate);
 }
 
 void ItemGuidInviteMemberCell::setItem(const InviteJoinAssociationInfo& invitation)
 {
     item_->child("bg")->setVisible(index_ % 2 != 0);
-    item_->child<Label>("TvalueMess")->setText(invitation.getMessageAss());
-    item_->child<Label>("TvalueTime")->setText(invitation.getInviteDate());
+    item_->find<Label>("TvalueMess")->setText(invitation.getMessageAss());
+    item_->find<Label>("TvalueTime")->setText(invitation.getInviteDate());
     ownerId_ = invitation.getAssOwnerId();
 }
 
@@ -81,8 +68,8 @@ void ListInviteGuild::setUp()
             // Accepted or refused, the server's word is shown and the list asked for again.
             .reload = Rows::Reload::Always,
         },
-        [width = normalSize_.width] {
-            return make<ItemGuidInviteMemberCell>(width, [](int ownerId, bool accept) {
+        [] {
+            return make<ItemGuidInviteMemberCell>([](int ownerId, bool accept) {
                 app().showLoading();
                 WebServiceManager::getInstance()->AnswerInviteJoinAssociation(std::to_string(ownerId),
                                                                               accept ? "1" : "0");

@@ -9,10 +9,10 @@
 /// One guild invitation that the player received: its message and date, and the buttons that accept or refuse it.
 class ItemGuidInviteMemberCell : public Node {
 public:
-    static constexpr float kHeight = 118;
+    static constexpr float kHeight = 128;
 
     /// `answer` sends the answer to the invitation of that guild owner: true accepts.
-    ItemGuidInviteMemberCell(float width, std::function<void(int ownerId, bool accept)> answer);
+    explicit ItemGuidInviteMemberCell(std::function<void(int ownerId, bool accept)> answer);
 
     void setIndex(int index) { index_ = index; }
     void setItem(const InviteJoinAssociationInfo& invitation);

@@ -4,30 +4,21 @@
 #include "webservice/ApiTags.h"
 #include "webservice/models/AccountModels.h"
 
-namespace {
-
-constexpr float kPadding = 10;
-
-} // namespace
-
-GuildPageDialog::GuildPageDialog(int id, Kind kind)
-    : FullScreenDialog(0, {.title = tr(kind.titleKey)}), id_(id), linkType_(kind.linkType)
-{}
+GuildPageDialog::GuildPageDialog(int id, Kind kind, Size size) : id_(id), kind_(kind), size_(size) {}
 
 void GuildPageDialog::setUp()
 {
-    FullScreenDialog::setUp();
+    const Size size = size_.width > 0 ? size_ : Size(kDesignWidth, screenSize().height);
+    setSize(size);
+    auto* layout = add<Layout>({.anchor = anchors::kBottomLeft}, kind_.layout);
+    layout->setSize(size);
+    blockInput();
     // Each phase of a touch on the close button clicks, and only one that ends on it closes the page.
-    Button& close = frame().exitButton();
-    close.setTag(0);
-    close.onClick(nullptr);
-    onRelease(&close, [this] { removeFromParent(); });
-    const Rect panel = frame().panel().bounds();
-    auto* result = content().add<Node>(
-        {.at = panel.origin + Vec2(kPadding, kPadding), .anchor = anchors::kBottomLeft, .name = "PanelResult"});
-    result->setSize({panel.size.width - 2 * kPadding, panel.size.height - 2 * kPadding});
-    PageHost::askForLink({.id = std::to_string(id_), .linkType = linkType_, .withLoading = false});
-    page_ = PageHost::addPage(*result, PageStyle::SignalOnly);
+    auto* close = layout->get<Button>("Panel/buttonClose");
+    close->setTag(0);
+    onRelease(close, [this] { removeFromParent(); });
+    PageHost::askForLink({.id = std::to_string(id_), .linkType = kind_.linkType, .withLoading = false});
+    page_ = PageHost::addPage(*layout->get("Panel/PanelResult"), PageStyle::SignalOnly);
 }
 
 void GuildPageDialog::onWebserviceSuccess(const std::string& api, WebReply* reply)
@@ -35,7 +26,7 @@ void GuildPageDialog::onWebserviceSuccess(const std::string& api, WebReply* repl
     if (!Api::kLink.match(api, reply))
         return;
     app().hideLoading();
-    if (const auto url = PageHost::acceptedLink(api, reply, linkType_)) {
+    if (const auto url = PageHost::acceptedLink(api, reply, kind_.linkType)) {
         url_ = *url;
         page_->loadURL(url_);
     }

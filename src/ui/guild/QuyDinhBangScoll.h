@@ -1,18 +1,20 @@
 #pragma once
 
-#include "ui/framework/panes/FullScreenDialog.h"
+#include "ui/framework/Ui.h"
+#include "ui/framework/panes/WebReplies.h"
 
-/// A page of the service laid over the guild screens, with a close button of its own. It asks for the address of
-/// its link type without the loading overlay, and loads only a reply of that type: a page that a screen below it
-/// asked for leaves it alone.
-class GuildPageDialog : public FullScreenDialog {
+/// A page of the service laid over the guild screens, on a layout of its own with a close button. It asks for the
+/// address of its link type without the loading overlay, and loads only a reply of that type: a page that a screen
+/// below it asked for leaves it alone.
+class GuildPageDialog : public Node, public ScopedWebListener {
 public:
     struct Kind {
         const char* linkType;
-        const char* titleKey;
+        const char* layout;
     };
 
-    GuildPageDialog(int id, Kind kind);
+    /// Without a size, the page is as tall as the window and as wide as the design.
+    GuildPageDialog(int id, Kind kind, Size size = {});
 
     /// The address loaded; empty until one came.
     const std::string& loadedUrl() const { return url_; }
@@ -24,7 +26,8 @@ protected:
 
 private:
     int id_;
-    const char* linkType_;
+    Kind kind_;
+    Size size_;
     std::string url_;
     WebView* page_ = nullptr;
 };
@@ -35,7 +38,7 @@ public:
     static constexpr int kTag = 2107;
     static constexpr const char* kName = "QuyDinhBangScoll";
 
-    explicit QuyDinhBangScoll(int id)
-        : GuildPageDialog(id, {.linkType = "QuiDinhTaoBang", .titleKey = "gsearch_rules_title"})
+    explicit QuyDinhBangScoll(int id, Size size = {})
+        : GuildPageDialog(id, {.linkType = "QuiDinhTaoBang", .layout = "NoiQuyBangHoi.csb"}, size)
     {}
 };

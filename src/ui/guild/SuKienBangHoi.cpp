@@ -11,23 +11,12 @@
 namespace {
 
 constexpr float kNameSize = 23;
-constexpr Color kName{255, 214, 90};
-constexpr Color kGuild{140, 230, 255};
-constexpr Color kTitle{255, 240, 200};
 constexpr float kAvatarScale = 1.1F;
 constexpr int kNameTag = 1;
 constexpr int kGuildTag = 2;
 constexpr int kAvatarTag = 3;
 
-/// A button that is only its text, as wide as the text.
-Button* addTextButton(Node& parent, const char* name, int tag, Vec2 at, Color color)
-{
-    auto* button = parent.add<Button>({.at = at, .anchor = anchors::kLeft, .tag = tag, .name = name});
-    button->setPressZoom();
-    button->setTitle("", TextStyle{.font = kBoldFont, .size = kNameSize, .color = color});
-    return button;
-}
-
+/// A text-only button takes the size of its text.
 void setTextButton(Button& button, const std::string& text)
 {
     button.setTitle(text);
@@ -36,43 +25,28 @@ void setTextButton(Button& button, const std::string& text)
 
 } // namespace
 
-itemInfoSuKien::itemInfoSuKien(float width, std::function<void(long long userId)> askForProfile)
+itemInfoSuKien::itemInfoSuKien(std::function<void(long long userId)> askForProfile)
     : askForProfile_(std::move(askForProfile))
 {
-    const Size size{width, kHeight};
-    setSize(size);
-    item_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_Item"});
-    item_->setSize(size);
-    item_->add<NineSlice>({.at = size.center(), .name = "bg"}, "spr_lobby_item_2.png", size);
-    item_->add<NineSlice>({.at = size.center(), .z = 5, .name = "bg_hight", .visible = false}, "title_9x9_dialog.png",
-                          size);
-
-    const float side = Z708BaseAvatar::kSide * kAvatarScale;
-    auto* picture = item_->add<Button>({.at = {20 + side / 2, kHeight / 2}, .z = 1, .tag = kAvatarTag, .name = "Bava"});
-    picture->setSize({side, side});
-    picture->setPressZoom();
+    auto* layout = add<Layout>({.anchor = anchors::kBottomLeft}, "itemSuKien.csb");
+    item_ = layout->get("Panel_Item");
+    setSize(item_->size());
+    name_ = layout->get<Button>("Panel_Item/Bname");
+    guild_ = layout->get<Button>("Panel_Item/Bguild");
+    between_ = layout->get<Label>("Panel_Item/Text_1");
+    for (auto [button, tag] : {std::pair{name_, kNameTag}, std::pair{guild_, kGuildTag}}) {
+        button->setTag(tag);
+        onTap(button, [this, tag] { onTouchFromTable(tag); });
+    }
+    auto* picture = layout->get<Button>("Panel_Item/Bava");
+    picture->setTag(kAvatarTag);
     picture->setTouchable(false);
-    auto* face = picture->add<Node>({.at = picture->center(), .name = "NodeAva"});
-    avatar_ = picture->add<Z708BaseAvatar>({.at = face->position(), .scale = kAvatarScale});
-    auto* frame = picture->add<Sprite>({.at = face->position(), .z = 1}, "ava_border.png");
-    frame->setScale(side / frame->width() * 1.1F);
-
-    const float left = 20 + side + 25;
-    const float top = kHeight - 30;
-    name_ = addTextButton(*item_, "Bname", kNameTag, {left, top}, kName);
-    between_ = item_->add<Label>({.at = {left, top}, .anchor = anchors::kLeft, .z = 1, .name = "Text_1"}, "-",
-                                 kRegularFont, kNameSize, kTitle);
-    guild_ = addTextButton(*item_, "Bguild", kGuildTag, {left, top}, kGuild);
-    for (Button* button : {name_, guild_})
-        onTap(button, [this, tag = button->tag()] { onTouchFromTable(tag); });
-
-    const float textWidth = width - left - 25;
-    title_ = item_->add<Label>({.at = {left, top - 28}, .anchor = anchors::kTopLeft, .z = 1, .name = "Ttitle"}, "",
-                               TextStyle{.font = kBoldFont, .size = 25, .color = kTitle});
-    title_->setBox({textWidth, 34});
-    description_ = item_->add<Label>({.at = {left, top - 66}, .anchor = anchors::kTopLeft, .z = 1, .name = "Tdes"}, "",
-                                     kRegularFont, 22);
-    description_->setBox({textWidth, 84});
+    avatar_ =
+        picture->add<Z708BaseAvatar>({.at = layout->get("Panel_Item/Bava/NodeAva")->position(), .scale = kAvatarScale});
+    title_ = layout->get<Label>("Panel_Item/Ttitle");
+    description_ = layout->get<Label>("Panel_Item/Tdes");
+    title_->setText("");
+    description_->setText("");
 }
 
 void itemInfoSuKien::setItem(const SuKienItemInfo& article)
@@ -80,8 +54,9 @@ void itemInfoSuKien::setItem(const SuKienItemInfo& article)
     item_->child("bg")->setVisible(position_ % 2 != 0);
     setTextButton(*name_, article.getNickName());
     setTextButton(*guild_, article.getAssociationName());
+    // The dash is centred 10 after the name, and the guild's name starts 10 after the dash's middle.
     between_->setX(name_->x() + name_->width() + 10);
-    guild_->setX(between_->x() + between_->width() + 10);
+    guild_->setX(between_->x() + 10);
     title_->setText(text::shorten(article.getTitle(), kLongestTitle));
     const std::string& body = article.getBody();
     description_->setText(body.size() <= kLongestBody ? body : std::string(text::cut(body, kBodyCut)) + "...");
@@ -124,7 +99,7 @@ void SuKienBangHoi::setUp()
             row.setUserId(article->getUserID());
             row.setItem(*article);
         },
-        [this] { return make<itemInfoSuKien>(width(), [this](long long userId) { askForProfile(userId); }); });
+        [this] { return make<itemInfoSuKien>([this](long long userId) { askForProfile(userId); }); });
     rows_->onTap([this](const RefPtr<SuKienItemInfo>& article, int) {
         playClick();
         guildDialogOf(*this).add<SuKienbangHoiDialog>({.z = 2000}, article->getArticleID(), size());

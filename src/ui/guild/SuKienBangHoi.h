@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t kBodyCut = 180;
 
     /// `askForProfile` asks for the poster's profile, behind the loading overlay.
-    itemInfoSuKien(float width, std::function<void(long long userId)> askForProfile);
+    explicit itemInfoSuKien(std::function<void(long long userId)> askForProfile);
 
     void setPosition(int position) { position_ = position; }
     void setGuildId(int guildId) { guildId_ = guildId; }

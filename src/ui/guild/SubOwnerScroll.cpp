@@ -13,8 +13,6 @@ constexpr int kGridTag = 1;
 constexpr int kDeputyColumns = 3;
 constexpr int kChooserColumns = 5;
 constexpr float kChooserCellWidth = 222;
-constexpr float kFaceScale = 1.15F;
-constexpr Color kNumberColor{65, 255, 5};
 constexpr float kMarkDelay = 0.2F;
 /// Longer names are cut there and end in "...".
 constexpr std::size_t kLongestName = 14;
@@ -31,32 +29,29 @@ float pageScroll(int added)
 
 } // namespace
 
-GuildPortrait::GuildPortrait(Size size, bool numbered)
+GuildPortrait::GuildPortrait(Size size)
 {
     setSize(size);
-    root_ = add<Node>({.name = "root"});
-    root_->setSize(size);
-    root_->add<NineSlice>({.at = size.center(), .name = "bg"}, "mail/bg_chung_linebox.png",
-                          Size(size.width - 12, size.height - 12));
+    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, "ItemMember.csb");
+    layout_->setSize(stage().size());
+    const Size item = layout_->get("Panel_Item")->size();
+    const float fit = std::min(size.width / item.width, size.height / item.height);
+    layout_->setScale(fit);
+    layout_->setPosition({(size.width - item.width * fit) / 2, size.height - item.height * fit});
 
-    highlight_ = root_->add<NineSlice>({.at = size.center(), .z = 1, .name = "bg_hight", .visible = false},
-                                       "title_9x9_dialog.png", Size(size.width - 8, size.height - 8));
-    // The texts take the bottom, and the face in its frame fills the rest.
-    const float texts = numbered ? 72 : 48;
-    const float scale = std::min(kFaceScale, (size.height - texts - 24) / (Z708BaseAvatar::kSide * 1.1F));
-    const float side = Z708BaseAvatar::kSide * scale;
-    const Vec2 face{size.width / 2, texts + (size.height - texts) / 2};
-    avatar_ = root_->add<Z708BaseAvatar>({.at = face, .scale = scale, .z = 2});
-    frame_ = root_->add<Sprite>({.at = face, .z = 3}, "ava_border.png");
-    frame_->setScale(side / frame_->width() * 1.1F);
-    emptyPortrait_ = root_->add<Sprite>({.at = face, .z = 2, .name = "avatar_chuaco"}, "banghoi/avatar_chuaco.png");
+    Node* face = layout_->get("Panel_Item/Node_1");
+    auto* frame = layout_->get<Sprite>("Panel_Item/frame");
+    // The face fills its frame, which is a tenth wider than the avatar.
+    const float side = frame->width() * frame->scaleX() / 1.1F;
+    avatar_ = face->parent()->add<Z708BaseAvatar>(
+        {.at = face->position(), .anchor = anchors::kCenter, .scale = side / Z708BaseAvatar::kSide, .z = 2});
+    emptyPortrait_ = face->parent()->add<Sprite>({.at = face->position(), .z = 2}, "banghoi/avatar_chuaco.png");
     emptyPortrait_->setScale(side / emptyPortrait_->width());
-    const Vec2 corner = face + Vec2(side * 0.42F, side * 0.36F);
-    removeMark_ = root_->add<Sprite>({.at = corner, .z = 4, .name = "panel_Xoa"}, "banghoi/mark_xoa.png");
-    addMark_ = root_->add<Sprite>({.at = corner, .z = 4, .name = "panel_Them"}, "banghoi/mark_them.png");
-    number_ =
-        root_->add<Label>({.at = {size.width / 2, 54}, .z = 2, .name = "label_Sub"}, "", kBoldFont, 22, kNumberColor);
-    name_ = root_->add<Label>({.at = {size.width / 2, 24}, .z = 2, .name = "label_name"}, "", kRegularFont, 24);
+    highlight_ = layout_->get("Panel_Item/bg_hight");
+    removeMark_ = layout_->get("Panel_Item/panel_Xoa");
+    addMark_ = layout_->get("Panel_Item/panel_Them");
+    number_ = layout_->get<Label>("Panel_Item/label_Sub");
+    name_ = layout_->get<Label>("Panel_Item/label_name");
 }
 
 void GuildPortrait::highlight(bool on)
@@ -73,14 +68,12 @@ void GuildPortrait::showPlayer(const std::string& avatar, long long id)
 {
     avatar_->load(avatar, id);
     avatar_->setVisible(true);
-    frame_->setVisible(true);
     emptyPortrait_->setVisible(false);
 }
 
 void GuildPortrait::showEmpty()
 {
     avatar_->setVisible(false);
-    frame_->setVisible(true);
     emptyPortrait_->setVisible(true);
 }
 
@@ -186,34 +179,30 @@ CreateSubOwnerDialog::CreateSubOwnerDialog(int tag, int guildId)
 void CreateSubOwnerDialog::setUp()
 {
     FullScreenDialog::setUp();
-    const Rect panel = frame().panel().bounds();
-    auto* main = content().add<Node>({.name = "PanelMain"});
+    auto* layout = content().add<Layout>({.anchor = anchors::kBottomLeft}, "DialogBangPho.csb");
+    layout->setSize(stage().size());
+    // The layout's own close button stands where the frame's would.
+    frame().exitButton().setVisible(false);
+    auto* close = layout->get<Button>("buttonClose");
+    close->setTag(1);
+    onRelease(close, [this] { removeFromParent(); });
+    auto* find = layout->get<Button>("PanelMain/Panel/btn_Tim");
+    find->setTag(2);
+    onRelease(find, [this] { search(); });
 
-    const Rect box(Vec2(panel.left() + 10, panel.top() - 90), Size(panel.size.width - 20, 80));
-    main->add<NineSlice>({.at = box.origin, .anchor = anchors::kBottomLeft}, "createroom/gamble_box.png", box.size);
-    auto* find = addButton(*main, {.anchor = anchors::kLeft, .z = 2, .name = "btn_Tim"}, "friendlist/btn_search.png",
-                           [this] { search(); });
-    find->setPosition({box.right() - find->width() - 15, box.origin.y + box.size.height / 2});
-    const float boxLeft = box.left() + 25;
-    searchBox_ = main->add<EditBox>(
-        {.at = {boxLeft, box.origin.y + box.size.height / 2}, .anchor = anchors::kLeft, .z = 1, .name = "Panel_key"},
-        Size(find->position().x - 15 - boxLeft, box.size.height * 0.9F));
+    Node* key = layout->get("PanelMain/Panel/Panel_key");
+    searchBox_ = key->parent()->add<EditBox>(
+        {.at = key->position(), .anchor = anchors::kBottomLeft, .z = 1, .name = "searchBox"}, key->size());
     searchBox_->setPlaceholder(fmt::format("{}/{}", tr("menu_searchNick"), tr("menu_searchMatk")));
     searchBox_->setTextStyle({kRegularFont, 28});
     searchBox_->setPlaceholderStyle({kRegularFont, 28, Color{255, 246, 224, 150}});
     searchBox_->setMaxLength(kLongestSearch);
     searchBox_->onChange([this](const std::string& text) { searchText_ = text; });
 
-    constexpr float kMoreHeight = 60;
-    const float cellWidth = std::min(kChooserCellWidth, (panel.size.width - 10) / kChooserColumns);
-    const Size gridSize(cellWidth * kChooserColumns, box.origin.y - 10 - kMoreHeight - panel.origin.y);
-    grid_ = main->add<GridView>(
-        {.at = {panel.left() + (panel.size.width - gridSize.width) / 2, panel.origin.y + kMoreHeight},
-         .anchor = anchors::kBottomLeft,
-         .tag = kGridTag,
-         .name = "Panel"},
-        gridSize, kChooserColumns, Direction::Vertical, FillOrder::TopDown);
-    const Size cellSize(cellWidth, gridSize.height / 2);
+    Node* area = layout->get("PanelMain/Panel/Panel");
+    grid_ = area->add<GridView>({.anchor = anchors::kBottomLeft, .tag = kGridTag}, area->size(), kChooserColumns,
+                                Direction::Vertical, FillOrder::TopDown);
+    const Size cellSize(std::min(kChooserCellWidth, area->width() / kChooserColumns), area->height() / 2);
     members_.emplace(
         *grid_, cellSize,
         [](ItemMemberCell2& cell, const RefPtr<FindMemberInfo>& member, int index) { cell.setItem(*member, index); },
@@ -225,9 +214,10 @@ void CreateSubOwnerDialog::setUp()
     });
     grid_->onScroll([this] { checkMore(); });
 
-    more_ = main->add<Node>(
-        {.at = {panel.center().x, panel.origin.y + kMoreHeight / 2}, .z = 2, .name = "Text_more", .visible = false});
-    addButton(*more_, {.name = "B"}, "banghoi/btn_xem_them.png", [this] { more(); });
+    more_ = layout->get("PanelMain/Panel/Text_more");
+    auto* next = layout->get<Button>("PanelMain/Panel/Text_more/B");
+    next->setTag(3);
+    onRelease(next, [this] { more(); });
 
     ask(1, false);
 }

@@ -9,12 +9,12 @@
 class GridView;
 class Z708BaseAvatar;
 
-/// A portrait of the deputies' grid and of the deputy chooser: the avatar in its frame, the deputy's number above
-/// the name, and the mark of what a tap does (remove or add).
+/// A portrait of the deputies' grid and of the deputy chooser, from its layout: the avatar in its frame at "Node_1",
+/// the deputy's number ("label_Sub") above the name ("label_name"), and the mark of what a tap does ("panel_Xoa" to
+/// remove, "panel_Them" to add). The layout's inner panel is scaled to fit the cell, at its top and in its middle.
 class GuildPortrait : public Node {
 public:
-    /// `numbered` leaves room for the deputy's number under the face.
-    GuildPortrait(Size size, bool numbered);
+    explicit GuildPortrait(Size size);
 
     void highlight(bool on);
     Node& removeMark() const { return *removeMark_; }
@@ -31,15 +31,14 @@ protected:
     void showPlayer(const std::string& avatar, long long id);
     void showEmpty();
 
-    Node* root_;
+    Layout* layout_;
     Z708BaseAvatar* avatar_;
-    Sprite* frame_;
     Sprite* emptyPortrait_;
     Node* removeMark_;
     Node* addMark_;
     Label* number_;
     Label* name_;
-    NineSlice* highlight_;
+    Node* highlight_;
 };
 
 /// A deputy, numbered from 1, or the "add" slot before them.
@@ -48,7 +47,7 @@ public:
     /// At most; three of them fill a narrower pane.
     static constexpr Size kSize{250, 234};
 
-    explicit ItemMemberCell(Size size = kSize) : GuildPortrait(size, true) {}
+    explicit ItemMemberCell(Size size = kSize) : GuildPortrait(size) {}
 
     void setItem(const Z708::Core::SubOwerInfo& deputy, int index);
 };
@@ -56,7 +55,7 @@ public:
 /// A member who could become a deputy.
 class ItemMemberCell2 : public GuildPortrait {
 public:
-    explicit ItemMemberCell2(Size size) : GuildPortrait(size, false) {}
+    explicit ItemMemberCell2(Size size) : GuildPortrait(size) {}
     void setItem(const Z708::Core::FindMemberInfo& member, int index);
 };
 

@@ -11,24 +11,8 @@
 
 namespace {
 
-constexpr float kLeftWidth = 360;
-constexpr float kAvatarScale = 1.3F;
-constexpr Size kBoxSize{560, 64};
-constexpr float kCaptionSize = 26;
-constexpr Color kCaption{250, 210, 80};
-constexpr Color kHint{255, 246, 224, 160};
 /// Before a picked picture shows: the host answers within the frame of its request.
 constexpr float kPictureDelay = 0.1F;
-
-Button* addPlate(Node& parent, const Placement& placement, Picture picture, const std::string& title, Color titleColor,
-                 std::function<void()> handler)
-{
-    auto* button = parent.add<Button>(placement, std::move(picture));
-    button->setPressZoom();
-    button->setTitle(title, {kBoldFont, 30, titleColor});
-    onRelease(button, std::move(handler));
-    return button;
-}
 
 } // namespace
 
@@ -45,61 +29,49 @@ TaoBangScroll::~TaoBangScroll()
 
 void TaoBangScroll::setUp()
 {
-    root_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_DangKyBang"});
-    root_->setSize(size_);
-    const float middle = size_.height / 2;
+    auto* layout = add<Layout>("TaoBangScroll.csb");
+    layout->setSize(size_);
+    root_ = layout->get("Panel_DangKyBang");
 
-    // The picture and its button, on the left.
-    auto* holder = root_->add<Node>({.anchor = anchors::kBottomLeft, .name = "Node_Avatar"});
-    const Vec2 face(kLeftWidth / 2, middle + 55);
-    holder->add<Node>({.at = face, .name = "ava_border_1"});
-    avatar_ = holder->add<Z708BaseAvatar>({.at = face, .scale = kAvatarScale, .visible = false});
-    emptyEmblem_ = holder->add<Sprite>({.at = face, .scale = kAvatarScale}, "banghoi/emblem_empty.png");
-    holder->add<Sprite>({.at = face, .scale = kAvatarScale * Z708BaseAvatar::kSide / 112}, "ava_border.png");
-    auto* pick =
-        addPlate(*root_, {.at = {face.x, face.y - 130}, .z = 10, .tag = kPickPicture, .name = "buttonchuphinh"},
-                 "btn_dlg.png", tr("gsearch_pick_picture"), colors::kWhite, [this] { pictureMenu_->show(); });
-    pick->setScale(0.8F);
+    auto* pick = layout->get<engine::Button>("Panel_DangKyBang/buttonchuphinh");
+    pick->setTag(kPickPicture);
+    pick->setPressZoom();
+    onRelease(pick, [this] { pictureMenu_->show(); });
     pictureMenu_ = root_->add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 10, .name = "MenuSelectImage"});
     pictureMenu_->setSubMenuClickListener(this);
     pictureMenu_->setPosition(pick->position() + Vec2(50, 0));
 
-    // The name and the address, on the right.
-    const float left = kLeftWidth + 40;
-    const auto addCaption = [&](float y, const char* key) {
-        root_->add<Label>({.at = {left, y}, .anchor = anchors::kLeft}, tr(key), kBoldFont, kCaptionSize, kCaption);
+    const auto wire = [&](const char* name, int tag, std::function<void()> handler) {
+        auto* button = layout->get<engine::Button>(std::string("Panel_DangKyBang/") + name);
+        button->setTag(tag);
+        button->setPressZoom();
+        onRelease(button, std::move(handler));
     };
-    addCaption(middle + 150, "gsearch_name");
-    auto* nameHolder =
-        root_->add<Node>({.at = {left, middle + 65}, .anchor = anchors::kBottomLeft, .name = "panel_name"});
-    nameHolder->setSize(kBoxSize);
-    name_ = addBox(*nameHolder, kNameBox, "title_nameguide");
+    wire("btnTaobang", kCreate, [this] { create(); });
+    wire("Button_4", kRules, [this] { openRules(); });
+
+    name_ = addBox(*layout->get("panel_name"), kNameBox, "title_nameguide");
     // Only the return key asks: leaving the box for another does not.
     name_->onReturn([this] {
         if (name_->endingKey() == EditKey::Enter)
             WebServiceManager::getInstance()->CheckAssociationNameAvaiable(name_->text());
     });
-    root_->add<Label>({.at = {left, middle + 45}, .anchor = anchors::kLeft}, tr("gsearch_check_hint"), kRegularFont, 22,
-                      kHint);
-    addCaption(middle - 5, "gsearch_address");
-    auto* addressHolder =
-        root_->add<Node>({.at = {left, middle - 90}, .anchor = anchors::kBottomLeft, .name = "panel_trusobang"});
-    addressHolder->setSize(kBoxSize);
-    address_ = addBox(*addressHolder, kAddressBox, "title_guideaddress");
+    address_ = addBox(*layout->get("panel_trusobang"), kAddressBox, "title_guideaddress");
 
-    const float buttonsY = std::max(middle - 160, 50.0F);
-    addPlate(*root_, {.at = {left + kBoxSize.width * 0.27F, buttonsY}, .tag = kCreate, .name = "btnTaobang"},
-             "btn_yellow.png", tr("gsearch_create"), kOnYellow, [this] { create(); });
-    addPlate(*root_, {.at = {left + kBoxSize.width * 0.78F, buttonsY}, .tag = kRules, .name = "Button_4"}, "btnRED.png",
-             tr("gsearch_rules"), colors::kWhite, [this] { openRules(); });
+    // The picked picture shows in the frame, over the empty emblem.
+    auto* holder = layout->get("Panel_DangKyBang/Node_Avatar");
+    emptyEmblem_ = layout->get<Sprite>("Node_Avatar/emblem");
+    avatar_ = holder->add<Z708BaseAvatar>({.at = layout->get("Node_Avatar/ava_border_1")->position(),
+                                           .scale = emptyEmblem_->scale(),
+                                           .z = 1,
+                                           .visible = false});
 }
 
 EditBox* TaoBangScroll::addBox(Node& holder, int tag, const std::string& placeholderKey)
 {
-    holder.add<NineSlice>({.anchor = anchors::kBottomLeft}, "v1.png", kBoxSize);
     auto* box = holder.add<EditBox>(
         {.at = {10, 0}, .anchor = anchors::kBottomLeft, .tag = tag, .name = tag == kNameBox ? "nameBox" : "addressBox"},
-        Size(kBoxSize.width - 20, kBoxSize.height), "render-transparent.png");
+        Size(holder.width() - 20, holder.height()), "render-transparent.png");
     box->setTextStyle({kBoldFont, 28});
     box->setPlaceholderStyle({kBoldFont, 28});
     box->setPlaceholder(tr(placeholderKey));

@@ -7,10 +7,8 @@
 
 namespace {
 
-constexpr Color kFigure{255, 222, 74};
-constexpr Color kCaption{236, 214, 170};
-constexpr float kAvatarScale = 0.72F;
-constexpr float kFigureWidth = 230;
+constexpr float kAvatarScale = 0.85F;
+constexpr float kCaptionGap = 8;
 /// In bytes, so that the name and the leader stay clear of the figure.
 constexpr std::size_t kLongestName = 34;
 constexpr std::size_t kLongestOwner = 22;
@@ -18,17 +16,15 @@ constexpr std::size_t kLongestOwner = 22;
 struct TopKind {
     ApiTag<ListGuideTopStrongMonth> tag;
     void (WebServiceManager::*request)();
-    /// The figure's caption, a language key.
-    const char* caption;
 };
 
 constexpr std::array<TopKind, 6> kKinds{{
-    {Api::kTopGuildStrength, &WebServiceManager::getTopStrongAssInMonth, "guild_top_fund"},
-    {Api::kTopGuildDeposit, &WebServiceManager::LoadTopDepositAssInMonth, "guild_top_deposit"},
-    {Api::kTopGuildContribution, &WebServiceManager::LoadTopContributedAssInMonth, "guild_top_contributed"},
-    {Api::kTopGuildWealth, &WebServiceManager::LoadTopPhuBang, "guild_top_fund"},
-    {Api::kTopGuildReward, &WebServiceManager::LoadTopAssHighRewardUser, "guild_top_reward"},
-    {Api::kTopGuildLevelUp, &WebServiceManager::LoadTopAssGradeUpLevel, "guild_top_points"},
+    {Api::kTopGuildStrength, &WebServiceManager::getTopStrongAssInMonth},
+    {Api::kTopGuildDeposit, &WebServiceManager::LoadTopDepositAssInMonth},
+    {Api::kTopGuildContribution, &WebServiceManager::LoadTopContributedAssInMonth},
+    {Api::kTopGuildWealth, &WebServiceManager::LoadTopPhuBang},
+    {Api::kTopGuildReward, &WebServiceManager::LoadTopAssHighRewardUser},
+    {Api::kTopGuildLevelUp, &WebServiceManager::LoadTopAssGradeUpLevel},
 }};
 
 bool isKind(int kind)
@@ -41,79 +37,28 @@ std::string goldFigure(long long amount)
     return formatGold(static_cast<double>(amount)) + " G";
 }
 
-Label* addText(Node& parent, const char* name, Vec2 at, Vec2 anchor, float size, Color color = colors::kWhite,
-               const char* font = kRegularFont)
-{
-    return parent.add<Label>({.at = at, .anchor = anchor, .name = name}, "", font, size, color);
-}
-
 } // namespace
 
 TopGuildItemCell::TopGuildItemCell(float width)
 {
-    const Size size{width, kHeight};
-    setSize(size);
-    item_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_Item"});
-    item_->setSize(size);
-    item_->add<NineSlice>({.at = size.center(), .name = "bg"}, "spr_lobby_item_2.png", size);
-    item_->add<NineSlice>({.at = size.center(), .z = 5, .name = "bg_hight", .visible = false}, "title_9x9_dialog.png",
-                          size);
-
-    auto* index = item_->add<Node>({.at = {12, 0}, .anchor = anchors::kBottomLeft, .z = 1, .name = "PanelIndex"});
-    index->setSize({70, kHeight});
-    auto* medals = index->add<Node>({.anchor = anchors::kBottomLeft, .name = "panel123"});
-    medals->setSize(index->size());
-    for (int rank = 0; rank < 3; ++rank)
-        medals->add<Sprite>({.at = index->center(), .name = "Sprite_" + std::to_string(rank + 1)},
-                            "res/taixiu/circle_" + std::to_string(rank) + ".png");
-    auto* plain = index->add<Node>({.anchor = anchors::kBottomLeft, .name = "panel456"});
-    plain->setSize(index->size());
-    plain->add<Sprite>({.at = index->center()}, "res/taixiu/circle_3.png");
-    index->add<Label>({.at = index->center(), .z = 2, .name = "Text_57"}, "",
-                      TextStyle{.font = kBoldFont, .size = 25, .outline = 2, .outlineColor = colors::kGray});
-
-    const float side = Z708BaseAvatar::kSide * kAvatarScale;
-    auto* holder = item_->add<Node>(
-        {.at = {95, (kHeight - side) / 2}, .anchor = anchors::kBottomLeft, .z = 1, .name = "panelAva"});
-    holder->setSize({side, side});
-    avatar_ = holder->add<Z708BaseAvatar>({.at = holder->center(), .scale = kAvatarScale});
-    auto* frame = holder->add<Sprite>({.at = holder->center(), .z = 1}, "ava_border.png");
-    frame->setScale(side / frame->width() * 1.1F);
-
-    const float left = 95 + side + 22;
-    addText(*item_, "TnameBangName", {left, kHeight - 32}, anchors::kLeft, 27, colors::kWhite, kBoldFont);
-    // A kind's panel is made the first time the row shows that kind: a row seldom shows more than one.
-}
-
-Node* TopGuildItemCell::addKindPanel(int kind)
-{
-    const Size size = item_->size();
-    auto* panel = item_->add<Node>({.anchor = anchors::kBottomLeft, .z = 1, .name = kKindPanels[kind - 1]});
-    panel->setSize(size);
-    const float left = 95 + Z708BaseAvatar::kSide * kAvatarScale + 22;
-
-    auto* ownerWord = addText(*panel, "owner", {left, 56}, anchors::kLeft, 22, kCaption);
-    ownerWord->setText(tr("guild_top_owner"));
-    addText(*panel, "TvalueBangChu", {left + ownerWord->width() + 8, 56}, anchors::kLeft, 22);
-    auto* levelWord = addText(*panel, "level", {left, 24}, anchors::kLeft, 22, kCaption);
-    levelWord->setText(tr("guild_top_level"));
-    addText(*panel, "TvalueLevel", {left + levelWord->width() + 8, 24}, anchors::kLeft, 22);
-    auto* memberWord = addText(*panel, "members", {left + levelWord->width() + 60, 24}, anchors::kLeft, 22, kCaption);
-    memberWord->setText(tr("guild_top_members"));
-    addText(*panel, "TvalueMember", {memberWord->x() + memberWord->width() + 8, 24}, anchors::kLeft, 22);
-
-    const float right = size.width - 20;
-    auto* caption = addText(*panel, "caption", {right, 80}, anchors::kRight, 21, kCaption);
-    caption->setText(tr(kKinds[kind - 1].caption));
-    static constexpr std::array<const char*, 6> kFigures{"TvalueGold", "TvalueNapThe",     "TvalueTichLuy",
-                                                         "TvalueGold", "TvalueThuongGold", "TvalueExp"};
-    if (kind == TopScroll::kLevelUp) {
-        addText(*panel, "TvalueExp", {right - kFigureWidth + 10, 42}, anchors::kLeft, 27, kFigure, kBoldFont);
-        addText(*panel, "TvalueExp2", {right - kFigureWidth + 10, 42}, anchors::kLeft, 27, kCaption, kBoldFont);
-    } else {
-        addText(*panel, kFigures[kind - 1], {right, 42}, anchors::kRight, 27, kFigure, kBoldFont);
+    auto* root = add<Layout>("itemTopBang.csb");
+    // The row is as wide as its list, whichever dialog holds it.
+    root->setSize({width, root->height()});
+    item_ = root->get("Panel_Item");
+    setSize(item_->size());
+    auto* holder = root->get("Panel_Item/panelAva");
+    const Vec2 middle(holder->width() / 2, holder->height() / 2);
+    avatar_ = holder->add<Z708BaseAvatar>({.at = middle, .scale = kAvatarScale});
+    holder->add<Sprite>({.at = middle}, "_0003_Layer-2-copy.png");
+    // In every kind's panel, each fact follows its caption however long the language makes it.
+    for (const char* kind : kKindPanels) {
+        Node& panel = *item_->child(kind);
+        for (const auto& [caption, value] : {std::pair{"owner", "TvalueBangChu"}, std::pair{"level", "TvalueLevel"},
+                                             std::pair{"members", "TvalueMember"}}) {
+            const Node& label = *panel.child(caption);
+            panel.child(value)->setX(label.x() + label.width() + kCaptionGap);
+        }
     }
-    return panel;
 }
 
 void TopGuildItemCell::setItem(const GuideTopStrongInMonthInfo& guild)
@@ -121,12 +66,10 @@ void TopGuildItemCell::setItem(const GuideTopStrongInMonthInfo& guild)
     item_->child<Label>("TnameBangName")->setText(text::shorten(guild.getAssName(), kLongestName));
     // Only the list's own panel shows: a cell used again for another list keeps no figure of the last.
     for (int kind = 1; kind <= static_cast<int>(kKindPanels.size()); ++kind)
-        if (Node* panel = item_->child(kKindPanels[kind - 1]))
-            panel->setVisible(kind == kind_);
+        item_->child(kKindPanels[kind - 1])->setVisible(kind == kind_);
     if (!isKind(kind_))
         return;
-    Node* own = item_->child(kKindPanels[kind_ - 1]);
-    Node& panel = own ? *own : *addKindPanel(kind_);
+    Node& panel = *item_->child(kKindPanels[kind_ - 1]);
     switch (kind_) {
     case TopScroll::kStrong:
     case TopScroll::kRich: panel.child<Label>("TvalueGold")->setText(goldFigure(guild.getAssGold())); break;
@@ -154,7 +97,6 @@ void TopGuildItemCell::setItem(const GuideTopStrongInMonthInfo& guild)
     const bool medal = index_ < 3;
     index.child("panel123")->setVisible(medal);
     index.child("panel456")->setVisible(!medal);
-    index.child<Label>("Text_57")->setVisible(!medal);
     for (int rank = 0; rank < 3; ++rank)
         index.child("panel123")->child("Sprite_" + std::to_string(rank + 1))->setVisible(rank == index_);
     item_->child("bg")->setVisible(index_ % 2 != 0);
@@ -162,6 +104,19 @@ void TopGuildItemCell::setItem(const GuideTopStrongInMonthInfo& guild)
 }
 
 void TopGuildItemCell::highlight(bool on)
+{
+    item_->child("bg_hight")->setVisible(on);
+}
+
+TopGuildItemTinNhanhCell::TopGuildItemTinNhanhCell(float width)
+{
+    auto* root = add<Layout>("itemTinNhanh.csb");
+    root->setSize({width, root->height()});
+    item_ = root->get("Panel_Item");
+    setSize(item_->size());
+}
+
+void TopGuildItemTinNhanhCell::highlight(bool on)
 {
     item_->child("bg_hight")->setVisible(on);
 }

@@ -3,6 +3,7 @@
 #include "ui/framework/panes/RequestedRows.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/ISwitchBangHoi.h"
+#include "webservice/models/GuildModels.h"
 #include "webservice/models/GuildTopModels.h"
 
 #include <array>
@@ -29,12 +30,23 @@ public:
     void highlight(bool on);
 
 private:
-    Node* addKindPanel(int kind);
-
     int index_ = 0;
     int kind_ = 1;
     Node* item_;
     Z708BaseAvatar* avatar_ = nullptr;
+};
+
+/// A row of the guild's quick news among the tops. It shows nothing of a guild yet: only its highlight follows the
+/// finger.
+class TopGuildItemTinNhanhCell : public Node {
+public:
+    explicit TopGuildItemTinNhanhCell(float width);
+
+    void setItem(const GuideKeySearchInfo& /*info*/) {}
+    void highlight(bool on);
+
+private:
+    Node* item_;
 };
 
 /// One of the guild top lists, in the guild dialog's right area: the strongest guilds of the month, the top deposits

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr Color kGreen{65, 254, 2};
-constexpr Color kCaption{236, 214, 170};
-constexpr Color kGoldText{255, 222, 74};
 constexpr float kAvatarScale = 0.8F;
 /// In bytes, so that the name stays clear of what the member gave.
 constexpr std::size_t kLongestName = 20;
@@ -19,63 +17,37 @@ constexpr std::size_t kLongestName = 20;
 
 ItemVinhDanhCell::ItemVinhDanhCell()
 {
-    setSize({1110, kHeight});
+    layout_ = add<Layout>({.anchor = anchors::kBottomLeft}, "ItemVinhDanhUser.csb");
+    item_ = layout_->get("Panel_Item");
+    Node* place = layout_->get("Panel_Item/panelAva");
+    auto* frame = layout_->add<Sprite>({.z = 2}, "_0003_Layer-2-copy.png");
+    frame->setPosition(place->position() + Vec2(frame->width() / 2, frame->height() / 2));
+    avatar_ = layout_->add<Z708BaseAvatar>({.at = frame->position(), .z = 1});
+    for (int rank = 1; rank <= 4; ++rank)
+        layout_->get("Panel_Item/Sprite_" + std::to_string(rank))->setVisible(false);
+    rank_ = layout_->add<Label>({.at = layout_->get("Panel_Item/Sprite_4")->position(), .z = 2, .visible = false}, "",
+                                TextStyle{.font = kBoldFont, .size = 25, .outline = 2, .outlineColor = colors::kGray});
+    layout_->get<Label>("Panel_Item/TvalueGold")->setColor(kGreen);
 }
 
 void ItemVinhDanhCell::setSize(Size size)
 {
-    if (size == size_)
-        return;
     size_ = size;
-    Node::setSize(size);
-    // The row is built for its width the first time it is given one.
-    removeAllChildren();
-    item_ = add<Node>({.anchor = anchors::kBottomLeft, .name = "Panel_Item"});
-    item_->setSize(size);
-    item_->add<NineSlice>({.at = size.center(), .name = "bg"}, "spr_lobby_item_2.png", size);
-    item_->add<NineSlice>({.at = size.center(), .z = 5, .name = "bg_hight", .visible = false}, "title_9x9_dialog.png",
-                          size);
-    const float middle = size.height / 2;
-    for (int rank = 1; rank <= 4; ++rank)
-        item_->add<Sprite>({.at = {50, middle}, .z = 1, .name = "Sprite_" + std::to_string(rank), .visible = false},
-                           "res/taixiu/circle_" + std::to_string(rank - 1) + ".png");
-    rank_ = add<Label>({.at = {50, middle}, .z = 2, .visible = false}, "",
-                       TextStyle{.font = kBoldFont, .size = 25, .outline = 2, .outlineColor = colors::kGray});
-
-    const float side = Z708BaseAvatar::kSide * kAvatarScale;
-    auto* holder =
-        item_->add<Node>({.at = {95, middle - side / 2}, .anchor = anchors::kBottomLeft, .name = "panelAva"});
-    holder->setSize({side, side});
-    avatar_ = add<Z708BaseAvatar>({.at = {95 + side / 2, middle}, .scale = kAvatarScale, .z = 1});
-    auto* frame = add<Sprite>({.at = avatar_->position(), .z = 2}, "ava_border.png");
-    frame->setScale(side / frame->width() * 1.1F);
-
-    const float left = 95 + side + 25;
-    // The name over the member's gold, and what the member gave at the row's right edge.
-    item_->add<Label>({.at = {left, middle + 18}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueName"}, "",
-                      kBoldFont, 26);
-    auto* goldWord = item_->add<Label>({.at = {left, middle - 18}, .anchor = anchors::kLeft, .z = 1},
-                                       tr("guild_honour_gold"), kRegularFont, 21, kCaption);
-    item_->add<Label>(
-        {.at = {left + goldWord->width() + 8, middle - 18}, .anchor = anchors::kLeft, .z = 1, .name = "TvalueGold"}, "",
-        kBoldFont, 23, kGreen);
-    const float right = size.width - 20;
-    item_->add<Label>({.at = {right, middle + 18}, .anchor = anchors::kRight, .z = 1}, tr("guild_honour_given"),
-                      kRegularFont, 21, kCaption);
-    item_->add<Label>({.at = {right, middle - 16}, .anchor = anchors::kRight, .z = 1, .name = "TvalueName_0"}, "",
-                      kBoldFont, 25, kGoldText);
 }
 
 void ItemVinhDanhCell::setItem(int position, const TopContributeAssociationInfo& member)
 {
+    Node::setSize(size_);
+    layout_->setSize(size_);
     item_->child("bg")->setVisible(position % 2 == 0);
     for (int rank = 1; rank <= 4; ++rank)
         item_->child("Sprite_" + std::to_string(rank))->setVisible(std::min(position, 3) == rank - 1);
     rank_->setVisible(position >= 3);
     rank_->setText(std::to_string(position + 1));
-    item_->child<Label>("TvalueName")->setText(text::shorten(member.getNick(), kLongestName));
-    item_->child<Label>("TvalueGold")->setText(formatGold(static_cast<double>(member.getCurCoin())) + " G");
-    item_->child<Label>("TvalueName_0")->setText(formatGold(static_cast<double>(member.getContribute())) + " G");
+    layout_->get<Label>("Panel_Item/TvalueName")->setText(text::shorten(member.getNick(), kLongestName));
+    layout_->get<Label>("Panel_Item/TvalueGold")->setText(formatGold(static_cast<double>(member.getCurCoin())) + " G");
+    layout_->get<Label>("Panel_Item/TvalueName_0")
+        ->setText(formatGold(static_cast<double>(member.getContribute())) + " G");
     avatar_->load(member.getAvatar(), member.getUID());
     avatar_->setScale(kAvatarScale);
 }

@@ -11,16 +11,18 @@ class Z708BaseAvatar;
 /// member's gold and what the member gave to the guild.
 class ItemVinhDanhCell : public Node {
 public:
-    static constexpr float kHeight = 118;
+    static constexpr float kHeight = 128;
 
     ItemVinhDanhCell();
 
+    /// The size of the row, taken by the layout at the next fill.
     void setSize(Size size);
     void setItem(int position, const TopContributeAssociationInfo& member);
     void highlight(bool on);
 
 private:
-    Size size_;
+    Size size_{1110, kHeight};
+    Layout* layout_ = nullptr;
     Node* item_ = nullptr;
     Z708BaseAvatar* avatar_ = nullptr;
     Label* rank_ = nullptr;

@@ -1,6 +1,10 @@
+#include "core/SoundManager.h"
+#include "engine/services/Audio.h"
 #include "ui/framework/FrameworkTest.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/BangInfo.h"
+#include "ui/guild/FindBangScroll.h"
+#include "ui/guild/QuanLyBangScroll.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/AccountModels.h"
@@ -101,6 +105,85 @@ TEST_F(GuildDialog, ACreatedOrJoinedGuildShowsTheOwnGuildsTab)
     deliver("sendjoinassociation", R"({"status":10,"message":"Đã vào"})");
     EXPECT_EQ(other->tabMode(), BangHoiDialog_renew::kSearch);
     EXPECT_TRUE(other->isTabShown(BangHoiDialog_renew::kBangToi));
+}
+
+TEST_F(GuildDialog, TheOwnGuildsButtonsClickAtEveryPhaseOfATouchAndActOnlyWhenItEnds)
+{
+    open(12);
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"assname":"Trúc Xanh","isAssOwner":false}})");
+    settle();
+    auto* leave = find<Button>("buttonRoiBang");
+    ASSERT_TRUE(leave && leave->isVisible());
+    EXPECT_FALSE(find<Button>("buttonchuphinh")) << "a member changes no picture";
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    const Rect bounds = leave->worldBounds();
+    drag(bounds.center(), bounds.center() + Vec2(0, -300));
+    EXPECT_FALSE(showsText(tr("question_LeaveGuild") + " Trúc Xanh ?")) << "a touch that slides off asks nothing";
+    EXPECT_GE(clicks() - before, 2);
+    const auto slid = clicks();
+    tap(leave);
+    EXPECT_EQ(clicks() - slid, 2) << "the touch's start and its end";
+    EXPECT_TRUE(showsText(tr("question_LeaveGuild") + " Trúc Xanh ?"));
+}
+
+TEST_F(GuildDialog, EveryMenuTouchOpensItsEntryAfreshAndALeadersToolLiesOverAnEmptyArea)
+{
+    auto* dialog = open(12);
+    deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":true}})");
+    settle();
+    const auto entry = [&](std::string_view icon) {
+        return static_cast<int>(std::ranges::find(dialog->menuIcons(), icon) - dialog->menuIcons().begin());
+    };
+    dialog->chooseEntry(entry("quan_ly_bang"));
+    settle();
+    EXPECT_EQ(dialog->contentRight().children().size(), 0U) << "the facts go";
+    ASSERT_TRUE(dialog->child(QuanLyBangScroll::kName));
+    dialog->chooseEntry(entry("quan_ly_bang"));
+    EXPECT_EQ(std::ranges::count_if(dialog->children(),
+                                    [](const auto& child) { return child->name() == QuanLyBangScroll::kName; }),
+              1);
+    dialog->child(QuanLyBangScroll::kName)->removeFromParent();
+
+    dialog->chooseTab(BangHoiDialog_renew::kTopBang);
+    settle();
+    auto* search = find<FindBangScroll>();
+    ASSERT_TRUE(search);
+    deliver<ListGuideKeySearch>("SearchAssName",
+                                R"({"status":1,"data":{"listass":[{"assid":3,"assname":"Sói Bắc"}]}})");
+    ASSERT_EQ(search->results().size(), 1U);
+    dialog->chooseEntry(0);
+    settle();
+    ASSERT_TRUE(find<FindBangScroll>());
+    EXPECT_TRUE(find<FindBangScroll>()->results().empty()) << "the lit entry, touched again, starts a new search";
+    EXPECT_EQ(dialog->contentRight().children().size(), 1U);
+}
+
+TEST_F(GuildDialog, TheTabsAreTheLayoutsNamedButtonsAndClickAtEveryPhaseOfATouch)
+{
+    auto* dialog = open(12);
+    EXPECT_FALSE(find<Button>("taobang")) << "a member founds no guild";
+    for (const auto& [name, tag] :
+         {std::pair{"topbang", BangHoiDialog_renew::kTopBang}, std::pair{"bangtoi", BangHoiDialog_renew::kBangToi},
+          std::pair{"tinnhanh", BangHoiDialog_renew::kTinNhanh}, std::pair{"sukien", BangHoiDialog_renew::kSuKien}}) {
+        ASSERT_TRUE(find<Button>(name)) << name;
+        EXPECT_EQ(find<Button>(name)->tag(), tag) << name;
+    }
+    const auto clicks = [] {
+        return std::ranges::count(Audio::getInstance()->playedEffects(),
+                                  SoundManager::getNameEffect("chung/Touch_ButtonIcon"));
+    };
+    const auto before = clicks();
+    tap(find<Button>("sukien"));
+    EXPECT_EQ(clicks() - before, 2);
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kNews);
+    EXPECT_FALSE(dialog->contentRight().isVisible());
+    tap(find<Button>("topbang"));
+    EXPECT_EQ(dialog->tabMode(), BangHoiDialog_renew::kSearch);
+    EXPECT_EQ(dialog->menuIcons().size(), 6U);
 }
 
 TEST(GuildLayer, ExpandsOnlyOnAChangeAndTellsOnlyAListener)

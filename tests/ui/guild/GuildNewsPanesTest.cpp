@@ -1,9 +1,14 @@
 #include "ui/framework/FrameworkTest.h"
 #include "ui/guild/BangHoiDialog.h"
+#include "ui/guild/FindBangScroll.h"
 #include "ui/guild/GuildPages.h"
+#include "ui/guild/InfoBangOther.h"
 #include "ui/guild/ListInviteGuild.h"
 #include "ui/guild/SuKienBangHoi.h"
+#include "ui/guild/SubOwnerScroll.h"
+#include "ui/guild/TaoBangScroll.h"
 #include "ui/guild/TopScroll.h"
+#include "ui/guild/VinhDanhUserScroll.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/AccountModels.h"
@@ -44,7 +49,7 @@ protected:
 
 TEST_F(GuildNewsPanes, AnArticleRowCutsItsTextsInBytesAndKeepsTheWholeId)
 {
-    auto* row = stage().scene()->add<itemInfoSuKien>({}, 1000.0F, nullptr);
+    auto* row = stage().scene()->add<itemInfoSuKien>({}, nullptr);
     const std::string title80(80, 't');
     const std::string body201(201, 'b');
     const auto fill = [&](const std::string& title, const std::string& body) {
@@ -108,9 +113,46 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
     EXPECT_FLOAT_EQ(next->x(), points->x() + points->width() + 5);
 }
 
+TEST_F(GuildNewsPanes, AQuickNewsRowShowsOnlyItsHighlight)
+{
+    auto* row = stage().scene()->add<TopGuildItemTinNhanhCell>({}, 800.0F);
+    settle();
+    const auto lit = [&] { return row->find("bg_hight")->isVisible(); };
+    EXPECT_FALSE(lit());
+    row->highlight(true);
+    EXPECT_TRUE(lit());
+    GuideKeySearchInfo guild;
+    guild.parse(JsonDocument(R"({"assid":3,"assname":"Sói Bắc"})"));
+    row->setItem(guild);
+    EXPECT_FALSE(showsText("Sói Bắc"));
+    row->highlight(false);
+    EXPECT_FALSE(lit());
+}
+
+TEST_F(GuildNewsPanes, AnHonourRowShowsAMedalForTheFirstThreeAndTheRankAfter)
+{
+    auto* row = stage().scene()->add<ItemVinhDanhCell>({});
+    const JsonDocument json(R"({"uid":5000000123,"nick":"tuanhung79","curcoin":96000000,"contribute":-5000000})");
+    auto member = makeRef<TopContributeAssociationInfo>();
+    member->parse(json);
+    const auto shown = [&](const char* name) { return row->find(name)->isVisible(); };
+    row->setSize({730, ItemVinhDanhCell::kHeight});
+    for (const int position : {0, 1, 2, 3, 9}) {
+        row->setItem(position, *member);
+        for (int medal = 1; medal <= 3; ++medal)
+            EXPECT_EQ(shown(fmt::format("Sprite_{}", medal).c_str()), position == medal - 1) << position;
+        EXPECT_EQ(shown("Sprite_4"), position >= 3) << position;
+        EXPECT_EQ(showsText(std::to_string(position + 1)), position >= 3) << position;
+        EXPECT_EQ(shown("bg"), position % 2 == 0);
+    }
+    EXPECT_EQ(row->find<Label>("TvalueGold")->text(), "96.000.000 G");
+    EXPECT_EQ(row->find<Label>("TvalueName_0")->text(), "-5.000.000 G");
+    EXPECT_FLOAT_EQ(row->find("Panel_Item")->width(), 730) << "the row takes the size it is given";
+}
+
 TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)
 {
-    auto* pane = stage().scene()->add<ListInviteGuild>({}, 3, Size(800, 400), Size(800, 500));
+    auto* pane = stage().scene()->add<ListInviteGuild>({}, 3, Size(1076, 400), Size(1076, 500));
     EXPECT_TRUE(asked("ListInviteJoinAssociation"));
     hear<ListInviteJoinAssociationModel>(
         "ListInviteJoinAssociation",
@@ -145,7 +187,7 @@ TEST_F(GuildNewsPanes, APageOverTheGuildIgnoresTheOtherPagesAndClosesOnlyOnARele
     hear<Link>("getlinkbytype", R"({"status":1,"data":[{"url":"http://127.0.0.1/a?id=17","type":"SuKienBangHoi"}]})");
     EXPECT_EQ(page->loadedUrl(), "http://127.0.0.1/a?id=17");
 
-    const Button& close = *page->find<Button>("close");
+    const Button& close = *page->find<Button>("buttonClose");
     const Vec2 on = close.toWorld(close.center());
     drag(on, on + Vec2(300, -300));
     settle();
@@ -199,6 +241,75 @@ TEST_F(GuildNewsPanes, TheOlderDialogFollowsTheRoleAndHearsItsPanes)
 
     hear<UserInfo>("userinfo", R"({"status":1,"data":[{"uid":"0","assid":"0","assname":""}]})");
     EXPECT_EQ(bar.tab(), BangHoiControlBar::kTops) << "the own profile changes the dialog only on sub-tabs 1 and 20";
+}
+
+TEST_F(GuildNewsPanes, TheOlderDialogOpensEachPaneInItsContentAndSlidesWhenOneUnfolds)
+{
+    setWindowSize(kSquarish);
+    open(SceneId::TLMN);
+    ProfileManager::getInstance()->setProfile(profile);
+    profile->setAssID(12);
+    auto* dialog = stage().scene()->add<BangHoiDialog>({.z = ZOrder::Dialog}, 1113, 12);
+    settle();
+    BangHoiControlBar& bar = dialog->controlBar();
+    Node& content = dialog->contentPanel();
+    const auto paneIn = [&]<class Pane>(Pane*) { return content.children().size() == 1 && find<Pane>(); };
+
+    hear<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":true}})");
+    bar.chooseSubTab(8); // the leader's "cl_lapbangpho", id 2
+    EXPECT_TRUE(paneIn(static_cast<SubOwnerScroll*>(nullptr))) << "the deputies";
+    bar.setTab(BangHoiControlBar::kSearch);
+    settle();
+    screenshot("guild/older-dialog-search");
+    auto* search = find<FindBangScroll>();
+    ASSERT_TRUE(paneIn(search)) << "the guild search";
+    EXPECT_TRUE(bar.current().empty()) << "the search has no sub-tabs";
+
+    // Without a guild: the founding and the rules open in the content panel, not over the window.
+    bar.setCoBang(false);
+    bar.setTab(BangHoiControlBar::kJoin);
+    ASSERT_EQ(bar.current().size(), 3U);
+    bar.chooseSubTab(0);
+    EXPECT_TRUE(paneIn(static_cast<TaoBangScroll*>(nullptr))) << "the founding";
+    bar.chooseSubTab(1);
+    auto* rules = find<QuyDinhBangScoll>();
+    ASSERT_TRUE(rules);
+    EXPECT_EQ(rules->parent(), &content);
+    settle();
+    screenshot("guild/older-dialog-rules");
+    EXPECT_FALSE(stage().scene()->child(QuyDinhBangScoll::kTag));
+
+    // A pane that unfolds slides the main panel up in a fifth of a second, and back when it folds.
+    bar.setTab(BangHoiControlBar::kTops);
+    std::string rows;
+    for (int i = 0; i < 12; ++i)
+        rows +=
+            fmt::format(R"({}{{"assid":{},"assname":"Bang {}","assOwner":"chu{}"}})", i ? "," : "", i + 1, i + 1, i);
+    hear<ListGuideTopStrongMonth>("LoadTopStrongAssInMonth",
+                                  R"({"status":1,"data":{"month":8,"data":[)" + rows + "]}}");
+    Node& main = dialog->mainPanel();
+    const float rest = main.y();
+    settle();
+    auto* top = find<TopScroll>();
+    ASSERT_TRUE(top);
+    top->table().setScrolled(top->table().maxScrolled());
+    ASSERT_TRUE(dialog->isExpanded());
+    advance(BangHoiDialog::kSlideSeconds / 2);
+    EXPECT_GT(main.y(), rest);
+    const float halfway = main.y();
+    advance(BangHoiDialog::kSlideSeconds);
+    EXPECT_GT(main.y(), halfway) << "it slides, not jumps";
+    screenshot("guild/older-dialog-unfolded");
+    top->table().setScrolled(0);
+    EXPECT_FALSE(dialog->isExpanded());
+    advance(BangHoiDialog::kSlideSeconds * 2);
+    EXPECT_FLOAT_EQ(main.y(), rest);
+
+    tapText("Bang 1");
+    settle();
+    auto* card = find<InfoBangOther>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->parent(), dialog) << "a guild's card opens over the dialog that lists it";
 }
 
 } // namespace

@@ -29,11 +29,14 @@ TEST_F(GuildSearchPanes, TheLettersKeepTheirOrderAndStepsAndOnlyAnEndedTouchSear
 {
     std::vector<std::string> asked;
     const auto record = [&](const std::string& key, bool byLetter) { asked.push_back((byLetter ? "1 " : "2 ") + key); };
-    auto* guilds = stage().scene()->add<LetterSearch>(
-        {.at = {20, 300}}, LetterSearch::Look{.placeholderKey = "placeHolder_NoiDung"}, record);
-    auto* members = stage().scene()->add<LetterSearch>(
-        {.at = {20, 100}}, LetterSearch::Look{.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"},
-        record);
+    // Both searches stand on the same layout.
+    const auto onLayout = [&](float y, LetterSearch::Look look) {
+        auto* layout = stage().scene()->add<Layout>({.at = {20, y}}, "FindBangScroll.csb");
+        layout->setSize({774, 120});
+        return std::make_unique<LetterSearch>(*layout, std::move(look), record);
+    };
+    const auto guilds = onLayout(300, {.placeholderKey = "placeHolder_NoiDung"});
+    const auto members = onLayout(100, {.secondRowStep = 50, .placeholderKey = "placeHolder_NoiDung_mem"});
     settle();
     const struct {
         int tag;
@@ -61,7 +64,7 @@ TEST_F(GuildSearchPanes, TheLettersKeepTheirOrderAndStepsAndOnlyAnEndedTouchSear
     EXPECT_EQ(letterColour(*guilds, 16), colors::kWhite) << "only the last letter is green";
 
     guilds->box().setText("");
-    tap(guilds->find(LetterSearch::kFindTag));
+    tap(guilds->panel().find(LetterSearch::kFindTag));
     EXPECT_THAT(asked, ElementsAre("1 U", "1 P", "2 ")) << "an empty name is sent too";
     EXPECT_EQ(letterColour(*guilds, 17), colors::kWhite);
 }
@@ -102,6 +105,9 @@ TEST_F(GuildSearchPanes, AFoundGuildOrMemberListMirrorsTheLastReplyAndTheOwnerAl
     ASSERT_EQ(findAll<Button>([](Button& b) { return b.name() == "btn_KB" && b.isVisible(); }).size(), 1U)
         << "a friend is asked no more";
     EXPECT_TRUE(showsText("41.500.000 G"));
+    EXPECT_EQ(static_cast<Node*>(members)->find<TableView>(FindMemberBangScroll::kTableTag)->contentSize().height,
+              2 * 128.F)
+        << "the rows are as tall as the guild's other lists of players";
     reply(true);
     EXPECT_TRUE(members->isOwner());
     EXPECT_EQ(findAll<Button>([](Button& b) { return b.name() == "btn_CG" && b.isVisible(); }).size(), 2U);

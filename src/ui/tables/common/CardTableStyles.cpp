@@ -111,16 +111,24 @@ SeatedTableStyle poker()
 
 SeatedTableStyle mauBinh()
 {
-    return {.frame = {.gameId = GameId::MauBinh,
-                      .topBarId = SceneId::XiTo,
-                      .jackpotPlate = JackpotPlate::GroupIsVip,
-                      .idleLimit = 100,
-                      .leavesOnNewConnection = false,
-                      .starRefreshDelay = 13,
-                      .leavesResultsOn = true,
-                      .backSteps = messageBoxFirst(),
-                      .backKeySounds = true},
-            .seats = {.hearsKickNotices = true, .backKeyNeedsPlayingSeat = true, .hurrySound = {}}};
+    SeatedTableStyle style{.frame = {.gameId = GameId::MauBinh,
+                                     .topBarId = SceneId::XiTo,
+                                     .jackpotPlate = JackpotPlate::GroupIsVip,
+                                     .idleLimit = 100,
+                                     .leavesOnNewConnection = false,
+                                     .starRefreshDelay = 13,
+                                     .leavesResultsOn = true,
+                                     .backSteps = messageBoxFirst(),
+                                     .backKeySounds = true},
+                           .seats = {.ownSeatIsBadge = false,
+                                     .sitsDownAtSoloTable = false,
+                                     .hearsKickNotices = true,
+                                     .backKeyNeedsPlayingSeat = true,
+                                     .arrivalTitleKey = "key_title_change_setting",
+                                     .hurrySound = {},
+                                     .emoticonsClick = false}};
+    std::erase(style.frame.backSteps, BackStep::DataBox);
+    return style;
 }
 
 SeatedTableStyle chan()

@@ -97,19 +97,19 @@ void SeatedTableScene::addTablePicture()
     add<Sprite>({.at = tableCenter()}, "banchoi.png");
 }
 
-void SeatedTableScene::addStartButton(int z)
+void SeatedTableScene::addStartButton(int z, StartPulse pulse)
 {
     auto* button = add<Button>({.at = center(), .z = z, .name = "start"}, "buttonPlay.png");
-    useStartButton(button, button->add<Sprite>({.at = {78, 69}}, "playicon.png"));
+    useStartButton(button, button->add<Sprite>({.at = {78, 69}}, "playicon.png"), pulse);
 }
 
-void SeatedTableScene::useStartButton(Button* button, Node* icon)
+void SeatedTableScene::useStartButton(Button* button, Node* icon, StartPulse pulse)
 {
     startButton_ = button;
     button->setVisible(false);
     button->setPressZoom();
     onTap(button, [this] { onBtnChiaBaiClicked(); });
-    icon->run(forever(sequence(scaleTo(0.4F, 1.2F), scaleTo(0.4F, 0.9F))));
+    icon->run(forever(sequence(scaleTo(pulse.seconds, pulse.high), scaleTo(pulse.seconds, pulse.low))));
 }
 
 // Who sits where
@@ -374,8 +374,7 @@ void SeatedTableScene::onDealerUser(long long userId)
 
 void SeatedTableScene::showBtnDealCard()
 {
-    if (app().ownUser && app().ownUser->seat > 0)
-        startButton_->setVisible(true);
+    startButton_->setVisible(isPlayer() && !playingFlag && app().ownUser && app().ownUser->seat > 0);
 }
 
 void SeatedTableScene::onBtnChiaBaiClicked()
@@ -383,7 +382,8 @@ void SeatedTableScene::onBtnChiaBaiClicked()
     const Z708Room* terms = room();
     if (!terms)
         return;
-    if (terms->getNumZ708UserInRoom() < 2)
+    // Those who watch, whatever position they are given, cannot play.
+    if (terms->users.getAllSitUser().size() < 2)
         return showDialogNotify(tr("warning_notenoughtplayer"), false, nullptr);
     MessagePtr request = TableMessageFactory::getMessageStartNewGame(
         terms->getGoldBet(), static_cast<int>(terms->getTimeout()), terms->getStringRules(), terms->getMaxUser(),

@@ -8,6 +8,13 @@ class UserRoom;
 
 enum class UIGameType { Spectator = 1, Player };
 
+/// How a start button's icon beats: up to `high`, down to `low`, `seconds` each way.
+struct StartPulse {
+    float high = 1.2F;
+    float low = 0.9F;
+    float seconds = 0.4F;
+};
+
 /// A table with seats: sitting down and standing up, invitations, the start of a match, turn timers, emoticons and
 /// the jackpot. A game lays itself out in `layOutTable` and `addControls`, and follows the seats through the hooks.
 class SeatedTableScene : public TableScene,
@@ -62,9 +69,9 @@ protected:
     /// The floor, and the oval table at `tableCenter`.
     void addTablePicture();
     /// The round start button in the middle of the screen, hidden.
-    void addStartButton(int z);
+    void addStartButton(int z, StartPulse pulse = {});
     /// Takes a layout's button for it; `icon` pulses.
-    void useStartButton(Button* button, Node* icon);
+    void useStartButton(Button* button, Node* icon, StartPulse pulse = {});
 
     // Hooks. They do nothing here.
 
@@ -123,7 +130,7 @@ protected:
     void beginMatch();
     /// For the end of a match: asks to stand up if the player chose to leave after it, and says whether so.
     bool standUpIfAsked();
-    /// Shows the start button if the own user sits.
+    /// Shows the start button to a seated player between matches, and hides it from anybody else.
     void showBtnDealCard();
     void removeJackpotWin();
     /// Takes the star marker from every seat and gives it to the seat of this player number, if a user sits there.

@@ -215,8 +215,7 @@ void TopPanelTLMN::updateJackpot(long long amount)
 
 void TopPanelTLMN::setVisibleJactpot(bool visible)
 {
-    hasJackpot_ = visible;
-    jackpot_->setVisible(visible && switchesShown_);
+    jackpot_->setVisible(visible);
 }
 
 bool TopPanelTLMN::getStatusJackpot() const
@@ -232,16 +231,8 @@ void TopPanelTLMN::setEnableStarAndJackpot(bool enabled)
 
 void TopPanelTLMN::setTour(bool tournament)
 {
-    tournament_ = tournament;
     if (tournament)
         star_->setVisible(false);
-}
-
-void TopPanelTLMN::showSwitches(bool shown)
-{
-    switchesShown_ = shown;
-    star_->setVisible(shown && !tournament_);
-    jackpot_->setVisible(shown && hasJackpot_);
 }
 
 void TopPanelTLMN::notifyChat(int count)

@@ -47,9 +47,6 @@ public:
     void setEnableStarAndJackpot(bool enabled);
     /// A tournament has no stars.
     void setTour(bool tournament);
-    /// Lets the star's and the jackpot's switches give way to what lies under the bar for a while. A tournament never
-    /// shows the star, nor a room without a jackpot its switch.
-    void showSwitches(bool shown);
 
     void notifyChat(int count);
     void ChatVisible(bool visible);
@@ -86,9 +83,6 @@ private:
     SlidingMenu* menu_ = nullptr;
     ButtonChatNotify* chatButton_ = nullptr;
     SwitchPlate* star_ = nullptr;
-    bool tournament_ = false;
-    bool hasJackpot_ = false;
-    bool switchesShown_ = true;
     SwitchPlate* jackpot_ = nullptr;
     Button* roomPlate_ = nullptr;
     Label* roomTitle_ = nullptr;

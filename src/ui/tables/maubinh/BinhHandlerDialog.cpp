@@ -298,8 +298,6 @@ void BinhHandlerDialog::show()
     content().setScale(1);
     if (editMode_)
         addTouchEventListener();
-    if (onShown)
-        onShown(true);
 }
 
 void BinhHandlerDialog::hide()
@@ -307,8 +305,6 @@ void BinhHandlerDialog::hide()
     stopTimer(kCountdown);
     setVisible(false);
     removeTouchEventListener();
-    if (onShown)
-        onShown(false);
 }
 
 void BinhHandlerDialog::reset()

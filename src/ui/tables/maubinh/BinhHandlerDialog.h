@@ -35,8 +35,6 @@ public:
     std::function<void()> onFinished;
     /// The player declared the special hand.
     std::function<void()> onDeclared;
-    /// Told when the dialog comes up and goes.
-    std::function<void(bool shown)> onShown;
 
 protected:
     void setUp() override;

@@ -18,10 +18,16 @@ constexpr float kSeatStep = 0.5F;
 /// Labels that would come up together each take a frame of their own: a new text costs a rendering.
 constexpr float kOneFrame = 1.F / 60;
 constexpr float kReconnectGold = 2;
-/// How far a hand's name reaches up over the foot of its chi's cards, below their figures.
-constexpr float kNameOverlap = 6;
-/// A sweep's banner stands this long after it lands, then fades; the totals follow 3 s after it.
-constexpr float kSweepShown = 2.3F, kSweepFade = 0.3F;
+/// How far below its chi's middle card a hand's name stands.
+float nameDrop(int handType)
+{
+    switch (handType) {
+    case BinhRule::kMauThau: return 37;
+    case BinhRule::kThung: return 38;
+    case BinhRule::kThungPhaSanh: return 20;
+    default: return 45;
+    }
+}
 
 /// Where the change of gold starts to rise, from the seat's node, by screen seat. Each other seat's rises from under
 /// it over its own avatar, where it cannot be read as a neighbour's and stays on a wide screen; the own rises beside
@@ -121,6 +127,10 @@ Node* BinhScene::panelOf(const BinhItemViewAllModel& entry, bool seatOnly) const
         return boards_[static_cast<std::size_t>(seat->seatIndex)].panel;
     const auto departed = departedPanels_.find(entry.getUserName());
     if (seatOnly || departed == departedPanels_.end() || departed->second < 0)
+        return nullptr;
+    // A watcher's view turns when the seat it is seen from falls free: another player of the match may now sit in the
+    // leaver's old place, and keeps it.
+    if (const Z708Player& now = seats()[departed->second]; holdsPlayer(now) && now.playerNumber >= 0)
         return nullptr;
     return boards_.at(static_cast<std::size_t>(departed->second)).panel;
 }
@@ -243,7 +253,7 @@ void BinhScene::revealChi(const BinhItemViewAllModel& entry, Node& panel, int ch
 {
     forNamed(panel, "bai", [](Node& card) { card.setColor(kDimmed); });
     CardIds cards;
-    std::optional<Rect> middle;
+    std::optional<Vec2> middle;
     for (int k = firstOfChi(chi); k <= lastOfChi(chi) && k < static_cast<int>(entry.listCard.size()); ++k) {
         const int id = entry.listCard[static_cast<std::size_t>(k)];
         cards.push_back(id);
@@ -253,24 +263,21 @@ void BinhScene::revealChi(const BinhItemViewAllModel& entry, Node& panel, int ch
             card->setZ(kRaisedZ + chi);
             pulse(*card);
             if (k == (firstOfChi(chi) + lastOfChi(chi)) / 2)
-                middle = card->bounds();
+                middle = card->position();
         }
     }
     if (middle)
         showEffectChi(panel, BinhRule::getTypeCards(cards), *middle);
 }
 
-void BinhScene::showEffectChi(Node& panel, int handType, Rect middleCard)
+void BinhScene::showEffectChi(Node& panel, int handType, Vec2 middleCard)
 {
     removeNamed(panel, "effect");
     if (handType < BinhRule::kMauThau || handType > BinhRule::kThungPhaSanh)
         return;
-    // The hand's name hangs from the foot of the chi just shown, over the rows still face down (or under the board for
-    // the last chi), so that it hides none of the cards it names.
-    auto* effect = panel.add<SkeletalAnimation>({.z = kEffectOnPanelZ, .name = "effect"},
-                                                fmt::format("res/xito/spine/{}.json", handType),
-                                                fmt::format("res/xito/spine/{}.atlas", handType));
-    effect->setPosition(middleCard.center().x, middleCard.bottom() - effect->dataSize().height / 2 + kNameOverlap);
+    auto* effect = panel.add<SkeletalAnimation>(
+        {.at = middleCard - Vec2(0, nameDrop(handType)), .z = kEffectOnPanelZ, .name = "effect"},
+        fmt::format("res/xito/spine/{}.json", handType), fmt::format("res/xito/spine/{}.atlas", handType));
     effect->play("animation");
 }
 
@@ -308,8 +315,6 @@ void BinhScene::showSapHam()
                                                      fmt::format("res/binh/spine/{}.json", name),
                                                      fmt::format("res/binh/spine/{}.atlas", name));
         effect->play("animation");
-        // It lands over the whole hand: once read, it goes, and the totals and the aces show clear.
-        effect->run(sequence(delay(kSweepShown), fadeOut(kSweepFade), removeSelf()));
         if (own) {
             playSound(sweep < 1 ? "maubinh/sapham" : "maubinh/ThangSapHam");
             if (Board* board = boardOfPanel(panel))

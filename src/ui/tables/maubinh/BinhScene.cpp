@@ -89,12 +89,10 @@ void BinhScene::addControls()
     for (std::size_t row = 0; row < boards_[0].rows.size(); ++row)
         boards_[0].rows[row] = layout_->get<Label>(fmt::format("Node_Player_1/Text_Number_{}", row + 1));
     useStartButton(layout_->get<Button>("Button_DealCard"), layout_->get("Button_DealCard/Sprite"));
-    // Under the top bar and the table's boxes, so that the menu, and leaving, stay within reach while arranging.
-    dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog - 1});
+    // Over the top bar, which it veils while the player arranges; the boxes that open later lie over it.
+    dialog_ = add<BinhHandlerDialog>({.z = ZOrder::Dialog});
     dialog_->onFinished = [this] { showAllMyCardAfterBinh(); };
     dialog_->onDeclared = [this] { showEffectMauBinh(); };
-    // The top bar's star and jackpot switches would lie over the first cards.
-    dialog_->onShown = [this](bool shown) { topBar().showSwitches(!shown); };
 }
 
 void BinhScene::placeJackpotWin(SkeletalAnimation& effect)
@@ -132,7 +130,8 @@ std::string BinhScene::ownName() const
 
 void BinhScene::onSeatVacated(Z708Player& seat)
 {
-    if (playingFlag && seat.getUserInfo() && !isOwnUser(seat.getUserInfo()->id))
+    // Whether the own user plays or watches, and even after the gold: the next deal forgets them.
+    if (seat.getUserInfo() && !isOwnUser(seat.getUserInfo()->id))
         departedPanels_.try_emplace(nameOf(*seat.getUserInfo()), seat.seatIndex);
 }
 
@@ -192,17 +191,25 @@ Rect BinhScene::seatRect(const Z708Player& seat)
     return {board.node->toLocal(seat.toWorld({})), seat.size()};
 }
 
-Vec2 BinhScene::pilePlace(const Z708Player& seat, float spread, int i)
+Vec2 BinhScene::pileReference(const Z708Player& seat)
 {
-    const auto step = static_cast<float>(i);
-    if (seat.seatIndex % 2 != 0) {
-        // Beside the seat the piles would lie over the name and the gold, so they stand in the middle of the panel.
-        const Board& board = boardOf(seat);
-        return board.panel->position() + board.panel->center() + Vec2((step - 1) * 24, 0);
-    }
     const Rect r = seatRect(seat);
-    const Vec2 reference(r.left() + r.size.width / 2 + 20, r.bottom() + r.size.height / 2);
-    return reference + Vec2(kPileScale * (2.3F + spread * step) * cardSize().width, 0);
+    // At the sides the piles stand at the avatar's height, just clear of the seat on the table's side: nearer in they
+    // would lie over the player's name and gold.
+    constexpr float kBeside = 30;
+    switch (seat.seatIndex) {
+    case 1: return {r.left() - kBeside, r.top() + 20};
+    case 3: return {r.right() + kBeside, r.top() + 20};
+    default: return {r.left() + r.size.width / 2 + 20, r.bottom() + r.size.height / 2};
+    }
+}
+
+Vec2 BinhScene::pilePlace(const Z708Player& seat, float spread, float step)
+{
+    const Size card = cardSize();
+    if (isSideSeat(seat))
+        return pileReference(seat) + Vec2(0, kPileScale * (-2.3F + spread * step) * card.height);
+    return pileReference(seat) + Vec2(kPileScale * (2.3F + spread * step) * card.width, 0);
 }
 
 void BinhScene::dealAnimation(const std::vector<RefPtr<UserInfoModel>>& players)
@@ -214,22 +221,26 @@ void BinhScene::dealAnimation(const std::vector<RefPtr<UserInfoModel>>& players)
             continue;
         Board& board = boardOf(*seat);
         const Rect r = seatRect(*seat);
-        const bool across = seat->seatIndex % 2 == 0;
-        const Vec2 from = across ? Vec2(r.left() + 1.23F * card.width, r.bottom() + r.size.height / 2)
-                                 : board.node->toLocal(tableCenter());
+        const bool side = isSideSeat(*seat);
+        // Across the table the cards come from beside the seat; at the sides from over it. They turn a quarter as
+        // they fly, and land in their piles' own angle.
+        Vec2 from(r.left() + 1.23F * card.width, r.bottom() + r.size.height / 2);
+        if (side) {
+            const Vec2 reference = pileReference(*seat);
+            from = reference +
+                   Vec2(r.left() + (seat->seatIndex == 3 ? r.size.width / 2 : 0), r.bottom() - 0.15F * card.height);
+        }
         for (int k = 0; k < 12; ++k) {
             auto* flown =
                 board.node->add<Sprite>({.at = from, .scale = 0.7F, .z = kRaisedZ, .name = "secret"}, Card::kBackFrame);
-            flown->setRotation(across ? 90 : 0);
-            const Vec2 to =
-                across ? pilePlace(*seat, 0.3F, k) : pilePlace(*seat, 0, 1) + Vec2(static_cast<float>(k - 6) * 4, 0);
-            flown->run(
-                sequence(delay(static_cast<float>(k) * kDealStep),
-                         parallel(moveTo(kDealFlight, to), rotateBy(kDealFlight, 90), scaleTo(kDealFlight, kPileScale)),
-                         call([k] {
-                             if (k % 3 == 0)
-                                 playSound("chung/Chia1LaBai");
-                         })));
+            flown->setRotation(side ? 0 : 90);
+            flown->run(sequence(delay(static_cast<float>(k) * kDealStep),
+                                parallel(moveTo(kDealFlight, pilePlace(*seat, 0.3F, static_cast<float>(k))),
+                                         rotateBy(kDealFlight, 90), scaleTo(kDealFlight, kPileScale)),
+                                call([k] {
+                                    if (k % 3 == 0)
+                                        playSound("chung/Chia1LaBai");
+                                })));
         }
     }
     after(
@@ -247,13 +258,13 @@ void BinhScene::drawPiles(const Z708Player& seat)
     removeNamed(*board.node, "secret");
     const float spread = seat.seatIndex == 0 ? 0.3F : 0.2F;
     for (int i = 0; i < 3; ++i) {
-        auto* pile = board.node->add<Sprite>({.at = pilePlace(seat, spread, i),
+        auto* pile = board.node->add<Sprite>({.at = pilePlace(seat, spread, static_cast<float>(i)),
                                               .scale = kPileScale,
                                               .z = kRaisedZ,
                                               .tag = kSecretTag + 3 * seat.seatIndex + i,
                                               .name = "secret"},
                                              Card::kBackFrame);
-        pile->setRotation(seat.seatIndex % 2 == 0 ? 0 : static_cast<float>(i - 1) * 8);
+        pile->setRotation(isSideSeat(seat) ? 90 : 0);
     }
 }
 

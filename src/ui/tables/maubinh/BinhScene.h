@@ -55,8 +55,12 @@ private:
     void clearCards(Board& board);
     /// The seat widget's corner and size in its node, from which the piles and the flying cards are placed.
     Rect seatRect(const Z708Player& seat);
-    /// Pile i of a seat, `spread` card widths apart across the table; at the sides the panel holds them.
-    Vec2 pilePlace(const Z708Player& seat, float spread, int i);
+    static bool isSideSeat(const Z708Player& seat) { return seat.seatIndex % 2 != 0; }
+    /// Beside the seat across the table, over it at the sides, where the piles start.
+    Vec2 pileReference(const Z708Player& seat);
+    /// Pile (or flown card) `step` of a seat, `spread` of a small card apart: along the table across it, down it at the
+    /// sides.
+    Vec2 pilePlace(const Z708Player& seat, float spread, float step);
     void drawPiles(const Z708Player& seat);
     void resetCardAfterPlay();
     void resetCardAfterPlay(int playerNo);
@@ -79,9 +83,8 @@ private:
     void showChiMauBinh();
     void compareCard(int chi);
     void revealChi(const BinhItemViewAllModel& entry, Node& panel, int chi);
-    /// Stamps the kind of hand over a chi, below its middle card.
-    /// The name of a chi's hand, under the chi whose middle card has those bounds in the panel.
-    void showEffectChi(Node& panel, int handType, Rect middleCard);
+    /// The name of a chi's hand, under the chi whose middle card stands there in the panel.
+    void showEffectChi(Node& panel, int handType, Vec2 middleCard);
     void showChiLabels(const BinhItemViewAllModel& entry, Node& panel, int chi);
     void showSapHam();
     void showTong();

@@ -284,6 +284,12 @@ void ControlME::pushControl(int card, int row)
     after(0.5F, [this] { sortAndUpdateMinMaxWithE(); });
 }
 
+void ControlME::returnToHand(int card)
+{
+    addDrawnCard(card);
+    after(0.5F, [this] { sortAndUpdateMinMaxWithE(); });
+}
+
 void ControlME::pushCardGet(int card)
 {
     if (!drawFlag_)
@@ -317,7 +323,7 @@ void ControlME::ChangeCardControl(int card, int row, int oldCard)
             renewFace(**placeholder);
             (*placeholder)->setZ(hand_.size());
         } else {
-            addHandCard(card); // the placeholder is gone: the drawn card still joins the hand
+            addDrawnCard(card); // the placeholder is gone: the drawn card still joins the hand, in its place
         }
         after(0.5F, [this] { sortAndUpdateMinMaxWithE(); });
     } else if (row == PhomRow::Discards) {

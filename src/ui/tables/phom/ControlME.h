@@ -59,6 +59,9 @@ public:
     void upList(const CardIds& cards);
     void pushControl_cb(int card, int row);
     void pushCardGet(int card);
+    /// A card of the player's own that flies back into the hand, as a drawn one would; it is no draw, so the next
+    /// draw still shows its placeholder.
+    void returnToHand(int card);
 
     /// For what the player sees: the button of that name ("B" to "B4"), and whether it shows.
     Button& button(std::string_view name) const;

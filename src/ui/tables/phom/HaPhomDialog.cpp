@@ -47,6 +47,9 @@ void HaPhomDialog::show()
 {
     setVisible(true);
     Z708BaseDialog::show();
+    // Only its buttons take touches: the table stays in sight and at hand around it.
+    toogleFadeBlackLayer(false);
+    removeTouchEventListener();
 }
 
 void HaPhomDialog::setdata(const CardIds& first, const CardIds& second, const CardIds& third)

@@ -54,7 +54,7 @@ void PhomScene::addControls()
     mid_->get<Button>("getcard")->onClick([this] { onDeckTapped(); });
     deck_->setVisible(false);
 
-    addStartButton(Z::Start);
+    addStartButton(Z::Start, {.high = 1.3F, .low = 0.7F, .seconds = 0.3F});
     startButton().setPosition(w / 2, h / 2);
     playSound("chung/VaoBanChoi");
 }
@@ -405,7 +405,7 @@ void PhomScene::onDownCard(const RefPtr<PhomDownCardModel>& discard)
                 // Another card than the one thrown: the thrown one goes back to the hand.
                 me_->ChangeCardControl(card, PhomRow::Discards, thrown);
                 me_->popControl(card, PhomRow::Hand);
-                me_->pushControl(thrown, PhomRow::Hand);
+                me_->returnToHand(thrown);
             }
             removeMyCard(card);
             checkDoiPhom();

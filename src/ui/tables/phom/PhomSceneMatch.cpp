@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kMoneyZ = 10000;
+/// The board that opens by itself after a match stands above the dialogs of the table.
+constexpr int kAutoResultZ = ZOrder::Dialog + 50;
 constexpr float kBeforeMoney = 1.1F;
 /// How far a change of gold rises at the end of a match, and what it keeps from the screen's edge.
 constexpr float kMoneyRise = 67;
@@ -167,7 +169,7 @@ void PhomScene::showUpdateGoldAfterMoveGold(const RefPtr<EndMathPhomModel>& resu
     if (result->getDealerUser() == ownUserId())
         showBtnDealCard();
     if (app().isShowEndMatch && !child(DialogTag::ResultBoard))
-        showResult();
+        showResult(kAutoResultZ);
 }
 
 void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)

@@ -133,7 +133,9 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
         effect_->showVongHaBai();
         bannerShown_ = true;
     }
-    if (isUser(seatOf(change->getplayerNo())) && isPlayer()) {
+    const bool own = isUser(seatOf(change->getplayerNo())) && isPlayer();
+    const bool inLayDownTurn = own && change->getVongHaPhom() && turnCode_ == PhomAction::LayDown && !laidDown_;
+    if (own) {
         const InfoPhomModel& fresh = change->getPhom();
         const InfoPhomModel& old = change->getPhomCu();
         for (InfoPhomModel& meld : myMelds_)
@@ -154,12 +156,21 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
                 me_->popControl(card, PhomRow::Hand);
                 removeMyCard(card);
             }
+        // The cards given back take their places in the sorted hand, as a drawn card does.
+        me_->sortAndUpdateMinMax();
         CardIds suggestion = allCardsOf(myMelds_);
         const CardIds first = myMelds_.empty() ? CardIds() : myMelds_[0].listCard;
         const CardIds second = myMelds_.size() > 1 ? myMelds_[1].listCard : first;
         for (const int card : LogicGamePhom::getPhom(myHand_, first, second))
             if (!checkExist(suggestion, card))
                 suggestion.push_back(card);
+        if (inLayDownTurn) {
+            // The proposal and any chooser of this turn named the cards as they were: what is raised now is what
+            // the lay-down button lays, until the server proposes afresh.
+            removeChooser(kLayDownChooserTag);
+            chooserPending_ = false;
+            layDownCandidates_ = suggestion;
+        }
         if (!change->getVongHaPhom())
             me_->downAllCard();
         else if (turnCode_ == PhomAction::LayDown)
@@ -167,6 +178,9 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
     }
     checkDoiPhom();
     me_->turnOnOff_BTN(false, PhomButton::Eat);
+    // The swap leaves the turn where it was: in the lay-down turn the lay-down button stays the way out of it.
+    if (inLayDownTurn)
+        me_->turnOnOff_BTN(true, PhomButton::LayDown);
     // A discard that the player has already eaten is no longer on offer.
     if (!checkExist(allCardsOf(myMelds_), lastCard_))
         checkAnPhom();

@@ -18,6 +18,8 @@ public:
 
     using SeatedTableScene::playingFlag;
     using SeatedTableScene::seats;
+    using SeatedTableScene::showBtnDealCard;
+    using SeatedTableScene::startButton;
     using SeatedTableScene::updatePlayerNo;
     std::vector<int> vacated;
 
@@ -176,6 +178,22 @@ TEST_F(SeatedTable, AKickDuringAMatchIsToldOnStandingUp)
     EXPECT_FALSE(showsText(notice));
     kick(kOwnId);
     EXPECT_TRUE(showsText(notice));
+}
+
+TEST_F(SeatedTable, TheStartButtonIsOfferedOnlyToAPlayerBetweenMatches)
+{
+    const struct {
+        int ownSeat;
+        bool playing;
+        bool offered;
+    } cases[] = {{1, false, true}, {1, true, false}, {kWatching, false, false}};
+    for (const auto& [ownSeat, playing, offered] : cases) {
+        FourSeats* table = open<FourSeats>(GameId::Phom, ownSeat, {2});
+        table->playingFlag = playing;
+        table->startButton().setVisible(true);
+        table->showBtnDealCard();
+        EXPECT_EQ(table->startButton().isVisible(), offered) << ownSeat << (playing ? " playing" : "");
+    }
 }
 
 TEST_F(SeatedTable, PhomsBubblesLieOnTheTable)

@@ -2,6 +2,8 @@
 #include "ui/tables/common/TableTest.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 
+#include "fixtures/LogCapture.h"
+
 namespace {
 
 /// The own user (7) on seat 1, users 2 and 3 on seats 2 and 3.
@@ -26,14 +28,24 @@ protected:
                            R"({{"pn":3,"pos":3,"uid":3,"st":{}}}]}})",
                            statuses[0], statuses[1], statuses[2]);
     }
-    static std::string comparison()
+    /// Every listed user finished with a chi won each.
+    static std::string comparison(const std::vector<int>& users = {kOwnId, 2, 3})
     {
-        std::string rows, cards;
-        for (int player = 1; player <= 3; ++player) {
-            rows += fmt::format(R"({}[0,0,0,0,0,0,1,1,1,"Người {}"])", player > 1 ? "," : "", player == 1 ? 7 : player);
-            cards += fmt::format("{}[{}]", player > 1 ? "," : "", "0,1,2,3,4,5,6,7,8,9,10,11,12");
+        std::string rows, cards, finished;
+        for (const int user : users) {
+            const char* comma = rows.empty() ? "" : ",";
+            rows += fmt::format(R"({}[0,0,0,0,0,0,1,1,1,"Người {}"])", comma, user);
+            cards += fmt::format("{}[{}]", comma, "0,1,2,3,4,5,6,7,8,9,10,11,12");
+            finished += fmt::format("{}true", comma);
         }
-        return fmt::format(R"({{"rs":[{}],"lc":[{}],"rul":[true,true,true]}})", rows, cards);
+        return fmt::format(R"({{"rs":[{}],"lc":[{}],"rul":[{}]}})", rows, cards, finished);
+    }
+    /// The cards on the board of a screen seat.
+    int cardsAt(int screenSeat) const
+    {
+        const Node* panel = table().find(fmt::format("Node_Player_{}", screenSeat + 1))->child("Panel_Card");
+        return static_cast<int>(
+            std::ranges::count_if(panel->children(), [](const auto& node) { return node->name() == "bai"; }));
     }
     void reconnect(const std::string& status, const std::string& players, const std::string& more = "")
     {
@@ -89,6 +101,56 @@ TEST_F(BinhTable, ASnapshotAfterTheResultReplaysWhatItHolds)
         advance(20);
         EXPECT_EQ(count(2, "bai"), cards) << "the show has run to its end";
     }
+}
+
+TEST_F(BinhTable, APlayerWhoLeavesDuringTheMatchIsShownInHisOldPlace)
+{
+    const struct {
+        int own, leaver;
+    } cases[] = {
+        {kWatching, 3},
+        {1, 3},
+        {kWatching, 2}, // the watcher's view turns to the next seat, whose player then holds the leaver's old place
+    };
+    for (const auto [own, leaver] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", own, leaver));
+        BinhScene& binh = *open<BinhScene>(GameId::MauBinh, own, {2, 3, 4});
+        const int leaverSeat = std::as_const(binh).seats().getPlayerWithUserId(leaver)->seatIndex;
+        std::vector<int> players{2, 3, 4};
+        std::string listed;
+        if (own > 0)
+            players.push_back(kOwnId);
+        for (const int user : players)
+            listed += fmt::format(R"({}{{"pos":{},"uid":{},"pn":{},"st":0}})", listed.empty() ? "" : ",",
+                                  user == kOwnId ? own : user, user, user == kOwnId ? own : user);
+        binh.onChiaBai(parseModel<ChiaBaiModel>(fmt::format(R"({{"lc":[],"upi":[{}],"mbt":0}})", listed)));
+        advance(2);
+        leave(leaver);
+        binh.onViewAll(parseModel<BinhViewAllModel>(comparison(players)));
+        advance(0.2F);
+        EXPECT_EQ(cardsAt(leaverSeat), 13) << "face down, one hand";
+        advance(16);
+        EXPECT_EQ(cardsAt(leaverSeat), 13) << "through the whole show";
+    }
+}
+
+TEST_F(BinhTable, AWatcherOfATableForTwoAsksForNoSeat)
+{
+    const LogCapture log;
+    open<BinhScene>(GameId::MauBinh, 0, {}, true);
+    advance(0.5F);
+    EXPECT_FALSE(log.contains("Send Join Room"));
+}
+
+TEST_F(BinhTable, TheDealerIsWarnedWhenNobodyElseSitsWhoeverWatches)
+{
+    const LogCapture log;
+    BinhScene& binh = *open<BinhScene>(GameId::MauBinh, 1, {});
+    admit(9, 0); // watching, at position 0
+    binh.onDealerUser(kOwnId);
+    tap("Button_DealCard");
+    EXPECT_TRUE(showsText(tr("warning_notenoughtplayer")));
+    EXPECT_FALSE(log.contains("Send Start Game"));
 }
 
 TEST_F(BinhTable, FinishingTwiceAndReopeningRedrawsThePiles)
