@@ -1,5 +1,6 @@
 #include "core/SoundManager.h"
 #include "engine/services/Audio.h"
+#include "journeys/CutAtEachEvent.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/Chan.h"
 #include "sandbox/server/TableSettings.h"
@@ -771,6 +772,7 @@ TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     sandbox.setBotPace(sandbox::Millis(400));
     std::mt19937 random(GetParam());
     sitAndDeal({});
+    CutAtEachEvent atEachEvent(sandbox);
     int moves = 0, cuts = 0;
     const int lastMatch = served->matchesDealt() + kMatches - 1;
     std::string last;
@@ -778,7 +780,7 @@ TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
         if (!me().isSeated())
             break; // stood up while away
         moves += makeMove();
-        if (random() % 200 == 0) {
+        if (atEachEvent.due() || random() % 200 == 0) {
             ++cuts;
             sandbox.cutConnection(kPlayer);
             await("a new connection", [this] { return !me().isAway(); });
@@ -807,11 +809,12 @@ TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
     served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
+    CutAtEachEvent atEachEvent(sandbox);
     int events = 0, cuts = 0;
     const int lastMatch = served->matchesDealt() + kMatches;
     std::string last;
     while (served->matchesDealt() < lastMatch || served->isPlaying()) {
-        if (random() % 300 == 0) {
+        if (atEachEvent.due() || random() % 300 == 0) {
             ++cuts;
             sandbox.cutConnection(kPlayer);
             await("a new connection", [this] { return !me().isAway(); });

@@ -1,5 +1,6 @@
 #include "games/protocol/BinhProtocol.h"
 #include "games/rules/BinhRule.h"
+#include "journeys/CutAtEachEvent.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 
@@ -424,6 +425,7 @@ TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
     std::mt19937 random(20261229);
     sandbox.setBotPace(std::chrono::milliseconds(300));
     join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 30});
+    CutAtEachEvent atEachEvent(sandbox);
     int cuts = 0, taps = 0;
     for (int match = 1; match <= kMatches; ++match) {
         SCOPED_TRACE(match);
@@ -451,7 +453,7 @@ TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
                 }
                 ++taps;
             }
-            if (random() % 25 == 0) {
+            if (atEachEvent.due() || random() % 25 == 0) {
                 loseConnection();
                 ++cuts;
             }

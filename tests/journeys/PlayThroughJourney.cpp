@@ -1,5 +1,8 @@
 #include "journeys/PlayThroughJourney.h"
 
+#include "journeys/CutAtEachEvent.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
+
 #include <random>
 
 namespace {
@@ -86,9 +89,11 @@ void PlayThroughJourney::loseConnection()
     advance(kDeliverySeconds);
 }
 
-/// Who is away when a match is to be confirmed loses the seat.
+/// Who is away when a match is to be confirmed loses the seat, and is told so in a notice.
 void PlayThroughJourney::sitDownAgain()
 {
+    if (const auto* notice = find<DialogNotifyLayer>(); notice && tryTap(notice->find<Button>("close")))
+        settle();
     // A solo table hides the seats at the sides.
     const auto free = std::ranges::find_if(
         seats(), [](const Z708Player* seat) { return seat->isShown() && seat->uiType() == Z708PlayerUIType::Sit; });
@@ -96,9 +101,10 @@ void PlayThroughJourney::sitDownAgain()
         settle();
 }
 
-PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
+PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed, bool cutsAtEachEvent)
 {
     std::mt19937 random(seed);
+    CutAtEachEvent atEachEvent(sandbox);
     Tally tally;
     const int lastMatch = served->matchesDealt() + matches;
     int match = served->matchesDealt();
@@ -110,7 +116,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         const bool moved = makeMove();
         tally.moves += moved;
         // A cut straight after a move loses the request.
-        if (random() % (moved ? kMovesPerCut : kStepsPerCut) == 0) {
+        if ((atEachEvent.due() && cutsAtEachEvent) || random() % (moved ? kMovesPerCut : kStepsPerCut) == 0) {
             ++tally.cuts;
             loseConnection();
             truth.clear();
@@ -129,6 +135,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     }
     awaitAgreement(eventSeconds());
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+    tally.kinds = atEachEvent.kinds();
     return tally;
 }
 
@@ -137,8 +144,9 @@ void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int ma
     sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
     sandbox.setBotPace(std::chrono::milliseconds(400));
     join(sitting.plan);
-    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
-    RecordProperty("tally", fmt::format("{} events, {} moves, {} cuts", tally.events, tally.moves, tally.cuts));
+    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots), sitting.cutsAtEachEvent);
+    RecordProperty("tally", fmt::format("{} events of {} kinds, {} moves, {} cuts", tally.events, tally.kinds,
+                                        tally.moves, tally.cuts));
     if (sitting.watches)
         EXPECT_EQ(tally.moves, 0);
     else

@@ -8,12 +8,15 @@ struct PlayThroughSitting {
     sandbox::TablePlan plan;
     /// Four bots leave the player no seat.
     bool watches = false;
+    /// Whether the connection is also cut after the first event of each kind, besides at random.
+    bool cutsAtEachEvent = true;
 
     static std::string nameOf(const testing::TestParamInfo<PlayThroughSitting>& run) { return run.param.name; }
 };
 
-/// Plays whole matches at any seated table through taps alone, cuts the connection at random moments, and after every
-/// event holds the screen against the sandbox. A game says how its cards are read and how a move is made.
+/// Plays whole matches at any seated table through taps alone, cuts the connection after the first event of each kind
+/// and at random moments, and after every event holds the screen against the sandbox. A game says how its cards are
+/// read and how a move is made.
 class PlayThroughJourney : public TableFrameJourney {
 protected:
     using TableFrameJourney::TableFrameJourney;
@@ -34,9 +37,11 @@ protected:
         int events = 0;
         int moves = 0;
         int cuts = 0;
+        /// Kinds of event; a cut came soon after the first of each.
+        std::size_t kinds = 0;
     };
     /// At the table that the player has joined. Throws at the first difference that lasts.
-    Tally playThrough(int matches, unsigned seed);
+    Tally playThrough(int matches, unsigned seed, bool cutsAtEachEvent = true);
     /// Joins the table of the plan, with bots at a human pace, and plays it through, seeded by the number of bots.
     /// A seated player makes more than `movesPerMatch` moves a match, a watcher none, and the connection is cut in
     /// at least every other match.

@@ -1,3 +1,4 @@
+#include "journeys/CutAtEachEvent.h"
 #include "journeys/TaiXiuJourney.h"
 
 #include <random>
@@ -105,12 +106,13 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
 {
     sandbox.reseed(GetParam());
     join(3);
+    CutAtEachEvent atEachEvent(sandbox);
     for (int round = 0; round < kRounds; ++round) {
         awaitBetting();
         while (game().isBetting()) {
             if (random() % 3 == 0)
                 betAtRandom();
-            if (random() % 12 == 0) {
+            if (atEachEvent.due() || random() % 12 == 0) {
                 // A throw missed while away is not shown; the board closes all the same.
                 missedThrow |= table().secondsLeft() <= 4;
                 loseConnection();

@@ -1,4 +1,5 @@
 #include "games/rules/XocDiaRules.h"
+#include "journeys/CutAtEachEvent.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/games/XocDia.h"
@@ -329,13 +330,14 @@ TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
     std::mt19937 chance(GetParam());
     const auto below = [&](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
     sitAtTable(3, "");
+    CutAtEachEvent atEachEvent(sandbox);
     int cuts = 0;
     int roundsWithBets = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
         const int cutAt = below(3) == 0 ? below(4) : -1;
         for (int tap = 0; tap < 4 && table().countdown() > 2; ++tap) {
-            if (tap == cutAt) {
+            if (tap == cutAt || atEachEvent.due()) {
                 loseConnection();
                 ++cuts;
             }

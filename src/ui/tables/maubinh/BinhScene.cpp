@@ -10,6 +10,9 @@
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/maubinh/BinhPictures.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace binh;
 
 namespace {
@@ -49,6 +52,13 @@ Size cardSize()
 {
     Card card(-1);
     return card.createSecretCard()->size();
+}
+
+/// A room's turn time in whole seconds. A spoiled room may name any number; the countdown, which adds one, must fit.
+int wholeSeconds(float seconds)
+{
+    return static_cast<int>(
+        std::clamp<double>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - 1));
 }
 
 } // namespace
@@ -178,7 +188,7 @@ void BinhScene::onChiaBai(const RefPtr<ChiaBaiModel>& deal)
     updatePlayerNo(deal->getListUser());
     dealAnimation(deal->getListUser());
     if (ownPlayerNo() != -1 && BinhHandlerDialog::isHand(deal->getListCard())) {
-        dialog_->passCardData(deal->getListCard(), deal->getAutoWinType(), static_cast<int>(turnTimeout()));
+        dialog_->passCardData(deal->getListCard(), deal->getAutoWinType(), wholeSeconds(turnTimeout()));
         dialog_->show();
     }
     seats().showStatusLabels();

@@ -55,6 +55,19 @@ protected:
     }
 };
 
+TEST_F(BinhTable, ADealInARoomOfAnyTurnTimeOpensTheArrangement)
+{
+    for (const long long seconds : {60LL, 9'223'372'036'854'775'807LL, -9'223'372'036'854'775'807LL}) {
+        SCOPED_TRACE(seconds);
+        openTable();
+        room->numberVariables["to"] = seconds;
+        table().onChiaBai(parseModel<ChiaBaiModel>(
+            R"({"lc":[0,1,2,3,4,5,6,7,8,9,10,11,12],"upi":[{"pn":1,"pos":1,"uid":7},{"pn":2,"pos":2,"uid":2}]})"));
+        advance(0.2F);
+        EXPECT_TRUE(table().findIf<BinhHandlerDialog>([](auto&) { return true; })->isShown());
+    }
+}
+
 TEST_F(BinhTable, ASnapshotBeforeTheResultMarksWhoHasFinished)
 {
     for (const char* status : {"WAITTING_BINH", "CALCULATING_RESULT", "DEALING"}) {
