@@ -1,10 +1,10 @@
-"""The text fonts, taken from the installed Roboto."""
+"""The text fonts, taken from the installed Roboto, and the installed Symbola for emoji and symbols."""
 
 import string
 import unicodedata
 
 from assetbuild import bitmap_font, data
-from assetbuild.typefaces import roboto
+from assetbuild.typefaces import font_file, roboto
 from kit import palette as p
 from kit.svg import CAP_HEIGHT, text
 
@@ -23,5 +23,6 @@ def plain_font(name, size):
 
 data("fonts/roboto_normal.ttf", roboto(400).read_bytes())
 data("fonts/roboto_bold.ttf", roboto(700).read_bytes())
+data("fonts/symbols.ttf", font_file("Symbola_hint.ttf", "fonts-symbola").read_bytes())
 plain_font("fonts/roboto_normal.fnt", 28)
 plain_font("fonts/roboto_normal_small.fnt", 22)

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/text/TextLayout.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -78,8 +79,22 @@ void changingOutlinedLabel(benchmark::State& state)
     bench.measure(state, false);
 }
 
+/// Measuring and wrapping chat lines, as a chat or a list of friends does for each row, without the drawing.
+void layingOutChatLines(benchmark::State& state)
+{
+    const auto font = FontCache::getInstance()->get(kRegularFont);
+    const TextStyle style{.size = 24};
+    for ([[maybe_unused]] auto iteration : state) {
+        TextLayout layout(360);
+        layout.addText(font, "Minh Anh: ván này tôi thắng được ba nghìn vàng, chơi tiếp không bạn ơi?", style);
+        benchmark::DoNotOptimize(layout.finish({}, Align::Left, VerticalAlign::Top));
+    }
+    resetSingletons();
+}
+
 BENCHMARK_CAPTURE(movingSprites, updatedAndSubmitted, false)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK_CAPTURE(movingSprites, withOpenGl, true)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(changingOutlinedLabel)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(layingOutChatLines)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -141,16 +141,16 @@ TEST_F(TableSeating, ChatShowsInBubblesAndCountsWhatIsUnread)
         return count ? count->text() : "";
     };
     say(2, "Chào cả bàn");
-    say(3, "Bài đẹp quá");
+    say(3, "Bài đẹp quá 😀👍");
     say(4, "Nhanh lên nào");
     EXPECT_THAT(findAll<ChatNotify>(), SizeIs(3));
     EXPECT_EQ(unread(), "3");
     screenshot("table/bubbles");
 
     tapWhenReady("chat");
-    type("Chúc may mắn");
+    type("Chúc may mắn 🍀🎉");
     pressKey(EditKey::Enter);
-    awaitText(": Chúc may mắn");
+    awaitText(": Chúc may mắn 🍀🎉");
     EXPECT_TRUE(showsText(": Chào cả bàn"));
     EXPECT_TRUE(seats().bottom().findIf<ChatNotify>([](auto&) { return true; }));
     EXPECT_EQ(unread(), "");

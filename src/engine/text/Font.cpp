@@ -15,7 +15,15 @@ std::shared_ptr<Font> readFont(const std::string& name)
     auto bytes = Files::getInstance()->read(name);
     if (!bytes)
         return nullptr;
-    auto font = name.ends_with(".fnt") ? BitmapFont::parse(name, *bytes) : TrueTypeFont::open(std::move(*bytes));
+    std::shared_ptr<Font> font;
+    if (name.ends_with(".fnt")) {
+        font = BitmapFont::parse(name, *bytes);
+    } else if (auto trueType = TrueTypeFont::open(std::move(*bytes))) {
+        if (name != kSymbolFont)
+            trueType->setFallback(
+                [] { return std::dynamic_pointer_cast<TrueTypeFont>(FontCache::getInstance()->get(kSymbolFont)); });
+        font = std::move(trueType);
+    }
     if (!font)
         logs::error("Font \"{}\" is damaged", name);
     return font;

@@ -20,8 +20,9 @@ struct TextRun {
     /// The left end of the baseline.
     Vec2 origin;
     float width = 0;
-    /// The font's own: what it last made of the run.
+    /// The font's own: what it last made of the run, and how many of its pixels lie below the baseline.
     Picture rendered;
+    int renderedDescent = 0;
 };
 
 /// Measures in design units, which do not depend on the window. Texts are valid UTF-8 without line breaks.

@@ -8,6 +8,8 @@ namespace engine {
 
 inline constexpr const char* kRegularFont = "fonts/roboto_normal.ttf";
 inline constexpr const char* kBoldFont = "fonts/roboto_bold.ttf";
+/// Emoji and symbols, for the characters that the other fonts lack.
+inline constexpr const char* kSymbolFont = "fonts/symbols.ttf";
 
 enum class Align { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };

@@ -1,5 +1,6 @@
 #include "engine/graphics/Pixels.h"
 #include "engine/platform/Window.h"
+#include "engine/text/Font.h"
 #include "fixtures/LogCapture.h"
 
 using namespace engine;
@@ -182,6 +183,54 @@ TEST_F(Labels, RichTextFlowsAndWrapsAsOne)
     shot = screenshot();
     EXPECT_LT(extentOf(shot, colors::kGreen).top(), extentOf(shot, colors::kRed).bottom());
     EXPECT_LT(extentOf(shot, colors::kGreen).left(), 6);
+}
+
+TEST_F(Labels, CharactersTheFontLacksComeFromTheSymbolFont)
+{
+    const TextStyle style{.size = 40};
+    const auto symbols = FontCache::getInstance()->get(kSymbolFont);
+    const float smile = symbols->width("😀", style);
+    ASSERT_GT(smile, 20);
+    const float before = Label::measure("Chơi ", style);
+    const float after = Label::measure(" nhé", style);
+    EXPECT_FLOAT_EQ(Label::measure("Chơi 😀 nhé", style), before + smile + after);
+
+    // Steering characters are left out; any other character that no font has still shows the missing-glyph box.
+    const float box = Label::measure("\U0010FFFD", style);
+    EXPECT_GT(box, 5);
+    EXPECT_NE(box, smile);
+    EXPECT_FLOAT_EQ(Label::measure("👍\uFE0F", style), symbols->width("👍", style));
+    EXPECT_FLOAT_EQ(Label::measure("a\U0010FFFDb", style), Label::measure("ab", style) + box);
+
+    // Lines break where the widths from both fonts say.
+    const struct {
+        float box;
+        int lines;
+    } cases[] = {{before + smile, 2}, {before + smile + after, 1}, {before + smile + after - 2, 2}, {before, 3}};
+    for (const auto& [width, lines] : cases) {
+        auto* label = make<Label>("Chơi 😀 nhé", style);
+        label->setBox({width, 0});
+        EXPECT_EQ(label->lineCount(), lines) << width;
+    }
+
+    // The emoji is drawn as the symbol font draws it, in the label's colour and outline.
+    const auto inkOf = [&](const char* text, const std::string& font) {
+        scene->removeAllChildren();
+        scene->add<Label>({.at = {100, 100}, .anchor = anchors::kBottomLeft}, text,
+                          TextStyle{font, 80, colors::kYellow, 3, colors::kRed});
+        const Image shot = screenshot();
+        return std::pair(extentOf(shot, colors::kYellow).size, extentOf(shot, colors::kRed).size);
+    };
+    const auto drawn = inkOf("😀", kRegularFont);
+    EXPECT_EQ(drawn, inkOf("😀", kSymbolFont));
+    EXPECT_NE(drawn, inkOf("\U0010FFFD", kRegularFont));
+    EXPECT_GT(drawn.first.width, 40);
+
+    scene->removeAllChildren();
+    scene->add<Label>({.at = {20, 300}, .anchor = anchors::kLeft},
+                      "Chơi 😀 nhé ❤️ 👍 ♠♥♦♣ ☕ 🎉 \U0010FFFD",
+                      TextStyle{kBoldFont, 40, colors::kWhite, 2, colors::kBlue});
+    screenshot("engine/emoji");
 }
 
 TEST_F(Labels, AVietnameseSpecimenStaysInsideItsWidth)
