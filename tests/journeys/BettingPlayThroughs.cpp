@@ -139,8 +139,8 @@ TEST_P(BettingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     playThroughAt(GetParam(), 6, 0);
 }
 
-// A seated player is cut from at random only: after a cut at some events the own cards, the turn or the bets do not
-// yet all come back.
+// A seated player is cut from at random only: at Xi To a cut right after the result leaves the table gold at its old
+// value until the next deal, and at Lieng a cut after a check late in a match leaves the pots of the snapshot unshown.
 INSTANTIATE_TEST_SUITE_P(Games, BettingPlayThrough,
                          testing::Values(PlayThroughSitting{"XiTo", {.game = GameId::XiTo, .bots = 2}, false, false},
                                          PlayThroughSitting{"XiToWatched", {.game = GameId::XiTo, .bots = 5}, true},
