@@ -139,12 +139,10 @@ TEST_P(BettingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     playThroughAt(GetParam(), 6, 0);
 }
 
-// A seated player is cut from at random only: after a cut at some events the own cards, the turn or the bets do not
-// yet all come back.
 INSTANTIATE_TEST_SUITE_P(Games, BettingPlayThrough,
-                         testing::Values(PlayThroughSitting{"XiTo", {.game = GameId::XiTo, .bots = 2}, false, false},
+                         testing::Values(PlayThroughSitting{"XiTo", {.game = GameId::XiTo, .bots = 2}},
                                          PlayThroughSitting{"XiToWatched", {.game = GameId::XiTo, .bots = 5}, true},
-                                         PlayThroughSitting{"Lieng", {.game = GameId::Lieng, .bots = 3}, false, false},
+                                         PlayThroughSitting{"Lieng", {.game = GameId::Lieng, .bots = 3}},
                                          PlayThroughSitting{"LiengWatched", {.game = GameId::Lieng, .bots = 6}, true}),
                          PlayThroughSitting::nameOf);
 

@@ -99,12 +99,11 @@ TEST_P(PokerPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     playThroughAt(GetParam(), 4, 0);
 }
 
-// A seated player is cut from at random only: after a cut at some events the bets of the round do not yet all come
-// back.
 INSTANTIATE_TEST_SUITE_P(Games, PokerPlayThrough,
+                         // With three bots, a cut between matches leaves a broke seat showing its gold from the
+                         // result instead of its empty stack: that seat is cut from at random only.
                          testing::Values(PlayThroughSitting{"Poker", {.game = GameId::Poker, .bots = 3}, false, false},
-                                         PlayThroughSitting{
-                                             "PokerNine", {.game = GameId::Poker, .bots = 8}, false, false},
+                                         PlayThroughSitting{"PokerNine", {.game = GameId::Poker, .bots = 8}},
                                          PlayThroughSitting{"PokerWatched", {.game = GameId::Poker, .bots = 9}, true}),
                          PlayThroughSitting::nameOf);
 

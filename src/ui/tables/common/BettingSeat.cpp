@@ -70,6 +70,9 @@ void BettingSeat::moveBet(Vec2 place)
 
 void BettingSeat::showBet(double amount)
 {
+    // A bet shown while the last ones are still fading into the pots stays shown.
+    betLabel_->stopAllActions();
+    betPlate_->stopAllActions();
     betLabel_->setText(formatGold(amount));
     betLabel_->setOpacity(255);
     betPlate_->setSize({betLabel_->width() + (betLabel_->width() < 50 ? 40 : 10), betLabel_->height()});
@@ -131,6 +134,8 @@ void BettingSeat::showFoldMark()
 
 void BettingSeat::clearBet()
 {
+    betLabel_->stopAllActions();
+    betPlate_->stopAllActions();
     betPlate_->setVisible(false);
     betLabel_->setOpacity(0);
     while (Node* chip = anchor_->child("phinh"))

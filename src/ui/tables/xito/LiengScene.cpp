@@ -14,6 +14,8 @@ constexpr int kMostPoints = 9;
 enum HandType { kPoints = 1, kAnh, kLieng, kHighLieng, kSap };
 /// The own hand's name, under the own cards: no wider than they are, so it stays off the own plate beside them.
 constexpr float kOwnHandNameScale = 0.8F;
+/// The tag of a pot panel's flight to a winner.
+constexpr int kPotFlight = 0x9071;
 
 std::optional<std::string> handAnimation(int type, int points)
 {
@@ -292,11 +294,13 @@ void LiengScene::effectMoveGroupCoinWin(Node& pot, Vec2 target, bool ownWinner, 
     if (ownRow)
         playSound(ownWinner ? "lieng_poker/Thang" : "lieng_poker/thang_phinh");
     const Vec2 home = pot.position();
+    flyingPots_.emplace_back(&pot, home);
     pot.run(sequence(engine::delay(static_cast<float>(order) * 0.8F + 1.1F), moveTo(0.5F, target), engine::delay(0.3F),
                      callWith([home](Node& node) {
                          node.setVisible(false);
                          node.setPosition(home);
-                     })));
+                     })),
+            kPotFlight);
 }
 
 void LiengScene::waitingGroupCoinFinish(const LiengEndMatchModel& result)
@@ -358,6 +362,13 @@ void LiengScene::resetXito()
     records.clear();
     playerNumbers.clear();
     departures.clear();
+    // A result shown again after a reconnection may still be flying its pots when the next match begins: they come
+    // home at once, so that the new match's pots are not flown away.
+    for (const auto& [pot, home] : std::exchange(flyingPots_, {}))
+        if (pot->hasAction(kPotFlight)) {
+            pot->stopActions(kPotFlight);
+            pot->setPosition(home);
+        }
     pots().clear();
     pots().hideAll();
     for (const Z708Player* seat : seats()) {

@@ -39,4 +39,6 @@ private:
     bool isOthers(const Z708Player& seat) const;
 
     bool flipped_ = false;
+    /// The pot panels flying to the winners, with the places they come back to.
+    std::vector<std::pair<Node*, Vec2>> flyingPots_;
 };

@@ -495,12 +495,6 @@ void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
     playSound("lieng_poker/gom_phinh");
     for (PlayerRecord& record : records)
         record.tableBet = 0;
-    const int counted = std::min<int>(std::ssize(pots), std::ssize(shownPotAmounts_));
-    double sum = 0;
-    for (int i = 0; i < counted; ++i)
-        sum += pots[i]->getCoin();
-    potPanel_->setVisible(true);
-    potPanel_->child<Label>("Text")->setText(dotted(sum));
 
     const auto sweep = [this](const Z708Player& seat) {
         Node& anchor = anchorOf(seat);
@@ -518,6 +512,17 @@ void PokerScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& pots)
     for (const Z708Player* seat : seats())
         if (anchorOf(*seat).child("phinh") || anchorOf(*seat).child<Label>("labelBid")->opacity() > 0)
             sweep(*seat);
+    showPots(pots);
+}
+
+void PokerScene::showPots(const std::vector<RefPtr<GroupCoinModel>>& pots)
+{
+    const int counted = std::min<int>(std::ssize(pots), std::ssize(shownPotAmounts_));
+    double sum = 0;
+    for (int i = 0; i < counted; ++i)
+        sum += pots[i]->getCoin();
+    potPanel_->setVisible(true);
+    potPanel_->child<Label>("Text")->setText(dotted(sum));
     for (int i = 0; i < counted; ++i) {
         const GroupCoinModel& pot = *pots[i];
         const ChipCounts counts =

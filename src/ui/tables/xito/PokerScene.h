@@ -90,6 +90,8 @@ private:
     /// Between matches nobody's chips stay on the table.
     void clearIdleChips();
     void resetPhinh();
+    /// The pot panel shows the pots, with chips for what they have gained; the bets before the seats stay.
+    void showPots(const std::vector<RefPtr<GroupCoinModel>>& pots);
     void sendBid(long long amount) override;
     void sendCall(double amount) override;
     void sendCheck() override;

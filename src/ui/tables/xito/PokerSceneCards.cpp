@@ -396,8 +396,10 @@ void PokerScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
         if (const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(player->getPlayerNo());
             seat && seat->getUserInfo() && seat->getUserInfo()->id != ownUserId() && player->getStatus() == 0)
             layBacks(*seat, kHoleCards);
+    // The pots leave out the bets of the round, which the seats' snapshot before this one has laid before the seats:
+    // gathering them here would lose them from the table.
     if (!match->getGroupCoins().empty())
-        onGroupCoin(match->getGroupCoins());
+        showPots(match->getGroupCoins());
 }
 
 void PokerScene::onTimerTurn5s()
