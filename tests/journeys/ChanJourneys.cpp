@@ -165,6 +165,15 @@ TEST_F(ChanSquarishJourney, TheFanAndTheButtonsFitTheScreen)
         EXPECT_EQ(window.united(table().actionBar().button(tag).worldBounds()), window) << tag;
 }
 
+TEST_F(ChanSquarishJourney, ATableWaitingForItsFirstMatch)
+{
+    join({.game = GameId::Chan, .bots = 0});
+    settle();
+    ASSERT_TRUE(me().isSeated());
+    EXPECT_FALSE(served->isPlaying());
+    screenshot("chan-waiting-4x3");
+}
+
 TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
 {
     sandbox.fixNextDeal({.hands = {kOwnHand}, .leader = 1});

@@ -556,4 +556,22 @@ TEST_P(MauBinhTour, EveryStageOfAMatch)
     look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
 }
 
+TEST_P(MauBinhTour, AWaitingTable)
+{
+    join({.game = GameId::MauBinh, .bots = 0});
+    EXPECT_FALSE(served->isPlaying());
+    look("maubinh/tour-waiting");
+}
+
+TEST_P(MauBinhTour, AWatchersView)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 60});
+    ASSERT_FALSE(me().isSeated()) << "the table is full";
+    await("the deal", [this] { return served->isPlaying(); });
+    advance(2);
+    botFinishes(1);
+    look("maubinh/tour-watching");
+}
+
 } // namespace

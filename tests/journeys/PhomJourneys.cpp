@@ -660,6 +660,25 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
     }
 }
 
+/// With Z708_SCREENS set, pictures of a solo table seen by a watcher, then waiting for its start once sat at.
+TEST_P(PhomInBothShapes, AWatcherSitsAtASoloTableThatWaitsForItsStart)
+{
+    sandbox.setGold(kPlayer, 10); // too little to be given a seat
+    join({.game = GameId::Phom, .bots = 0, .solo = true});
+    if (find<DialogNotifyLayer>())
+        back();
+    settle();
+    ASSERT_FALSE(me().isSeated());
+    screenshot(fmt::format("phom-{}/watching", GetParam().folder));
+
+    sandbox.setGold(kPlayer, kGold);
+    tapSeat(0);
+    ASSERT_EQ(me().seat, 1);
+    settle();
+    EXPECT_FALSE(served->isPlaying());
+    screenshot(fmt::format("phom-{}/waiting", GetParam().folder));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phom, PhomInBothShapes,
                          testing::Values(Shape{"Wide", "16x9", Driver::kWide},
                                          Shape{"Squarish", "4x3", Driver::kSquarish}),
