@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/services/Audio.h"
 #include "host/desktop/DesktopPlatformHelper.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
 
 const std::vector<sandbox::TablePlan>& tablesOfEveryGame()
 {
@@ -83,7 +84,11 @@ bool ClientBench::makeServerMove()
 
 void ClientBench::leaveTable()
 {
-    chooseInMenu("key_title_sub_menu_exit_room");
+    const auto* arrangement = screen()->findIf<BinhHandlerDialog>([](auto&) { return true; });
+    if (arrangement && arrangement->isShown()) // it veils the top bar, and leaves the back key to ask
+        back();
+    else
+        chooseInMenu("key_title_sub_menu_exit_room");
     if (findText(tr("exitroom_now"))) {
         tapText(tr("exitroom_now"));
         tapText(tr("standup"));
