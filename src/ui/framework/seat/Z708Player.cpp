@@ -438,6 +438,12 @@ void Z708Player::setPositionOwnerIconRightSide()
     ownerIcon_->setX(plateEdge(1));
 }
 
+void Z708Player::keepLevelBadgeRightOf(float left)
+{
+    const float halfWidth = levelBadge_->width() * levelBadge_->scaleX() / 2;
+    levelBadge_->setX(std::max(levelBadge_->x(), left + halfWidth));
+}
+
 void Z708Player::setPositionForPoker(int index)
 {
     avatarToggle_->setVisible(false);

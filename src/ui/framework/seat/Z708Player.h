@@ -68,6 +68,9 @@ public:
     void playerIngame();
     void editUIForChess();
     void setPositionOwnerIconRightSide();
+    /// A seat that reaches past the screen's left edge, at `left` in its own space, keeps its level badge on the
+    /// screen.
+    void keepLevelBadgeRightOf(float left);
     void setPositionForPoker(int index);
 
     void startTurnTimer(float seconds);
