@@ -97,6 +97,9 @@ protected:
                 table().seatArea(screenSeat).pushOneCard(card, 1, 9);
         advance(0.5F);
         screenshot(picture + "-opponents");
+        expectOnTheMat(own, "the own area");
+        for (const int screenSeat : {1, 2, 3})
+            expectOnTheMat(table().seatArea(screenSeat), fmt::format("seat {}", screenSeat));
         for (const int screenSeat : {1, 2, 3})
             for (int card = 40; card < 52; ++card)
                 for (const Z708Player* seat : std::as_const(table()).seats())
@@ -111,6 +114,49 @@ protected:
     }
 
     sandbox::GameView truth() { return sandbox.view(kPlayer); }
+
+    /// The woven field inside the mat's lacquered frame: 40 units in from each side of the 1136 x 640 picture, which
+    /// is stretched to the screen's height.
+    Rect wovenMat() const
+    {
+        const float scale = screenSize().height / 640;
+        return {{40, 42 * scale}, Size(1056, 556 * scale)};
+    }
+
+    /// Every card of that area's row and eaten groups lies on the woven field, clear of the frame.
+    void expectOnTheMat(const controlUIChan& area, std::string_view which) const
+    {
+        const Rect mat = wovenMat();
+        CardIds cards = area.rowIds();
+        for (const CardIds& group : area.eatenIds())
+            cards.insert(cards.end(), group.begin(), group.end());
+        for (const int card : cards)
+            EXPECT_EQ(mat.united(area.find<CardChan>(card)->worldBounds()), mat) << which << "'s card " << card;
+    }
+
+    /// A watcher sees the bottom seat's area too: at every seat a long row and three groups stay on the mat.
+    void watchFullRowsAndGroups(const std::string& picture)
+    {
+        enterLobby(GameId::Chan);
+        served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
+        sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+        awaitScene(SceneId::Chan);
+        settle();
+        for (int seat = 0; seat < 4; ++seat) {
+            Control0Chan& area = table().seatArea(seat);
+            area.ClearCard();
+            area.ClearCardAn();
+            for (int card = 0; card < 12; ++card)
+                area.pushOneCard(25 * seat + card, controlUIChan::kFromHand, 9);
+            for (int group = 0; group < 3; ++group)
+                area.pushListCardAn({25 * seat + 12 + 2 * group, 25 * seat + 13 + 2 * group},
+                                    25 * seat + 12 + 2 * group);
+        }
+        advance(0.5F);
+        screenshot(picture);
+        for (int seat = 0; seat < 4; ++seat)
+            expectOnTheMat(table().seatArea(seat), fmt::format("seat {}", seat));
+    }
 };
 
 TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
@@ -121,6 +167,20 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     EXPECT_TRUE(table().stockPanel().isShown());
     EXPECT_TRUE(waitForText("23"));
     EXPECT_FALSE(table().actionBar().button(ChanButton::Danh).isEnabled()) << "nothing selected yet";
+
+    // The left seat stands half a seat in from the edge and a little over it, and still shows its level whole.
+    const Z708Player& left = std::as_const(table()).seats()[3];
+    EXPECT_FLOAT_EQ(left.x(), left.width() / 2 - 70);
+    const Rect window({}, screenSize());
+    int badges = 0;
+    for (const Z708Player* seat : std::as_const(table()).seats())
+        for (const RefPtr<Node>& child : seat->children())
+            if (const auto* badge = dynamic_cast<const Sprite*>(child.get());
+                badge && badge->isShown() && badge->picture().name() == "level.png") {
+                ++badges;
+                EXPECT_EQ(window.united(badge->worldBounds()), window) << "the level of seat " << seat->seatIndex;
+            }
+    EXPECT_GE(badges, 3);
 
     tapCard(44);
     EXPECT_EQ(hand().selectedIds(), CardIds{44});
@@ -151,6 +211,16 @@ TEST_F(ChanJourney, RowsAndEatenGroupsLieApart)
 TEST_F(ChanSquarishJourney, RowsAndEatenGroupsLieApart)
 {
     layRowsAndGroups("chan-rows-and-groups-4x3");
+}
+
+TEST_F(ChanJourney, AWatchersRowsAndGroupsStayOnTheMat)
+{
+    watchFullRowsAndGroups("chan-watched-full");
+}
+
+TEST_F(ChanSquarishJourney, AWatchersRowsAndGroupsStayOnTheMat)
+{
+    watchFullRowsAndGroups("chan-watched-full-4x3");
 }
 
 TEST_F(ChanSquarishJourney, TheFanAndTheButtonsFitTheScreen)
@@ -437,7 +507,9 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     const auto* sign = screen()->find<SkeletalAnimation>("u0");
     EXPECT_TRUE(sign && sign->isVisible()) << "with the sign of the win";
     EXPECT_TRUE(table().stockPanel().isShown()) << "and the stock";
-    EXPECT_FALSE(table().actionBar().isShown()) << "the own seat is back where the buttons lay";
+    EXPECT_TRUE(table().actionBar().isShown()) << "and the action bar";
+    for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::Chiu, ChanButton::Duoi, ChanButton::U})
+        EXPECT_FALSE(table().actionBar().button(tag).isEnabled()) << "the turn is over: " << tag;
     screenshot("chan-after-the-result");
     const auto played = [] { return Audio::getInstance()->playedEffects(); };
     const std::size_t before = played().size();
@@ -455,9 +527,11 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     }
 }
 
-TEST_F(ChanJourney, TheStartButtonStandsOverTheFadedLastMatch)
+TEST_F(ChanJourney, TheLastMatchStaysUnderTheStartButton)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    tapCard(44);
+    ASSERT_TRUE(table().actionBar().button(ChanButton::Danh).isEnabled());
     const auto result = makeRef<EndMathChanModel>();
     result->setTypeU(0); // a drawn match, whose picture lies in the middle too
     result->setResultStr("Hòa");
@@ -465,13 +539,13 @@ TEST_F(ChanJourney, TheStartButtonStandsOverTheFadedLastMatch)
     table().onDealerUser(app().ownUser->id); // as the server names the owner of the table once a match is over
     settle();
     ASSERT_TRUE(screen()->child("start")->isVisible());
-    EXPECT_FALSE(hand().cards().empty()) << "the last fan stays";
-    EXPECT_LT(table().myArea().color().r, 255) << "but is darkened behind the button";
+    EXPECT_NE(screen()->child("HU"), nullptr);
+    EXPECT_EQ(hand().cards().size(), 20U) << "the last fan stays";
+    EXPECT_TRUE(table().actionBar().isShown()) << "and so does the action bar";
+    EXPECT_FALSE(table().actionBar().button(ChanButton::Danh).isEnabled()) << "whose buttons no longer act";
+    const Color white{255, 255, 255};
+    EXPECT_EQ(table().actionBar().ringColour(), white) << "and whose ring no longer counts";
     screenshot("chan-start-over-the-last-match");
-
-    tap(screen()->child("start"));
-    settle();
-    EXPECT_EQ(table().myArea().color().r, 255) << "once the start is asked for, the table is shown in full";
 }
 
 TEST_F(ChanWinJourney, TheResultTakesThePlaceOfAnOpenDeclarationTwoSecondsLater)
@@ -487,6 +561,20 @@ TEST_F(ChanWinJourney, TheResultTakesThePlaceOfAnOpenDeclarationTwoSecondsLater)
     advance(0.2F);
     EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
     EXPECT_NE(screen()->child("XuongCuoc_DoiPhuongDialog"), nullptr);
+}
+
+TEST_F(ChanWinJourney, AnOpenDeclarationClosesWhenTheMatchEndsWithoutAResultToShow)
+{
+    winOnTheFirstCard();
+    const auto result = makeRef<EndMathChanModel>();
+    result->setTypeU(1); // an opponent left while the winner was declaring
+    result->setResultStr("Ván đấu kết thúc.");
+    table().onEndMath(result);
+    settle();
+    EXPECT_EQ(screen()->child("_XuongCuocUDialog"), nullptr);
+    const std::size_t declarations = sent("g").size();
+    advance(61);
+    EXPECT_EQ(sent("g").size(), declarations) << "its time-out declares nothing afterwards";
 }
 
 TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)

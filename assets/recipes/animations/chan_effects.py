@@ -5,8 +5,8 @@ from assetbuild.animations import Part, animation
 from kit import palette as p
 from kit.banners import LOOP, ribbon, seal
 from kit.motion import burst, drift, pop_in, pulse, spin, sunburst, twinkle
-from kit.shapes import drum
-from kit.svg import at, box, centred, group
+from kit.shapes import drum, panel, title
+from kit.svg import at, box, centred, circle, group, mirrored, path
 
 CARD_W, CARD_H = 32, 118  # a card of the deal, at half size
 
@@ -37,4 +37,20 @@ seal("chan/eff/effBAO", "BÁO", p.BACK, 150, 70)
 animation("chan/eff/effU", 220, 150, LOOP, sunburst(90, LOOP), Part(centred(100, 100, drum(44)), pop_in(), y=-10),
           Part(ribbon("Ù", width=160), pulse(1.08, LOOP, 2), y=40), burst(100, 0.1, 0.6))
 
-add_picture("chan/hu_hoa.png", ribbon("HÒA CẢ LÀNG", width=370))
+
+
+def drawn_game():
+    """The ribbon of a drawn game. Its words stand on the two wings, clear of the medallion in the middle, over which
+    the owner's start button may stand."""
+    width, height, radius = 560, 150, 64
+    half = width / 2
+    tail = path(f"M{40 - half} -15H{2 - half}L{16 - half} 8L{2 - half} 31H{40 - half}Z", p.BACK, stroke=p.GOLD,
+                stroke_width=2, stroke_linejoin="round")
+    band = group(panel(width - 56, 54, 10, p.BACK, 3, p.GOLD), filter=p.SMALL_SHADOW)
+    medallion = group(circle(radius, p.BACK, stroke=p.GOLD, stroke_width=4), drum(radius - 8, 0.9),
+                      filter=p.SMALL_SHADOW)
+    return centred(width, height, mirrored(tail), band, medallion, title("HÒA", 34, x=-170, y=11, fit=150),
+                   title("CẢ LÀNG", 34, x=170, y=11, fit=150))
+
+
+add_picture("chan/hu_hoa.png", drawn_game())

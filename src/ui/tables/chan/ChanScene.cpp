@@ -157,7 +157,6 @@ void ChanScene::onBecamePlayer(const Z708User& user)
 
 void ChanScene::resetAll()
 {
-    dimLastMatch(false);
     removeChildByName(kDrawPicture);
     winCards_.clear();
     if (isRoomVIP())

@@ -120,10 +120,6 @@ private:
     void effectGoldWin(const Z708Player& seat, long long amount);
     void showHU(int kind);
     void offerStartIfOwner();
-    void onStartRequested() override;
-    /// Darkens the last match, which stays on the table until the next deal, while the start button stands over it.
-    void dimLastMatch(bool dim);
-    static void passColorDown(Node& node);
     /// Opens the result dialog, or fills it again; a replay is silent.
     void showEndMath(const RefPtr<EndMathChanModel>& result, bool replay);
 

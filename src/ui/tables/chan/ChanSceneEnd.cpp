@@ -97,48 +97,12 @@ void ChanScene::onDealerUser(long long userId)
 {
     dealerUserId_ = userId;
     SeatedTableScene::onDealerUser(userId);
-    dimLastMatch(startButton().isVisible());
 }
 
 void ChanScene::offerStartIfOwner()
 {
     if ((dealerUserId_ == 0 || dealerUserId_ == ownUserId()) && room() && room()->getOwnerID() == ownUserId())
         showBtnDealCard();
-    dimLastMatch(startButton().isVisible());
-}
-
-void ChanScene::onStartRequested()
-{
-    SeatedTableScene::onStartRequested();
-    dimLastMatch(false);
-}
-
-void ChanScene::dimLastMatch(bool dim)
-{
-    // The start button stands in the middle, where the own fan, the stock and the win signs of the last match lie: held
-    // back, they stay readable behind it without competing with it. The cards are darkened, since a fade would show
-    // them through one another; the signs and the stock, each one picture, fade.
-    std::vector<Node*> cards{myArea_};
-    cards.insert(cards.end(), seatAreas_.begin(), seatAreas_.end());
-    for (Node* area : cards) {
-        area->setColor(dim ? Color{150, 135, 115} : Color{255, 255, 255});
-        if (dim)
-            passColorDown(*area);
-    }
-    for (Node* sign : {static_cast<Node*>(effectLayer_), static_cast<Node*>(stockPanel_), child<Node>(kDrawPicture)}) {
-        if (!sign)
-            continue;
-        sign->setOpacity(dim ? 80 : 255);
-        if (dim)
-            sign->passOpacityDown();
-    }
-}
-
-void ChanScene::passColorDown(Node& node)
-{
-    node.setPassesColor(true);
-    for (const RefPtr<Node>& below : node.children())
-        passColorDown(*below);
 }
 
 void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
@@ -150,20 +114,27 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
     const bool hasResult = !result->getResultStr().empty() || !result->listNick.empty();
     if (hasResult && result->getTypeU() != 0 && result->getTypeU() != 1) {
         after(kBeforeResult, guarded([this, result] { showEndMath(result, false); }));
-    } else if (hasResult) {
-        if (result->getTypeU() == 0)
-            voice(kDrawnGame);
-        winCardsReplay_.clear();
-        showHU(result->getTypeU() == 0 ? 1 : 2);
-        lastEndModel_ = result;
     } else {
-        showDialogNotify(text::fill(tr("ENDMATCH_WRONG"), 1), false, nullptr);
-        offerStartIfOwner();
+        // No result takes the place of an open declaration: it would stay up to a minute over a match that is over,
+        // and its time-out would then declare into whatever match came next.
+        removeChildByName(kDeclarationName);
+        if (hasResult) {
+            if (result->getTypeU() == 0)
+                voice(kDrawnGame);
+            winCardsReplay_.clear();
+            showHU(result->getTypeU() == 0 ? 1 : 2);
+            lastEndModel_ = result;
+        } else {
+            showDialogNotify(text::fill(tr("ENDMATCH_WRONG"), 1), false, nullptr);
+            offerStartIfOwner();
+        }
     }
-    // The fan, the rows and the stock stay as they were until the next deal. The action bar goes, for the own seat
-    // shows again where it lies, and its ring would go on counting a turn that is over.
+    // The fan, the rows, the stock and the action bar stay as they were until the next deal. The turn is over, so the
+    // bar's buttons no longer act and its ring stops counting.
     seats().bottom().setVisible(true);
-    actionBar_->setVisible(false);
+    actionBar_->DisLayAllVisible(false);
+    actionBar_->OnOffCountDown(false, turnTimeout());
+    stockPanel_->DislayVisiblieBTN(false);
     standUpIfAsked();
 
     const Z708Player* winner = seats().getPlayerWithUserId(result->getUserID_U());

@@ -142,8 +142,7 @@ SeatedTableStyle chan()
             .seats = {.places = {{.ofScreen = {0.5F, 0}, .ofSeat = {-0.5F, 0}, .offset = {5, 0}},
                                  {.ofScreen = {1, 0.5F}, .ofSeat = {-1, -0.5F}, .offset = {-5, 20}},
                                  {.ofScreen = {0.5F, 1}, .ofSeat = {-0.5F, -1}, .offset = {0, 0}},
-                                 // Far enough from the edge for the level badge, which lies left of the avatar.
-                                 {.ofScreen = {0, 0.5F}, .ofSeat = {0.5F, -0.5F}, .offset = {-45, 20}}},
+                                 {.ofScreen = {0, 0.5F}, .ofSeat = {0.5F, -0.5F}, .offset = {-70, 20}}},
                       .hearsKickNotices = true,
                       .backKeyNeedsPlayingSeat = true,
                       .hurrySound = {}}};
