@@ -245,7 +245,7 @@ void SeatedTableScene::onNewUserExitRoom(const Z708User& user)
     if (playingFlag)
         seats_.showStatusLabels();
     onUserWent(user);
-    if (seats_.isAllPlayerLeave()) {
+    if (seatStyle_.leavesWhenAllLeave && seats_.isAllPlayerLeave()) {
         seatedPlayer = false;
         leaveForJoinedGroup();
     }
@@ -288,7 +288,7 @@ void SeatedTableScene::showKickNotice()
 
 void SeatedTableScene::onPlayerClicked(Z708Player* seat)
 {
-    if (isTournament())
+    if (isTournament() && seatStyle_.tournamentSeatsRefuseTaps)
         return showDialogNotify(tr("tournament_notify"), false, nullptr);
     if (!seat)
         return logs::debug("ngoi hoac moi nguoi choi ");

@@ -92,6 +92,10 @@ struct SeatStyle {
     bool switchesFollowSeat = true;
     /// The back key asks how to leave only if the own seat takes part in the match.
     bool backKeyNeedsPlayingSeat = false;
+    /// The table is left for the lobby once nobody sits at it any more.
+    bool leavesWhenAllLeave = true;
+    /// At a tournament table a tap on a seat only tells that seats are the tournament's to give.
+    bool tournamentSeatsRefuseTaps = true;
 
     const char* arrivalTitleKey = "key_title_info_game";
     /// Played as the own turn runs out, before the warning that all tables share; none if empty.
