@@ -25,7 +25,9 @@ constexpr Millis kDeclaring = 65s;
 /// A rightful win is paid by the type 2, a wrong declaration by 3; a draw is 0 and a departure 1.
 constexpr int kDrawn = 0, kLeft = 1, kWon = 2, kWronglyDeclared = 3;
 constexpr int kPenaltyBoChanAnChan = 2, kPenaltyBoCaAnCa = 4;
-constexpr int kPotTaken = 4, kPotFed = 1;
+/// The pot's messages: fed by a chíu, a share paid in at the deal (which the client reads without a voice line),
+/// and taken by the winner.
+constexpr int kPotFed = 1, kPotShared = 3, kPotTaken = 4;
 
 // Prices, in bets.
 constexpr int kLeaving = 2;
@@ -72,16 +74,51 @@ int looseCard(const std::vector<int>& hand)
 
 std::string declarationName(int id)
 {
-    switch (id) {
-    case 1: return "Xuông";
-    case 3: return "Thiên ù";
-    case 6: return "Chì";
-    case 9: return "Tôm";
-    case 13: return "Lèo";
-    case 20: return "Thập thành";
-    case 27: return "Bạch thủ";
-    default: return fmt::format("Cước {}", id);
-    }
+    // By id, from 1; a count stands before the name, as the client writes it.
+    static constexpr std::string_view kNames[] = {
+        "Xuông",                            // 1
+        "Thông",                            // 2
+        "Thiên ù",                          // 3
+        "Địa ù",                            // 4
+        "Chíu ù",                           // 5
+        "Chì",                              // 6
+        "Bòn",                              // 7
+        "Ù bòn",                            // 8
+        "Tôm",                              // 9
+        "2 Tôm",                            // 10
+        "3 Tôm",                            // 11
+        "4 Tôm",                            // 12
+        "Lèo",                              // 13
+        "2 Lèo",                            // 14
+        "3 Lèo",                            // 15
+        "4 Lèo",                            // 16
+        "Bạch định",                        // 17
+        "Bạch thủ chi",                     // 18
+        "Tám đỏ",                           // 19
+        "Thập thành",                       // 20
+        "Thiên khai",                       // 21
+        "Kính tứ chi",                      // 22
+        "Chíu",                             // 23
+        "Hoa rơi cửa Phật",                 // 24
+        "Nhà lầu xe hơi, hoa rơi cửa Phật", // 25
+        "Cá lội sân đình",                  // 26
+        "Bạch thủ",                         // 27
+        "Cước gà",                          // 28
+        "2 Chíu",                           // 29
+        "3 Chíu",                           // 30
+        "4 Chíu",                           // 31
+        "2 Bòn",                            // 32
+        "3 Bòn",                            // 33
+        "4 Bòn",                            // 34
+        "2 Thiên khai",                     // 35
+        "3 Thiên khai",                     // 36
+        "4 Thiên khai",                     // 37
+        "5 Thiên khai",                     // 38
+        "Chíu địa ù",                       // 39
+        "Ngư ông bắt cá",                   // 40
+        "Phá thiên",                        // 41
+    };
+    return id >= 1 && id <= std::ssize(kNames) ? std::string(kNames[id - 1]) : fmt::format("Cước {}", id);
 }
 
 } // namespace
@@ -156,9 +193,9 @@ void Chan::start(const std::vector<User*>& users, const std::optional<FixedDeal>
     phase_ = Phase::Choosing;
     timer_.start(kBeforeChoosing, [this] { choose(); });
     if (hasPot())
-        table_.broadcast(
-            event(Cmd::Pot,
-                  {{"msgg", "Mỗi nhà vào gà một cửa."}, {"c", potTotal() * table_.settings().bet}, {"tvg", kPotFed}}));
+        table_.broadcast(event(
+            Cmd::Pot,
+            {{"msgg", "Mỗi nhà vào gà một cửa."}, {"c", potTotal() * table_.settings().bet}, {"tvg", kPotShared}}));
 }
 
 void Chan::dealCards(const FixedDeal& fixed)
@@ -210,7 +247,7 @@ void Chan::act(int seat, const JsonReader& request)
     if (cmd == Cmd::AskWin) {
         if (phase_ == Phase::WinOffered && winner_ == player)
             return announceWin();
-        return refuse(*player, cmd, "Bạn chưa ù.");
+        return refuse(*player, Cmd::Win, "Bạn chưa ù."); // the client shows the refusals of the win's own command
     }
     if (cmd == Cmd::Declare) {
         if (phase_ == Phase::Declaring && winner_ == player) {

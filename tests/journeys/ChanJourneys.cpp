@@ -638,9 +638,16 @@ TEST_F(ChanWinJourney, AVipRoomWaitsForTheWinButton)
     sandbox.fixNextDeal({.hands = {kWinningHand, "", "", kDealerHand}, .leader = 4});
     enterLobby(GameId::Chan);
     enterGroup(3, "VIP");
+    sandbox.setBotPace(sandbox::Millis(60'000)); // the dealer holds its first card back
     served = &sandbox.addTable({.game = GameId::Chan, .bots = 3, .group = "VIP"});
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
+    await(
+        "the open fan", [this] { return hand().cards().size() == 19 && table().actionBar().isShown(); }, 20);
+    ASSERT_TRUE(table().actionBar().button(ChanButton::U).isEnabled()) << "at any moment of the match";
+    tap(&table().actionBar().button(ChanButton::U));
+    awaitText("Bạn chưa ù.");
+    sandbox.setBotPace(sandbox::Millis(1400));
     await(
         "the chance to win",
         [this] {

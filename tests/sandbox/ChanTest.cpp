@@ -179,7 +179,8 @@ TEST_F(ChanTable, ClaimsOutOfTurnFeedsThePotAndGivesBack)
     EXPECT_EQ(claim["lc"].toString(), "[45,46,47]") << "without the taken card";
     EXPECT_EQ(claim["nbc"].asInt(), 1);
     EXPECT_EQ(claim["na"].asInt(), Chan::GiveBack);
-    EXPECT_EQ(players[0]->await("pm13")["tvg"].asInt(), 1);
+    EXPECT_EQ(players[1]->await("pm13")["tvg"].asInt(), 3) << "the shares paid in at the deal, without a voice line";
+    EXPECT_EQ(players[0]->await("pm13")["tvg"].asInt(), 1) << "fed by the chíu";
 
     play(third, {{"cmd", 6}, {"c", 3}});
     const JsonDocument given = players[1]->await("pm6");
@@ -233,11 +234,12 @@ TEST_F(ChanTable, PaysTheDeclarationsOfAWin)
         std::vector<int> declared;
         std::vector<long long> bets;
         int type;
+        const char* wrongText;
     } cases[] = {
-        {"rightly", "", {1, 20}, {-5, 5}, 2},
-        {"wrongly", "", {1, 9}, {1, -1}, 3},
+        {"rightly", "", {1, 20}, {-5, 5}, 2, ""},
+        {"wrongly", "", {1, 23, 10}, {1, -1}, 3, "Chíu, 2 Tôm"},
     };
-    for (const auto& [story, group, declared, bets, type] : cases) {
+    for (const auto& [story, group, declared, bets, type, wrongText] : cases) {
         SCOPED_TRACE(story);
         restart({.populated = false});
         const auto players = start({"41 42 43 46 47 50 51 54 55 58 59 62 63 66 67 70 71 74 75", winning}, "", group);
@@ -264,7 +266,7 @@ TEST_F(ChanTable, PaysTheDeclarationsOfAWin)
         EXPECT_EQ(result->getUserID_U(), winner.id);
         EXPECT_FALSE(result->getResultStr().empty());
         EXPECT_EQ(result->listNick.size(), 2u);
-        EXPECT_EQ(result->getCuocSai().empty(), type == 2);
+        EXPECT_EQ(result->getCuocSai(), wrongText) << "named as the client names them";
         players[0]->await("du");
         EXPECT_EQ(winnings(2), bets);
     }

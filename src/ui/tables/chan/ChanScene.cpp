@@ -36,6 +36,9 @@ void ChanScene::layOutTable()
         seatAreas_[seat]->setpos(seat);
         seatAreas_[seat]->setVIP(isRoomVIP());
     }
+    // The stock lies under the own area, whose fan reaches over its lower edge.
+    stockPanel_ = add<controlNOC>({.at = {514.61F, 410}, .z = kAreaZ, .visible = false});
+    stockPanel_->setIGetListenBTN(this);
     myArea_ = add<ControlMeChan>({.z = kAreaZ});
     myArea_->setVIP(isRoomVIP());
     myArea_->hand().setIGetListenCardSelected(this);
@@ -43,8 +46,6 @@ void ChanScene::layOutTable()
 
     effectLayer_ = add<ChanEffect>({.z = kAreaZ + 1});
     effectLayer_->setlistenXoeBai(myArea_);
-    stockPanel_ = add<controlNOC>({.at = {514.61F, 410}, .z = kAreaZ, .visible = false});
-    stockPanel_->setIGetListenBTN(this);
     actionBar_ = add<controlBTN>({.at = {kDesignWidth / 2 - 145, 0}, .z = kBarZ, .visible = false});
     actionBar_->setIGetListenBTN(this);
     actionBar_->OnOfVisiblefVIP(isRoomVIP());
@@ -153,6 +154,12 @@ void ChanScene::onBecamePlayer(const Z708User& user)
         targets.push_back(seat->getIsPlaying() && seat->getUserInfo() && !isOwnSeat(seat) ? seatPoint(*seat, 0.5F)
                                                                                           : Vec2());
     effectLayer_->updatePOS(std::move(targets));
+}
+
+void ChanScene::onUserCame(const Z708User& user)
+{
+    if (user.seat >= 0 && dealerUserId_ == 0 && room() && room()->getOwnerID() == ownUserId())
+        showBtnDealCard();
 }
 
 void ChanScene::resetAll()

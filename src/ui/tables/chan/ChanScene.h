@@ -92,6 +92,8 @@ private:
     void addControls() override;
     void onPlayersNumbered() override;
     void onBecamePlayer(const Z708User& user) override;
+    /// Someone sat down: before the server has named a dealer, the owner may start.
+    void onUserCame(const Z708User& user) override;
 
     bool isRoomVIP() const;
     /// "B" when the group's name holds a capital A, else "A".

@@ -137,14 +137,22 @@ SeatedTableStyle chan()
                       .confirmationGameId = GameId::ChanOld,
                       .topBarId = SceneId::Chan,
                       .arrangeTopBar = &TopPanelTLMN::setPosForU9La,
+                      .formatBet = formatGoldShort,
                       .idleLimit = 100,
-                      .clockAt = std::nullopt},
+                      .clockAt = std::nullopt,
+                      .resignsFromTournament = false,
+                      .backSteps = messageBoxFirst()},
             .seats = {.places = {{.ofScreen = {0.5F, 0}, .ofSeat = {-0.5F, 0}, .offset = {5, 0}},
                                  {.ofScreen = {1, 0.5F}, .ofSeat = {-1, -0.5F}, .offset = {-5, 20}},
                                  {.ofScreen = {0.5F, 1}, .ofSeat = {-0.5F, -1}, .offset = {0, 0}},
                                  {.ofScreen = {0, 0.5F}, .ofSeat = {0.5F, -0.5F}, .offset = {-70, 20}}},
+                      .watchesFromLowestSeat = false,
+                      .ownSeatIsBadge = false,
+                      .sitsDownAtSoloTable = false,
                       .hearsKickNotices = true,
                       .backKeyNeedsPlayingSeat = true,
+                      .leavesWhenAllLeave = false,
+                      .tournamentSeatsRefuseTaps = false,
                       .hurrySound = {}}};
 }
 

@@ -23,4 +23,54 @@ TEST_F(ChanSceneTest, TheOwnerIsOfferedTheStartOnlyWhenNoOtherDealerIsNamed)
     }
 }
 
+TEST_F(ChanSceneTest, AWatcherLooksFromTheFirstSeatUnlessTheTableIsForTwo)
+{
+    const struct {
+        std::vector<int> taken;
+        bool solo;
+        const char* seating;
+    } cases[] = {
+        {{2, 3, 4}, false, "o234"},
+        {{3}, false, "oo3o"},
+        {{2}, true, "2xox"},
+    };
+    for (const auto& [taken, solo, expected] : cases) {
+        open<ChanScene>(GameId::Chan, kWatching, taken, solo);
+        EXPECT_EQ(seating(), expected);
+    }
+}
+
+TEST_F(ChanSceneTest, AWatcherStaysWhenTheLastPlayerLeaves)
+{
+    open<ChanScene>(GameId::Chan, kWatching, {2});
+    bool toTheLobby = false;
+    app().registerScene(SceneId::Lobby, [&](int) {
+        toTheLobby = true;
+        return nullptr;
+    });
+    leave(2);
+    advance(1);
+    EXPECT_FALSE(toTheLobby);
+    EXPECT_EQ(seating(), "oooo") << "with the seats free to take";
+}
+
+TEST_F(ChanSceneTest, TheTopBarShowsTheBetInShort)
+{
+    open<ChanScene>(GameId::Chan, 1, {2});
+    EXPECT_TRUE(showsText("1,000"));
+    EXPECT_FALSE(showsText("1.000"));
+}
+
+TEST_F(ChanSceneTest, TheOwnerMayStartOnceASecondPlayerSitsBeforeAnyDealerIsNamed)
+{
+    auto* table = open<ChanScene>(GameId::Chan, 1, {});
+    room->intVariables["oid"] = kOwnId;
+    const Node* start = table->find("start");
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->isVisible());
+    admit(2, kWatching);
+    sit(2, 2);
+    EXPECT_TRUE(start->isVisible());
+}
+
 } // namespace
