@@ -20,15 +20,8 @@ void NodeCard::setUp()
                      .cancelled = [this](const Touch&) { touchEnded(); }});
 }
 
-float NodeCard::stepFor(std::size_t count)
-{
-    return count > 1 ? std::min(kStep, kWidestFan / static_cast<float>(count - 1)) : kStep;
-}
-
 float NodeCard::startAngle(std::size_t count)
 {
-    if (stepFor(count) < kStep)
-        return -kWidestFan / 2;
     return static_cast<float>((static_cast<double>(count) * 0.5 - 0.5) * -12.857142448425293);
 }
 
@@ -36,7 +29,7 @@ void NodeCard::openIntoFan(Node& card, std::size_t index, std::size_t count)
 {
     const float i = static_cast<float>(index);
     card.setRotation(startAngle(count));
-    card.run(rotateBy(0.05F * i + 0.05F, i * stepFor(count)));
+    card.run(rotateBy(0.05F * i + 0.05F, i * kStep));
 }
 
 CardChan* NodeCard::makeCard(int id)
@@ -106,10 +99,10 @@ void NodeCard::SORTALLLISTCard2()
 
 void NodeCard::updateCard()
 {
-    const float start = startAngle(cards_.size()), step = stepFor(cards_.size());
+    const float start = startAngle(cards_.size());
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         cards_[i]->stopAllActions();
-        cards_[i]->setRotation(start + static_cast<float>(i) * step);
+        cards_[i]->setRotation(start + static_cast<float>(i) * kStep);
         cards_[i]->setZ(static_cast<int>(i));
     }
     selectedIds_.clear();

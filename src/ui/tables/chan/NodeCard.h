@@ -26,12 +26,9 @@ protected:
 /// card is selected by touch at a time.
 class NodeCard : public Node {
 public:
-    /// The turn from one card to the next, in degrees, while the fan stays within `kWidestFan`.
+    /// The turn from one card to the next, in degrees, whatever the size of the hand: the outer cards of a full hand
+    /// turn past the horizontal, and each card shows a wide strip of its face.
     static constexpr float kStep = 12.857142F;
-    /// From the first card to the last: a half circle, fifteen cards at the full step. A larger hand closes up, so
-    /// that the outer cards never turn past the horizontal.
-    static constexpr float kWidestFan = 180;
-    static float stepFor(std::size_t count);
     /// The angle of the first card, furthest counter-clockwise.
     static float startAngle(std::size_t count);
     /// Opens card `index` of `count` into the fan: from the start angle it turns to its place, the later cards

@@ -98,7 +98,7 @@ TEST_F(Declaration, BothWinDialogsFanTheHandAsTheOwnHandIs)
     const CardIds twenty = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
     const CardIds eight = {0, 1, 2, 3, 4, 5, 6, 7};
     for (const CardIds& hand : {twenty, eight}) {
-        const float half = hand.size() == 20 ? NodeCard::kWidestFan / 2 : 45;
+        const float half = hand.size() == 20 ? 122.142853F : 45;
         open().showbaiXoe(hand, {hand.back()});
         auto* result = screen->add<XuongCuoc_DoiPhuongDialog>({.z = 2000}, 333);
         result->showbaiXoeA(hand, {hand.back()});

@@ -58,16 +58,15 @@ TEST_F(HandFan, OpensSortedAndSpreadAboutThePivot)
     advance(1.2F);
     EXPECT_NEAR(hand->cards().front()->rotation(), 0, 0.01);
 
-    // Twenty cards close up rather than turn past the horizontal, opened and laid again alike.
+    // Twenty cards keep the full step, opened and laid again alike: the outer ones turn past the horizontal.
     hand->clearAllCard();
     hand->chiabai({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
     advance(1.2F);
     for (int laid = 0; laid < 2; ++laid) {
-        EXPECT_NEAR(hand->cards().front()->rotation(), -NodeCard::kWidestFan / 2, 0.01) << laid;
-        EXPECT_NEAR(hand->cards().back()->rotation(), NodeCard::kWidestFan / 2, 0.01) << laid;
+        EXPECT_NEAR(hand->cards().front()->rotation(), -122.142853F, 0.01) << laid;
+        EXPECT_NEAR(hand->cards().back()->rotation(), 122.142853F, 0.01) << laid;
         hand->updateCard();
     }
-    EXPECT_LE(NodeCard::kWidestFan / 2, 90);
 }
 
 TEST_F(HandFan, ATouchSelectsOneCardInTurnAndASlideSelectsWhatItCrosses)
