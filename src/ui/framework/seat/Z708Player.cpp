@@ -438,8 +438,12 @@ void Z708Player::setPositionOwnerIconRightSide()
     ownerIcon_->setX(plateEdge(1));
 }
 
-void Z708Player::keepLevelBadgeRightOf(float left)
+void Z708Player::keepOnScreenRightOf(float left)
 {
+    // The plate moves in with what is written on it; the avatar stays where the seat was placed.
+    if (const float shift = left - infoPlate_->bounds().left(); shift > 0)
+        for (Node* part : std::initializer_list<Node*>{infoPlate_, nameLabel_, goldLabel_, letSitLabel_})
+            part->setX(part->x() + shift);
     const float halfWidth = levelBadge_->width() * levelBadge_->scaleX() / 2;
     levelBadge_->setX(std::max(levelBadge_->x(), left + halfWidth));
 }

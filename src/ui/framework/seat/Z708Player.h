@@ -68,9 +68,9 @@ public:
     void playerIngame();
     void editUIForChess();
     void setPositionOwnerIconRightSide();
-    /// A seat that reaches past the screen's left edge, at `left` in its own space, keeps its level badge on the
-    /// screen.
-    void keepLevelBadgeRightOf(float left);
+    /// A seat that reaches past the screen's left edge, at `left` in its own space, keeps its plate and its level
+    /// badge on the screen.
+    void keepOnScreenRightOf(float left);
     void setPositionForPoker(int index);
 
     void startTurnTimer(float seconds);

@@ -81,7 +81,7 @@ void SeatedTableScene::placeSeat(Z708Player& seat)
         const Vec2 corner{place.ofScreen.x * kDesignWidth + place.ofSeat.x * seat.width() + place.offset.x,
                           place.ofScreen.y * screenSize().height + place.ofSeat.y * seat.height() + place.offset.y};
         addChild(&seat, {.at = corner, .z = kSeatZ, .tag = Tag::Seats[seat.seatIndex]});
-        seat.keepLevelBadgeRightOf(-corner.x);
+        seat.keepOnScreenRightOf(-corner.x);
         return;
     }
     const Vec2 table = tableCenter();
