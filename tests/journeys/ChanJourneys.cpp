@@ -168,10 +168,12 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     EXPECT_TRUE(waitForText("23"));
     EXPECT_FALSE(table().actionBar().button(ChanButton::Danh).isEnabled()) << "nothing selected yet";
 
-    // The left seat stands half a seat in from the edge and a little over it, and still shows its level whole.
+    // The left seat stands half a seat in from the edge and a little over it, and still shows its plate and its
+    // level whole.
     const Z708Player& left = std::as_const(table()).seats()[3];
     EXPECT_FLOAT_EQ(left.x(), left.width() / 2 - 70);
     const Rect window({}, screenSize());
+    EXPECT_EQ(window.united(left.child<Sprite>("plate")->worldBounds()), window);
     int badges = 0;
     for (const Z708Player* seat : std::as_const(table()).seats())
         for (const RefPtr<Node>& child : seat->children())
