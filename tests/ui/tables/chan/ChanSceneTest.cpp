@@ -73,4 +73,13 @@ TEST_F(ChanSceneTest, TheOwnerMayStartOnceASecondPlayerSitsBeforeAnyDealerIsName
     EXPECT_TRUE(start->isVisible());
 }
 
+TEST_F(ChanSceneTest, SeatsAnswerTapsAtATournamentToo)
+{
+    auto* table = open<ChanScene>(GameId::Chan, 1, {2});
+    room->isRtiFive = true;
+    ASSERT_TRUE(tryTap(&std::as_const(*table).seats()[1])) << "another player's seat, to see the profile";
+    advance(0.5F);
+    EXPECT_FALSE(showsText(tr("tournament_notify")));
+}
+
 } // namespace
