@@ -120,7 +120,10 @@ SeatedTableStyle mauBinh()
                                      .leavesResultsOn = true,
                                      .backSteps = messageBoxFirst(),
                                      .backKeySounds = true},
-                           .seats = {.ownSeatIsBadge = false,
+                           // The crown stands left of every plate but the right seat's; the table keeps the left
+                           // seat far enough in for it.
+                           .seats = {.ownerIconOnRight = {1},
+                                     .ownSeatIsBadge = false,
                                      .sitsDownAtSoloTable = false,
                                      .hearsKickNotices = true,
                                      .backKeyNeedsPlayingSeat = true,
