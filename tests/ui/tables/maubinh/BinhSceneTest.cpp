@@ -68,6 +68,39 @@ TEST_F(BinhTable, ADealInARoomOfAnyTurnTimeOpensTheArrangement)
     }
 }
 
+TEST_F(BinhTable, EachSeatsCrownAndLevelStandWhollyOnTheScreenTheCrownRightOfThePlateOnlyAtTheRightSeat)
+{
+    for (const Size window : {kWide, kSquarish}) {
+        SCOPED_TRACE(window.height);
+        setWindowSize(window);
+        open<BinhScene>(GameId::MauBinh, 1, {2, 3, 4});
+        /// Whole, and `margin` clear of the screen's edges.
+        const auto inside = [screen = screenSize()](const Rect& shown, float margin) {
+            return shown.left() >= margin && shown.bottom() >= margin && shown.right() <= screen.width - margin &&
+                   shown.top() <= screen.height - margin;
+        };
+        for (int screenSeat = 0; screenSeat < 4; ++screenSeat) {
+            SCOPED_TRACE(screenSeat);
+            auto* seat =
+                table().find(fmt::format("Node_Player_{}", screenSeat + 1))->findIf<Z708Player>([](const Z708Player&) {
+                    return true;
+                });
+            seat->updateCB(seat->getUserInfo()->id); // each in turn owns the table
+            const auto picture = [&](const char* name) {
+                return seat->findIf<Sprite>([name](const Sprite& sprite) { return sprite.picture().name() == name; });
+            };
+            const Sprite* crown = picture("icon_chuban.png");
+            const Sprite* badge = picture("level.png");
+            ASSERT_TRUE(crown && crown->isShown() && badge);
+            EXPECT_EQ(badge->isShown(), screenSeat != 0) << "the own seat shows its plate alone";
+            EXPECT_EQ(crown->worldBounds().center().x > seat->find("plate")->worldBounds().center().x,
+                      seat->seatIndex == 1);
+            EXPECT_TRUE(inside(crown->worldBounds(), 0));
+            EXPECT_TRUE(!badge->isShown() || inside(badge->worldBounds(), 8)) << "clear of the edge";
+        }
+    }
+}
+
 TEST_F(BinhTable, ASnapshotBeforeTheResultMarksWhoHasFinished)
 {
     for (const char* status : {"WAITTING_BINH", "CALCULATING_RESULT", "DEALING"}) {
