@@ -37,6 +37,8 @@ private:
     void addControls() override;
     void placeSeat(Z708Player& seat) override;
     void onPlayersNumbered() override { resetCardAfterPlay(); }
+    /// The button stays until the deal: the dealer may press it again if the server does not start.
+    void onStartRequested() override {}
     void onSeatVacated(Z708Player& seat) override;
     /// On the bottom board, its middle over the left edge of the cards.
     void placeJackpotWin(SkeletalAnimation& effect) override;
