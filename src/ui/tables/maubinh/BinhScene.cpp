@@ -80,12 +80,16 @@ void BinhScene::layOutTable()
 
 void BinhScene::placeSeat(Z708Player& seat)
 {
-    // Each seat stands centred in its node, but for the bottom one, which stands beside its cards.
+    // Each seat stands centred in its node; the own stands beside its cards (see `onSeatsFilled`).
     Board& board = boards_[static_cast<std::size_t>(seat.seatIndex)];
     board.node = layout_->get(fmt::format("Node_Player_{}", seat.seatIndex + 1));
-    const Vec2 shift = seat.seatIndex == 0 ? Vec2(kOwnSeatShift, 0) : Vec2();
-    board.node->addChild(&seat,
-                         {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = seatTag(seat.seatIndex)});
+    board.node->addChild(&seat, {.at = Vec2() - seat.center(), .z = kSeatInNodeZ, .tag = seatTag(seat.seatIndex)});
+}
+
+void BinhScene::onSeatsFilled()
+{
+    Z708Player& bottom = seats().bottom();
+    bottom.setPosition(Vec2() - bottom.center() - (isPlayer() ? Vec2(kOwnSeatShift, 0) : Vec2()));
 }
 
 void BinhScene::addControls()

@@ -268,3 +268,18 @@ TEST_F(BinhTable, TheChatAndTheResultsAskedForLieOverTheArrangementAndTheClock)
     EXPECT_GT(results->z(), table().findIf<TournamentClock>([](auto&) { return true; })->z());
     EXPECT_GT(results->z(), chat->z());
 }
+
+TEST_F(BinhTable, TheBottomSeatStandsInTheMiddleForAWatcherAndLeftOfItsCardsForThePlayer)
+{
+    open<BinhScene>(GameId::MauBinh, kWatching, {2, 3});
+    const Node& node = *table().find("Node_Player_1");
+    const auto seatX = [&] {
+        const auto* seat = node.findIf<Z708Player>([](const Z708Player&) { return true; });
+        return seat->worldBounds().center().x - node.toWorld({}).x;
+    };
+    EXPECT_NEAR(seatX(), 0, 1);
+    sit(kOwnId, 1);
+    EXPECT_NEAR(seatX(), -300, 1);
+    stand(kOwnId);
+    EXPECT_NEAR(seatX(), 0, 1);
+}
