@@ -276,6 +276,67 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     screenshot("phom/result");
 }
 
+/// The bot leads and lays its eights down first; the own lay-down then offers to send the eight of spades.
+class PhomSendJourney : public PhomJourney {
+protected:
+    void layDownWithASendOffer()
+    {
+        sitAtTable({.hands = {"As Ac Ad 4c 5c 6c 8s Jc Qd", "8c 8d 8h 2h 3d 10s Jd Qh Ks Kd"},
+                    .leader = 2,
+                    .stock = "9h 2d 10h 3s Kh 7d 4h"});
+        // The bot throws, the own player draws and throws the card drawn, three times.
+        const std::pair<const char*, const char*> laps[] = {{"Ks", "9h"}, {"Kd", "10h"}, {"Qh", "Kh"}};
+        bool first = true;
+        for (const auto& [thrown, drawn] : laps) {
+            if (!std::exchange(first, false))
+                botMoves(2, {{"cmd", 6}});
+            botMoves(2, {{"cmd", 2}, {"c", id(thrown)}});
+            tapButton("B2");
+            await("the draw", [this] { return table().myHand().size() == 10; });
+            advance(1);
+            discard(drawn);
+        }
+        botMoves(2, {{"cmd", 6}});
+        botMoves(2, {{"cmd", 4}, {"lc", JsonArray{id("8c"), id("8d"), id("8h")}}});
+        botMoves(2, {{"cmd", 2}, {"c", id("Jd")}});
+        tapButton("B2");
+        await("the proposal", [this] { return shownButton("B") == "Hạ"; });
+        tapButton("B");
+        await("the lay-down", [this] { return table().ownHand().meldCards().size() == 6; });
+        settle();
+        ASSERT_EQ(shownButton("B2"), "Gửi");
+        ASSERT_EQ(raisedCards(), "8s");
+    }
+};
+
+TEST_F(PhomSendJourney, TheCardRaisedToSendIsNotOfferedForTheDiscard)
+{
+    layDownWithASendOffer();
+    EXPECT_EQ(shownButton("B"), "") << "the raised eight goes with the send button";
+    screenshot("phom/send-offered");
+
+    tapButton("B2");
+    EXPECT_EQ(raisedCards(), "") << "the sent card is on its way at once";
+    await("the send", [this] { return table().myHand().size() == 3; });
+    advance(1);
+    EXPECT_EQ(shownButton("B"), "") << "nothing is left selected to throw";
+    EXPECT_EQ(ownHandNames(), "4h Jc Qd");
+    discard("Jc");
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "9h 10h Jc Kh");
+}
+
+TEST_F(PhomSendJourney, ADiscardInsteadOfTheSendClosesTheOffer)
+{
+    layDownWithASendOffer();
+    tapCard("8s");
+    tapCard("Qd");
+    EXPECT_EQ(shownButton("B"), "Đánh") << "a card that was not offered for sending may be thrown";
+    tapButton("B");
+    await("the discard", [this] { return sandbox.view(kPlayer).turn != 1; });
+    settle();
+    EXPECT_EQ(shownButton("B2"), "") << "the server takes no send once the turn has gone";
+}
+
 TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
 {
     sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},

@@ -192,11 +192,14 @@ void PhomScene::onActionBTN(int code)
         return;
     }
     case PhomButton::Send:
-        me_->turnOnOff_BTN2(false, PhomButton::Send);
-        if (me_->getSelectList().empty())
+        closeSendOffer();
+        if (me_->getSelectList().empty()) {
             send(PhomMessageFactory::getMessageRequestSkipSendCard(), "skip gui card");
-        else
+        } else {
             send(PhomMessageFactory::getMessageRequestSendCard(sendList_), "gui card");
+            // The raised cards are on their way to the melds: none of them stays selected for the discard.
+            me_->downAllCard();
+        }
         action_ = kSent;
         return;
     case PhomButton::Eat: {
@@ -259,7 +262,7 @@ void PhomScene::onSelectedCard(const CardIds& selected)
     me_->turnOnOff_BTN(false, PhomButton::LayDown);
     me_->turnOnOff_BTN(false, PhomButton::Eat);
     if (turnCode_ == PhomAction::Discard) {
-        if (selected.size() == 1 && action_ != kDiscardSent)
+        if (mayThrow(selected))
             me_->turnOnOff_BTN(true, PhomButton::Discard);
     } else if (turnCode_ == PhomAction::DrawOrEat && selected.size() == 2) {
         const Z708Player* victim = seatOf(lastDiscarder_);
@@ -310,7 +313,7 @@ void PhomScene::onNextPlayer(int playerNo, int code)
     case PhomAction::Discard:
         me_->turnOnOff_BTN2(false, PhomButton::Draw);
         setCanGetCard(false);
-        if (me_->getSelectList().size() == 1)
+        if (mayThrow(me_->getSelectList()))
             me_->turnOnOff_BTN(true, PhomButton::Discard);
         break;
     case PhomAction::LayDown:
@@ -409,6 +412,7 @@ void PhomScene::onDownCard(const RefPtr<PhomDownCardModel>& discard)
             }
             removeMyCard(card);
             checkDoiPhom();
+            closeSendOffer();
             action_ = kNothing;
         } else if (seat->getUserInfo()) {
             areaOf(*seat)->pushControl(card, PhomRow::Discards);
@@ -417,6 +421,23 @@ void PhomScene::onDownCard(const RefPtr<PhomDownCardModel>& discard)
     }
     if (isUser(seatOf(discard->getNextPlayer())) && isPlayer())
         checkAnPhom();
+}
+
+bool PhomScene::mayThrow(const CardIds& selected) const
+{
+    if (selected.size() != 1 || action_ == kDiscardSent)
+        return false;
+    if (sendOffered_)
+        for (const PhomListCardSendCardModel& offer : sendList_)
+            if (checkExist(offer.listCard, selected.front()))
+                return false;
+    return true;
+}
+
+void PhomScene::closeSendOffer()
+{
+    if (std::exchange(sendOffered_, false))
+        me_->turnOnOff_BTN2(false, PhomButton::Send);
 }
 
 void PhomScene::checkAnPhom()

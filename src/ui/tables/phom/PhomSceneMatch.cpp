@@ -49,6 +49,7 @@ void PhomScene::resetAllCard()
     removeChooser(kLayDownChooserTag);
     chooserPending_ = false;
     sendList_.clear();
+    sendOffered_ = false;
     myHand_.clear();
     myMelds_.clear();
     myEatenCards_.clear();
@@ -89,6 +90,13 @@ void PhomScene::onChiaBai(const RefPtr<PhomChiaBaiModel>& deal)
     seats().showStatusLabels();
 }
 
+void PhomScene::onDealerUser(long long userId)
+{
+    logs::debug("onDealerUser");
+    if (userId == ownUserId())
+        showBtnDealCard();
+}
+
 void PhomScene::onRemainCard(const RefPtr<PhomRemainCardModel>& hands)
 {
     logs::debug("onRemainCard");
@@ -110,6 +118,7 @@ void PhomScene::onEndMath(const RefPtr<EndMathPhomModel>& result)
     me_->turnOnOff_BTN(false, -1);
     me_->turnOnOff_BTN3(false, -1);
     me_->turnOnOff_BTN4(false, -1);
+    sendOffered_ = false;
     playingFlag = false;
     turnCode_ = -1;
     bannerShown_ = layDownButtonTaken_ = false;

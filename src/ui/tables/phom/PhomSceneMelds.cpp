@@ -256,6 +256,7 @@ void PhomScene::onListPhom(const RefPtr<PhomDownPhomModel>& laid)
     removeMyCards(allCardsOf(laid->listPhom));
     me_->downAllCard();
     if (!sendList_.empty()) {
+        sendOffered_ = true;
         me_->turnOnOff_BTN2(true, PhomButton::Send);
         CardIds offered;
         for (const PhomListCardSendCardModel& offer : sendList_)

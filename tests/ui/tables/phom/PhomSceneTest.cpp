@@ -87,6 +87,16 @@ TEST_F(PhomTable, TheStarMarkerGoesToTheSeatThatTheServerNames)
     EXPECT_EQ(star(4), std::pair(false, false)) << "nobody holds that number";
 }
 
+TEST_F(PhomTable, OnlyTheOwnUserNamedHostChangesTheStartButton)
+{
+    table = open<PhomScene>(GameId::Phom, 1, {2});
+    const Node& start = *table->child("start");
+    table->onDealerUser(kOwnId);
+    ASSERT_TRUE(start.isVisible()) << "the own user may start";
+    table->onDealerUser(2);
+    EXPECT_TRUE(start.isVisible()) << "another host leaves it";
+}
+
 /// Each change of gold ends its rise wholly on the screen, nearer its own seat than any other, the top one included.
 TEST_F(PhomTable, EachChangeOfGoldRisesOnTheScreenNearestItsOwnSeat)
 {
