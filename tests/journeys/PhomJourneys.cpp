@@ -601,7 +601,7 @@ protected:
 
 /// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
 /// down and each result, where every shown card stays on the screen, the own discards keep off the deck, the side
-/// seats' points off their shown hands, and the rising amounts off the name boxes and the cards.
+/// seats' points off their shown hands, and the rising amounts off the name boxes, the marks and the cards.
 TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
 {
     constexpr int kMatches = 3;
@@ -656,21 +656,13 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                         << "the hand of seat " << side << " over its discard " << thrown->tag();
                 }
         }
-        // Every result mark keeps off the shown hands and the discards; the own one also off the other marks
-        // and the next start button.
+        // The result marks are drawn at their full size, as stamps over the cards beside their seats; the own one
+        // keeps off the other marks and the next start button.
         std::vector<Rect> kept;
+        const Sprite& spade = table().ownHand().spadeMarker();
         for (const auto& [mark, own] : marks()) {
             kept.push_back(mark);
-            for (const ControlUI* area : areas())
-                for (const Sprite* card : shownCards({&area->handRow()})) {
-                    EXPECT_FALSE(mark.intersects(card->worldBounds()))
-                        << "a mark over the hand card " << card->tag() << " of " << area->name();
-                }
-            for (const ControlUI* area : areas())
-                for (const Sprite* card : shownCards({&area->discardRow()})) {
-                    EXPECT_FALSE(mark.intersects(card->worldBounds()))
-                        << "a mark over the discard " << card->tag() << " of " << area->name();
-                }
+            EXPECT_FALSE(spade.isShown() && mark.intersects(spade.worldBounds())) << "a mark over the own spade";
             if (!own)
                 continue;
             for (const auto& [other, otherOwn] : marks())

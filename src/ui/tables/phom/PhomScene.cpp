@@ -29,7 +29,7 @@ void PhomScene::layOutTable()
 {
     listenToGame(PhomMessageManager::getInstance(), this);
     addTablePicture();
-    add<Sprite>({.at = tableCenter() + Vec2(0, -11), .scale = 0.85F, .name = "title"}, "TenGame/txt_U9La.png");
+    add<Sprite>({.at = tableCenter(), .name = "title"}, "TenGame/txt_U9La.png");
 }
 
 void PhomScene::addControls()
@@ -37,8 +37,7 @@ void PhomScene::addControls()
     const float w = kDesignWidth, h = screenSize().height;
     areas_[0] = add<Control0>({.at = {w / 2 - 250, 0}, .z = Z::Control0, .name = "Control0"});
     areas_[1] = add<Control1>({.at = {w - 428, h / 2 - 95}, .z = Z::Seats, .name = "Control1"});
-    // The top area follows the top seat, which stands lower on a taller screen, and so keeps clear of the top bar.
-    areas_[2] = add<Control2>({.at = {w / 2 - 250, tableCenter().y + 103}, .z = Z::Seats, .name = "Control2"});
+    areas_[2] = add<Control2>({.at = {w / 2 - 250, h - 200}, .z = Z::Seats, .name = "Control2"});
     areas_[3] = add<Control3>({.at = {0, h / 2 - 95}, .z = Z::Seats, .name = "Control3"});
     me_ = add<ControlME>({.at = {220, 0}, .z = Z::Own, .name = "ControlME"});
     areas_[kOwnArea] = me_;
