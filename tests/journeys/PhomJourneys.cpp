@@ -337,6 +337,60 @@ TEST_F(PhomSendJourney, ADiscardInsteadOfTheSendClosesTheOffer)
     EXPECT_EQ(shownButton("B2"), "") << "the server takes no send once the turn has gone";
 }
 
+/// Seat 1 leads; after three discards each, its fourth draw brings the lay-down turn with a set and a run to lay.
+class PhomLayDownJourney : public PhomJourney {
+protected:
+    void reachTheLayDownTurn()
+    {
+        sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"},
+                    .leader = 1,
+                    .stock = "9s 3h 8h 4c Ah 4s"});
+        const std::pair<const char*, const char*> laps[] = {{"Kh", "Ks"}, {"3h", "9s"}, {"4c", "10s"}};
+        bool first = true;
+        for (const auto& [own, bots] : laps) {
+            if (!std::exchange(first, false))
+                drawFromTheDeck();
+            discard(own);
+            botMoves(2, {{"cmd", 6}});
+            botMoves(2, {{"cmd", 2}, {"c", id(bots)}});
+        }
+        drawFromTheDeck();
+        await("the proposal", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
+        ASSERT_EQ(shownButton("B"), "Hạ");
+    }
+    void drawFromTheDeck()
+    {
+        tapButton("B2");
+        await("the draw", [this] { return table().myHand().size() == 10; });
+        advance(1);
+    }
+};
+
+TEST_F(PhomLayDownJourney, AHandLaidDownByTheServerAtTheTimeOutLeavesNoLayDownButton)
+{
+    reachTheLayDownTurn();
+    await(
+        "the time-out", [this] { return table().ownHand().meldCards().size() == 7; }, 30);
+    settle();
+    EXPECT_EQ(shownButton("B"), "") << "the hand is laid: a second lay-down would be refused";
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
+TEST_F(PhomLayDownJourney, TheLayDownTurnIsProposedAfreshAfterALostConnection)
+{
+    reachTheLayDownTurn();
+    sandbox.cutConnection(kPlayer);
+    await("a new connection", [this] { return !me().isAway(); });
+    settle();
+    await("the proposal again", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
+    EXPECT_TRUE(table().ownHand().showsBich()) << "the first player keeps the spade, as before the cut";
+    EXPECT_FALSE(table().areaAt(1).showsBich() || table().areaAt(2).showsBich() || table().areaAt(3).showsBich());
+    tapButton("B");
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 7; });
+    EXPECT_EQ(ownHandNames(), "2s Jc Qd");
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
 TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
 {
     sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},

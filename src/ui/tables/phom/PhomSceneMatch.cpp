@@ -47,6 +47,9 @@ void PhomScene::resetAllCard()
     me_->clearAll();
     removeChooser(kLayDownChooserTag);
     chooserPending_ = false;
+    // A proposal belongs to the turn it came in: the table rebuilt waits for a fresh one.
+    layDownCandidates_.clear();
+    layDownButtonTaken_ = false;
     sendList_.clear();
     sendOffered_ = false;
     myHand_.clear();

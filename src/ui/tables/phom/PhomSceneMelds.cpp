@@ -258,6 +258,10 @@ void PhomScene::onListPhom(const RefPtr<PhomDownPhomModel>& laid)
     }
     laidDown_ = true;
     me_->turnOnOff_BTN2(false, -1);
+    // A lay-down made by the server at the time-out leaves no lay-down to offer: neither the button nor a chooser.
+    me_->turnOnOff_BTN(false, PhomButton::LayDown);
+    removeChooser(kLayDownChooserTag);
+    chooserPending_ = false;
     me_->clearP();
     sendList_ = laid->listSendCard;
     showLaidMelds(*seat, laid->listPhom);
