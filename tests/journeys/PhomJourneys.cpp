@@ -764,6 +764,15 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                         EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
                     }
                 }
+        // The melds keep a little off the screen's top edge, and off the star's plate beside the top seat's melds.
+        const Rect starPlate = find<Node>("star")->parent()->worldBounds();
+        for (const ControlUI* area : areas())
+            for (const int row : {0, 1})
+                for (const Sprite* card : area->meldRow(row).cards) {
+                    const Rect shown = card->worldBounds();
+                    EXPECT_LE(shown.top(), window.top() - 8) << area->name() << " " << card->tag();
+                    EXPECT_FALSE(shown.intersects(starPlate)) << area->name() << " " << card->tag();
+                }
     }
 }
 
