@@ -103,7 +103,7 @@ TEST_P(GuildTour, TheLeaderSeesTheLeadersMenuAndChangesThePicture)
     look("guild/own-guild-leader");
 
     tap("buttonchuphinh");
-    settle();
+    look("guild/own-guild-picture-menu");
     pressBack();
     settle();
     ASSERT_TRUE(dialog()) << "the back key folds the picture's menu first";

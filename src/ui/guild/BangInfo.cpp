@@ -81,8 +81,8 @@ void BangInfo::setUp()
     onRelease(changePicture_, [this] { pictureMenu_->show(); });
     pictureMenu_ = left_->add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20, .name = "MenuSelectImage"});
     pictureMenu_->setSubMenuClickListener(this);
-    pictureMenu_->setPosition(changePicture_->position() -
-                              Vec2(changePicture_->width() / 4, changePicture_->height() / 2));
+    pictureMenu_->setPosition(changePicture_->position() +
+                              Vec2(changePicture_->width() / 4, -changePicture_->height() / 4));
     leave_ = root_->get<Button>("Panel_left/buttonRoiBang");
     leave_->setTag(kLeaveTag);
     leave_->setPressZoom();
