@@ -223,10 +223,12 @@ Button* BangHoiDialog_renew::tabButton(int tab) const
 
 void BangHoiDialog_renew::showTabButtons(bool inAGuild)
 {
-    // Without a guild there is no guild news to read; with one there is none to found.
+    // A player founds a guild or has one; the other tabs keep what the layout gives them.
     for (Button* button : tabButtons_) {
-        const int tab = button->tag();
-        button->setVisible(inAGuild ? tab != kTaoBang : tab == kTopBang || tab == kTaoBang);
+        if (button->tag() == kTaoBang)
+            button->setVisible(!inAGuild);
+        else if (button->tag() == kBangToi)
+            button->setVisible(inAGuild);
     }
 }
 

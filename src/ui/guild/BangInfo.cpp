@@ -182,7 +182,8 @@ void BangInfo::onWebserviceSuccess(const std::string& api, WebReply* reply)
             setDataGI(*guild);
     } else if (auto* picture = Api::kUploadGuildAvatar.match(api, reply)) {
         app().hideLoading();
-        if (!acceptReply(*picture))
+        // A refused picture leaves the old one, without a word.
+        if (!picture->succeeded())
             return;
         const auto* config = ConfigManager::getInstance()->getConfigGameModel();
         const std::string url = (config ? config->getRootPath() : "") + picture->getAssavatar();
