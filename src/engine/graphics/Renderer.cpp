@@ -42,6 +42,9 @@ std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
     return batches;
 }
 
+/// Larger cut-outs are made only where they show.
+constexpr float kLargestWholeCutOut = 1024;
+
 /// Whether every batch is cut by that clip alone.
 bool onlyClippedBy(const Rect& clip, const std::vector<Batch>& batches)
 {
@@ -299,11 +302,12 @@ void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, cons
     batch_.clip = outer;
     Rect area;
     CutOut cutOut;
-    if (onlyClippedBy(outer, batches) && onlyClippedBy(outer, masking)) {
+    const Rect reach = reachOf(batches);
+    if (onlyClippedBy(outer, batches) && onlyClippedBy(outer, masking) && reach.size.width <= kLargestWholeCutOut &&
+        reach.size.height <= kLargestWholeCutOut) {
         // Most cut-outs, such as an avatar in a list, are cut by nothing but the clip around them. Made whole, from
         // where they lie in their first pixel, they stay the same while they move or slide out of sight; the clip then
         // cuts the finished picture.
-        const Rect reach = reachOf(batches);
         area = {reach.origin, {std::ceil(reach.size.width), std::ceil(reach.size.height)}};
         if (area.empty() || outer.intersection(area).empty())
             return;
