@@ -61,8 +61,10 @@ void addFriendCalls(WebApi& api, House& house, const Deployment& deployment)
     });
     api.add("sendaddfriend", kSignedIn, [&](const WebCall& call) {
         const Account* target = house.accounts.find(leadingNumber(call["targetuid"]));
-        if (!target || target == call.caller)
+        if (!target)
             return failure(kNoSuchPlayer);
+        if (target == call.caller)
+            return failure("Bạn không thể tự kết bạn với chính mình.");
         if (house.friends.areFriends(*call.caller, *target))
             return failure("Hai bạn đã là bạn bè.");
         house.friends.ask(*call.caller, *target);

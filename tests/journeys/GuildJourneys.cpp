@@ -61,9 +61,8 @@ TEST_P(GuildTour, AMemberSeesTheFactsAndTheMembersMenuAndLeaves)
     WebServiceManager::getInstance()->UploadAvatarAssociation(picture.string());
     awaitWebReplies();
     settle();
-    EXPECT_TRUE(showsText("Chỉ bang chủ"));
     EXPECT_EQ(sandbox.guildPicture(kGuildName), before);
-    closeNotice();
+    EXPECT_FALSE(showsText("Chỉ bang chủ")) << "a refused picture leaves the old one without a word";
 
     tap("buttonRoiBang");
     settle();
@@ -83,8 +82,14 @@ TEST_P(GuildTour, AMemberSeesTheFactsAndTheMembersMenuAndLeaves)
     EXPECT_FALSE(guild->isTabShown(BangHoiDialog_renew::kBangToi));
     EXPECT_FALSE(pane());
     closeNotice();
-    EXPECT_FALSE(guild->isTabShown(BangHoiDialog_renew::kSuKien)) << "no guild, no guild news";
     look("guild/no-guild");
+    // The news tabs stay, and the server says why it has no news for a player without a guild.
+    EXPECT_TRUE(guild->isTabShown(BangHoiDialog_renew::kTinNhanh));
+    tapText(tr("guild_tab_news"));
+    awaitWebReplies();
+    settle();
+    EXPECT_TRUE(showsText("Bạn chưa ở trong bang hội nào."));
+    closeNotice();
     pressBack();
     settle();
     EXPECT_FALSE(dialog());
@@ -103,7 +108,7 @@ TEST_P(GuildTour, TheLeaderSeesTheLeadersMenuAndChangesThePicture)
     look("guild/own-guild-leader");
 
     tap("buttonchuphinh");
-    settle();
+    look("guild/own-guild-picture-menu");
     pressBack();
     settle();
     ASSERT_TRUE(dialog()) << "the back key folds the picture's menu first";

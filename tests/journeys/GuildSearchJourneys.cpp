@@ -228,7 +228,11 @@ TEST_P(GuildSearchTour, AMemberSearchesTheGuildsMembersAndAsksOneToBeAFriend)
     EXPECT_EQ(findAll<Button>([](Button& b) { return b.name() == "btn_KB" && b.isVisible(); }).size(), 3U);
     searchBy("M");
     EXPECT_THAT(foundMembers(), ElementsAre(kPlayer));
-    EXPECT_FALSE(find<Button>("btn_KB")) << "nobody asks themselves to be friends";
+    // The player's own row offers the request too, and the server answers it.
+    tap(find<Button>("btn_KB"));
+    awaitWebReplies();
+    settle();
+    expectNotice("Bạn không thể tự kết bạn với chính mình.");
     fillIn("searchBox", "ng");
     searchBy("");
     look("guild/member-search");

@@ -87,6 +87,7 @@ CutOutCache::Target* CutOutCache::compose(CutOut cutOut)
     mask->framesUnused = kFramesUntilSpare;
     result->holds = std::move(cutOut);
     result->edition = newEdition();
+    ++made_;
     return result;
 }
 

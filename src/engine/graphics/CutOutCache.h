@@ -33,6 +33,8 @@ public:
     void beginFrame();
     /// The result is valid until the end of the frame. The device's target is the window afterwards.
     Drawn draw(CutOut cutOut);
+    /// How many cut-outs had to be made, rather than found.
+    int made() const { return made_; }
 
 private:
     struct Target {
@@ -50,6 +52,7 @@ private:
 
     SDL_Renderer* device_;
     std::list<Target> targets_;
+    int made_ = 0;
 };
 
 } // namespace engine

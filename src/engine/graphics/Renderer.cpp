@@ -42,6 +42,40 @@ std::vector<Batch> cropped(std::vector<Batch> batches, const Rect& part)
     return batches;
 }
 
+/// Larger cut-outs are made only where they show.
+constexpr float kLargestWholeCutOut = 1024;
+
+/// Whether every batch is cut by that clip alone.
+bool onlyClippedBy(const Rect& clip, const std::vector<Batch>& batches)
+{
+    return std::ranges::all_of(batches, [&clip](const Batch& batch) { return batch.clip == clip; });
+}
+
+/// Where the triangles reach, to the fraction of a pixel.
+Rect reachOf(const std::vector<Batch>& batches)
+{
+    std::optional<Rect> all;
+    for (const Batch& batch : batches)
+        for (const Vertex& vertex : batch.vertices)
+            all = Rect(vertex.position, {}).united(all.value_or(Rect(vertex.position, {})));
+    return all.value_or(Rect());
+}
+
+/// Lifts the batches off the clip that holds them all, and moves them to `part`'s corner. Positions are kept to a
+/// thousandth of a pixel, so that the same triangles moved elsewhere come out the same.
+std::vector<Batch> unclipped(std::vector<Batch> batches, const Rect& part)
+{
+    constexpr float kSteps = 1024;
+    for (Batch& batch : batches) {
+        batch.clip = {{}, part.size};
+        for (Vertex& vertex : batch.vertices) {
+            const Vec2 at = vertex.position - part.origin;
+            vertex.position = {std::round(at.x * kSteps) / kSteps, std::round(at.y * kSteps) / kSteps};
+        }
+    }
+    return batches;
+}
+
 /// The whole pixels that a fan fills with opaque colours, if it is an upright rectangle.
 std::optional<Rect> filledBy(std::span<const Vertex> corners)
 {
@@ -262,16 +296,35 @@ std::vector<Batch> Renderer::record(const std::function<void()>& draw)
 
 void Renderer::drawMasked(const std::function<void()>& mask, bool inverted, const std::function<void()>& content)
 {
+    const Rect outer = batch_.clip;
     std::vector<Batch> batches = record(content);
-    const Rect area = areaOf(batches);
-    if (area.empty())
-        return;
-    const CutOutCache::Drawn drawn =
-        cutOuts_.draw({area.size, cropped(std::move(batches), area), cropped(record(mask), area), inverted});
+    std::vector<Batch> masking = record(mask);
+    batch_.clip = outer;
+    Rect area;
+    CutOut cutOut;
+    const Rect reach = reachOf(batches);
+    if (onlyClippedBy(outer, batches) && onlyClippedBy(outer, masking) && reach.size.width <= kLargestWholeCutOut &&
+        reach.size.height <= kLargestWholeCutOut) {
+        // Most cut-outs, such as an avatar in a list, are cut by nothing but the clip around them. Made whole, from
+        // where they lie in their first pixel, they stay the same while they move or slide out of sight; the clip then
+        // cuts the finished picture.
+        area = {reach.origin, {std::ceil(reach.size.width), std::ceil(reach.size.height)}};
+        if (area.empty() || outer.intersection(area).empty())
+            return;
+        cutOut = {area.size, unclipped(std::move(batches), area), unclipped(std::move(masking), area), inverted};
+    } else {
+        area = areaOf(batches);
+        if (area.empty())
+            return;
+        cutOut = {area.size, cropped(std::move(batches), area), cropped(std::move(masking), area), inverted};
+    }
+    const CutOutCache::Drawn drawn = cutOuts_.draw(std::move(cutOut));
     if (!drawn.texture)
         return;
-    const auto corner = [&area](float x, float y) {
-        return Vertex{area.origin + area.size.at({x, y}), colors::kWhite, {x, y}};
+    // On whole pixels, the picture is copied as it was made, without a blur.
+    const Vec2 origin(std::round(area.origin.x), std::round(area.origin.y));
+    const auto corner = [&origin, &area](float x, float y) {
+        return Vertex{origin + area.size.at({x, y}), colors::kWhite, {x, y}};
     };
     const Vertex corners[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     addFan(drawn.texture, drawn.edition, {area.size.width / drawn.size.width, area.size.height / drawn.size.height},

@@ -73,6 +73,8 @@ public:
 
     /// How many batches the frame has had.
     int batchCount() const { return batchCount_; }
+    /// How many pictures drawn through a mask have been made so far; one that is only moved is made once.
+    int cutOutsMade() const { return cutOuts_.made(); }
     /// The rectangles that the last frame was drawn in, in pixels from the top left.
     const std::vector<Rect>& drawnAreas() const { return drawnAreas_; }
     /// Where the last frame met pictures that were not ready, and left them out.

@@ -41,6 +41,11 @@ void playSound(std::string_view name)
     SoundManager::getInstance()->playEffect(name);
 }
 
+void fitWidth(Label& label, float width)
+{
+    label.setScale(label.width() > width ? std::max(width, 0.0F) / label.width() : 1.0F);
+}
+
 void playClick()
 {
     playSound("chung/Touch_ButtonIcon");

@@ -52,6 +52,9 @@ Button* addButton(Node& parent, const Placement& placement, Picture picture, std
 /// The round close button, named "close".
 Button* addCloseButton(Node& parent, const Placement& placement, std::function<void()> handler);
 
+/// Draws the label smaller, never larger, so that its whole text takes at most `width`.
+void fitWidth(Label& label, float width);
+
 /// The dark brown of a title on a yellow button.
 inline constexpr Color kOnYellow{149, 48, 0};
 

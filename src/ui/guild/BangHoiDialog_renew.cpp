@@ -11,10 +11,13 @@
 #include "webservice/models/ProfileModel.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
 constexpr float kCellHeight = 73;
+/// Above and below the picture of a menu row.
+constexpr float kCellGap = 4;
 constexpr int kRowTag = 123;
 
 struct MenuEntry {
@@ -169,6 +172,12 @@ void BangHoiDialog_renew::setUp()
         tabButtons_.push_back(button);
     }
 
+    // The menu keeps its top under the tabs and shows whole rows, so that the frame's edge never cuts one in two;
+    // a list longer than that scrolls. The last row may lose the gap below its picture.
+    const float rows = std::max(std::floor((tabLeft_->height() + kCellGap) / kCellHeight), 1.0F);
+    const float menuHeight = rows * kCellHeight - kCellGap;
+    tabLeft_->setY(tabLeft_->y() + tabLeft_->height() - menuHeight);
+    tabLeft_->setSize({tabLeft_->width(), menuHeight});
     const float menuWidth = tabLeft_->width();
     menu_ = tabLeft_->add<TableView>({.anchor = anchors::kBottomLeft}, tabLeft_->size(), Direction::Vertical,
                                      FillOrder::TopDown);
@@ -178,7 +187,7 @@ void BangHoiDialog_renew::setUp()
         .makeCell =
             [] {
                 auto* cell = make<TableCell>();
-                cell->addChild(make<itemMenuLeft>(), {.at = {7, 4}, .tag = kRowTag});
+                cell->addChild(make<itemMenuLeft>(), {.at = {7, kCellGap}, .tag = kRowTag});
                 return cell;
             },
         .fillCell =
@@ -214,10 +223,12 @@ Button* BangHoiDialog_renew::tabButton(int tab) const
 
 void BangHoiDialog_renew::showTabButtons(bool inAGuild)
 {
-    // Without a guild there is no guild news to read; with one there is none to found.
+    // A player founds a guild or has one; the other tabs keep what the layout gives them.
     for (Button* button : tabButtons_) {
-        const int tab = button->tag();
-        button->setVisible(inAGuild ? tab != kTaoBang : tab == kTopBang || tab == kTaoBang);
+        if (button->tag() == kTaoBang)
+            button->setVisible(!inAGuild);
+        else if (button->tag() == kBangToi)
+            button->setVisible(inAGuild);
     }
 }
 

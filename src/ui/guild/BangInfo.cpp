@@ -81,8 +81,8 @@ void BangInfo::setUp()
     onRelease(changePicture_, [this] { pictureMenu_->show(); });
     pictureMenu_ = left_->add<MenuSelectImage>({.anchor = anchors::kTopLeft, .z = 20, .name = "MenuSelectImage"});
     pictureMenu_->setSubMenuClickListener(this);
-    pictureMenu_->setPosition(changePicture_->position() -
-                              Vec2(changePicture_->width() / 4, changePicture_->height() / 2));
+    pictureMenu_->setPosition(changePicture_->position() +
+                              Vec2(changePicture_->width() / 4, -changePicture_->height() / 4));
     leave_ = root_->get<Button>("Panel_left/buttonRoiBang");
     leave_->setTag(kLeaveTag);
     leave_->setPressZoom();
@@ -182,7 +182,8 @@ void BangInfo::onWebserviceSuccess(const std::string& api, WebReply* reply)
             setDataGI(*guild);
     } else if (auto* picture = Api::kUploadGuildAvatar.match(api, reply)) {
         app().hideLoading();
-        if (!acceptReply(*picture))
+        // A refused picture leaves the old one, without a word.
+        if (!picture->succeeded())
             return;
         const auto* config = ConfigManager::getInstance()->getConfigGameModel();
         const std::string url = (config ? config->getRootPath() : "") + picture->getAssavatar();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kAvatarScale = 0.85F;
 constexpr float kCaptionGap = 8;
-constexpr std::size_t kLongestOwner = 16;
 
 } // namespace
 
@@ -36,20 +35,23 @@ TopGuildItemSearchKeyCell::TopGuildItemSearchKeyCell(float width)
         const auto* label = root_->get<Label>(std::string("Panel_Item/") + caption);
         value->setX(label->x() + label->width() + kCaptionGap);
     }
-    // The name stops short of the level's column.
-    nameWidth_ = root_->get("Panel_Item/Tcapbac")->x() - name_->x() - kCaptionGap;
+    // The name and the leader stop short of the level's column.
+    const float column = root_->get("Panel_Item/Tcapbac")->x() - kCaptionGap;
+    nameWidth_ = column - name_->x();
+    ownerWidth_ = column - owner_->x();
 }
 
 void TopGuildItemSearchKeyCell::setItem(const GuideKeySearchInfo& info)
 {
     item_->child("bg")->setVisible(index_ % 2 == 1);
     avatar_->load(info.getGKSavata(), info.getGKSId());
-    owner_->setText(text::shorten(info.getGKSOwner(), kLongestOwner));
+    owner_->setText(info.getGKSOwner());
+    fitWidth(*owner_, ownerWidth_);
     level_->setText(std::to_string(info.getGKSLevel()));
     members_->setText(std::to_string(info.getGKSMemberCount()));
     name_->setText(info.getGKSAssname());
-    // A long name is drawn smaller rather than over the facts.
-    name_->setScale(std::min(1.0F, nameWidth_ / std::max(name_->width(), 1.0F)));
+    // A long name or leader is drawn smaller rather than over the facts.
+    fitWidth(*name_, nameWidth_);
 }
 
 void TopGuildItemSearchKeyCell::highlight(bool on)

@@ -12,7 +12,7 @@ class Z708BaseAvatar;
 /// A guild in the guild search: its picture, name, leader, level and member count.
 class TopGuildItemSearchKeyCell : public Node {
 public:
-    static constexpr float kHeight = 110;
+    static constexpr float kHeight = 128;
 
     explicit TopGuildItemSearchKeyCell(float width);
 
@@ -23,6 +23,7 @@ public:
 private:
     int index_ = 0;
     float nameWidth_;
+    float ownerWidth_;
     Layout* root_;
     Node* item_;
     Z708BaseAvatar* avatar_;

@@ -33,9 +33,8 @@ void ItemFindMemberCell::setItem(const FindMemberInfo& info, int index)
     uid_ = info.getuidFMI();
     nick_ = info.getnickFMI();
     show(nick_, info.getavatarFMI(), info.getpuidFMI(), info.getrCoinFMI() + " G", index);
-    // Nobody asks themselves to be friends.
-    const ProfileModel* own = ProfileManager::getInstance()->getProfile();
-    befriend_->setVisible(!info.getIsFriend() && !(own && own->getUID() == uid_));
+    // The server answers a request to oneself.
+    befriend_->setVisible(!info.getIsFriend());
 }
 
 void ItemFindMemberCell::onButtonTouch(int tag) const

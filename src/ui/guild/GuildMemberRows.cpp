@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kInvitationText = "Hi!";
 constexpr int kFirstTag = 1;
 constexpr int kSecondTag = 2;
+/// Between a name and the row's buttons.
+constexpr float kNameGap = 16;
 
 } // namespace
 
@@ -30,6 +32,11 @@ GuildPlayerRow::GuildPlayerRow(std::string_view layout, float width)
     name_ = layout_->get<Label>("Panel_Item/TvalueName");
     gold_ = layout_->get<Label>("Panel_Item/TvalueGold");
     note_ = item->find<Label>("TvalueTime");
+    nameWidth_ = item->width();
+    for (const RefPtr<Node>& child : item->children())
+        if (dynamic_cast<const Button*>(child.get()))
+            nameWidth_ = std::min(nameWidth_, child->x() - child->width() * child->anchor().x);
+    nameWidth_ -= name_->x() + kNameGap;
     Node* face = layout_->get("Panel_Item/panelAva");
     avatar_ = face->add<Z708BaseAvatar>(
         {.at = face->size().center(), .scale = face->width() / Z708BaseAvatar::kSide, .z = 1});
@@ -43,7 +50,9 @@ void GuildPlayerRow::show(const std::string& nick, const std::string& avatar, lo
     band_->setVisible(odd);
     if (ground_)
         ground_->setVisible(!odd);
-    name_->setText(text::shorten(nick, kLongestName));
+    // The whole name, drawn smaller when it would run under the row's buttons.
+    name_->setText(nick);
+    fitWidth(*name_, nameWidth_);
     gold_->setText(gold);
     avatar_->load(avatar, publicId);
 }

@@ -15,8 +15,6 @@ class Z708BaseAvatar;
 class GuildPlayerRow : public Node {
 public:
     static constexpr float kHeight = 128;
-    /// Longer names are cut there and end in "...".
-    static constexpr std::size_t kLongestName = 16;
 
     /// Shows or hides the buttons that only the guild's owner may use.
     void setButton(bool ownerMay);
@@ -50,6 +48,8 @@ private:
     Node* highlight_;
     Z708BaseAvatar* avatar_;
     Label* name_;
+    /// The room of the name, up to the row's first button.
+    float nameWidth_;
     Label* gold_;
     Label* note_ = nullptr;
     std::vector<Button*> ownerActions_;

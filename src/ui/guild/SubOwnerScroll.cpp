@@ -14,8 +14,8 @@ constexpr int kDeputyColumns = 3;
 constexpr int kChooserColumns = 5;
 constexpr float kChooserCellWidth = 222;
 constexpr float kMarkDelay = 0.2F;
-/// Longer names are cut there and end in "...".
-constexpr std::size_t kLongestName = 14;
+/// On each side of a name, inside the portrait's band.
+constexpr float kNameMargin = 14;
 
 /// How far up from the end a page of `added` members puts the view, in heights of the grid.
 float pageScroll(int added)
@@ -54,6 +54,13 @@ GuildPortrait::GuildPortrait(Size size)
     name_ = layout_->get<Label>("Panel_Item/label_name");
 }
 
+void GuildPortrait::showName(const std::string& nick)
+{
+    // The whole name, drawn smaller when it is wider than the band.
+    name_->setText(nick);
+    fitWidth(*name_, layout_->get("Panel_Item/bg")->width() - 2 * kNameMargin);
+}
+
 void GuildPortrait::highlight(bool on)
 {
     highlight_->setVisible(on);
@@ -87,7 +94,7 @@ void ItemMemberCell::setItem(const SubOwerInfo& deputy, int index)
     removeMark_->setVisible(isDeputy);
     addMark_->setVisible(!isDeputy);
     number_->setText(isDeputy ? fmt::format("{} {}", tr("_numBangPho"), index) : "");
-    name_->setText(text::shorten(deputy.getAssSubOwnerNick(), kLongestName));
+    showName(deputy.getAssSubOwnerNick());
 }
 
 void ItemMemberCell2::setItem(const FindMemberInfo& member, int /*index*/)
@@ -96,7 +103,7 @@ void ItemMemberCell2::setItem(const FindMemberInfo& member, int /*index*/)
     removeMark_->setVisible(false);
     addMark_->setVisible(true);
     number_->setVisible(false);
-    name_->setText(text::shorten(member.getnickFMI(), kLongestName));
+    showName(member.getnickFMI());
 }
 
 SubOwnerScroll::SubOwnerScroll(int guildId, Size size) : guildId_(guildId)

@@ -30,6 +30,7 @@ protected:
     /// A player's face, or the empty portrait of the "add" slot.
     void showPlayer(const std::string& avatar, long long id);
     void showEmpty();
+    void showName(const std::string& nick);
 
     Layout* layout_;
     Z708BaseAvatar* avatar_;

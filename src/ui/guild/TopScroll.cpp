@@ -9,9 +9,13 @@ namespace {
 
 constexpr float kAvatarScale = 0.85F;
 constexpr float kCaptionGap = 8;
-/// In bytes, so that the name and the leader stay clear of the figure.
-constexpr std::size_t kLongestName = 34;
-constexpr std::size_t kLongestOwner = 22;
+/// Between the name or the leader and the list's figure.
+constexpr float kFigureGap = 16;
+
+float leftOf(const Node& node)
+{
+    return node.x() - node.width() * node.scaleX() * node.anchor().x;
+}
 
 struct TopKind {
     ApiTag<ListGuideTopStrongMonth> tag;
@@ -63,32 +67,40 @@ TopGuildItemCell::TopGuildItemCell(float width)
 
 void TopGuildItemCell::setItem(const GuideTopStrongInMonthInfo& guild)
 {
-    item_->child<Label>("TnameBangName")->setText(text::shorten(guild.getAssName(), kLongestName));
+    auto* name = item_->child<Label>("TnameBangName");
+    name->setText(guild.getAssName());
     // Only the list's own panel shows: a cell used again for another list keeps no figure of the last.
     for (int kind = 1; kind <= static_cast<int>(kKindPanels.size()); ++kind)
         item_->child(kKindPanels[kind - 1])->setVisible(kind == kind_);
     if (!isKind(kind_))
         return;
     Node& panel = *item_->child(kKindPanels[kind_ - 1]);
+    const auto showGold = [&panel](const char* text, long long amount) {
+        auto* figure = panel.child<Label>(text);
+        figure->setText(goldFigure(amount));
+        return figure;
+    };
+    Label* figure = nullptr;
     switch (kind_) {
     case TopScroll::kStrong:
-    case TopScroll::kRich: panel.child<Label>("TvalueGold")->setText(goldFigure(guild.getAssGold())); break;
-    case TopScroll::kDeposit: panel.child<Label>("TvalueNapThe")->setText(goldFigure(guild.getAssGoldRevene())); break;
-    case TopScroll::kContributed:
-        panel.child<Label>("TvalueTichLuy")->setText(goldFigure(guild.getAssGoldContribute()));
-        break;
-    case TopScroll::kReward: panel.child<Label>("TvalueThuongGold")->setText(goldFigure(guild.getAssReward())); break;
-    case TopScroll::kLevelUp: {
-        auto* points = panel.child<Label>("TvalueExp");
+    case TopScroll::kRich: figure = showGold("TvalueGold", guild.getAssGold()); break;
+    case TopScroll::kDeposit: figure = showGold("TvalueNapThe", guild.getAssGoldRevene()); break;
+    case TopScroll::kContributed: figure = showGold("TvalueTichLuy", guild.getAssGoldContribute()); break;
+    case TopScroll::kReward: figure = showGold("TvalueThuongGold", guild.getAssReward()); break;
+    default: {
+        figure = panel.child<Label>("TvalueExp");
         auto* next = panel.child<Label>("TvalueExp2");
-        points->setText(formatGold(static_cast<double>(guild.getAssExp())) + " /");
+        figure->setText(formatGold(static_cast<double>(guild.getAssExp())) + " /");
         next->setText(formatGold(guild.getAssexpNextLevel()));
-        next->setX(points->x() + points->width() * points->scaleX() + 5);
+        next->setX(figure->x() + figure->width() * figure->scaleX() + 5);
         break;
     }
-    default: break;
     }
-    panel.child<Label>("TvalueBangChu")->setText(text::shorten(guild.getAssOwner(), kLongestOwner));
+    // The whole name and leader, drawn smaller when they would run into the figure or its caption.
+    fitWidth(*name, leftOf(*panel.child("caption")) - kFigureGap - name->x());
+    auto* owner = panel.child<Label>("TvalueBangChu");
+    owner->setText(guild.getAssOwner());
+    fitWidth(*owner, leftOf(*figure) - kFigureGap - owner->x());
     panel.child<Label>("TvalueLevel")->setText(std::to_string(guild.getAssLevel()));
     panel.child<Label>("TvalueMember")->setText(std::to_string(guild.getAssMemBer()));
 

@@ -15,7 +15,7 @@ class Z708BaseAvatar;
 /// and the figure that the list ranks by.
 class TopGuildItemCell : public Node {
 public:
-    static constexpr float kHeight = 120;
+    static constexpr float kHeight = 128;
     /// The panels of the kinds 1 to 6, each with its own figure.
     static constexpr std::array<const char*, 6> kKindPanels{
         "panelBangManh", "panelBangNapThe",      "panelBangTichLuy",

@@ -10,8 +10,8 @@ namespace {
 
 constexpr Color kGreen{65, 254, 2};
 constexpr float kAvatarScale = 0.8F;
-/// In bytes, so that the name stays clear of what the member gave.
-constexpr std::size_t kLongestName = 20;
+/// Between the nickname and the caption of what the member gave.
+constexpr float kNameGap = 16;
 
 } // namespace
 
@@ -44,7 +44,11 @@ void ItemVinhDanhCell::setItem(int position, const TopContributeAssociationInfo&
         item_->child("Sprite_" + std::to_string(rank))->setVisible(std::min(position, 3) == rank - 1);
     rank_->setVisible(position >= 3);
     rank_->setText(std::to_string(position + 1));
-    layout_->get<Label>("Panel_Item/TvalueName")->setText(text::shorten(member.getNick(), kLongestName));
+    // The whole nickname, drawn smaller when it would run into what the member gave.
+    auto* name = layout_->get<Label>("Panel_Item/TvalueName");
+    name->setText(member.getNick());
+    const Node& given = *layout_->get("Panel_Item/given");
+    fitWidth(*name, given.x() - given.width() * given.anchor().x - name->x() - kNameGap);
     layout_->get<Label>("Panel_Item/TvalueGold")->setText(formatGold(static_cast<double>(member.getCurCoin())) + " G");
     layout_->get<Label>("Panel_Item/TvalueName_0")
         ->setText(formatGold(static_cast<double>(member.getContribute())) + " G");

@@ -155,6 +155,27 @@ TEST_F(Drawing, WhatIsMaskedFollowsEveryChange)
     }
 }
 
+TEST_F(Drawing, AMaskedPictureIsMadeOnceWhileItMovesAndSlidesOutOfItsClip)
+{
+    Node* view = scene->add<Node>();
+    view->setClipRect({0, 0, 30, 10});
+    auto* stencil = make<Sprite>(pictureOf({"ww"}));
+    stencil->setAnchor(anchors::kBottomLeft);
+    auto* mask = view->add<MaskNode>(stencil);
+    mask->add<Sprite>(cornerAt(0, 0), pictureOf({"rg"}));
+    EXPECT_EQ(gridAt(screenshot(), {}, 4, 1), "rg..");
+    const int made = window().renderer().cutOutsMade();
+    const struct {
+        float x;
+        const char* shown;
+    } places[] = {{0.3F, "rg.."}, {10.45F, ".rg."}, {20.2F, "..r."}, {10.7F, ".rg."}};
+    for (const auto& [x, shown] : places) {
+        mask->setX(x);
+        EXPECT_EQ(gridAt(screenshot(), {}, 4, 1), shown) << x;
+    }
+    EXPECT_EQ(window().renderer().cutOutsMade(), made);
+}
+
 TEST_F(Drawing, ProgressUncoversItsPicture)
 {
     const Picture quarters = pictureOf({"rg", "by"});

@@ -52,11 +52,17 @@ TEST_F(GuildDialog, TheMenuFollowsTheRoleOnlyFromTheOwnGuildsProfile)
         "assSubOwners":[{"assSubOwnerNick":"a"},{"assSubOwnerNick":"b"},{"assSubOwnerNick":"c"}]}})");
     EXPECT_TRUE(dialog->isLeader());
     EXPECT_EQ(dialog->menuIcons().size(), 10U);
+    EXPECT_FLOAT_EQ(std::fmod(dialog->find("PanelTabLeft")->height() + 4, 73.F), 0)
+        << "the menu shows whole rows, the last without the gap below it";
     auto* pane = find<BangInfo>();
     ASSERT_TRUE(pane);
     ASSERT_EQ(pane->labels().size(), 9U);
     EXPECT_EQ(pane->labels()[8], tr("_bangpho") + " 3:");
     EXPECT_EQ(pane->values()[8], "c");
+    // The picture's sources unfold from the lower right quarter of the leader's button.
+    const Node* change = pane->find("buttonchuphinh");
+    EXPECT_EQ(pane->find("MenuSelectImage")->position(),
+              change->position() + Vec2(change->width() / 4, -change->height() / 4));
 
     dialog->chooseTab(BangHoiDialog_renew::kTopBang);
     deliver<GuildInfo>("GetAssProfile", R"({"status":1,"data":{"assId":12,"isAssOwner":false}})");

@@ -52,6 +52,20 @@ TEST_F(GuildPlayerLists, OnlyTheOwnerOfTheOwnGuildSeesTheOwnersButtons)
     }
 }
 
+TEST_F(GuildPlayerLists, ALongNicknameShowsWholeAndClearOfTheButtons)
+{
+    profile->setAssID(kGuild);
+    const std::string nick = "Nguyễn_Thị_Ngọc_Hạnh_Sài_Gòn_1999";
+    auto* pane = stage().scene()->add<GiaNhapBangScroll>({}, kGuild, Size(730, 500));
+    deliver<LoadNotActiveMember>("GetNotActiveMember", R"({"status":1,"data":{"isAssOwner":1,"Data":[{"uid":5,)"
+                                                       R"("puid":5,"nick":")" +
+                                                           nick + R"(","gold":1,"create":"29/12/2026"}]}})");
+    settle();
+    ASSERT_TRUE(pane->rowAt(0));
+    EXPECT_EQ(pane->rowAt(0)->name().text(), nick);
+    EXPECT_LT(pane->rowAt(0)->name().worldBounds().right(), pane->rowAt(0)->find("btn_Acc")->worldBounds().left());
+}
+
 TEST_F(GuildPlayerLists, ARefusedListShowsNoRowsAndTheMessageBoxStaysShut)
 {
     profile->setAssID(kGuild);

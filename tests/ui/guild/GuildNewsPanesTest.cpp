@@ -102,6 +102,25 @@ TEST_F(GuildNewsPanes, ATopRowShowsItsMedalAndOnlyItsListsFigure)
     EXPECT_TRUE(visible("panel456"));
     EXPECT_EQ(row->find<Label>("Text_57")->text(), "4");
     EXPECT_EQ(row->find("panelPhuBang")->find<Label>("TvalueGold")->text(), "48.500.000 G");
+    EXPECT_FLOAT_EQ(row->height(), 128);
+
+    // The whole name and leader, however long, clear of the figure and its caption on their lines.
+    const std::string longName = "Liên Minh Rồng Lửa Phương Nam Vô Địch Thiên Hạ";
+    const std::string longOwner = "nguyễn_hoàng_kim_phượng_1979";
+    guild->parse(
+        JsonDocument(fmt::format(R"({{"assname":"{}","assOwner":"{}","assgold":48500000}})", longName, longOwner)));
+    show(4, TopScroll::kRich);
+    Node* rich = row->find("panelPhuBang");
+    const struct {
+        Label* label;
+        std::string whole;
+        Node* clearOf;
+    } lines[] = {{row->find<Label>("TnameBangName"), longName, rich->find("caption")},
+                 {rich->find<Label>("TvalueBangChu"), longOwner, rich->find("TvalueGold")}};
+    for (const auto& [label, whole, clearOf] : lines) {
+        EXPECT_EQ(label->text(), whole);
+        EXPECT_LT(label->worldBounds().right(), clearOf->worldBounds().left()) << whole;
+    }
 
     show(5, TopScroll::kLevelUp);
     EXPECT_FALSE(visible("panelPhuBang")) << "a row used again for another list hides the last list's figure";
@@ -148,6 +167,15 @@ TEST_F(GuildNewsPanes, AnHonourRowShowsAMedalForTheFirstThreeAndTheRankAfter)
     EXPECT_EQ(row->find<Label>("TvalueGold")->text(), "96.000.000 G");
     EXPECT_EQ(row->find<Label>("TvalueName_0")->text(), "-5.000.000 G");
     EXPECT_FLOAT_EQ(row->find("Panel_Item")->width(), 730) << "the row takes the size it is given";
+
+    // A nickname longer than twenty bytes, with letters of two bytes around the twentieth, shows whole.
+    const std::string longNick = "Nguyễn_Thị_Ngọc_Hạnh_Sài_Gòn";
+    member->parse(JsonDocument(fmt::format(R"({{"uid":7,"nick":"{}","curcoin":1,"contribute":1}})", longNick)));
+    row->setItem(0, *member);
+    const auto* name = row->find<Label>("TvalueName");
+    EXPECT_EQ(name->text(), longNick);
+    EXPECT_LT(name->worldBounds().right(), row->find("given")->worldBounds().left())
+        << "and it stays clear of what the member gave";
 }
 
 TEST_F(GuildNewsPanes, EveryAnswerToAnInvitationIsToldAndTheListAskedAgain)

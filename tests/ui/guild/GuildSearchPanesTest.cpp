@@ -82,6 +82,7 @@ TEST_F(GuildSearchPanes, AFoundGuildOrMemberListMirrorsTheLastReplyAndTheOwnerAl
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(std::ranges::count_if(rows, [](auto* row) { return row->find("bg")->isVisible(); }), 1)
         << "odd rows alone are shaded";
+    EXPECT_EQ(static_cast<Node*>(guilds)->find<TableView>(FindBangScroll::kTableTag)->contentSize().height, 2 * 128.F);
     deliver<ListGuideKeySearch>("SearchAssName", R"({"status":1002})");
     EXPECT_EQ(guilds->results().size(), 2U) << "a renewed token waits for the answer sent again";
     deliver<ListGuideKeySearch>("SearchAssName", R"({"status":0,"message":"Lỗi"})");
