@@ -136,6 +136,26 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(self.build(), 0)
         self.assertEqual(self.built_files(), {"a@2x.png", "slow.bin"})
 
+    def test_a_quick_picture_keeps_its_pixels_unfiltered_and_stores_what_deflate_hardly_shrinks(self):
+        noise = '<filter id="n"><feTurbulence baseFrequency="0.9" numOctaves="4"/></filter>' \
+                '<rect width="32" height="32" filter="url(#n)"/>'
+        drawings = {"even": '<rect width="32" height="32" fill="red"/>', "noisy": noise}
+        self.write({"recipes/a.py": recipe(*(f"add_picture('{name}{kind}.png', Drawing(32, 32, '{body}')"
+                                             f"{', quick=True' if kind == '_quick' else ''})"
+                                             for name, body in drawings.items() for kind in ("", "_quick")))})
+        self.build()
+        for name in drawings:
+            with self.subTest(name):
+                quick = self.output / f"{name}_quick@2x.png"
+                self.assertEqual(read_pixels(quick), read_pixels(self.output / f"{name}@2x.png"))
+                png = quick.read_bytes()
+                width, height, _, colour_type = struct.unpack_from(">IIBB", png, 16)
+                idat = png[png.index(b"IDAT") + 4:png.index(b"IEND") - 8]
+                rows = zlib.decompress(idat)
+                stride = 1 + width * (4 if colour_type == 6 else 3)
+                self.assertEqual({rows[y * stride] for y in range(height)}, {0})
+                self.assertEqual(len(idat) > len(rows), name == "noisy")
+
     def test_a_frame_keeps_its_pixels_and_is_padded_with_its_edges(self):
         in_sheet = 'width="3" height="2" data-sheet="dir/s.plist"'
         one_pixel_edge = '<rect width="0.5" height="2" fill="red"/><rect x="0.5" width="2.5" height="1.5" fill="blue"/>'

@@ -38,6 +38,7 @@ class Picture:
     density: int = 2
     sheet: Optional[str] = None
     transparent: bool = False
+    quick: bool = False
 
     @property
     def pixels(self):
@@ -49,7 +50,8 @@ class Picture:
         return self.name if self.density == 1 else str(path.with_name(f"{path.stem}@{self.density}x{path.suffix}"))
 
     def job(self):
-        return Job(self.name, self.origin, digest(self.completed_svg(), self.density, self.transparent), self._render)
+        return Job(self.name, self.origin, digest(self.completed_svg(), self.density, self.transparent, self.quick),
+                   self._render)
 
     def completed_svg(self):
         return _SVG_TAG.sub(lambda tag: f"{tag[0]}<defs>{self._shared_definitions()}</defs>", self.svg, count=1)
@@ -72,16 +74,17 @@ class Picture:
         png = rasterize(self.completed_svg(), self.density)
         if _is_blank(png) and not self.transparent:
             raise AssetError("draws nothing")
-        return png
+        return quick_to_decode(png) if self.quick else png
 
 
-def add_picture(name, drawing, *, density=2, sheet=None, transparent=False):
+def add_picture(name, drawing, *, density=2, sheet=None, transparent=False, quick=False):
     """Declares a picture: a file of its own, or a frame of the named sheet.
 
-    Backgrounds and soft glows take density 1. A picture that is meant to be invisible says `transparent`.
+    Backgrounds and soft glows take density 1. A picture that is meant to be invisible says `transparent`. One that
+    the first frame shows says `quick`: its file is then written to be decoded fast rather than to be small.
     """
     _add(Picture(name, catalog.caller(), drawing.width, drawing.height, drawing.document(), density, sheet,
-                 transparent))
+                 transparent, quick))
 
 
 def picture(*names, **options):
@@ -138,3 +141,67 @@ def _is_blank(png):
     rows = bytearray(zlib.decompress(compressed))
     del rows[::width * 4 + 1]
     return rows.count(0) == len(rows)
+
+
+def _chunks(png):
+    offset = 8
+    while offset < len(png):
+        length, kind = struct.unpack_from(">I4s", png, offset)
+        yield kind, png[offset + 8:offset + 8 + length]
+        offset += length + 12
+
+
+def _chunk(kind, content):
+    return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", zlib.crc32(kind + content))
+
+
+def _unfiltered_rows(png):
+    """The rows of an 8-bit, non-interlaced RGB or RGBA picture; None for any other kind."""
+    header = next(content for kind, content in _chunks(png) if kind == b"IHDR")
+    width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", header)
+    if depth != 8 or colour_type not in (2, 6) or interlace:
+        return None
+    step = 3 if colour_type == 2 else 4
+    stride = width * step
+    data = zlib.decompress(b"".join(content for kind, content in _chunks(png) if kind == b"IDAT"))
+    rows, above = [], bytes(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, row = data[start], bytearray(data[start + 1:start + 1 + stride])
+        if kind == 1:
+            for x in range(step, stride):
+                row[x] = (row[x] + row[x - step]) & 0xFF
+        elif kind == 2:
+            row = bytearray((a + b) & 0xFF for a, b in zip(row, above))
+        elif kind == 3:
+            for x in range(stride):
+                row[x] = (row[x] + ((row[x - step] if x >= step else 0) + above[x]) // 2) & 0xFF
+        elif kind == 4:
+            for x in range(stride):
+                left, up = (row[x - step], above[x - step]) if x >= step else (0, 0)
+                over = above[x]
+                guess = left + over - up
+                near_left, near_over, near_up = abs(guess - left), abs(guess - over), abs(guess - up)
+                if near_left <= near_over and near_left <= near_up:
+                    nearest = left
+                else:
+                    nearest = over if near_over <= near_up else up
+                row[x] = (row[x] + nearest) & 0xFF
+        rows.append(bytes(row))
+        above = rows[-1]
+    return header, rows
+
+
+def quick_to_decode(png):
+    """The same pixels with unfiltered rows, which the decoder copies as they come. Deflate compresses such rows as
+    well as it did the filtered ones where a picture has large even areas; where it shrinks them little, they are
+    mostly literals, which inflate slowly, and are stored as they are, which decodes five times as fast."""
+    unfiltered = _unfiltered_rows(png)
+    if not unfiltered:
+        return png
+    header, rows = unfiltered
+    raw = b"".join(b"\0" + row for row in rows)
+    packed = zlib.compress(raw, 9)
+    worth_packing = 4
+    content = packed if len(packed) * worth_packing < len(raw) else zlib.compress(raw, 0)
+    return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", header) + _chunk(b"IDAT", content) + _chunk(b"IEND", b"")

@@ -54,15 +54,18 @@ def forgotten_password_link():
     return centred(220, 48, text("Quên mật khẩu?", 26, p.AMOUNT, weight=500), rect(-92, 16, 184, 1.5, p.AMOUNT))
 
 
+# The splash's first frame waits for these.
 add_picture("loading/bg_loading.jpg",
-            festival_night(0, -50, [(-490, 120, 1), (-375, 50, 0.72), (375, 50, 0.72), (490, 120, 1)]), density=1)
+            festival_night(0, -50, [(-490, 120, 1), (-375, 50, 0.72), (375, 50, 0.72), (490, 120, 1)]), density=1,
+            quick=True)
 # Cut to the logo itself, which the splash places: the first frame decodes and draws no empty margin.
 SPLASH_LOGO = (516, 370)
 SPLASH_LOGO_CENTRE = (263, 180)
-add_picture("loading/ng_mau.png", Drawing(*SPLASH_LOGO, at(*SPLASH_LOGO_CENTRE, logo(), scale=1.25)))
-add_picture("loading/processbar.png", centred(600, 30, box(600, 30, p.STOP, 15), rect(-290, -12, 580, 10, p.GLOSS, 5)))
-add_picture("loading/processbar_under.png", centred(612, 42, panel(612, 42, 21, c.WELL)))
-add_picture("loading/scroll_icon.png", centred(58, 58, c.raised(coin(25))))
+add_picture("loading/ng_mau.png", Drawing(*SPLASH_LOGO, at(*SPLASH_LOGO_CENTRE, logo(), scale=1.25)), quick=True)
+add_picture("loading/processbar.png", centred(600, 30, box(600, 30, p.STOP, 15), rect(-290, -12, 580, 10, p.GLOSS, 5)),
+            quick=True)
+add_picture("loading/processbar_under.png", centred(612, 42, panel(612, 42, 21, c.WELL)), quick=True)
+add_picture("loading/scroll_icon.png", centred(58, 58, c.raised(coin(25))), quick=True)
 
 add_picture("login/bg_login.jpg",
             festival_night(LOGO_X, -20, [(-495, 70, 0.9), (-385, 30, 0.62), (215, 20, 0.6)]), density=1)

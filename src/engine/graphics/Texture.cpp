@@ -7,19 +7,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
-/// Keeps the colour of transparent pixels from seeping into edges when a picture is scaled.
+/// Keeps the colour of transparent pixels from seeping into edges when a picture is scaled. Most pixels are wholly
+/// opaque, which it leaves as they are, or wholly clear; only the stretches between go through SDL.
 void multiplyAlphaIn(Image& image)
 {
     // SDL does it only for ARGB, but all that matters is that alpha is the same byte.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    const int pitch = image.width * static_cast<int>(sizeof(Color));
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), pitch);
+    const auto multiply = [](Color* first, Color* last) {
+        const auto count = static_cast<int>(last - first);
+        const int pitch = count * static_cast<int>(sizeof(Color));
+        SDL_PremultiplyAlpha(count, 1, SDL_PIXELFORMAT_ARGB8888, first, pitch, SDL_PIXELFORMAT_ARGB8888, first, pitch);
+    };
+    Color* stretch = nullptr;
+    for (Color& pixel : image.pixels) {
+        if (pixel.a != SDL_ALPHA_OPAQUE && pixel.a != SDL_ALPHA_TRANSPARENT) {
+            if (!stretch)
+                stretch = &pixel;
+            continue;
+        }
+        if (stretch)
+            multiply(std::exchange(stretch, nullptr), &pixel);
+        if (pixel.a == SDL_ALPHA_TRANSPARENT)
+            pixel = colors::kClear;
+    }
+    if (stretch)
+        multiply(stretch, image.pixels.data() + image.pixels.size());
 }
 
 Color average(Color a, Color b, Color c, Color d)

@@ -1,8 +1,10 @@
 #include "engine/text/TrueTypeFont.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Surface.h"
+#include "engine/services/LoadedLibrary.h"
 #include "engine/text/Coverage.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -91,10 +93,46 @@ bool anyCharacter(std::string_view text, Test test)
     return false;
 }
 
+/// The text library and those it brings are loaded with the first font. Loaded with the program, they would lengthen
+/// the search for every symbol of the graphics driver, which opening the window loads.
+struct TextLibrary {
+    decltype(&TTF_Init) init = nullptr;
+    decltype(&TTF_Quit) quit = nullptr;
+    decltype(&TTF_OpenFontDPIRW) openFont = nullptr;
+    decltype(&TTF_CloseFont) closeFont = nullptr;
+    decltype(&TTF_SetFontHinting) setHinting = nullptr;
+    decltype(&TTF_SetFontSizeDPI) setSize = nullptr;
+    decltype(&TTF_FontAscent) ascent = nullptr;
+    decltype(&TTF_FontHeight) height = nullptr;
+    decltype(&TTF_GlyphIsProvided32) provides = nullptr;
+    decltype(&TTF_SizeUTF8) size = nullptr;
+    decltype(&TTF_RenderUTF8_Shaded) render = nullptr;
+    bool complete = false;
+
+    TextLibrary()
+    {
+        LoadedLibrary library("libSDL2_ttf-2.0.so.0");
+        complete = library.resolve(init, "TTF_Init") && library.resolve(quit, "TTF_Quit") &&
+                   library.resolve(openFont, "TTF_OpenFontDPIRW") && library.resolve(closeFont, "TTF_CloseFont") &&
+                   library.resolve(setHinting, "TTF_SetFontHinting") &&
+                   library.resolve(setSize, "TTF_SetFontSizeDPI") && library.resolve(ascent, "TTF_FontAscent") &&
+                   library.resolve(height, "TTF_FontHeight") && library.resolve(provides, "TTF_GlyphIsProvided32") &&
+                   library.resolve(size, "TTF_SizeUTF8") && library.resolve(render, "TTF_RenderUTF8_Shaded");
+        if (!complete)
+            logs::error("Cannot draw text: {}", SDL_GetError());
+    }
+};
+
+const TextLibrary& ttf()
+{
+    static const TextLibrary library;
+    return library;
+}
+
 int measured(_TTF_Font* face, const std::string& text)
 {
     int pixels = 0;
-    TTF_SizeUTF8(face, text.c_str(), &pixels, nullptr);
+    ttf().size(face, text.c_str(), &pixels, nullptr);
     return pixels;
 }
 
@@ -113,11 +151,13 @@ std::shared_ptr<TrueTypeFont> TrueTypeFont::open(std::string bytes)
 
 TrueTypeFont::TrueTypeFont(std::string bytes)
     : bytes_(std::move(bytes)),
-      measuringFace_(nullptr, TTF_CloseFont),
-      renderingFace_(nullptr, TTF_CloseFont),
+      measuringFace_(nullptr, ttf().closeFont),
+      renderingFace_(nullptr, ttf().closeFont),
       provided_(kRememberedCharacters)
 {
-    TTF_Init();
+    if (!ttf().complete)
+        return;
+    ttf().init();
     measuringFace_ = openFace(kMeasuringPixels);
     renderingFace_ = openFace(kMeasuringPixels);
 }
@@ -126,23 +166,24 @@ TrueTypeFont::~TrueTypeFont()
 {
     measuringFace_.reset();
     renderingFace_.reset();
-    TTF_Quit();
+    if (ttf().complete)
+        ttf().quit();
 }
 
 TrueTypeFont::Face TrueTypeFont::openFace(float pixels) const
 {
     SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    Face face(TTF_OpenFontDPIRW(source, SDL_TRUE, toPoints(pixels), kDotsPerInch, kDotsPerInch), TTF_CloseFont);
+    Face face(ttf().openFont(source, SDL_TRUE, toPoints(pixels), kDotsPerInch, kDotsPerInch), ttf().closeFont);
     if (face) // glyphs between pixels: a line is then as wide as it was measured
-        TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        ttf().setHinting(face.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     return face;
 }
 
 Font::Extent TrueTypeFont::extent(const TextStyle& style) const
 {
     const float scale = style.size / kMeasuringPixels;
-    const auto ascent = static_cast<float>(TTF_FontAscent(measuringFace_.get()));
-    return {ascent * scale, (static_cast<float>(TTF_FontHeight(measuringFace_.get())) - ascent) * scale};
+    const auto ascent = static_cast<float>(ttf().ascent(measuringFace_.get()));
+    return {ascent * scale, (static_cast<float>(ttf().height(measuringFace_.get())) - ascent) * scale};
 }
 
 void TrueTypeFont::setFallback(std::function<std::shared_ptr<TrueTypeFont>()> find)
@@ -164,10 +205,10 @@ const TrueTypeFont* TrueTypeFont::fallback() const
 bool TrueTypeFont::provides(char32_t character) const
 {
     if (character >= kRememberedCharacters)
-        return TTF_GlyphIsProvided32(measuringFace_.get(), character) != 0;
+        return ttf().provides(measuringFace_.get(), character) != 0;
     std::uint8_t& known = provided_[character];
     if (known == 0)
-        known = TTF_GlyphIsProvided32(measuringFace_.get(), character) != 0 ? 1 : 2;
+        known = ttf().provides(measuringFace_.get(), character) != 0 ? 1 : 2;
     return known == 1;
 }
 
@@ -213,7 +254,7 @@ float TrueTypeFont::width(std::string_view text, const TextStyle& style) const
 _TTF_Font* TrueTypeFont::renderingFaceAt(int points) const
 {
     if (std::exchange(renderingPoints_, points) != points) // setting a size throws the face's glyphs away
-        TTF_SetFontSizeDPI(renderingFace_.get(), points, kDotsPerInch, kDotsPerInch);
+        ttf().setSize(renderingFace_.get(), points, kDotsPerInch, kDotsPerInch);
     return renderingFace_.get();
 }
 
@@ -235,10 +276,10 @@ TrueTypeFont::Rendering TrueTypeFont::render(const TextRun& run, float pixelsPer
     int width = 0, above = 0, below = 0;
     for (const Piece& piece : pieces) {
         _TTF_Font* face = piece.font->renderingFaceAt(points);
-        Surface surface(TTF_RenderUTF8_Shaded(face, piece.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
+        Surface surface(ttf().render(face, piece.text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}));
         if (!surface)
             continue;
-        const int descent = TTF_FontHeight(face) - TTF_FontAscent(face);
+        const int descent = ttf().height(face) - ttf().ascent(face);
         width += surface->w;
         above = std::max(above, surface->h - descent);
         below = std::max(below, descent);
