@@ -64,15 +64,15 @@ void EmotionNotify::finish()
 GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(rise)
 {
     const Color color = CoreUtils::stringToInt64(text) > 0 ? colors::kYellow : Color{191, 191, 191};
-    auto* figure = add<Label>({.anchor = anchors::kBottomLeft, .z = 1}, text, TextStyle{kBoldFont, 30, color, 2});
+    auto* figure = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
     if (maxWidth > 0 && figure->width() > maxWidth)
         figure->setScale(maxWidth / figure->width());
-    const Size size = figure->bounds().size;
-    height_ = size.height;
-    // It rises over the seat's plate and avatar: a dark plate keeps it apart from the name and the gold there.
+    height_ = figure->bounds().size.height;
+    // It rises over the seat's plate and avatar: a dark plate behind it keeps it apart from the name and the gold
+    // there.
     constexpr Vec2 kMargin{10, 2};
-    add<NineSlice>({.at = size.center(), .name = "plate"}, "effect/goldfly_plate.png")
-        ->setSize({size.width + 2 * kMargin.x, size.height + 2 * kMargin.y});
+    figure->add<NineSlice>({.at = figure->size().center(), .z = -1, .name = "plate"}, "effect/goldfly_plate.png")
+        ->setSize({figure->width() + 2 * kMargin.x, figure->height() + 2 * kMargin.y});
 }
 
 void GoldFly::onEnter()
