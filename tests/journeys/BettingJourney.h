@@ -6,6 +6,21 @@
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/tables/common/ChangeGoldLayer.h"
 
+/// Each bet on the table, its plate and its chips, lies clear of every seat's name plate.
+inline void expectBetsBesideThePlates(const Driver& screen)
+{
+    const auto plates = screen.findAll<Sprite>(
+        [](Sprite& plate) { return plate.name() == "plate" && dynamic_cast<const Z708Player*>(plate.parent()); });
+    const auto bets = screen.findAll<Node>(
+        [](Node& node) { return (node.name() == "bordertext" && node.opacity() > 0) || node.name() == "phinh"; });
+    ASSERT_FALSE(bets.empty()) << "no bet lies on the table";
+    for (const Node* bet : bets)
+        for (const Sprite* plate : plates)
+            EXPECT_FALSE(bet->worldBounds().intersects(plate->worldBounds()))
+                << bet->name() << " of " << bet->parent()->name() << " on the plate of the seat at "
+                << plate->parent()->parent()->name();
+}
+
 /// At the tables of Xi To and Lieng, where the bots bet at the usual pace.
 class BettingJourney : public TableFrameJourney {
 protected:
@@ -138,5 +153,15 @@ protected:
         await(
             "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);
         look(folder + "/waiting", 0.2F);
+    }
+    /// Pictures, under `folder`, a match at a table that `bots` fill, as a watcher sees it.
+    void lookAsAWatcher(int game, int bots, const std::string& folder)
+    {
+        join({.game = game, .bots = bots, .turnSeconds = 20});
+        await(
+            "a match", [this] { return served->isPlaying(); }, 30);
+        advance(4);
+        ASSERT_FALSE(me().isSeated()) << "the table is full";
+        look(folder + "/watching");
     }
 };

@@ -300,7 +300,12 @@ INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
 
 TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
 {
+    const auto shownTrays = [this] {
+        return fmt::format("{} {}", table().find<Node>("Panel_Chess_1")->isVisible(),
+                           table().find<Node>("Panel_Chess_2")->isVisible());
+    };
     sitAtTable();
+    EXPECT_EQ(shownTrays(), "false false") << "an empty tray is not shown";
     look("cotuong/start");
     tapAt(cellOnScreen(70));
     look("cotuong/chosen");
@@ -318,6 +323,7 @@ TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
         effects, [](const SkeletalAnimation* effect) { return effect->dataName().ends_with("/do.json"); });
     ASSERT_NE(mark, effects.end());
     EXPECT_EQ((*mark)->position(), getChess(4).getChessSprite().position());
+    EXPECT_EQ(shownTrays(), "true false") << "the tray of what the own side took";
     look("cotuong/check", 0);
 
     // The bot lets its turn run out: the general stands exposed, and the client takes it.
@@ -331,6 +337,17 @@ TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
     EXPECT_THAT(result->dataName(), testing::HasSubstr("win"));
     EXPECT_EQ(table().find<Label>("Text_Win_One")->text(), "1");
     look("cotuong/won", 1);
+}
+
+TEST_P(CoTuongLook, AWatchersView)
+{
+    sandbox.setBotPace(std::chrono::seconds(1));
+    join({.game = sandbox::kCoTuong, .bots = 2});
+    await(
+        "a few moves", [this] { return served->isPlaying() && game().view().turn != 0; }, 30);
+    advance(6);
+    ASSERT_EQ(me().seat, -1);
+    look("cotuong/watching");
 }
 
 } // namespace

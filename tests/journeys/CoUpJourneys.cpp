@@ -297,4 +297,23 @@ TEST_P(CoUpLook, BothClocksRunIntoTheRedAndTheNextGameStartsGreen)
     EXPECT_EQ(clockColour("Node_Time_2"), kGreen);
 }
 
+TEST_P(CoUpLook, AWatchersViewAndTheResults)
+{
+    sandbox.setBotPace(std::chrono::seconds(1));
+    join({.game = sandbox::kCoUp, .bots = 2, .turnSeconds = 10});
+    await(
+        "a game under way", [this] { return served->isPlaying() && !table().pieces().empty(); }, 30);
+    advance(8);
+    ASSERT_EQ(me().seat, -1);
+    look("coup/watching");
+
+    sandbox.setBotPace(std::chrono::hours(1));
+    await(
+        "the end", [this] { return !served->isPlaying(); }, 700);
+    settle();
+    chooseInMenu("key_title_sub_menu_result");
+    ASSERT_TRUE(find<ResultEndGameDialog>());
+    look("coup/results");
+}
+
 } // namespace

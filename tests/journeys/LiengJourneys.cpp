@@ -23,6 +23,11 @@ TEST_P(LiengStages, EveryStageOfAMatch)
     lookAtEveryStage(GameId::Lieng, "lieng");
 }
 
+TEST_P(LiengStages, AWatchersView)
+{
+    lookAsAWatcher(GameId::Lieng, 6, "lieng");
+}
+
 } // namespace
 
 namespace {

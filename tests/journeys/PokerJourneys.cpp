@@ -1,3 +1,4 @@
+#include "journeys/BettingJourney.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "ui/tables/xito/CommunityCards.h"
@@ -102,6 +103,7 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     sitAtTable({"Ah Ad", "Kh Kd", "7s 2d", "", "", "", "", "", ""}, "As 7c 9d 3h 4s");
     look("poker/nine-dealt");
     playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
+    expectBetsBesideThePlates(*this);
     look("poker/nine-own-turn");
     tap("Button_AcceptBid");
     look("poker/nine-toggles");
@@ -110,6 +112,16 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     playUntil("the result", [this] { return !served->isPlaying(); });
     look("poker/nine-result", 1.5F);
     look("poker/nine-waiting", 5);
+}
+
+TEST_P(PokerLook, AWatchersView)
+{
+    join({.game = GameId::Poker, .bots = 9, .turnSeconds = 20});
+    await(
+        "a match", [this] { return served->isPlaying(); }, 30);
+    advance(4);
+    ASSERT_FALSE(me().isSeated()) << "the table is full";
+    look("poker/watching");
 }
 
 TEST_F(PokerJourney, AMatchThroughTapsFromTheBlindsToTheShowDown)

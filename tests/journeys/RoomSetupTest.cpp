@@ -1,5 +1,6 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/RoomJourney.h"
+#include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/framework/rooms/CreateRoom.h"
 #include "ui/framework/rooms/MenuRateBet.h"
 #include "ui/framework/rooms/RoomChoosers.h"
@@ -339,9 +340,11 @@ TEST_F(RoomSetup, SettingsMadeDuringAMatchAreForTheNextOne)
 TEST_P(RoomSetupInAnyWindow, AGuestsSettingsAreSentAndRefused)
 {
     joinTable({.bots = 1, .bet = 2000, .turnSeconds = 15});
+    await("the arrival card", [this] { return find<DialogNotifyDataLayer>() != nullptr; });
     tapWhenReady("roomPlate");
     settle();
     look("rooms/settings-guest");
+    EXPECT_FALSE(find<DialogNotifyDataLayer>()) << "the arrival card gives way to the settings";
     const auto shown = [this] {
         const auto checked = findAll<ItemTimeOut>([](ItemTimeOut& row) { return row.isCheck(); });
         return fmt::format("{} {} {} {}", bet(), shownRules(), checked.at(0)->getvalue(),

@@ -87,9 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Games, SheddingTour,
                          testing::Values(Tour{"TienLenWide", {.rules = "2,0"}, Driver::kWide},
                                          Tour{"TienLenSquarish", {.rules = "1,0"}, Driver::kSquarish},
                                          Tour{"TienLenWatched", {.bots = 4, .rules = "2,0"}, Driver::kWide},
+                                         Tour{"TienLenWatchedSquarish", {.bots = 4, .rules = "1,0"}, Driver::kSquarish},
                                          Tour{"SamLocWide", {.game = GameId::SamLoc}, Driver::kWide},
                                          Tour{"SamLocSquarish", {.game = GameId::SamLoc}, Driver::kSquarish},
-                                         Tour{"SamLocWatched", {.game = GameId::SamLoc, .bots = 4}, Driver::kSquarish}),
+                                         Tour{"SamLocWatched", {.game = GameId::SamLoc, .bots = 4}, Driver::kSquarish},
+                                         Tour{"SamLocWatchedWide", {.game = GameId::SamLoc, .bots = 4}, Driver::kWide}),
                          [](const auto& tour) { return tour.param.name; });
 
 } // namespace

@@ -182,4 +182,22 @@ TEST_F(TaiXiuSquarishJourney, TheBoardAndItsPanelsFitTheScreen)
     screenshot("taixiu-history-4x3");
 }
 
+TEST_F(TaiXiuSquarishJourney, TheBetDialogAndThePlayersFitTheScreen)
+{
+    join(2);
+    awaitBetting();
+    tap(spot("Panel_14"));
+    settle();
+    ASSERT_NE(find<BidDialog>(), nullptr);
+    screenshot("taixiu-bet-dialog-4x3");
+    pressBack();
+    settle();
+
+    tap(find("Panel_Online"));
+    settle();
+    const auto* players = table().child<UserInRoom>(DialogTag::ZoneUsers);
+    ASSERT_TRUE(players && players->isVisible());
+    screenshot("taixiu-players-4x3");
+}
+
 } // namespace

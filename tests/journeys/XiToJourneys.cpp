@@ -27,6 +27,11 @@ TEST_P(XiToStages, EveryStageOfAMatch)
     lookAtEveryStage(GameId::XiTo, "xito");
 }
 
+TEST_P(XiToStages, AWatchersView)
+{
+    lookAsAWatcher(GameId::XiTo, 5, "xito");
+}
+
 } // namespace
 
 namespace {

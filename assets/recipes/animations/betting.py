@@ -1,7 +1,7 @@
 """The hands of Poker and Liêng named on the table, and the winner's ribbon of the three betting tables. The plates
 spring up, then breathe, and rest as they began. Xì Tố stamps its hands with the seals of hand_types.py."""
 
-from assetbuild.animations import Part, animation, joint
+from assetbuild.animations import Motion, Part, animation, joint
 from kit import palette as p
 from kit.banners import LOOP, ribbon
 from kit.motion import burst, pop_in, pulse, sunburst, twinkle
@@ -27,9 +27,11 @@ def hand_name(name, words, fill):
               twinkle(WIDTH / 2 - 18, -HEIGHT / 2 + 10, 0.4))
 
 
-def winner(name):
-    animation(name, 240, 120, 1.5, sunburst(80, 1.5), joint(pop_in(), Part(ribbon("THẮNG", width=220), scale=0.8)),
-              burst(95, 0.15, 0.6), twinkle(-84, -30, 0.7))
+def winner(name, lift=0):
+    """Small enough to crown a seat; `lift` raises it from where the table puts it, over a hand, to above the hand."""
+    animation(name, 240, 120, 1.5,
+              joint(Motion(), sunburst(80, 1.5), joint(pop_in(), Part(ribbon("THẮNG", width=220), scale=0.8)),
+                    burst(95, 0.15, 0.6), twinkle(-84, -30, 0.7), y=-lift, scale=0.8))
 
 
 for number, (words, fill) in enumerate(POKER_HANDS, 1):
@@ -38,5 +40,7 @@ for points in range(10):
     hand_name(f"res/lieng/spine/{points}", f"{points} NÚT", p.ASH if points < 5 else p.SKY)
 for name, (words, fill) in LIENG_HANDS.items():
     hand_name(f"res/lieng/spine/{name}", words, fill)
-for game in ("xito", "poker", "lieng"):
+# Xì Tố puts the ribbon on the winner's cards; Poker and Liêng put it on the seat.
+winner("res/xito/spine/win", lift=30)
+for game in ("poker", "lieng"):
     winner(f"res/{game}/spine/win")

@@ -72,3 +72,5 @@ add_picture("up.png", c.round_button("expand_less", 40), sheet=SHEET)
 add_picture("emotion/boxchat.png", c.plate(45, 13, BUBBLE, 1.5, p.GOLD_MID))
 add_picture("spr_global_icon_gold.png", centred(34, 34, coin(16)), sheet=SHEET)
 add_picture("effect/Phinhgold_scale.png", centred(44, 44, at(0, -1, c.raised(coin(18)))))
+# Behind a change of gold that rises over a seat, so that it reads apart from the name and gold on the plate.
+add_picture("effect/goldfly_plate.png", centred(60, 40, panel(60, 40, 20, p.NIGHT, 0, fill_opacity=0.78)), sheet=SHEET)

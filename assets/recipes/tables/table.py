@@ -11,6 +11,10 @@ GAME_NAMES = {"TLMN": ("TIẾN LÊN", "MIỀN NAM"), "TienLenDemLa": ("TIẾN L�
               "Lieng": ("LIÊNG", "Z708"), "U9La": ("PHỎM", "Ù 9 LÁ"), "MauBinh": ("MẬU BINH", "Z708")}
 # The name lies on the middle of the table; at these, low enough to show below the last play, but above the hand.
 NAME_DROPS = {"TLMN": 20, "TienLenDemLa": 20, "SamLoc": 20}
+# Where the start button shows at the middle of the table between matches, the name opens around it: the game above
+# the button, the second line below.
+AROUND_THE_START = {"TLMN", "TienLenDemLa", "SamLoc", "XiTo"}
+START_CLEARANCE = 78
 CHIP_COLOURS = ["#2f6fd0", p.RED, "#12805a", "#7d35a5", p.INK]  # from the smallest value up
 POT_COLOURS = [p.STOP, p.SKY, p.JADE, p.PLUM, p.FIRE]
 
@@ -32,16 +36,19 @@ def table():
                    oval(60, "none", stroke=p.GOLD_MID, stroke_width=2, opacity=0.25), drum(140, 0.09))
 
 
-def game_name(name, variant, drop):
-    """Printed on the felt, faint enough for cards to lie on it."""
-    flourish = mirrored(stroke("M-135 30H-94", p.GOLD_MID, 2), sparkle(7, -82, 30, p.GOLD_MID))
-    lettering = (text(name, 52, p.GOLD_MID, y=-12, weight=900, letter_spacing=3)
-                 + text(variant, 20, p.GOLD_MID, y=30, letter_spacing=3))
-    return centred(320, 110 + 2 * drop, at(0, drop, lettering, flourish, opacity=0.42))
+def game_name(name, variant, drop, clearance=0):
+    """Printed on the felt, faint enough for cards to lie on it; `clearance` keeps a circle that wide free of it."""
+    name_y, variant_y = (-clearance - 20, clearance + 10) if clearance else (-12, 30)
+    flourish = mirrored(stroke(f"M-135 {variant_y}H-94", p.GOLD_MID, 2), sparkle(7, -82, variant_y, p.GOLD_MID))
+    lettering = (text(name, 52, p.GOLD_MID, y=name_y, weight=900, letter_spacing=3)
+                 + text(variant, 20, p.GOLD_MID, y=variant_y, letter_spacing=3))
+    height = 2 * (clearance + 55) if clearance else 110
+    return centred(320, height + 2 * drop, at(0, drop, lettering, flourish, opacity=0.42))
 
 
 for game, lines in GAME_NAMES.items():
-    add_picture(f"TenGame/txt_{game}.png", game_name(*lines, drop=NAME_DROPS.get(game, 0)))
+    add_picture(f"TenGame/txt_{game}.png", game_name(*lines, drop=NAME_DROPS.get(game, 0),
+                                                     clearance=START_CLEARANCE if game in AROUND_THE_START else 0))
 
 
 @picture("buttonPlay.png", sheet=SHEET)

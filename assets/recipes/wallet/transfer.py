@@ -12,5 +12,5 @@ add_picture("btn_chuyengold.png", c.button(286, 80, p.GO, "Chuyển vàng", "sen
 add_picture("box_doithuong.png", c.plate(60, 14, p.PANEL, 2, p.GOLD_MID))
 
 # Phone cards of the three operators carry the operator's name as plain text.
-for name, label, fill in [("mobi", "Mobifone", p.SKY), ("viettel", "Viettel", p.JADE), ("vina", "Vinaphone", p.FIRE)]:
+for name, label, fill in [("mobi", "MobiFone", p.SKY), ("viettel", "Viettel", p.JADE), ("vina", "VinaPhone", p.FIRE)]:
     add_picture(f"chung/{name}.png", centred(120, 36, panel(120, 36, 8, fill, 2, p.GOLD_MID), text(label, 20, p.TEXT)))

@@ -68,6 +68,11 @@ GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(ri
     if (maxWidth > 0 && figure->width() > maxWidth)
         figure->setScale(maxWidth / figure->width());
     height_ = figure->bounds().size.height;
+    // It rises over the seat's plate and avatar: a dark plate behind it keeps it apart from the name and the gold
+    // there.
+    constexpr Vec2 kMargin{10, 2};
+    figure->add<NineSlice>({.at = figure->size().center(), .z = -1, .name = "plate"}, "effect/goldfly_plate.png")
+        ->setSize({figure->width() + 2 * kMargin.x, figure->height() + 2 * kMargin.y});
 }
 
 void GoldFly::onEnter()

@@ -108,7 +108,18 @@ void ChessTableScene::resetBoard()
         for (int slot = 1; slot <= (isCoUp_ ? kCoUpSlots[side] : kSlots); ++slot)
             layout_->get<Sprite>(fmt::format("Panel_Chess_{}/Sprite_{}", side + 1, slot))->setVisible(false);
     }
+    fitTrays();
     setVisibleButtonDrawLose(false);
+}
+
+void ChessTableScene::fitTrays()
+{
+    for (int side = 0; side < 2; ++side) {
+        bool holds = false;
+        for (int slot = 1; slot <= (isCoUp_ ? kCoUpSlots[side] : kSlots); ++slot)
+            holds = holds || layout_->get<Sprite>(fmt::format("Panel_Chess_{}/Sprite_{}", side + 1, slot))->isVisible();
+        layout_->get<Panel>(fmt::format("Panel_Chess_{}", side + 1))->setVisible(holds);
+    }
 }
 
 void ChessTableScene::removeNamed(std::string_view name)
@@ -334,6 +345,7 @@ void ChessTableScene::showChessBeTake(int colour, int code)
     badge->setVisible(count > 1);
     layout_->get<Label>(fmt::format("Panel_Chess_{}/Sprite_{}/Sprite_Status/Text", side + 1, slot))
         ->setText(std::to_string(count));
+    fitTrays();
 }
 
 void ChessTableScene::showMissingAsTaken()

@@ -61,6 +61,8 @@ protected:
     void clearPieces();
     /// Empties the board, the move list and the captured pieces.
     void resetBoard();
+    /// Shows each tray of captured pieces only while it holds one.
+    void fitTrays();
     /// A snapshot starts afresh, and holds no turn: the turn comes after it, if a game is under way.
     void resetForSnapshot()
     {

@@ -328,6 +328,7 @@ void CoUpScene::onChessEat(const RefPtr<CoUpChessEatModel>& captures)
     };
     draw(captures->listChessEatOne, captures->listNumberEatOne, blueViewer ? 2 : 1);
     draw(captures->listChessEatTwo, captures->listNumberEatTwo, blueViewer ? 1 : 2);
+    fitTrays();
 }
 
 void CoUpScene::drawCaptured(int side, int code, int flag)

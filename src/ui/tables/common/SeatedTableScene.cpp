@@ -359,8 +359,14 @@ void SeatedTableScene::onItemClick(int item)
     if (item != TopPanelTLMN::kSettingsButton)
         return TableScene::onItemClick(item);
     playClick();
-    if (room())
-        CreateRoom::openForSettings(*this, *room(), playingFlag, this);
+    if (!room())
+        return;
+    // The settings hold the terms of the arrival card, which gives way to them rather than lie over them.
+    if (hasAction(kHideInfoAction)) {
+        stopActions(kHideInfoAction);
+        hideDialogNotifyData();
+    }
+    CreateRoom::openForSettings(*this, *room(), playingFlag, this);
 }
 
 void SeatedTableScene::onCreateRoomClose()

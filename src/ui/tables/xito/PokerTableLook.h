@@ -69,7 +69,7 @@ inline HoleFan holeFanOf(const Z708Player& seat, long long ownUserId)
 inline BettingSeatStyle pokerSeats()
 {
     return {.betPlaces =
-                {{330, 60}, {140, 20}, {120, -60}, {0, -100}, {0, -100}, {0, -100}, {0, -100}, {-120, -60}, {-140, 20}},
+                {{330, 60}, {170, 20}, {150, -60}, {0, -100}, {0, -100}, {0, -100}, {0, -100}, {-150, -60}, {-140, 20}},
             .betFont = kBoldFont,
             .ownCards = {.scale = kSeenScale},
             .otherCards = {.scale = kSeenScale}};
