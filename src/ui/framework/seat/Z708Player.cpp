@@ -421,7 +421,7 @@ void Z708Player::playerIngame()
     if (seatIndex == 0 && gameIsOneOf(GameId::Poker))
         statusLabel_->setPosition(center().x, -statusLabel_->height());
     else if (beside)
-        statusLabel_->setPosition(width() + statusLabel_->width() / 2 + 8, height() / 4);
+        statusLabel_->setPosition(width() + statusLabel_->width() / 2, height() / 4);
     else
         statusLabel_->setPosition(center().x, height() + 22);
 }
