@@ -23,8 +23,7 @@ constexpr int kShowRemainsAction = 99999;
 constexpr float kCoinFlightSeconds = 1.1F;
 constexpr float kBeforeStartButton = 2.5F;
 constexpr float kLowerOnPassSeconds = 0.05F;
-/// Narrow enough for all three to lie beside the own seat.
-constexpr Size kButtonSize{210, 80};
+constexpr float kButtonHeight = 80;
 
 void silenceEffects()
 {
@@ -64,14 +63,16 @@ void SheddingTableScene::addControls()
 
 void SheddingTableScene::initUIButtonController()
 {
-    Vec2 place(kDesignWidth - 40 - kButtonSize.width / 2, kButtonSize.height / 2 + 3);
+    // Right to left along the bottom edge, each as wide as its picture, 30 apart.
+    float nextRight = kDesignWidth - 40;
     const auto addNext = [&](const char* name, const char* picture, const char* titleKey, std::function<void()> act) {
-        Button* button =
-            addButton(*this, {.at = place, .z = Z::Buttons, .name = name, .visible = false}, picture, std::move(act));
-        button->setFixedSize(kButtonSize);
+        Button* button = addButton(*this, {.z = Z::Buttons, .name = name, .visible = false}, picture, std::move(act));
+        const Size size{button->width(), kButtonHeight};
+        button->setFixedSize(size);
         button->setSliced();
+        button->setPosition(nextRight - size.width / 2, size.height / 2 + 3);
         button->setTitle(tr(titleKey), {kBoldFont, 30});
-        place.x -= kButtonSize.width + 30;
+        nextRight -= size.width + 30;
         return button;
     };
     playButton_ = addNext("play", "btn_dlg.png", "btn_danh", [this] {
@@ -360,7 +361,16 @@ void SheddingTableScene::onPassPlay(const RefPtr<PassPlayModel>& pass)
 void SheddingTableScene::onUserLeave(const RefPtr<UserLeaveModel>& leave)
 {
     logs::debug("onUserLeave");
-    moveTurnTo(leave->getNextPlayer(), leave->getisEndRound());
+    // A departure that ends the round leaves its last play in sight, to be pushed aside by the next one; only the
+    // rule it set goes, so that the new leader plays freely.
+    if (leave->getisEndRound()) {
+        takeBackPlay();
+        tableCards_.clear();
+        effects_->expirePassMarks();
+    }
+    if (isOwnPlayerNo(leave->getNextPlayer()))
+        playSound("chung/ToiLuot");
+    giveTurn(leave->getNextPlayer(), leave->getisEndRound() || mustLead_, turnTimeout());
     dropFan(leave->getPlayerNo());
     if (Z708Player* seat = seatOf(leave->getPlayerNo()))
         seat->updateWithUIType(Z708PlayerUIType::Invite);
@@ -403,8 +413,8 @@ void SheddingTableScene::waitingRemainCardFinish()
     logs::debug("onRemainCard");
     stopActions(kShowRemainsAction);
     reset();
-    effects_->expirePassMarks();
-    effects_->clearForPlay();
+    // The marks of the last round stay beside the remaining cards until the next deal.
+    effects_->keepMarks();
     showRemains();
 }
 
