@@ -52,6 +52,27 @@ INSTANTIATE_TEST_SUITE_P(Views, SheddingMarks,
                                                 view.param.watching ? "Watched" : "Played");
                          });
 
+// At their pictures' width the third button would lie over the own seat, so all three are 210 wide, 30 apart.
+TEST_P(SheddingMarks, TheButtonsLieInARowBesideTheOwnSeat)
+{
+    takePlace();
+    const engine::Rect own = seats().bottom().worldBounds();
+    float right = kDesignWidth - 40;
+    for (const char* name : {"play", "skip", "takeTurn"}) {
+        const Node* button = screen()->find(name);
+        ASSERT_TRUE(button) << name;
+        const engine::Rect bounds = button->worldBounds();
+        EXPECT_NEAR(bounds.right(), right, 0.5F) << name;
+        EXPECT_NEAR(bounds.size.width, 210, 0.5F) << name;
+        EXPECT_NEAR(bounds.bottom(), 3, 0.5F) << name;
+        // A watcher's bottom seat stands in the middle, and is shown no buttons.
+        if (!GetParam().watching) {
+            EXPECT_GT(bounds.left(), own.right()) << name << " lies over the own seat";
+        }
+        right = bounds.left() - 30;
+    }
+}
+
 TEST_P(SheddingMarks, EachLiesWhereItsSeatPutsIt)
 {
     takePlace();

@@ -23,7 +23,8 @@ constexpr int kShowRemainsAction = 99999;
 constexpr float kCoinFlightSeconds = 1.1F;
 constexpr float kBeforeStartButton = 2.5F;
 constexpr float kLowerOnPassSeconds = 0.05F;
-constexpr float kButtonHeight = 80;
+/// At their pictures' width the third would lie over the own seat's name plate; at 210 all three lie beside it.
+constexpr Size kButtonSize{210, 80};
 
 void silenceEffects()
 {
@@ -63,16 +64,14 @@ void SheddingTableScene::addControls()
 
 void SheddingTableScene::initUIButtonController()
 {
-    // Right to left along the bottom edge, each as wide as its picture, 30 apart.
-    float nextRight = kDesignWidth - 40;
+    Vec2 place(kDesignWidth - 40 - kButtonSize.width / 2, kButtonSize.height / 2 + 3);
     const auto addNext = [&](const char* name, const char* picture, const char* titleKey, std::function<void()> act) {
-        Button* button = addButton(*this, {.z = Z::Buttons, .name = name, .visible = false}, picture, std::move(act));
-        const Size size{button->width(), kButtonHeight};
-        button->setFixedSize(size);
+        Button* button =
+            addButton(*this, {.at = place, .z = Z::Buttons, .name = name, .visible = false}, picture, std::move(act));
+        button->setFixedSize(kButtonSize);
         button->setSliced();
-        button->setPosition(nextRight - size.width / 2, size.height / 2 + 3);
         button->setTitle(tr(titleKey), {kBoldFont, 30});
-        nextRight -= size.width + 30;
+        place.x -= kButtonSize.width + 30;
         return button;
     };
     playButton_ = addNext("play", "btn_dlg.png", "btn_danh", [this] {
