@@ -290,6 +290,27 @@ TEST_F(Hall, AWebServiceThatGoesAwayIsWaitedFor)
     enterLobby();
 }
 
+TEST_F(Hall, AClosedWebServiceBoxGoesOnAskingForTheGamesUntilTheyCome)
+{
+    signIn();
+    sandbox.stopWebService();
+    awaitText(tr("btn_retry"));
+    tap("close");
+    EXPECT_FALSE(showsText(tr("btn_retry")));
+
+    const std::size_t asked = sandbox.webCalls("listgame").size();
+    replyWith("listgame", JsonArray{JsonObject{{"gameid", 999}, {"gamename", "Trò mới"}}});
+    sandbox.startWebService();
+    awaitText("Trò mới");
+    EXPECT_GT(sandbox.webCalls("listgame").size(), asked);
+    EXPECT_FALSE(showsText(tr("btn_retry")));
+
+    // Once the list has come, the box rests.
+    const std::size_t got = sandbox.webCalls("listgame").size();
+    advance(4);
+    EXPECT_EQ(sandbox.webCalls("listgame").size(), got);
+}
+
 TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
 {
     signIn();

@@ -317,8 +317,24 @@ TEST_F(TienLenJourney, WhoLeadsAfterADepartureHasNothingToBeat)
     receive({{"cmd", 4}, {"pn", 2}, {"np", 1}, {"ier", true}});
     EXPECT_EQ(cardsOf("opponents").size(), 3U);
     EXPECT_THAT(shownButtons(), IsEmpty());
+    EXPECT_EQ(lastPlay(), "Ks") << "the last play stays in sight until the next one pushes it aside";
     play("3s");
     EXPECT_EQ(sent("g").size(), 1U);
+}
+
+TEST_F(TienLenJourney, TheLastRoundsPassMarksStayWithTheRemainingCards)
+{
+    deal({{"3s 4d", "Qs Ks Ah 5s 6s", "7s 8s"}, 2});
+    botPlays(2, "Qs Ks Ah");
+    botPlays(3, "");
+    tap("skip");
+    settle();
+    ASSERT_THAT(shownEffects(), testing::IsSupersetOf({"0 boqua", "2 boqua"}));
+    receive({{"cmd", 7}, {"lc", JsonArray{std::vector{0, 4}, std::vector{20, 21}, std::vector{30, 31}}}});
+    advance(3);
+    EXPECT_THAT(shownEffects(), testing::IsSupersetOf({"0 boqua", "2 boqua"}));
+    EXPECT_EQ(cardsOf("remains").size(), 6U);
+    screenshot("tienlen/marks-with-remains");
 }
 
 TEST_F(TienLenJourney, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)

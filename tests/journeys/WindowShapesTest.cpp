@@ -1,9 +1,16 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/RoomJourney.h"
+#include "journeys/TableFrameJourney.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/guild/BangHoiDialog_renew.h"
+#include "ui/guild/GuildPanes.h"
 
 namespace {
 
 using engine::Rect;
+
+/// The first of the guilds the sandbox starts with.
+constexpr int kSeededGuild = 1;
 
 /// With half a unit to spare, for the rounding of positions that are worked out.
 bool encloses(const Rect& outer, const Rect& inner)
@@ -13,18 +20,23 @@ bool encloses(const Rect& outer, const Rect& inner)
            inner.bottom() >= outer.bottom() - kSlack && inner.top() <= outer.top() + kSlack;
 }
 
-/// Walks every screen and dialog that a player reaches without an outside service, in each common shape of a window,
-/// and asks that all of their buttons lie within the window.
-class WindowShapes : public InBothShapes<RoomJourney> {
+/// Asks that every button of what is on the screen lies within the window, in whichever shape the fixture gives it.
+template <class Fixture>
+class KeepsButtonsInside : public Fixture {
 protected:
+    using Fixture::Fixture;
+
     /// Names each button that reaches out of the window, with the step at which it does.
     void expectButtonsInside(std::string_view step)
     {
-        look(fmt::format("shapes/{}", step));
+        this->advance(Fixture::kSettleSeconds);
+        this->screenshot(fmt::format("shapes/{}-{}", step, screenSize().height));
         const Rect window({0, 0}, screenSize());
-        for (const engine::Node* node : findAll<engine::Node>([](engine::Node& node) { return isButton(node); })) {
+        for (const engine::Node* node :
+             this->template findAll<engine::Node>([](engine::Node& node) { return isButton(node); })) {
             const Rect bounds = node->worldBounds();
-            if (!isScrolledAway(*node) && !encloses(window, bounds))
+            // A part parked wholly off the screen, to slide in later, is neither seen nor touched.
+            if (!isScrolledAway(*node) && window.intersects(bounds) && !encloses(window, bounds))
                 ADD_FAILURE() << step << ": " << describe(*node) << " at " << bounds.left() << ", " << bounds.bottom()
                               << " (" << bounds.size.width << " x " << bounds.size.height << ") in a window of "
                               << window.size.width << " x " << window.size.height;
@@ -33,7 +45,7 @@ protected:
 
     void tapAndCheck(std::string_view name, std::string_view step)
     {
-        tapWhenReady(name);
+        this->tapWhenReady(name);
         expectButtonsInside(step);
     }
 
@@ -66,6 +78,9 @@ private:
         return name;
     }
 };
+
+/// Walks every screen and dialog that a player reaches without an outside service, in each common shape of a window.
+using WindowShapes = KeepsButtonsInside<InBothShapes<RoomJourney>>;
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes, testing::Values(Driver::kWide, Driver::kLessWide, Driver::kSquarish),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.width, shape.param.height); });
@@ -129,6 +144,81 @@ TEST_P(WindowShapes, EveryButtonOfTheLobbyAndTheTableIsInside)
     tapAndCheck("menu", "table-menu");
     tapText(tr("key_title_sub_menu_exit_room"));
     expectButtonsInside("leaving");
+}
+
+TEST_P(WindowShapes, EveryButtonOfTheWalletSocialAndGuildDialogsIsInside)
+{
+    signIn();
+    awaitWebReplies();
+    const auto check = [this](std::string_view step, Node* dialog) {
+        ASSERT_TRUE(dialog) << step;
+        const WeakPtr<Node> opened(dialog);
+        awaitWebReplies();
+        expectButtonsInside(step);
+        if (opened)
+            opened->removeFromParent();
+        advance(0.3F);
+    };
+    check("display-name", openDialog(dialogs::DisplayName{}));
+    check("feedback", openDialog(dialogs::Feedback{}));
+    check("top-up", openDialog(dialogs::TopUp{}));
+    check("gold-transfer", openDialog(dialogs::GoldTransfer{}));
+    check("reward-exchange", openDialog(dialogs::RewardExchange{}));
+    check("own-profile", openDialog(dialogs::OwnProfile{}));
+    check("player-profile", openDialog(dialogs::PlayerProfile{.name = "Bạn Bè", .uid = "2", .gold = "1.000"}));
+    check("friends", openDialog(dialogs::Friends{}));
+    check("friend-requests", openDialog(dialogs::FriendRequests{}));
+    check("mailbox", openDialog(dialogs::Mailbox{}));
+    check("notices", openDialog(dialogs::Notices{}));
+    check("top-lists", openDialog(dialogs::TopLists{}));
+    check("guide", openDialog(dialogs::Guide{}));
+    check("events", openDialog(dialogs::Events{}));
+    check("other-guild", openDialog(dialogs::OtherGuild{kSeededGuild}));
+    // The guild dialog with each pane of its menus in turn; the tabs fill the dialog and are reached through it.
+    for (const auto& [key, open] : guildPanes()) {
+        if (key.starts_with("tab_"))
+            continue;
+        auto* guild = dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{kSeededGuild}, ZOrder::Page));
+        ASSERT_TRUE(guild);
+        awaitWebReplies();
+        open({.dialog = *guild, .area = guild->contentRight(), .guildId = kSeededGuild, .isLeader = true});
+        check(fmt::format("guild-{}", key), guild);
+    }
+}
+
+/// Sits at a table of each game, in each shape of a window, from the arrival to a match under way.
+class TableShapes : public KeepsButtonsInside<TableFrameJourney>,
+                    public testing::WithParamInterface<std::tuple<engine::Size, int>> {
+protected:
+    TableShapes() : KeepsButtonsInside(std::get<0>(GetParam())) {}
+
+    static int game() { return std::get<1>(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TableShapes,
+                         testing::Combine(testing::Values(Driver::kWide, Driver::kLessWide, Driver::kSquarish),
+                                          testing::Values(GameId::TLMN, GameId::SamLoc, GameId::Phom, GameId::MauBinh,
+                                                          GameId::Chan, GameId::XiTo, GameId::Lieng, GameId::Poker,
+                                                          GameId::CoTuong, GameId::CoUp, GameId::TaiXiu,
+                                                          GameId::XocDia)),
+                         [](const auto& shape) {
+                             return fmt::format("Game{}At{}x{}", std::get<1>(shape.param),
+                                                std::get<0>(shape.param).width, std::get<0>(shape.param).height);
+                         });
+
+TEST_P(TableShapes, EveryButtonOfTheTableIsInside)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    join({.game = game(), .bots = 1, .turnSeconds = 600});
+    expectButtonsInside(fmt::format("table-{}-arrival", game()));
+    // A house game's round, or a match that needs the player's buy-in first, may not start by itself.
+    if (waitUntil([this] { return served->isPlaying(); }, 10))
+        advance(3);
+    expectButtonsInside(fmt::format("table-{}-match", game()));
+    // Under Mau Binh's arrangement or the Sam prompt, the menu waits.
+    if (engine::Node* menu = find("menu"); menu && tryTap(menu)) {
+        expectButtonsInside(fmt::format("table-{}-menu", game()));
+    }
 }
 
 } // namespace

@@ -204,6 +204,12 @@ void Z708BaseScene::hideDigDisconnect()
         disconnectBox_->hide();
 }
 
+void Z708BaseScene::webServiceIsBack()
+{
+    if (disconnectBox_)
+        disconnectBox_->webServiceIsBack();
+}
+
 bool Z708BaseScene::isDisconnectShown() const
 {
     return disconnectBox_ && disconnectBox_->isShown();

@@ -54,6 +54,7 @@ public:
     void showDialogTextNotify(const std::string& text, IDialogCloseListener* listener) override;
     void showDlgDisconnectNetwork(int retryTag);
     virtual void hideDigDisconnect();
+    void webServiceIsBack();
 
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;

@@ -77,7 +77,7 @@ void LoadingScene::onLoadConfigSuccess()
 {
     isLoadUnderWay_ = false;
     hideLoading();
-    hideDigDisconnect();
+    webServiceIsBack();
 
     const ConfigGameModel& config = gameConfig();
     PlatformHelper::getInstance()->callPlatform(PlatformRequest::ConfigurationLoaded,

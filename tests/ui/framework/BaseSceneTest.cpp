@@ -141,7 +141,7 @@ TEST_F(BaseScene, AGameConnectionIsRetriedOncePerLoss)
     EXPECT_THAT(heard(), IsEmpty());
 }
 
-TEST_F(BaseScene, AWebCallIsRetriedOnlyOnlineAndWhileTheBoxIsShown)
+TEST_F(BaseScene, AWebCallIsRetriedOnlyOnlineAndUntilItGetsThrough)
 {
     host->results[PlatformResult::NetworkReachable] = "false";
     screen->showDlgDisconnectNetwork(Retry::WebService);
@@ -152,6 +152,9 @@ TEST_F(BaseScene, AWebCallIsRetriedOnlyOnlineAndWhileTheBoxIsShown)
     advance(5);
     EXPECT_EQ(heard().size(), 4U);
     tap("close");
+    advance(5);
+    EXPECT_EQ(heard().size(), 4U) << "a closed box goes on retrying";
+    screen->webServiceIsBack();
     advance(10);
     EXPECT_THAT(heard(), IsEmpty());
 }

@@ -93,6 +93,12 @@ TEST_F(Seat, ItsPartsLieWhereItsSizePutsThem)
         const Sprite* level = pictured(*seat, "level.png");
         ASSERT_TRUE(level && level->isVisible()) << index;
         EXPECT_EQ(level->position(), Vec2(0, seat->height() - 15)) << index;
+        // Beside the own seat and the top one, above the sides.
+        const Label* status = seat->find<Label>("status");
+        ASSERT_TRUE(status) << index;
+        EXPECT_EQ(status->position(), index % 2 == 0 ? Vec2(seat->width() + status->width() / 2, seat->height() / 4)
+                                                     : Vec2(seat->center().x, seat->height() + 22))
+            << index;
         seat->updateGold(1500, sitter->id);
         const GoldFly* fly = find<GoldFly>();
         ASSERT_TRUE(fly) << index;

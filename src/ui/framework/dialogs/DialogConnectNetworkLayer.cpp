@@ -74,9 +74,17 @@ void DialogConnectNetworkLayer::connectSuccess()
     retrying_ = true;
 }
 
+void DialogConnectNetworkLayer::webServiceIsBack()
+{
+    hide();
+    if (retryTag_ == Retry::WebService)
+        retrying_ = true;
+}
+
+// Shown or hidden alike: a box the player closed goes on retrying until the call gets through.
 void DialogConnectNetworkLayer::tick()
 {
-    if (retrying_ || (retryTag_ == Retry::WebService && !shown_))
+    if (retrying_)
         return;
     if (++counter_ >= kCountSeconds) {
         showRetrying();

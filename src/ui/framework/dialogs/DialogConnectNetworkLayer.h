@@ -13,6 +13,8 @@ public:
     void hide() override;
     /// Hides the box and drops any retry that is still to come.
     void connectSuccess();
+    /// A web call got through: the box goes, and a web-service box stops retrying.
+    void webServiceIsBack();
     /// Also in the moment before it appears, while it already retries.
     bool isShown() const { return shown_; }
 

@@ -136,7 +136,6 @@ void CreateRoom::lockForGuest()
 {
     // OK still sends the settings as they stand, and the server answers that they are not the guest's to change.
     notOwner_ = true;
-    layout_->get("Text_OwnerOnly")->setVisible(true);
     bet_->disable();
     rules_->disable();
     for (ItemTimeOut* row : timeOutRows_)
@@ -146,7 +145,6 @@ void CreateRoom::lockForGuest()
 void CreateRoom::slideIn()
 {
     layout_->get("close")->setVisible(false);
-    layout_->get("Panel_Veil")->setVisible(false);
     // In from the right edge, at the height where the layout puts it.
     const float y = panel_->y();
     panel_->stopAllActions();
@@ -272,6 +270,5 @@ void CreateRoom::hide()
         return;
     if (IMenuCloseCreateRoomListener* listener = roomCloseListener_.take())
         listener->onCreateRoomClose();
-    layout_->get("Panel_Veil")->setVisible(false);
     run(sequence(moveTo(kSlideSeconds, {kDesignWidth, 0}), removeSelf()));
 }

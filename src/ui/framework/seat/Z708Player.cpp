@@ -86,7 +86,7 @@ void Z708Player::setUp()
     inviteIcon_->setPosition(width() + inviteIcon_->width() / 4, height());
     levelBadge_ = add<Sprite>({.at = {center().x - 40, height() - 15}, .z = 3, .visible = false}, "level.png");
     levelLabel_ = levelBadge_->add<Label>({.at = levelBadge_->center()}, "", kBoldFont, 17);
-    statusLabel_ = add<Label>({.at = {center().x, height()}, .visible = false}, "", kRegularFont, 18);
+    statusLabel_ = add<Label>({.at = {center().x, height()}, .name = "status", .visible = false}, "", kRegularFont, 18);
     statusLabel_->setOutline(colors::kBlack, 2);
     ownerIcon_ = add<Sprite>({.at = {plateEdge(-1) - 20, height() - 25}, .z = 6, .visible = false}, "icon_chuban.png");
 
@@ -421,7 +421,7 @@ void Z708Player::playerIngame()
     if (seatIndex == 0 && gameIsOneOf(GameId::Poker))
         statusLabel_->setPosition(center().x, -statusLabel_->height());
     else if (beside)
-        statusLabel_->setPosition(width() + statusLabel_->width() / 2 + 8, height() / 4);
+        statusLabel_->setPosition(width() + statusLabel_->width() / 2, height() / 4);
     else
         statusLabel_->setPosition(center().x, height() + 22);
 }

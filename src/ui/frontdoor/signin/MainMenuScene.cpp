@@ -193,7 +193,7 @@ void MainMenuScene::onRetry(int tag)
 void MainMenuScene::onWebserviceSuccess(const std::string& api, WebReply* reply)
 {
     isRetryUnderWay_ = false;
-    hideDigDisconnect();
+    webServiceIsBack();
     if (const auto* captcha = Api::kCaptcha.match(api, reply))
         return onCaptcha(*captcha);
 

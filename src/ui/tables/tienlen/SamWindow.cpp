@@ -14,8 +14,7 @@ constexpr int kShieldAction = 2105;
 
 } // namespace
 
-SamWindow::SamWindow()
-    : Label("", {.font = kBoldFont, .size = 70, .color = colors::kRed, .outline = 3, .outlineColor = colors::kWhite})
+SamWindow::SamWindow() : Label("", {.font = kBoldFont, .size = 70, .color = colors::kRed})
 {
     setVisible(false);
 }

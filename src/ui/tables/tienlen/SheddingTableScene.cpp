@@ -23,7 +23,7 @@ constexpr int kShowRemainsAction = 99999;
 constexpr float kCoinFlightSeconds = 1.1F;
 constexpr float kBeforeStartButton = 2.5F;
 constexpr float kLowerOnPassSeconds = 0.05F;
-/// Narrow enough for all three to lie beside the own seat.
+/// At their pictures' width the third would lie over the own seat's name plate; at 210 all three lie beside it.
 constexpr Size kButtonSize{210, 80};
 
 void silenceEffects()
@@ -360,7 +360,16 @@ void SheddingTableScene::onPassPlay(const RefPtr<PassPlayModel>& pass)
 void SheddingTableScene::onUserLeave(const RefPtr<UserLeaveModel>& leave)
 {
     logs::debug("onUserLeave");
-    moveTurnTo(leave->getNextPlayer(), leave->getisEndRound());
+    // A departure that ends the round leaves its last play in sight, to be pushed aside by the next one; only the
+    // rule it set goes, so that the new leader plays freely.
+    if (leave->getisEndRound()) {
+        takeBackPlay();
+        tableCards_.clear();
+        effects_->expirePassMarks();
+    }
+    if (isOwnPlayerNo(leave->getNextPlayer()))
+        playSound("chung/ToiLuot");
+    giveTurn(leave->getNextPlayer(), leave->getisEndRound() || mustLead_, turnTimeout());
     dropFan(leave->getPlayerNo());
     if (Z708Player* seat = seatOf(leave->getPlayerNo()))
         seat->updateWithUIType(Z708PlayerUIType::Invite);
@@ -403,8 +412,8 @@ void SheddingTableScene::waitingRemainCardFinish()
     logs::debug("onRemainCard");
     stopActions(kShowRemainsAction);
     reset();
-    effects_->expirePassMarks();
-    effects_->clearForPlay();
+    // The marks of the last round stay beside the remaining cards until the next deal.
+    effects_->keepMarks();
     showRemains();
 }
 

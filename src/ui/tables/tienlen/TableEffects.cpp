@@ -145,6 +145,12 @@ void TableEffects::expirePassMarks()
             effect->run(sequence(delay(kPassMarkSeconds), removeSelf()), kExpiryAction);
 }
 
+void TableEffects::keepMarks()
+{
+    for (const RefPtr<Node>& effect : children())
+        effect->stopActions(kExpiryAction);
+}
+
 void TableEffects::clearForPlay()
 {
     removeIf([](const Node& effect) { return effect.hasAction(kExpiryAction) || effect.name() == kInheritMark; });

@@ -35,6 +35,8 @@ public:
     void showInheritMark(const Z708Player& seat);
     /// The round is over: its pass marks go in two seconds, or with the next play.
     void expirePassMarks();
+    /// The match is over: the marks that were to go stay, with the remaining cards, until the next deal.
+    void keepMarks();
     /// Removes the marks that have expired or are about to, and the mark of an inherited lead.
     void clearForPlay();
     void removePassMarks();
