@@ -56,15 +56,17 @@ def _seal_face(words, fill, width, height):
                         fit=plate_width - 34))
 
 
-def seal(name, words, fill, width, height=90):
-    """Once: words stamped on the table. `width` and `height` are what the tables place it by."""
-    animation(name, width, height, 0.6, Part(_seal_face(words, fill, width, height), stamp(), rotation=-7))
+def seal(name, words, fill, width, height=90, rotation=-7):
+    """Once: words stamped on the table. `width` and `height` are what the tables place it by; a seal that is turned
+    less lies on fewer of the cards under it."""
+    animation(name, width, height, 0.6, Part(_seal_face(words, fill, width, height), stamp(), rotation=rotation))
 
 
-def plaque(name, words, fill, width, height=90):
+def plaque(name, words, fill, width, height=90, rotation=-7):
     """The face of a seal that lies on the cards at its own size and beats gently, played once or looped: it never
     grows over what lies around it."""
-    animation(name, width, height, 1.2, Part(_seal_face(words, fill, width, height), pulse(1.04, 1.2), rotation=-7))
+    animation(name, width, height, 1.2,
+              Part(_seal_face(words, fill, width, height), pulse(1.04, 1.2), rotation=rotation))
 
 
 def medal(name, emblem, words, fill, shining):

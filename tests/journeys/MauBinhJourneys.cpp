@@ -251,13 +251,17 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
     EXPECT_EQ(piles(), 12U);
     for (const int side : {1, 3}) {
         EXPECT_EQ(angles(side), landed[side / 2]) << "the flown cards become piles without a jump, seat " << side;
-        for (const char* label : {"name", "gold"})
-            for (const RefPtr<Node>& node : boardOf(side).children()) {
-                if (node->name() != "secret")
-                    continue;
-                EXPECT_FALSE(node->worldBounds().intersects(seats()[side].find(label)->worldBounds()))
-                    << "a pile hides the " << label << " of seat " << side;
-            }
+        // Tucked half behind the seat on the table's side, under its name and gold.
+        const Z708Player& seat = seats()[side];
+        for (const RefPtr<Node>& node : boardOf(side).children()) {
+            if (node->name() != "secret")
+                continue;
+            const Rect pile = node->worldBounds();
+            EXPECT_TRUE(pile.intersects(seat.worldBounds())) << "seat " << side;
+            EXPECT_EQ(pile.center().x < seat.worldBounds().center().x, side == 1)
+                << "on the table's side, seat " << side;
+            EXPECT_LT(node->z(), seat.z()) << "a pile over the name and gold of seat " << side;
+        }
     }
     EXPECT_FALSE(dialog().isVisible());
     botFinishes(1);
@@ -283,7 +287,7 @@ TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
     screenshot("maubinh/special-shown");
 }
 
-TEST_F(MauBinhJourney, EachChangeOfGoldRisesNearestItsOwnSeatsTotal)
+TEST_F(MauBinhJourney, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
 {
     sitAtTable({kDragon, "", "", ""});
     press("Button_AutoWin");
@@ -301,17 +305,23 @@ TEST_F(MauBinhJourney, EachChangeOfGoldRisesNearestItsOwnSeatsTotal)
     };
     for (GoldFly* gold : findAll<GoldFly>()) {
         const auto& figure = dynamic_cast<const Label&>(*gold->children().front());
-        const Node* nearest = nullptr;
-        for (int seat = 1; seat <= 4; ++seat) {
-            const Node* total = screen()->find(fmt::format("Node_Player_{}", seat))->child("Text_Total");
-            if (total->isShown() && (!nearest || gap(figure.worldBounds(), total->worldBounds()) <
-                                                     gap(figure.worldBounds(), nearest->worldBounds())))
-                nearest = total;
+        const Rect shown = figure.worldBounds();
+        int nearest = -1;
+        float nearestGap = 0;
+        for (int seat = 0; seat < 4; ++seat) {
+            const Node& board = *screen()->find(fmt::format("Node_Player_{}", seat + 1));
+            const float plateGap = gap(shown, seats()[seat].find("plate")->worldBounds());
+            if (nearest < 0 || plateGap < nearestGap)
+                std::tie(nearest, nearestGap) = std::pair(seat, plateGap);
+            const Node* total = board.child("Text_Total");
+            if (&board != gold->parent() && total->isShown()) {
+                EXPECT_FALSE(shown.intersects(total->worldBounds()))
+                    << figure.text() << " on seat " << seat << "'s total";
+            }
         }
-        ASSERT_TRUE(nearest);
-        EXPECT_EQ(nearest->parent(), gold->parent()) << figure.text();
+        EXPECT_EQ(screen()->find(fmt::format("Node_Player_{}", nearest + 1)), gold->parent()) << figure.text();
         const Rect window({}, screenSize());
-        EXPECT_EQ(window.united(figure.worldBounds()), window) << figure.text() << " on the screen";
+        EXPECT_EQ(window.united(shown), window) << figure.text() << " on the screen";
     }
 }
 

@@ -8,4 +8,5 @@ HAND_TYPES = [("MẬU THẦU", p.ASH), ("ĐÔI", p.SKY), ("THÚ", p.SKY), ("SÁM
               ("THÙNG", p.PLUM), ("CÙ LŨ", p.PLUM), ("TỨ QUÝ", p.BACK), ("THÙNG PHÁ SẢNH", p.BACK)]
 
 for rank, (words, fill) in enumerate(HAND_TYPES, 1):
-    plaque(f"res/xito/spine/{rank}", words, fill, 170, 46)
+    # Flat and low, so that hanging under a row of Mậu Binh cards it leaves their pips clear.
+    plaque(f"res/xito/spine/{rank}", words, fill, 160, 40, rotation=0)

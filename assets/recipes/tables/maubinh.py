@@ -59,8 +59,9 @@ for number, words in CHI_MARKS.items():
                 centred(220, 64, group(pill(210, 54, p.JADE if number < 4 else p.BACK), filter=p.SMALL_SHADOW),
                         text(words, 30, p.AMOUNT, y=1, weight=900, outline=(p.NIGHT, 2))), sheet=SHEET)
 
-seal("res/binh/spine/thangsapham", "SẬP HẦM", p.BACK, 200, 80)
-seal("res/binh/spine/thuasapham", "BỊ SẬP", p.ASH, 200, 80)
+# A sweep stays stamped on the hand while its aces are shown: small and nearly flat, it leaves their corners clear.
+seal("res/binh/spine/thangsapham", "SẬP HẦM", p.BACK, 150, 46, rotation=-3)
+seal("res/binh/spine/thuasapham", "BỊ SẬP", p.ASH, 150, 46, rotation=-3)
 
 
 def fanfare(score, step=0.1):

@@ -114,16 +114,23 @@ SeatedTableStyle mauBinh()
     SeatedTableStyle style{.frame = {.gameId = GameId::MauBinh,
                                      .topBarId = SceneId::XiTo,
                                      .jackpotPlate = JackpotPlate::GroupIsVip,
+                                     .formatBet = formatGoldShort,
                                      .idleLimit = 100,
                                      .leavesOnNewConnection = false,
                                      .starRefreshDelay = 13,
                                      .leavesResultsOn = true,
                                      .backSteps = messageBoxFirst(),
-                                     .backKeySounds = true},
-                           .seats = {.ownSeatIsBadge = false,
+                                     .backKeySounds = true,
+                                     .entrySound = false,
+                                     .chatZ = ZOrder::Dialog + 10,
+                                     .menuResultsZ = ZOrder::Dialog + 50},
+                           // The crown stands left of every plate but the right seat's; the table keeps the left
+                           // seat far enough in for it.
+                           .seats = {.ownerIconOnRight = {1},
+                                     .ownSeatIsBadge = false,
                                      .sitsDownAtSoloTable = false,
+                                     .dropsLostUsers = false, // they stay seated until the server lets them go
                                      .hearsKickNotices = true,
-                                     .backKeyNeedsPlayingSeat = true,
                                      .arrivalTitleKey = "key_title_change_setting",
                                      .hurrySound = {},
                                      .emoticonsClick = false}};

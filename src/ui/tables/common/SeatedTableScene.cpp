@@ -173,7 +173,8 @@ void SeatedTableScene::handleSeatEvent(RoomUserDataModel& event)
         onNewUserEnterRoom(*event.user);
     } else if (event.typeId == SystemEvent::UserExitRoom) {
         onNewUserExitRoom(*event.user);
-    } else if (event.typeId == SystemEvent::UserLost && (!playingFlag || seatStyle_.dropsLostUsersInMatch)) {
+    } else if (event.typeId == SystemEvent::UserLost && seatStyle_.dropsLostUsers &&
+               (!playingFlag || seatStyle_.dropsLostUsersInMatch)) {
         event.user->seat = -1;
         onNewUserExitRoom(*event.user);
     }

@@ -60,7 +60,7 @@ void TableScene::setUp()
         currentRoom_->isChanged = false;
 
     addTopBar();
-    chatList_ = add<ListChat>({.at = {0, height() / 2}, .z = ZOrder::Dialog, .visible = false});
+    chatList_ = add<ListChat>({.at = {0, height() / 2}, .z = style_.chatZ, .visible = false});
     setUpTable();
     if (style_.clockAt) {
         const Vec2 at(kDesignWidth * *style_.clockAt, height() * 0.9F);
@@ -69,7 +69,8 @@ void TableScene::setUp()
     }
     battery_ = add<BatteryIndicator>({.at = {kDesignWidth - 250, height()}, .anchor = anchors::kTop, .visible = false});
 
-    playSound("chung/VaoBanChoi");
+    if (style_.entrySound)
+        playSound("chung/VaoBanChoi");
     if (style_.idleLimit)
         startPing();
     every("playTime", 1, [this](float) { checkTimeToPlay(); });
@@ -125,7 +126,7 @@ void TableScene::onItemClicked(int item)
     switch (item) {
     case TopPanelTLMN::kResultItem:
         playClick();
-        showResult();
+        showResult(style_.menuResultsZ);
         break;
     case TopPanelTLMN::kLeaveItem:
         playClick();

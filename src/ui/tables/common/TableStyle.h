@@ -3,6 +3,7 @@
 // What differs between tables as data. The defaults are Tien Len's.
 
 #include "ui/framework/Money.h"
+#include "ui/framework/Tags.h"
 #include "ui/framework/Ui.h"
 
 class TopPanelTLMN;
@@ -47,6 +48,12 @@ struct TableStyle {
     /// The tags of the game's own dialogs, which `BackStep::Dialogs` removes too.
     std::vector<int> gameDialogs;
     bool backKeySounds = false;
+
+    /// Whether the table greets the player with a sound as it opens.
+    bool entrySound = true;
+    /// The chat panel's depth, and that of the results asked for from the menu.
+    int chatZ = ZOrder::Dialog;
+    int menuResultsZ = ZOrder::Dialog;
 };
 
 /// A chat bubble that lies on the table instead of in its seat.
@@ -85,6 +92,8 @@ struct SeatStyle {
     bool ownSeatIsBadge = true;
 
     bool sitsDownAtSoloTable = true;
+    /// Whether a user whose connection is lost leaves the seat between matches, and also during one.
+    bool dropsLostUsers = true;
     bool dropsLostUsersInMatch = false;
     bool reseatsOnRejoin = false;
     bool hearsKickNotices = false;

@@ -35,7 +35,7 @@ float nameDrop(int handType)
 Vec2 goldFlyPlace(const Z708Player& seat)
 {
     if (seat.seatIndex == 0)
-        return {-260, -20};
+        return {-122, -20};
     return seat.position() + Vec2(-10, -40);
 }
 

@@ -26,6 +26,8 @@ constexpr float kDealFlight = 0.12F;
 constexpr float kDealSeconds = 1.44F;
 constexpr int kSecretTag = 5000;
 constexpr int kSeatInNodeZ = 3;
+/// The face-down cards of the others lie under their seats, whose names and gold stay readable over them.
+constexpr int kUnderSeatZ = 0;
 /// How far the bottom seat stands left of its node, whose cards lie in the middle of the table.
 constexpr float kOwnSeatShift = 300;
 
@@ -78,12 +80,16 @@ void BinhScene::layOutTable()
 
 void BinhScene::placeSeat(Z708Player& seat)
 {
-    // Each seat stands centred in its node, but for the bottom one, which stands beside its cards.
+    // Each seat stands centred in its node; the own stands beside its cards (see `onSeatsFilled`).
     Board& board = boards_[static_cast<std::size_t>(seat.seatIndex)];
     board.node = layout_->get(fmt::format("Node_Player_{}", seat.seatIndex + 1));
-    const Vec2 shift = seat.seatIndex == 0 ? Vec2(kOwnSeatShift, 0) : Vec2();
-    board.node->addChild(&seat,
-                         {.at = Vec2() - seat.center() - shift, .z = kSeatInNodeZ, .tag = seatTag(seat.seatIndex)});
+    board.node->addChild(&seat, {.at = Vec2() - seat.center(), .z = kSeatInNodeZ, .tag = seatTag(seat.seatIndex)});
+}
+
+void BinhScene::onSeatsFilled()
+{
+    Z708Player& bottom = seats().bottom();
+    bottom.setPosition(Vec2() - bottom.center() - (isPlayer() ? Vec2(kOwnSeatShift, 0) : Vec2()));
 }
 
 void BinhScene::addControls()
@@ -204,12 +210,10 @@ Rect BinhScene::seatRect(const Z708Player& seat)
 Vec2 BinhScene::pileReference(const Z708Player& seat)
 {
     const Rect r = seatRect(seat);
-    // At the sides the piles stand at the avatar's height, just clear of the seat on the table's side: nearer in they
-    // would lie over the player's name and gold.
-    constexpr float kBeside = 30;
+    // At the sides the piles are tucked half behind the seat, on the table's side of its avatar.
     switch (seat.seatIndex) {
-    case 1: return {r.left() - kBeside, r.top() + 20};
-    case 3: return {r.right() + kBeside, r.top() + 20};
+    case 1: return {r.left() + 25, r.top() + 20};
+    case 3: return {r.left() + r.size.width / 2 + 40, r.top() + 20};
     default: return {r.left() + r.size.width / 2 + 20, r.bottom() + r.size.height / 2};
     }
 }
@@ -241,8 +245,8 @@ void BinhScene::dealAnimation(const std::vector<RefPtr<UserInfoModel>>& players)
                    Vec2(r.left() + (seat->seatIndex == 3 ? r.size.width / 2 : 0), r.bottom() - 0.15F * card.height);
         }
         for (int k = 0; k < 12; ++k) {
-            auto* flown =
-                board.node->add<Sprite>({.at = from, .scale = 0.7F, .z = kRaisedZ, .name = "secret"}, Card::kBackFrame);
+            auto* flown = board.node->add<Sprite>({.at = from, .scale = 0.7F, .z = kUnderSeatZ, .name = "secret"},
+                                                  Card::kBackFrame);
             flown->setRotation(side ? 0 : 90);
             flown->run(sequence(delay(static_cast<float>(k) * kDealStep),
                                 parallel(moveTo(kDealFlight, pilePlace(*seat, 0.3F, static_cast<float>(k))),
@@ -270,7 +274,7 @@ void BinhScene::drawPiles(const Z708Player& seat)
     for (int i = 0; i < 3; ++i) {
         auto* pile = board.node->add<Sprite>({.at = pilePlace(seat, spread, static_cast<float>(i)),
                                               .scale = kPileScale,
-                                              .z = kRaisedZ,
+                                              .z = kUnderSeatZ,
                                               .tag = kSecretTag + 3 * seat.seatIndex + i,
                                               .name = "secret"},
                                              Card::kBackFrame);

@@ -36,7 +36,11 @@ private:
     void layOutTable() override;
     void addControls() override;
     void placeSeat(Z708Player& seat) override;
+    /// The bottom seat stands in the middle for a watcher, and left of its cards for the own player.
+    void onSeatsFilled() override;
     void onPlayersNumbered() override { resetCardAfterPlay(); }
+    /// The button stays until the deal: the dealer may press it again if the server does not start.
+    void onStartRequested() override {}
     void onSeatVacated(Z708Player& seat) override;
     /// On the bottom board, its middle over the left edge of the cards.
     void placeJackpotWin(SkeletalAnimation& effect) override;

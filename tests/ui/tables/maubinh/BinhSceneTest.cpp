@@ -1,6 +1,11 @@
 #include "ui/tables/maubinh/BinhScene.h"
 #include "ui/tables/common/TableTest.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
+
+#include "engine/services/Audio.h"
+#include "ui/framework/chat/ListChat.h"
+#include "ui/framework/widgets/TournamentClock.h"
 
 #include "fixtures/LogCapture.h"
 
@@ -65,6 +70,39 @@ TEST_F(BinhTable, ADealInARoomOfAnyTurnTimeOpensTheArrangement)
             R"({"lc":[0,1,2,3,4,5,6,7,8,9,10,11,12],"upi":[{"pn":1,"pos":1,"uid":7},{"pn":2,"pos":2,"uid":2}]})"));
         advance(0.2F);
         EXPECT_TRUE(table().findIf<BinhHandlerDialog>([](auto&) { return true; })->isShown());
+    }
+}
+
+TEST_F(BinhTable, EachSeatsCrownAndLevelStandWhollyOnTheScreenTheCrownRightOfThePlateOnlyAtTheRightSeat)
+{
+    for (const Size window : {kWide, kSquarish}) {
+        SCOPED_TRACE(window.height);
+        setWindowSize(window);
+        open<BinhScene>(GameId::MauBinh, 1, {2, 3, 4});
+        /// Whole, and `margin` clear of the screen's edges.
+        const auto inside = [screen = screenSize()](const Rect& shown, float margin) {
+            return shown.left() >= margin && shown.bottom() >= margin && shown.right() <= screen.width - margin &&
+                   shown.top() <= screen.height - margin;
+        };
+        for (int screenSeat = 0; screenSeat < 4; ++screenSeat) {
+            SCOPED_TRACE(screenSeat);
+            auto* seat =
+                table().find(fmt::format("Node_Player_{}", screenSeat + 1))->findIf<Z708Player>([](const Z708Player&) {
+                    return true;
+                });
+            seat->updateCB(seat->getUserInfo()->id); // each in turn owns the table
+            const auto picture = [&](const char* name) {
+                return seat->findIf<Sprite>([name](const Sprite& sprite) { return sprite.picture().name() == name; });
+            };
+            const Sprite* crown = picture("icon_chuban.png");
+            const Sprite* badge = picture("level.png");
+            ASSERT_TRUE(crown && crown->isShown() && badge);
+            EXPECT_EQ(badge->isShown(), screenSeat != 0) << "the own seat shows its plate alone";
+            EXPECT_EQ(crown->worldBounds().center().x > seat->find("plate")->worldBounds().center().x,
+                      seat->seatIndex == 1);
+            EXPECT_TRUE(inside(crown->worldBounds(), 0));
+            EXPECT_TRUE(!badge->isShown() || inside(badge->worldBounds(), 8)) << "clear of the edge";
+        }
     }
 }
 
@@ -182,3 +220,66 @@ TEST_F(BinhTable, FinishingTwiceAndReopeningRedrawsThePiles)
 }
 
 } // namespace
+
+TEST_F(BinhTable, TheTableOpensSilentlyWithTheBetInShortAndALostPlayerKeepsHisSeatUntilHeLeaves)
+{
+    openTable(); // the room's bet is 1000
+    EXPECT_TRUE(showsText(formatGoldShort(1000)));
+    EXPECT_FALSE(showsText(formatGold(1000)));
+    EXPECT_THAT(Audio::getInstance()->playedEffects(),
+                testing::Not(testing::Contains(testing::HasSubstr("VaoBanChoi"))));
+    tell<UserLostRoomDataModel>(room->getZ708UserByUserID(2));
+    EXPECT_EQ(seating(), "723+");
+    leave(2);
+    EXPECT_EQ(seating(), "7+3+");
+}
+
+TEST_F(BinhTable, TheStartButtonStaysUntilTheDealAndTheDealerIsNotAskedToConfirmHisOwnStart)
+{
+    const LogCapture log;
+    openTable();
+    room->hostUserId = 2;
+    room->isChanged = true; // the owner changed the rules
+    table().onDealerUser(kOwnId);
+    tap("Button_DealCard");
+    EXPECT_TRUE(log.contains("Send Start Game"));
+    EXPECT_TRUE(table().find("Button_DealCard")->isShown()) << "pressed again if the server does not start";
+    table().onConfirmStart(parseModel<ConfirmStartModel>(R"({"to":60,"bc":1000,"rules":[]})"));
+    EXPECT_TRUE(log.contains("Send Confirm Start Game")) << "at once, without a box";
+    table().onChiaBai(parseModel<ChiaBaiModel>(
+        R"({"lc":[0,1,2,3,4,5,6,7,8,9,10,11,12],"upi":[{"pn":1,"pos":1,"uid":7},{"pn":2,"pos":2,"uid":2}]})"));
+    EXPECT_FALSE(table().find("Button_DealCard")->isShown());
+}
+
+TEST_F(BinhTable, TheChatAndTheResultsAskedForLieOverTheArrangementAndTheClock)
+{
+    openTable();
+    table().onChiaBai(parseModel<ChiaBaiModel>(
+        R"({"lc":[0,1,2,3,4,5,6,7,8,9,10,11,12],"upi":[{"pn":1,"pos":1,"uid":7},{"pn":2,"pos":2,"uid":2}]})"));
+    advance(2);
+    const int arrangement = table().findIf<BinhHandlerDialog>([](auto&) { return true; })->z();
+    static_cast<IItemClick&>(table()).onItemClick(0); // the chat
+    const ListChat* chat = table().findIf<ListChat>([](auto&) { return true; });
+    ASSERT_TRUE(chat && chat->isShown());
+    EXPECT_GT(chat->z(), arrangement);
+    static_cast<ISubMenuClickListener&>(table()).onItemClicked(TopPanelTLMN::kResultItem);
+    const Node* results = table().child(DialogTag::ResultBoard);
+    ASSERT_TRUE(results);
+    EXPECT_GT(results->z(), table().findIf<TournamentClock>([](auto&) { return true; })->z());
+    EXPECT_GT(results->z(), chat->z());
+}
+
+TEST_F(BinhTable, TheBottomSeatStandsInTheMiddleForAWatcherAndLeftOfItsCardsForThePlayer)
+{
+    open<BinhScene>(GameId::MauBinh, kWatching, {2, 3});
+    const Node& node = *table().find("Node_Player_1");
+    const auto seatX = [&] {
+        const auto* seat = node.findIf<Z708Player>([](const Z708Player&) { return true; });
+        return seat->worldBounds().center().x - node.toWorld({}).x;
+    };
+    EXPECT_NEAR(seatX(), 0, 1);
+    sit(kOwnId, 1);
+    EXPECT_NEAR(seatX(), -300, 1);
+    stand(kOwnId);
+    EXPECT_NEAR(seatX(), 0, 1);
+}
