@@ -16,6 +16,8 @@ public:
     void actAside(User& user, const JsonReader& request) final;
     std::optional<JsonObject> suggestMove(int seat) const final;
     void forfeit(int seat) final;
+    /// The table gold goes with whoever stands up: a seat taken again brings none until the next deal tops it up.
+    void stoodUp(const User& user) final { tableGold_.erase(user.account.id); }
     void greet(User& newcomer) final { sendTable(newcomer, false); }
     void sendSnapshot(User& user) final { sendTable(user, true); }
     GameView view() const override;

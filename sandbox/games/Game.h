@@ -65,6 +65,8 @@ public:
     virtual std::optional<JsonObject> suggestMove(int seat) const = 0;
     /// The player leaves the match.
     virtual void forfeit(int seat) = 0;
+    /// The user has given up the seat, in a match (after `forfeit`) or between two.
+    virtual void stoodUp(const User&) {}
     /// A "g" request of somebody at the table who is not in the match, such as a buy-in between two matches.
     virtual void actAside(User&, const JsonReader&) {}
 

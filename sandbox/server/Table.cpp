@@ -210,6 +210,8 @@ void Table::vacate(User& user)
 {
     if (std::exchange(user.inMatch, false))
         game_->forfeit(user.seat);
+    if (game_ && user.isSeated())
+        game_->stoodUp(user);
     user.seat = User::kNoSeat;
     user.thinking.cancel();
     unconfirmed_.erase(user.id());

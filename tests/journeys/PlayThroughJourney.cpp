@@ -101,7 +101,7 @@ void PlayThroughJourney::sitDownAgain()
         settle();
 }
 
-PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed, bool cutsAtEachEvent)
+PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
 {
     std::mt19937 random(seed);
     CutAtEachEvent atEachEvent(sandbox);
@@ -116,7 +116,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         const bool moved = makeMove();
         tally.moves += moved;
         // A cut straight after a move loses the request.
-        if ((atEachEvent.due() && cutsAtEachEvent) || random() % (moved ? kMovesPerCut : kStepsPerCut) == 0) {
+        if (atEachEvent.due() || random() % (moved ? kMovesPerCut : kStepsPerCut) == 0) {
             ++tally.cuts;
             loseConnection();
             truth.clear();
@@ -144,7 +144,7 @@ void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int ma
     sandbox.setGold(kPlayer, 700'000); // below a million the seat shows every digit
     sandbox.setBotPace(std::chrono::milliseconds(400));
     join(sitting.plan);
-    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots), sitting.cutsAtEachEvent);
+    const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
     RecordProperty("tally", fmt::format("{} events of {} kinds, {} moves, {} cuts", tally.events, tally.kinds,
                                         tally.moves, tally.cuts));
     if (sitting.watches)

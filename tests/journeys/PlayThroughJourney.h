@@ -8,8 +8,6 @@ struct PlayThroughSitting {
     sandbox::TablePlan plan;
     /// Four bots leave the player no seat.
     bool watches = false;
-    /// Whether the connection is also cut after the first event of each kind, besides at random.
-    bool cutsAtEachEvent = true;
 
     static std::string nameOf(const testing::TestParamInfo<PlayThroughSitting>& run) { return run.param.name; }
 };
@@ -41,7 +39,7 @@ protected:
         std::size_t kinds = 0;
     };
     /// At the table that the player has joined. Throws at the first difference that lasts.
-    Tally playThrough(int matches, unsigned seed, bool cutsAtEachEvent = true);
+    Tally playThrough(int matches, unsigned seed);
     /// Joins the table of the plan, with bots at a human pace, and plays it through, seeded by the number of bots.
     /// A seated player makes more than `movesPerMatch` moves a match, a watcher none, and the connection is cut in
     /// at least every other match.

@@ -1,6 +1,7 @@
 #include "journeys/BettingJourney.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/xito/CommunityCards.h"
 #include "ui/tables/xito/PokerActionBar.h"
 #include "ui/tables/xito/PokerBidSlider.h"
@@ -243,6 +244,49 @@ TEST_F(PokerJourney, AReturnerFindsTheRoundAsItStands)
     settle();
 
     await("the turn card", [this] { return table().communityCards().count() == 4; });
+}
+
+/// After a match, put off the seat for never answering whether to start (the question lost on the line), the player is
+/// cut off right after the notice, comes back, and sits down again while the bots play on: the seat brings no table
+/// gold until the next deal tops it up, on the screen as on the server.
+TEST_F(PokerJourney, PutOffTheSeatThePlayerTakesTheTableGoldAway)
+{
+    join({.game = GameId::Poker, .bots = 2, .turnSeconds = 5});
+    await("the deal", [this] { return me().inMatch; });
+    bool putOff = false;
+    sandbox.interceptFrames([&putOff](const sandbox::Frame& frame) {
+        const std::string command = JsonDocument(frame.json)["c"].asString();
+        putOff = putOff || command == "stn";
+        return command == "resg" && !putOff ? std::vector<sandbox::Frame>() : std::vector{frame};
+    });
+    await(
+        "the put-off notice", [&putOff] { return putOff; }, 60);
+    loseConnection();
+    ASSERT_FALSE(me().isSeated());
+    const auto* notice = find<DialogNotifyLayer>();
+    ASSERT_TRUE(notice) << "the notice of the put-off";
+    tap(notice->find<Button>("close"));
+    settle();
+
+    const auto& betting = dynamic_cast<const sandbox::BettingGame&>(*served->game());
+    const auto free = std::ranges::find_if(
+        seats(), [](const Z708Player* seat) { return seat->isShown() && seat->uiType() == Z708PlayerUIType::Sit; });
+    ASSERT_NE(free, seats().end());
+    tap(*free);
+    await("the seat taken again", [this] { return me().isSeated(); });
+    settle();
+    ASSERT_TRUE(served->isPlaying() && !me().inMatch) << "the bots play on without the player";
+    const Z708Player& own = seats().bottom();
+    ASSERT_TRUE(own.getUserInfo() && own.getUserInfo()->isMe);
+    EXPECT_EQ(betting.tableGold(ownId()), 0);
+    EXPECT_EQ(own.child<Label>("gold")->text(), "0");
+
+    await(
+        "the next deal", [this] { return me().inMatch; }, 60);
+    settle();
+    EXPECT_EQ(own.child<Label>("gold")->text(),
+              formatGoldShort(static_cast<double>(served->game()->view().tableGold.at(me().seat))));
+    sandbox.interceptFrames({});
 }
 
 } // namespace

@@ -100,9 +100,7 @@ TEST_P(PokerPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, PokerPlayThrough,
-                         // With three bots, a cut between matches leaves a broke seat showing its gold from the
-                         // result instead of its empty stack: that seat is cut from at random only.
-                         testing::Values(PlayThroughSitting{"Poker", {.game = GameId::Poker, .bots = 3}, false, false},
+                         testing::Values(PlayThroughSitting{"Poker", {.game = GameId::Poker, .bots = 3}},
                                          PlayThroughSitting{"PokerNine", {.game = GameId::Poker, .bots = 8}},
                                          PlayThroughSitting{"PokerWatched", {.game = GameId::Poker, .bots = 9}, true}),
                          PlayThroughSitting::nameOf);

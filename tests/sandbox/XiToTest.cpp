@@ -240,5 +240,19 @@ TEST_F(XiToTable, BuyInsStayWithinTheAccountAndTheCap)
     EXPECT_EQ(tableGold(2), 25'000);
 }
 
+TEST_F(XiToTable, WhoStandsUpTakesTheTableGoldAway)
+{
+    start({"2s Ks", "3c 4c", "5d 6d"});
+    act(1, kRaise, 100);
+    act(2, kFold);
+    act(3, kFold);
+    players[0]->await("em");
+    ASSERT_EQ(tableGold(3), 10'000);
+    players[2]->request(System::Stand, {});
+    step();
+    EXPECT_EQ(tableGold(3), 0) << "a seat taken again before the next deal brings nothing";
+    EXPECT_EQ(tableGold(1), 10'000);
+}
+
 } // namespace
 } // namespace sandbox

@@ -37,9 +37,10 @@ def glowing_frame(colour, glow):
     return centred(WIDTH + 10, HEIGHT + 10, edge(glow, 5, filter=p.blur(1.8)), edge(colour, 3))
 
 
+# A face is a file of its own: a hand shows a few cards of many ranks, and a sheet's page is decoded and held whole.
 for number, rank_name in enumerate(RANKS, 1):
     for file_name, drawn_suit in SUITS.items():
-        add_picture(f"{number}_{file_name}.png", face(rank_name, drawn_suit), sheet=SHEET)
+        add_picture(f"{number}_{file_name}.png", face(rank_name, drawn_suit))
 
 
 @picture("matsau.png", sheet=SHEET)

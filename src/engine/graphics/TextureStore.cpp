@@ -252,7 +252,7 @@ std::size_t TextureStore::bytesHeld() const
     std::size_t bytes = 0;
     for (const auto& [address, entry] : entries_)
         for (const Level& level : entry.levels)
-            bytes += level.bytes;
+            bytes += level.held();
     return bytes;
 }
 
@@ -278,7 +278,7 @@ bool TextureStore::makeRoom(std::size_t bytes)
         // It is given up, but not forgotten: whether it is still wanted.
         Level given =
             std::exchange(**level, {.lastWanted = (*level)->lastWanted, .wantedSince = (*level)->wantedSince});
-        held -= given.bytes;
+        held -= given.held();
         if (decoder_)
             decoder_->discard(std::move(given.pixels));
     }

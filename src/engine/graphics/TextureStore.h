@@ -24,7 +24,7 @@ enum class LatePictures {
 /// in slices; when the card's share of memory is full, those that have not been drawn for longest are given up.
 class TextureStore : public Singleton<TextureStore> {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{33} << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
 
     /// One level of a texture on the card.
     struct Stored {
@@ -81,6 +81,9 @@ private:
         std::uint64_t lastWanted = 0;
         /// The first of the frames that have wanted it without a long break.
         std::uint64_t wantedSince = 0;
+
+        /// While it is being copied, its pixels and its texture on the card are both held.
+        std::size_t held() const { return state == State::Copying && handle ? 2 * bytes : bytes; }
     };
     struct Entry {
         std::weak_ptr<const Texture> texture;

@@ -32,7 +32,7 @@ constexpr int kSmallestSide = 240;
 void shareFreedMemoryBetweenThreads()
 {
 #ifdef __GLIBC__
-    constexpr int kLargestBlock = 1 << 20;
+    constexpr int kLargestBlock = 1 << 18;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargestBlock);
     mallopt(M_TRIM_THRESHOLD, kLargestBlock);

@@ -167,6 +167,9 @@ void BettingTableScene::onBecamePlayer(const Z708User& user)
 void BettingTableScene::onBecameSpectator(const Z708User& user)
 {
     dropDealtUser(user.id);
+    // Who stands up takes the table gold away: sitting down again brings none until the server says so.
+    if (Z708User* stood = room() ? room()->getZ708UserByUserID(static_cast<int>(user.id)) : nullptr)
+        stood->tableGold = 0;
     if (user.id == ownUserId() && style_.hidesHands)
         hideHandsAgain();
 }
