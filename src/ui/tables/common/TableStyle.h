@@ -101,6 +101,8 @@ struct SeatStyle {
     bool switchesFollowSeat = true;
     /// The back key asks how to leave only if the own seat takes part in the match.
     bool backKeyNeedsPlayingSeat = false;
+    /// A new match closes the result board and the question about leaving, both of the match before.
+    bool dealClosesBoxes = true;
 
     const char* arrivalTitleKey = "key_title_info_game";
     /// Played as the own turn runs out, before the warning that all tables share; none if empty.
