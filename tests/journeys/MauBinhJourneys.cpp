@@ -405,7 +405,7 @@ TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
     EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
 }
 
-TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxGoesWithTheNextDeal)
+TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOutlastsTheNextDeal)
 {
     sitAtTable({kOwnHand, kBotHand});
     ASSERT_TRUE(dialog().isShown());
@@ -422,8 +422,16 @@ TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxGo
     const int dealt = served->matchesDealt();
     await(
         "the next deal", [&] { return served->matchesDealt() > dealt; }, 60);
+    await("the new arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
     settle();
-    EXPECT_FALSE(find<DialogExitGameLayer>()) << "the question was of the match before";
+    ASSERT_TRUE(find<DialogExitGameLayer>()) << "the deal leaves the question open";
+    EXPECT_FALSE(tryTap(find("Button_Finish"))) << "over the new arrangement";
+    screenshot("maubinh/leave-over-next-deal");
+    tap("close");
+    settle();
+    EXPECT_FALSE(find<DialogExitGameLayer>());
+    press("Button_Finish");
+    EXPECT_EQ(requests(1).size(), 1U) << "the arrangement goes on while its time runs";
     EXPECT_TRUE(me().isSeated());
 }
 
