@@ -1,14 +1,14 @@
 #include "sandbox/games/Phom.h"
 
-// What the clients are told of the table: its moves, a newcomer's greeting, a returning player's snapshot.
+// What the clients are told of the table: its moves, a newcomer's greeting, a returning player's snapshot. The spade
+// marker ("nch") stands where the moves put it ("pgf", "sta"): on the first player, who keeps the star.
 
 namespace sandbox {
 
 void Phom::greet(User& newcomer)
 {
-    JsonObject state{{"rct", static_cast<int>(stock_.size())},
-                     {"nch", lastDiscarder_ ? lastDiscarder_->seat : 0},
-                     {"upi", playerList(nullptr)}};
+    JsonObject state{
+        {"rct", static_cast<int>(stock_.size())}, {"nch", first_ ? first_->seat : 0}, {"upi", playerList(nullptr)}};
     newcomer.send(Frame::event("gd", state));
 }
 
@@ -24,11 +24,14 @@ void Phom::sendSnapshot(User& user)
                      {"cp", turn_ ? turn_->seat : 0},
                      {"na", turn_ ? static_cast<int>(step_) : 0},
                      {"rct", static_cast<int>(stock_.size())},
-                     {"nch", lastDiscarder_ ? lastDiscarder_->seat : 0},
+                     {"nch", first_ ? first_->seat : 0},
                      {"hu", offeredU_ != 0 && offeredU_ == user.seat},
                      {"tor", timer_.remaining().count()},
                      {"upi", playerList(&user)}};
     user.send(Frame::event("recodt", state.add("mt", match)));
+    // Back in the own lay-down turn: the proposal made before the cut is lost with the table, so it comes again.
+    if (turn_ && user.isSeated() && turn_->seat == user.seat && step_ == Step::LayDown)
+        propose(*turn_);
 }
 
 GameView Phom::view() const

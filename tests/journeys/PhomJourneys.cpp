@@ -276,6 +276,121 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     screenshot("phom/result");
 }
 
+/// The bot leads and lays its eights down first; the own lay-down then offers to send the eight of spades.
+class PhomSendJourney : public PhomJourney {
+protected:
+    void layDownWithASendOffer()
+    {
+        sitAtTable({.hands = {"As Ac Ad 4c 5c 6c 8s Jc Qd", "8c 8d 8h 2h 3d 10s Jd Qh Ks Kd"},
+                    .leader = 2,
+                    .stock = "9h 2d 10h 3s Kh 7d 4h"});
+        // The bot throws, the own player draws and throws the card drawn, three times.
+        const std::pair<const char*, const char*> laps[] = {{"Ks", "9h"}, {"Kd", "10h"}, {"Qh", "Kh"}};
+        bool first = true;
+        for (const auto& [thrown, drawn] : laps) {
+            if (!std::exchange(first, false))
+                botMoves(2, {{"cmd", 6}});
+            botMoves(2, {{"cmd", 2}, {"c", id(thrown)}});
+            tapButton("B2");
+            await("the draw", [this] { return table().myHand().size() == 10; });
+            advance(1);
+            discard(drawn);
+        }
+        botMoves(2, {{"cmd", 6}});
+        botMoves(2, {{"cmd", 4}, {"lc", JsonArray{id("8c"), id("8d"), id("8h")}}});
+        botMoves(2, {{"cmd", 2}, {"c", id("Jd")}});
+        tapButton("B2");
+        await("the proposal", [this] { return shownButton("B") == "Hạ"; });
+        tapButton("B");
+        await("the lay-down", [this] { return table().ownHand().meldCards().size() == 6; });
+        settle();
+        ASSERT_EQ(shownButton("B2"), "Gửi");
+        ASSERT_EQ(raisedCards(), "8s");
+    }
+};
+
+TEST_F(PhomSendJourney, TheCardRaisedToSendIsNotOfferedForTheDiscard)
+{
+    layDownWithASendOffer();
+    EXPECT_EQ(shownButton("B"), "") << "the raised eight goes with the send button";
+    screenshot("phom/send-offered");
+
+    tapButton("B2");
+    EXPECT_EQ(raisedCards(), "") << "the sent card is on its way at once";
+    await("the send", [this] { return table().myHand().size() == 3; });
+    advance(1);
+    EXPECT_EQ(shownButton("B"), "") << "nothing is left selected to throw";
+    EXPECT_EQ(ownHandNames(), "4h Jc Qd");
+    discard("Jc");
+    EXPECT_EQ(namesOf(table().ownHand().discardRow()), "9h 10h Jc Kh");
+}
+
+TEST_F(PhomSendJourney, ADiscardInsteadOfTheSendClosesTheOffer)
+{
+    layDownWithASendOffer();
+    tapCard("8s");
+    tapCard("Qd");
+    EXPECT_EQ(shownButton("B"), "Đánh") << "a card that was not offered for sending may be thrown";
+    tapButton("B");
+    await("the discard", [this] { return sandbox.view(kPlayer).turn != 1; });
+    settle();
+    EXPECT_EQ(shownButton("B2"), "") << "the server takes no send once the turn has gone";
+}
+
+/// Seat 1 leads; after three discards each, its fourth draw brings the lay-down turn with a set and a run to lay.
+class PhomLayDownJourney : public PhomJourney {
+protected:
+    void reachTheLayDownTurn()
+    {
+        sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"},
+                    .leader = 1,
+                    .stock = "9s 3h 8h 4c Ah 4s"});
+        const std::pair<const char*, const char*> laps[] = {{"Kh", "Ks"}, {"3h", "9s"}, {"4c", "10s"}};
+        bool first = true;
+        for (const auto& [own, bots] : laps) {
+            if (!std::exchange(first, false))
+                drawFromTheDeck();
+            discard(own);
+            botMoves(2, {{"cmd", 6}});
+            botMoves(2, {{"cmd", 2}, {"c", id(bots)}});
+        }
+        drawFromTheDeck();
+        await("the proposal", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
+        ASSERT_EQ(shownButton("B"), "Hạ");
+    }
+    void drawFromTheDeck()
+    {
+        tapButton("B2");
+        await("the draw", [this] { return table().myHand().size() == 10; });
+        advance(1);
+    }
+};
+
+TEST_F(PhomLayDownJourney, AHandLaidDownByTheServerAtTheTimeOutLeavesNoLayDownButton)
+{
+    reachTheLayDownTurn();
+    await(
+        "the time-out", [this] { return table().ownHand().meldCards().size() == 7; }, 30);
+    settle();
+    EXPECT_EQ(shownButton("B"), "") << "the hand is laid: a second lay-down would be refused";
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
+TEST_F(PhomLayDownJourney, TheLayDownTurnIsProposedAfreshAfterALostConnection)
+{
+    reachTheLayDownTurn();
+    sandbox.cutConnection(kPlayer);
+    await("a new connection", [this] { return !me().isAway(); });
+    settle();
+    await("the proposal again", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
+    EXPECT_TRUE(table().ownHand().showsBich()) << "the first player keeps the spade, as before the cut";
+    EXPECT_FALSE(table().areaAt(1).showsBich() || table().areaAt(2).showsBich() || table().areaAt(3).showsBich());
+    tapButton("B");
+    await("the lay-down", [this] { return table().ownHand().meldCards().size() == 7; });
+    EXPECT_EQ(ownHandNames(), "2s Jc Qd");
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
 TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
 {
     sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},
@@ -540,7 +655,7 @@ protected:
 
 /// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
 /// down and each result, where every shown card stays on the screen, the own discards keep off the deck, the side
-/// seats' points off their shown hands, and the rising amounts off the name boxes and the cards.
+/// seats' points off their shown hands, and the rising amounts off the name boxes, the marks and the cards.
 TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
 {
     constexpr int kMatches = 3;
@@ -595,21 +710,13 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                         << "the hand of seat " << side << " over its discard " << thrown->tag();
                 }
         }
-        // Every result mark keeps off the shown hands and the discards; the own one also off the other marks
-        // and the next start button.
+        // The result marks are drawn at their full size, as stamps over the cards beside their seats; the own one
+        // keeps off the other marks and the next start button.
         std::vector<Rect> kept;
+        const Sprite& spade = table().ownHand().spadeMarker();
         for (const auto& [mark, own] : marks()) {
             kept.push_back(mark);
-            for (const ControlUI* area : areas())
-                for (const Sprite* card : shownCards({&area->handRow()})) {
-                    EXPECT_FALSE(mark.intersects(card->worldBounds()))
-                        << "a mark over the hand card " << card->tag() << " of " << area->name();
-                }
-            for (const ControlUI* area : areas())
-                for (const Sprite* card : shownCards({&area->discardRow()})) {
-                    EXPECT_FALSE(mark.intersects(card->worldBounds()))
-                        << "a mark over the discard " << card->tag() << " of " << area->name();
-                }
+            EXPECT_FALSE(spade.isShown() && mark.intersects(spade.worldBounds())) << "a mark over the own spade";
             if (!own)
                 continue;
             for (const auto& [other, otherOwn] : marks())
@@ -656,6 +763,15 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
                     if (card->isShown()) {
                         EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
                     }
+                }
+        // The melds keep a little off the screen's top edge, and off the star's plate beside the top seat's melds.
+        const Rect starPlate = find<Node>("star")->parent()->worldBounds();
+        for (const ControlUI* area : areas())
+            for (const int row : {0, 1})
+                for (const Sprite* card : area->meldRow(row).cards) {
+                    const Rect shown = card->worldBounds();
+                    EXPECT_LE(shown.top(), window.top() - 8) << area->name() << " " << card->tag();
+                    EXPECT_FALSE(shown.intersects(starPlate)) << area->name() << " " << card->tag();
                 }
     }
 }

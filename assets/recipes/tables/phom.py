@@ -26,6 +26,7 @@ add_picture("arrowPhom.png", centred(40, 44, group(path("M-16-20H16L0 20Z", p.GO
 add_picture("effect/hu_Thang.png", centred(220, 90, group(pill(200, 70, p.GO), filter=p.SHADOW),
                                              text("NHẤT", 40, p.TEXT_ON_GOLD, y=1, weight=900),
                                              mirrored(sparkle(9, -112, -30))))
+# Narrow enough to fit between the side seats' discards of the last lap, over the deck.
 add_picture("PhomEffect/vonghabai.png",
-            centred(480, 110, group(pill(440, 84, p.STOP), filter=p.SHADOW), title("VÒNG HẠ BÀI", 46, y=2),
-                    mirrored(sparkle(11, -232, -34), sparkle(7, 226, 30))))
+            centred(250, 72, group(pill(228, 54, p.STOP), filter=p.SHADOW), title("VÒNG HẠ BÀI", 30, y=2),
+                    mirrored(sparkle(8, -118, -22), sparkle(6, 116, 20))))

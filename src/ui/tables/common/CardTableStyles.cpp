@@ -2,6 +2,7 @@
 
 #include "ui/framework/Tags.h"
 #include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/common/SeatedTableScene.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 
 namespace CardTableStyles {
@@ -58,15 +59,21 @@ SeatedTableStyle samLoc()
 
 SeatedTableStyle phom()
 {
+    const float table = SeatedTableScene::tableCenter().y / screenSize().height; // as a part of the screen's height
     return {.frame = {.gameId = GameId::Phom,
                       .topBarId = SceneId::Phom,
                       .arrangeTopBar = &TopPanelTLMN::setPosForU9La,
                       .jackpotPlate = JackpotPlate::GroupIsVip,
                       .idleLimit = 50,
                       .backSteps = messageBoxFirst()},
-            // The own seat stands left of its usual place, clear of the U button at the left of the action buttons;
-            // the other seats keep theirs.
-            .seats = {.places = {{.ofScreen = {0, 0}, .ofSeat = {0, 0}, .offset = {150, 5}}},
+            // The own seat stands at the left, clear of the U button at the left of the action buttons and of the
+            // own change of gold that rises right of it.
+            // The top seat sits left of the middle, against the top edge, with its cards to its right; the side
+            // seats a little above the middle of the table.
+            .seats = {.places = {{.ofScreen = {0, 0}, .ofSeat = {0, 0}, .offset = {110, 5}},
+                                 {.ofScreen = {1, table}, .ofSeat = {-1, 0}, .offset = {-20, -50}},
+                                 {.ofScreen = {0.5F, 1}, .ofSeat = {-0.5F, -1}, .offset = {-170, 0}},
+                                 {.ofScreen = {0, table}, .ofSeat = {0, 0}, .offset = {20, -50}}},
                       .watchesFromLowestSeat = false,
                       .numberMeansPlaying = true,
                       .sitsDownAtSoloTable = false,

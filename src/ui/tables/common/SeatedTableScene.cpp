@@ -94,7 +94,7 @@ void SeatedTableScene::placeSeat(Z708Player& seat)
 void SeatedTableScene::addTablePicture()
 {
     addBackground();
-    add<Sprite>({.at = tableCenter()}, "banchoi.png");
+    add<Sprite>({.at = tableCenter(), .name = "table"}, "banchoi.png");
 }
 
 void SeatedTableScene::addStartButton(int z, StartPulse pulse)

@@ -24,6 +24,9 @@ class SeatedTableScene : public TableScene,
                          public virtual ISeatedGameListener,
                          public virtual IJackpotListener {
 public:
+    /// The middle of the oval table, which the seats stand round.
+    static Vec2 tableCenter();
+
     void onDispatchSystemEvent(ISystemDataModel* event) override;
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
     void onDialogOK(int tag, int value, void* data) override;
@@ -65,7 +68,6 @@ protected:
     /// Adds the buttons, the start button among them, and whatever else needs the seats.
     virtual void addControls() = 0;
 
-    static Vec2 tableCenter();
     /// The floor, and the oval table at `tableCenter`.
     void addTablePicture();
     /// The round start button in the middle of the screen, hidden.

@@ -135,7 +135,7 @@ void ControlME::updateControl()
         const Sprite& last = *discards_.cards.back();
         lastDiscardFrame_->setOpacity(255);
         lastDiscardFrame_->setVisible(true);
-        lastDiscardFrame_->setSize(Size(kDiscardWidth + 8, PhomCardRow::heightAt(kDiscardWidth) + 8));
+        lastDiscardFrame_->setSize(Size(kDiscardWidth, PhomCardRow::heightAt(kDiscardWidth)));
         lastDiscardFrame_->setPosition(last.position() +
                                        Vec2(kDiscardWidth / 2, PhomCardRow::heightAt(kDiscardWidth) / 2));
     }
@@ -304,12 +304,13 @@ void ControlME::addDrawnCard(int card, bool logged)
     drawn->setPosition(screenCentreInPanel());
     drawn->setRotation(-90);
     drawn->setZ(hand_.size());
+    PhomCardRow::scaleToWidth(*drawn, kDiscardWidth); // it grows to the hand's size on its way
     const auto n = static_cast<float>(hand_.size());
     const float step = std::min(110.0F, (panelWidth() - x0_ + 100 - 130) / n);
     const float x = firstX + step * (n - 1);
     if (logged)
         logs::debug("---d-d-d-d-d------{} ; size= {} ; d = {}", x, hand_.size(), step);
-    drawn->run(parallel(moveTo(0.2F, {x, kLowered}), rotateBy(0.2F, 90)));
+    drawn->run(parallel(moveTo(0.2F, {x, kLowered}), rotateBy(0.2F, 90), scaleTo(0.2F, kHandScale)));
 }
 
 void ControlME::ChangeCardControl(int card, int row, int oldCard)

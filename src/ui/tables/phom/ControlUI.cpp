@@ -17,17 +17,12 @@ enum Position { kBottom, kRight, kTop, kLeft };
 
 /// The side areas reach the edge of the screen, where the seats stand: their melds and shown hands keep clear of them.
 constexpr float kSeatClearance = 140;
-/// The top seat stands in the middle of its area: its discards lie to the right of it, beside the deck, and its hand
-/// is shown to the left.
-constexpr float kTopSeatHalfWidth = 90;
 /// The side seats show their hand smaller than the others, between the seat and their discards.
 constexpr float kSideShownWidth = 46;
 /// Between a side seat's shown hand and its discards.
 constexpr float kSideShownGap = 4;
 /// From the seat's side of a side area to the centre of its points badge.
 constexpr float kSideBadgeInset = 40;
-/// Between the top seat's shown hand and the edge of a wide screen.
-constexpr float kTopHandMargin = 4;
 
 float spacing(float cap, float room, int count)
 {
@@ -154,26 +149,30 @@ Vec2 ControlUI::screenCentreInPanel() const
     return panel_->toLocal({kDesignWidth / 2.0F, screenSize().height / 2});
 }
 
-Vec2 ControlUI::drawPoint() const
+Vec2 ControlUI::cardBack(int index) const
 {
     const float w = panelWidth(), h = panelHeight();
+    const auto step = static_cast<float>(10 * index);
     switch (placing_.position) {
-    case kBottom: return {50, 120};
-    case kRight: return {w - 150, h / 2 - 20 + 50};
-    case kTop: return {w / 2 - 120, h - 50};
-    default: return {150, h / 2 - 20 + 80};
+    case kBottom: return {50 + step, 120};
+    case kRight: return {w - 150, h / 2 - 20 - step};
+    case kTop: return {w / 2 - 120 + step, h - 50};
+    default: return {150, h / 2 - 20 - step};
+    }
+}
+
+Vec2 ControlUI::drawPoint() const
+{
+    switch (placing_.position) {
+    case kRight: return cardBack(0) + Vec2(0, 50);
+    case kLeft: return cardBack(0) + Vec2(0, 80);
+    default: return cardBack(0);
     }
 }
 
 Vec2 ControlUI::discardStart() const
 {
-    const float w = panelWidth(), h = panelHeight();
-    switch (placing_.position) {
-    case kBottom: return {60, 120};
-    case kRight: return {w - 150, h / 2 - 30};
-    case kTop: return {w / 2 - 110, h - 50};
-    default: return {150, h / 2 - 30};
-    }
+    return cardBack(1);
 }
 
 Vec2 ControlUI::discardSlot(int i) const
@@ -184,7 +183,7 @@ Vec2 ControlUI::discardSlot(int i) const
     switch (placing_.position) {
     case kBottom: return {w / 2 - 75 + x, h + 70 - h70};
     case kRight: return {x - 30, h / 2 - h70 / 2 + 35};
-    case kTop: return {w / 2 + kTopSeatHalfWidth + x, 7};
+    case kTop: return {w / 2 - 75 + x, 7};
     default: return {w - 120 + x, h / 2 - h70 / 2 + 35};
     }
 }
@@ -217,10 +216,8 @@ void ControlUI::turnOnOff_TOTAL(bool visible, int count)
             {w - kSeatClearance - kSideBadgeInset, h / 2 - PhomCardRow::heightAt(kSideShownWidth) / 2 - bh / 2 - 2});
         break;
     case kTop:
-        // Under the last shown card, clear of the hand and of the seat.
         if (withHand)
-            placeBadge({w / 2 - kTopSeatHalfWidth - 35,
-                        h - kTopHandMargin - PhomCardRow::heightAt(kDiscardWidth) - bh / 2 - 4});
+            placeBadge({w / 2 + 30, h - bh - 10});
         break;
     default:
         if (withHand)
@@ -322,8 +319,7 @@ void ControlUI::pushControlList(const CardIds& cards, int row)
                 card->place({.at = {w - kSeatClearance - x - 10, h / 2}, .anchor = anchors::kRight, .z = k - i});
                 break;
             case kTop:
-                card->place({.at = {w / 2 - kTopSeatHalfWidth - (sp * (k - 1) + 70) + x, h - kTopHandMargin},
-                             .anchor = anchors::kTopLeft});
+                card->place({.at = {w / 2 + 30 - (sp * (k - 1) + 70) / 2 + x, h}, .anchor = anchors::kTopLeft});
                 break;
             default: card->place({.at = {kSeatClearance + 10 + x, h / 2}, .anchor = anchors::kLeft});
             }
@@ -366,17 +362,16 @@ void ControlUI::sortMinMaxPHOMDOWN()
             switch (placing_.position) {
             case kBottom: card->place({.at = {w - 75 + x, first ? 30.0F : 0.0F}, .z = i}); break;
             case kRight:
-                card->place({.at = {w - kSeatClearance - x, first ? h - 30 : h - 60},
+                card->place({.at = {w - x, first ? h - 30 : h - 60},
                              .anchor = anchors::kBottomRight,
                              .z = first ? a - i : a + row->size() - i});
                 break;
             case kTop:
                 card->place({.at = {w - 75 + x, first ? h : h - 30}, .anchor = anchors::kTopLeft, .z = i});
                 break;
-            default: // above the seat, as on the right: below it, a wide screen has the own hand
-                card->place({.at = {kSeatClearance + x, first ? h - 30 : h - 60},
-                             .anchor = anchors::kBottomLeft,
-                             .z = first ? i : i + a});
+            default:
+                card->place(
+                    {.at = {x, first ? -30.0F : -60.0F}, .anchor = anchors::kBottomLeft, .z = first ? i : i + a});
             }
         }
     }
@@ -446,7 +441,7 @@ void ControlUI::frameLastDiscard()
 {
     const Sprite& last = *discards_.cards.back();
     const Size shown(kDiscardWidth, PhomCardRow::heightAt(kDiscardWidth));
-    lastDiscardFrame_->setSize(Size(shown.width + 8, shown.height + 8));
+    lastDiscardFrame_->setSize(shown);
     lastDiscardFrame_->setPosition(last.position() + Vec2(shown.width / 2, shown.height / 2));
 }
 
@@ -537,7 +532,7 @@ void ControlUI::controlActionEffectSendCard(int target, int own, int card)
         return;
     }
     Sprite* sent = PhomCardRow::makeCard(*panel_, card, kHandWidth, 1);
-    sent->place({.at = drawPoint(), .anchor = anchors::kTopLeft});
+    sent->place({.at = cardBack(0), .anchor = anchors::kTopLeft});
     hand_.cards.push_back(sent);
     sent->run(parallel(moveTo(0.2F, point), fadeOut(0.2F)));
 }

@@ -94,6 +94,7 @@ public:
     CardIds meldCards() const;
     /// The number badge, for what the player sees.
     const Sprite& badge() const { return *badge_; }
+    const Sprite& spadeMarker() const { return *spade_; }
 
 protected:
     explicit ControlUI(SeatPlacing placing);
@@ -123,6 +124,9 @@ private:
     Vec2 discardSlot(int index) const;
     /// The length a side seat's shown hand may take, from the seat to its discards.
     float sideShownRoom() const;
+    /// The hidden card backs of the seat: where a drawn card flies to (0, with a shift at the sides), and where a
+    /// discard starts (1).
+    Vec2 cardBack(int index) const;
     Vec2 drawPoint() const;
     Vec2 discardStart() const;
     void layHand();

@@ -154,11 +154,11 @@ void DoiPhomDialog::touchCard(int card)
             panel.removeChildByName(arrowName);
             std::erase(flagged_, card);
         } else if (const Sprite* sprite = panel.child<Sprite>(card)) {
-            panel.add<Sprite>({.at = sprite->position() + Vec2(kCardWidth / 2, PhomCardRow::heightAt(kCardWidth) + 20),
-                               .anchor = anchors::kBottom,
-                               .z = 50,
-                               .name = arrowName},
-                              kArrow);
+            auto* arrow = panel.add<Sprite>({.anchor = anchors::kBottom, .z = 50, .name = arrowName}, kArrow);
+            // Over the middle of a lone meld's card; over the strip that shows of a card in one of two melds, where
+            // the cards may overlap.
+            const float x = index == 0 ? kCardWidth / 2 : arrow->width() / 2;
+            arrow->setPosition(sprite->position() + Vec2(x, PhomCardRow::heightAt(kCardWidth) + 20));
             flagged_.push_back(card);
         }
         const CardIds left = remaining();

@@ -8,10 +8,6 @@ namespace {
 constexpr int kBannerTag = 999;
 constexpr float kShownCardWidth = 70;
 constexpr float kLap = 1.0F / 60;
-/// The banners are drawn for the middle of the table; beside a seat they are smaller.
-constexpr float kMarkScale = 0.7F;
-/// Beside another player's seat the mark has less room, between that seat's rows and the others'.
-constexpr float kOtherSeatMarkScale = 0.8F;
 
 struct Mark {
     /// An animation of the folder "PhomEffect"; none for a text alone.
@@ -137,14 +133,12 @@ void PhomEffect::showEffectCard(int position, const CardIds& cards, int type, bo
     Panel& main = *cardShow().get<Panel>("PanelMain");
     const Vec2 at = position >= 0 && position <= 3 ? cardShow().get<Node>(anchorOf(type, position, !isMe))->position()
                                                    : main.center();
-    const float side = position >= 1 && position <= 3 ? kOtherSeatMarkScale : 1;
     if (type == kFirst) {
-        main.add<Sprite>({.at = at, .scale = side, .z = 10, .name = "first"}, "effect/hu_Thang.png");
+        main.add<Sprite>({.at = at, .z = 10, .name = "first"}, "effect/hu_Thang.png");
     } else if (const auto mark = markOf(type); mark && mark->animation) {
         const std::string file = fmt::format("PhomEffect/{}", mark->animation);
-        auto* played = main.add<SkeletalAnimation>(
-            {.at = at, .scale = mark->scale * kMarkScale * side, .z = 10, .name = mark->animation}, file + ".json",
-            file + ".atlas");
+        auto* played = main.add<SkeletalAnimation>({.at = at, .scale = mark->scale, .z = 10, .name = mark->animation},
+                                                   file + ".json", file + ".atlas");
         played->loop("animation");
     } else if (mark) {
         auto* said = main.add<Label>({.at = at, .z = 10, .name = "mark"}, tr(mark->textKey),

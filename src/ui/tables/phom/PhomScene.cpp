@@ -29,7 +29,7 @@ void PhomScene::layOutTable()
 {
     listenToGame(PhomMessageManager::getInstance(), this);
     addTablePicture();
-    add<Sprite>({.at = tableCenter() + Vec2(0, -11), .scale = 0.85F, .name = "title"}, "TenGame/txt_U9La.png");
+    add<Sprite>({.at = tableCenter(), .name = "title"}, "TenGame/txt_U9La.png");
 }
 
 void PhomScene::addControls()
@@ -37,8 +37,7 @@ void PhomScene::addControls()
     const float w = kDesignWidth, h = screenSize().height;
     areas_[0] = add<Control0>({.at = {w / 2 - 250, 0}, .z = Z::Control0, .name = "Control0"});
     areas_[1] = add<Control1>({.at = {w - 428, h / 2 - 95}, .z = Z::Seats, .name = "Control1"});
-    // The top area follows the top seat, which stands lower on a taller screen, and so keeps clear of the top bar.
-    areas_[2] = add<Control2>({.at = {w / 2 - 250, tableCenter().y + 103}, .z = Z::Seats, .name = "Control2"});
+    areas_[2] = add<Control2>({.at = {w / 2 - 250, h - 200}, .z = Z::Seats, .name = "Control2"});
     areas_[3] = add<Control3>({.at = {0, h / 2 - 95}, .z = Z::Seats, .name = "Control3"});
     me_ = add<ControlME>({.at = {220, 0}, .z = Z::Own, .name = "ControlME"});
     areas_[kOwnArea] = me_;
@@ -192,11 +191,14 @@ void PhomScene::onActionBTN(int code)
         return;
     }
     case PhomButton::Send:
-        me_->turnOnOff_BTN2(false, PhomButton::Send);
-        if (me_->getSelectList().empty())
+        closeSendOffer();
+        if (me_->getSelectList().empty()) {
             send(PhomMessageFactory::getMessageRequestSkipSendCard(), "skip gui card");
-        else
+        } else {
             send(PhomMessageFactory::getMessageRequestSendCard(sendList_), "gui card");
+            // The raised cards are on their way to the melds: none of them stays selected for the discard.
+            me_->downAllCard();
+        }
         action_ = kSent;
         return;
     case PhomButton::Eat: {
@@ -259,7 +261,7 @@ void PhomScene::onSelectedCard(const CardIds& selected)
     me_->turnOnOff_BTN(false, PhomButton::LayDown);
     me_->turnOnOff_BTN(false, PhomButton::Eat);
     if (turnCode_ == PhomAction::Discard) {
-        if (selected.size() == 1 && action_ != kDiscardSent)
+        if (mayThrow(selected))
             me_->turnOnOff_BTN(true, PhomButton::Discard);
     } else if (turnCode_ == PhomAction::DrawOrEat && selected.size() == 2) {
         const Z708Player* victim = seatOf(lastDiscarder_);
@@ -310,7 +312,7 @@ void PhomScene::onNextPlayer(int playerNo, int code)
     case PhomAction::Discard:
         me_->turnOnOff_BTN2(false, PhomButton::Draw);
         setCanGetCard(false);
-        if (me_->getSelectList().size() == 1)
+        if (mayThrow(me_->getSelectList()))
             me_->turnOnOff_BTN(true, PhomButton::Discard);
         break;
     case PhomAction::LayDown:
@@ -409,6 +411,7 @@ void PhomScene::onDownCard(const RefPtr<PhomDownCardModel>& discard)
             }
             removeMyCard(card);
             checkDoiPhom();
+            closeSendOffer();
             action_ = kNothing;
         } else if (seat->getUserInfo()) {
             areaOf(*seat)->pushControl(card, PhomRow::Discards);
@@ -417,6 +420,23 @@ void PhomScene::onDownCard(const RefPtr<PhomDownCardModel>& discard)
     }
     if (isUser(seatOf(discard->getNextPlayer())) && isPlayer())
         checkAnPhom();
+}
+
+bool PhomScene::mayThrow(const CardIds& selected) const
+{
+    if (selected.size() != 1 || action_ == kDiscardSent)
+        return false;
+    if (sendOffered_)
+        for (const PhomListCardSendCardModel& offer : sendList_)
+            if (checkExist(offer.listCard, selected.front()))
+                return false;
+    return true;
+}
+
+void PhomScene::closeSendOffer()
+{
+    if (std::exchange(sendOffered_, false))
+        me_->turnOnOff_BTN2(false, PhomButton::Send);
 }
 
 void PhomScene::checkAnPhom()

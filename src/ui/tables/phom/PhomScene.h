@@ -42,6 +42,8 @@ public:
     void onEndMath(const RefPtr<EndMathPhomModel>& result) override;
     void onReconnect(const RefPtr<ReconnectPhomModel>& snapshot) override;
     void onUpdateUserInfo(const RefPtr<UpdateInfoPhomModel>& update) override;
+    /// The own user may start the next match; another host changes nothing here.
+    void onDealerUser(long long userId) override;
 
     void onActionBTN(int code) override;
     void onSelectedCard(const CardIds& selected) override;
@@ -87,6 +89,11 @@ private:
 
     void resetAllCard();
     void checkAnPhom();
+    /// Whether the main button may throw the selection: one card, not already on its way, and not one that the
+    /// open offer to send raised, which goes with the send button.
+    bool mayThrow(const CardIds& selected) const;
+    /// Closes the offer to send: its button goes, since the server takes no send once the turn has moved on.
+    void closeSendOffer();
     void checkDoiPhom();
     void actionChange(int card, int row, int replaced);
     void effectAnPhom(const AnPhomModel& eat);
@@ -115,6 +122,8 @@ private:
     CardIds myEatenCards_;
     CardIds myHand_;
     std::vector<PhomListCardSendCardModel> sendList_;
+    /// The send button offers the send list; neither a send nor a skip has gone yet.
+    bool sendOffered_ = false;
     CardIds layDownCandidates_;
     int selectedDiscard_ = -1;
     bool laidDown_ = false;

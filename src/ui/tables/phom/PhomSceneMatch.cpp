@@ -14,9 +14,8 @@ constexpr int kMoneyZ = 10000;
 /// The board that opens by itself after a match stands above the dialogs of the table.
 constexpr int kAutoResultZ = ZOrder::Dialog + 50;
 constexpr float kBeforeMoney = 1.1F;
-/// How far a change of gold rises at the end of a match, and what it keeps from the screen's edge.
+/// How far a change of gold rises at the end of a match.
 constexpr float kMoneyRise = 67;
-constexpr float kMoneyMargin = 4;
 
 bool isU(int effect)
 {
@@ -48,7 +47,11 @@ void PhomScene::resetAllCard()
     me_->clearAll();
     removeChooser(kLayDownChooserTag);
     chooserPending_ = false;
+    // A proposal belongs to the turn it came in: the table rebuilt waits for a fresh one.
+    layDownCandidates_.clear();
+    layDownButtonTaken_ = false;
     sendList_.clear();
+    sendOffered_ = false;
     myHand_.clear();
     myMelds_.clear();
     myEatenCards_.clear();
@@ -89,6 +92,13 @@ void PhomScene::onChiaBai(const RefPtr<PhomChiaBaiModel>& deal)
     seats().showStatusLabels();
 }
 
+void PhomScene::onDealerUser(long long userId)
+{
+    logs::debug("onDealerUser");
+    if (userId == ownUserId())
+        showBtnDealCard();
+}
+
 void PhomScene::onRemainCard(const RefPtr<PhomRemainCardModel>& hands)
 {
     logs::debug("onRemainCard");
@@ -110,6 +120,7 @@ void PhomScene::onEndMath(const RefPtr<EndMathPhomModel>& result)
     me_->turnOnOff_BTN(false, -1);
     me_->turnOnOff_BTN3(false, -1);
     me_->turnOnOff_BTN4(false, -1);
+    sendOffered_ = false;
     playingFlag = false;
     turnCode_ = -1;
     bannerShown_ = layDownButtonTaken_ = false;
@@ -175,24 +186,20 @@ void PhomScene::showUpdateGoldAfterMoveGold(const RefPtr<EndMathPhomModel>& resu
 void PhomScene::effectAddSubGold(const std::array<double, 4>& amounts)
 {
     const float w = kDesignWidth, h = screenSize().height;
-    // The top seat's amount rises beside its name box, above its discards and clear of its mark below; the side
-    // seats' amounts rise under their name boxes, clear of their melds; the own one left of the hand and its name
-    // box, since the own mark stands right of the hand.
-    const Z708Player& top = seats()[2];
-    const Vec2 places[] = {
-        {40, 10}, {w - 135, h / 2 - 135}, {top.x() + top.width() / 2 + 72, top.y() + 35}, {30, h / 2 - 135}};
+    const float tableWidth = child<Sprite>("table")->width();
+    const Vec2 places[] = {{250, 0}, {w - 170, h / 2 + 100}, {tableWidth / 2 - 250, h - 120}, {50, h / 2 + 100}};
+    // Each amount reaches away from its seat's neighbours: the own one from the screen's bottom edge past the own
+    // name box, the right and top ones end at their points, left of the right seat's melds and of the top seat.
+    const Vec2 pins[] = {anchors::kLeft, anchors::kBottomRight, anchors::kBottomRight, anchors::kBottomLeft};
     for (int i = 0; i < 4; ++i) {
         const double amount = amounts[i];
         if (amount == 0 || amount == -1)
             continue; // -1 stands for no amount
         const bool lost = amount < 0;
         const std::string text = (lost ? "" : "+") + formatGold(amount);
-        auto* label =
-            add<Label>({.at = places[i], .anchor = anchors::kBottomLeft, .z = kMoneyZ, .name = fmt::format("lc{}", i)},
-                       text, TextStyle{kBoldFont, 30, lost ? Color{191, 191, 191} : colors::kYellow, 2});
-        // The top seat stands at the screen's edge, with its cards below: its amount rises only as far as is seen.
-        const float rise = std::clamp(h - kMoneyMargin - label->height() - label->y(), 0.F, kMoneyRise);
-        label->run(moveBy(2.0F, {0, rise}));
+        auto* label = add<Label>({.at = places[i], .anchor = pins[i], .z = kMoneyZ, .name = fmt::format("lc{}", i)},
+                                 text, TextStyle{kBoldFont, 30, lost ? Color{191, 191, 191} : colors::kYellow});
+        label->run(moveBy(2.0F, {0, kMoneyRise}));
         label->run(sequence(delay(1.3F), fadeOut(1.5F)));
     }
 }
@@ -231,9 +238,9 @@ void PhomScene::onReconnect(const RefPtr<ReconnectPhomModel>& snapshot)
             area.pushControlNoE(card, PhomRow::Discards);
         for (const PhomList& meld : player.listPhom) {
             area.pushControlList(meld.listCard, PhomRow::Melds);
-            area.PhomHightLight(meld.listCard, meld.getEatAnCard());
             if (!own)
-                continue;
+                continue; // the others' melds come back unframed, as an eat of theirs shows them
+            area.PhomHightLight(meld.listCard, meld.getEatAnCard());
             if (isCardId(meld.getEatAnCard())) {
                 // Only a meld built round an eaten card can be swapped.
                 myEatenCards_.push_back(meld.getEatAnCard());

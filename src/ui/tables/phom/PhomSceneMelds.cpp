@@ -133,8 +133,16 @@ void PhomScene::onDoiPhom(const RefPtr<PhomDoiPhomModel>& change)
         effect_->showVongHaBai();
         bannerShown_ = true;
     }
-    const bool own = isUser(seatOf(change->getplayerNo())) && isPlayer();
+    Z708Player* seat = seatOf(change->getplayerNo());
+    const bool own = isUser(seat) && isPlayer();
     const bool inLayDownTurn = own && change->getVongHaPhom() && turnCode_ == PhomAction::LayDown && !laidDown_;
+    if (!own && seat && seat->getUserInfo()) {
+        // Another player's melds as they now stand: what was given back has left them, what was taken in joins them.
+        ControlUI& area = *areaOf(*seat);
+        area.clearP();
+        for (const InfoPhomModel& meld : change->listPhom)
+            area.pushControlList(meld.listCard, PhomRow::Melds);
+    }
     if (own) {
         const InfoPhomModel& fresh = change->getPhom();
         const InfoPhomModel& old = change->getPhomCu();
@@ -250,12 +258,17 @@ void PhomScene::onListPhom(const RefPtr<PhomDownPhomModel>& laid)
     }
     laidDown_ = true;
     me_->turnOnOff_BTN2(false, -1);
+    // A lay-down made by the server at the time-out leaves no lay-down to offer: neither the button nor a chooser.
+    me_->turnOnOff_BTN(false, PhomButton::LayDown);
+    removeChooser(kLayDownChooserTag);
+    chooserPending_ = false;
     me_->clearP();
     sendList_ = laid->listSendCard;
     showLaidMelds(*seat, laid->listPhom);
     removeMyCards(allCardsOf(laid->listPhom));
     me_->downAllCard();
     if (!sendList_.empty()) {
+        sendOffered_ = true;
         me_->turnOnOff_BTN2(true, PhomButton::Send);
         CardIds offered;
         for (const PhomListCardSendCardModel& offer : sendList_)

@@ -9,14 +9,14 @@ namespace {
 class PhomTable : public TableTest {
 protected:
     /// The own user on seat 1 holds the three of hearts beside one meld of threes, and has the turn to discard.
-    void reconnect(int eatenCard, bool laidDown)
+    void reconnect(int eatenCard, bool laidDown, std::string_view otherMelds = "[]")
     {
         table = open<PhomScene>(GameId::Phom, 1, {2});
         const std::string players = fmt::format(
             R"([{{"pos": 1, "ul": false, "pn": 1, "uid": {}, "idowned": {}, "cr": [11, 40, 44], "csd": [],
                  "pl": [{{"id": 0, "eac": {}, "il": false, "lc": [8, 9, 10]}}]}},
-                {{"pos": 2, "ul": false, "pn": 2, "uid": 2, "cr": [52, 52], "csd": [30], "pl": []}}])",
-            kOwnId, laidDown, eatenCard);
+                {{"pos": 2, "ul": false, "pn": 2, "uid": 2, "cr": [52, 52], "csd": [30], "pl": {}}}])",
+            kOwnId, laidDown, eatenCard, otherMelds);
         ExtensionEventModel snapshot{
             "recodt", ExtensionEvent::Reconnect,
             fmt::format(R"({{"mt": {{"lcard": 30, "prp": 2, "cp": 1, "na": 2, "rct": 20, "upi": {}}}}})", players)};
@@ -48,6 +48,21 @@ TEST_F(PhomTable, ASnapshotOffersASwapOnlyForAnEatenMeldNotYetLaidDown)
         EXPECT_EQ(table->deckCount(), 20);
         EXPECT_EQ(table->areaAt(1).discardRow().ids(), (CardIds{30}));
     }
+}
+
+TEST_F(PhomTable, AnotherPlayersSwapShowsItsMeldAsItNowStands)
+{
+    // Player 2 ate the five of spades into 12 16 20 (fours to sixes of spades) and swaps the four for the seven.
+    reconnect(9, false, R"([{"id": 1, "eac": 16, "il": false, "lc": [12, 16, 20]}])");
+    ASSERT_EQ(table->areaAt(1).meldCards().size(), 3U);
+    EXPECT_EQ(table->areaAt(1).meldRow(0).cards.front()->children().size(), 1U)
+        << "only the border: the others' melds come back unframed";
+    ExtensionEventModel swap{"pm", ExtensionEvent::Play, R"({"cmd": 5, "pn": 2, "vhp": false,
+        "ph": {"id": 1, "eac": 16, "pn": 2, "lc": [16, 20, 24]},
+        "phc": {"id": 1, "eac": 16, "pn": 2, "lc": [12, 16, 20]},
+        "lpa": [{"id": 1, "eac": 16, "pn": 2, "lc": [16, 20, 24]}]})"};
+    table->onDispatchExtensionEvent(&swap);
+    EXPECT_EQ(table->areaAt(1).meldCards(), (CardIds{24, 20, 16}));
 }
 
 TEST_F(PhomTable, ResultRowsTakeTheirNotesFromTheDetailRowsAndSkipWhoLeft)
@@ -85,6 +100,16 @@ TEST_F(PhomTable, TheStarMarkerGoesToTheSeatThatTheServerNames)
     EXPECT_EQ(star(2), std::pair(false, true)) << "the other player, at the right";
     EXPECT_EQ(star(1), std::pair(true, false)) << "the own hand, and the other loses it";
     EXPECT_EQ(star(4), std::pair(false, false)) << "nobody holds that number";
+}
+
+TEST_F(PhomTable, OnlyTheOwnUserNamedHostChangesTheStartButton)
+{
+    table = open<PhomScene>(GameId::Phom, 1, {2});
+    const Node& start = *table->child("start");
+    table->onDealerUser(kOwnId);
+    ASSERT_TRUE(start.isVisible()) << "the own user may start";
+    table->onDealerUser(2);
+    EXPECT_TRUE(start.isVisible()) << "another host leaves it";
 }
 
 /// Each change of gold ends its rise wholly on the screen, nearer its own seat than any other, the top one included.
