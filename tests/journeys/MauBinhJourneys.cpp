@@ -405,7 +405,7 @@ TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
     EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
 }
 
-TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxGoesWithTheNextDeal)
+TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOutlastsTheNextDeal)
 {
     sitAtTable({kOwnHand, kBotHand});
     ASSERT_TRUE(dialog().isShown());
@@ -422,8 +422,16 @@ TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxGo
     const int dealt = served->matchesDealt();
     await(
         "the next deal", [&] { return served->matchesDealt() > dealt; }, 60);
+    await("the new arrangement", [this] { return dialog().slotCards().size() == BinhRule::kHandSize; });
     settle();
-    EXPECT_FALSE(find<DialogExitGameLayer>()) << "the question was of the match before";
+    ASSERT_TRUE(find<DialogExitGameLayer>()) << "the deal leaves the question open";
+    EXPECT_FALSE(tryTap(find("Button_Finish"))) << "over the new arrangement";
+    screenshot("maubinh/leave-over-next-deal");
+    tap("close");
+    settle();
+    EXPECT_FALSE(find<DialogExitGameLayer>());
+    press("Button_Finish");
+    EXPECT_EQ(requests(1).size(), 1U) << "the arrangement goes on while its time runs";
     EXPECT_TRUE(me().isSeated());
 }
 
@@ -542,6 +550,21 @@ protected:
         }
     }
 
+    /// The amounts of chi, aces and totals shown on the table stand apart, so that none reads as part of another.
+    void expectAmountsApart() const
+    {
+        constexpr float kGap = 12;
+        const auto amounts = findAll<Label>(
+            [](const Label& label) { return label.name().starts_with("Text_Number") || label.name() == "Text_Total"; });
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            for (std::size_t j = i + 1; j < amounts.size(); ++j) {
+                const Rect one = amounts[i]->worldBounds();
+                const Rect widened(one.origin - Vec2(kGap, 0), Size(one.size.width + 2 * kGap, one.size.height));
+                EXPECT_FALSE(widened.intersects(amounts[j]->worldBounds()))
+                    << amounts[i]->text() << " | " << amounts[j]->text();
+            }
+    }
+
     std::set<int> swept_;
 };
 INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
@@ -560,8 +583,10 @@ TEST_P(MauBinhTour, EveryStageOfAMatch)
     look("maubinh/tour-chi1", 0);
     watchBanners(8);
     look("maubinh/tour-chi3", 0);
+    expectAmountsApart();
     watchBanners(6.5F);
     look("maubinh/tour-totals", 0);
+    expectAmountsApart();
     EXPECT_TRUE(find("Image_Chi_4")) << "the aces are paid for";
     look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
 }

@@ -138,6 +138,7 @@ SeatedTableStyle mauBinh()
                                      .sitsDownAtSoloTable = false,
                                      .dropsLostUsers = false, // they stay seated until the server lets them go
                                      .hearsKickNotices = true,
+                                     .dealClosesBoxes = false,
                                      .arrivalTitleKey = "key_title_change_setting",
                                      .hurrySound = {},
                                      .emoticonsClick = false}};

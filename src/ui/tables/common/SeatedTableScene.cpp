@@ -450,10 +450,12 @@ void SeatedTableScene::beginMatch()
     stopActions(kRevealStartAction);
     startButton_->setVisible(false);
     hideDialogNotifyData();
-    closeResultBoard();
     removeJackpotWin();
-    // A question about leaving the last match does not stand over the new one.
-    removeChildByTag(DialogTag::LeaveTable);
+    if (seatStyle_.dealClosesBoxes) {
+        closeResultBoard();
+        // A question about leaving the last match does not stand over the new one.
+        removeChildByTag(DialogTag::LeaveTable);
+    }
 }
 
 // Leaving

@@ -105,6 +105,8 @@ struct SeatStyle {
     bool leavesWhenAllLeave = true;
     /// At a tournament table a tap on a seat only tells that seats are the tournament's to give.
     bool tournamentSeatsRefuseTaps = true;
+    /// A new match closes the result board and the question about leaving, both of the match before.
+    bool dealClosesBoxes = true;
 
     const char* arrivalTitleKey = "key_title_info_game";
     /// Played as the own turn runs out, before the warning that all tables share; none if empty.

@@ -5,6 +5,7 @@
 
 #include "engine/services/Audio.h"
 #include "ui/framework/chat/ListChat.h"
+#include "ui/framework/dialogs/DialogConnectNetworkLayer.h"
 #include "ui/framework/widgets/TournamentClock.h"
 
 #include "fixtures/LogCapture.h"
@@ -51,6 +52,24 @@ protected:
         const Node* panel = table().find(fmt::format("Node_Player_{}", screenSeat + 1))->child("Panel_Card");
         return static_cast<int>(
             std::ranges::count_if(panel->children(), [](const auto& node) { return node->name() == "bai"; }));
+    }
+    /// The table has no server: what it sends brings up the box of a lost connection, which the back key closes first.
+    void closeLostConnection()
+    {
+        const auto shown = [this] {
+            const auto* box = table().findIf<DialogConnectNetworkLayer>([](auto&) { return true; });
+            return box && box->isShown();
+        };
+        while (shown()) {
+            pressBack();
+            advance(0.1F);
+        }
+    }
+    void back()
+    {
+        closeLostConnection();
+        pressBack();
+        advance(0.5F);
     }
     void reconnect(const std::string& status, const std::string& players, const std::string& more = "")
     {
@@ -282,4 +301,71 @@ TEST_F(BinhTable, TheBottomSeatStandsInTheMiddleForAWatcherAndLeftOfItsCardsForT
     EXPECT_NEAR(seatX(), -300, 1);
     stand(kOwnId);
     EXPECT_NEAR(seatX(), 0, 1);
+}
+
+TEST_F(BinhTable, ABoxLeftOpenOutlastsTheNextDealOverTheArrangementWhichGoesOnOnceItIsClosed)
+{
+    const auto deal = [this] {
+        room->numberVariables["to"] = 60;
+        table().onChiaBai(parseModel<ChiaBaiModel>(
+            R"({"lc":[0,4,8,12,16,20,24,28,32,36,40,44,48],"upi":[{"pn":1,"pos":1,"uid":7},{"pn":2,"pos":2,"uid":2}]})"));
+        advance(2);
+    };
+    const struct {
+        const char* box;
+        int tag;
+        std::function<void()> open;
+    } cases[] = {
+        {"the results asked for before the deal", DialogTag::ResultBoard,
+         [this] { static_cast<ISubMenuClickListener&>(table()).onItemClicked(TopPanelTLMN::kResultItem); }},
+        {"the question about leaving the match before", DialogTag::LeaveTable,
+         [&] {
+             deal();
+             back();
+         }},
+    };
+    for (const auto& [story, tag, openBox] : cases) {
+        SCOPED_TRACE(story);
+        openTable();
+        openBox();
+        ASSERT_TRUE(table().child(tag));
+        deal();
+        const auto& dialog = *table().findIf<BinhHandlerDialog>([](auto&) { return true; });
+        ASSERT_TRUE(dialog.isShown());
+        ASSERT_TRUE(table().child(tag)) << "the deal leaves it open";
+        closeLostConnection();
+        EXPECT_FALSE(tryTap(table().find("Button_Change"))) << "and it lies over the arrangement";
+
+        back();
+        EXPECT_FALSE(table().child(tag));
+        const CardIds dealt = dialog.slotCards();
+        closeLostConnection();
+        tap("Button_Change");
+        EXPECT_NE(dialog.slotCards(), dealt) << "the arrangement is in reach while its time runs";
+    }
+}
+
+TEST_F(BinhTable, APlayerLeftOutOfTheMatchIsAskedHowToLeaveByTheBackKeyButLeavesAtOnceFromTheMenu)
+{
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "the back key" : "the menu");
+        openTable();
+        // A deal that counts the others only: the own player keeps his seat, but takes no part.
+        table().onChiaBai(parseModel<ChiaBaiModel>(
+            R"({"lc":[],"upi":[{"pn":2,"pos":2,"uid":2,"st":0},{"pn":3,"pos":3,"uid":3,"st":0}]})"));
+        advance(2);
+        ASSERT_EQ(seating(), "723+");
+        ASSERT_FALSE(std::as_const(table()).seats().bottom().getIsPlaying());
+        bool toLobby = false;
+        app().registerScene(SceneId::Lobby, [&](int) {
+            toLobby = true;
+            return nullptr;
+        });
+        if (backKey)
+            back();
+        else
+            static_cast<ISubMenuClickListener&>(table()).onItemClicked(TopPanelTLMN::kLeaveItem);
+        EXPECT_EQ(findText(tr("exitroom_now")) != nullptr, backKey);
+        EXPECT_EQ(toLobby, !backKey);
+    }
 }
