@@ -4,6 +4,7 @@
 #include "engine/services/HttpClient.h"
 #include "sandbox/server/Lobby.h"
 #include "ui/framework/dialogs/DialogExitGameLayer.h"
+#include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/framework/seat/Z708Player.h"
 #include "ui/tables/tienlen/CardSprite.h"
 
@@ -181,6 +182,11 @@ void HostileJourney::stepTowardsHall()
         }
         return;
     }
+    // Some tables leave a box with buttons of its own (the changed settings to accept) to those buttons: the back
+    // key passes over it, so a player closes it with its cross.
+    if (const auto* box = find<DialogNotifyDataLayer>();
+        box && box->isVisible() && tryTap(box->find<Button>("Button_Close")))
+        return;
     if (find<DialogExitGameLayer>() && tryTap(findText(tr("exitroom_now"))) && tryTap(findText(tr("standup"))))
         return;
     pressBack();
