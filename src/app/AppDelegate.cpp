@@ -47,8 +47,7 @@ void AppDelegate::launch()
     registerScreens(*Z708Application::getInstance());
     lifecycle_ = engine::stage().listenToLifecycle(this);
 
-    // The splash shows nothing of the sheets, and the screens after it come a second later.
-    engine::stage().afterFirstFrame(Z708Application::initAtlasGlobal);
+    Z708Application::initAtlasGlobal();
     Z708Application::getInstance()->runFirstScene();
 }
 

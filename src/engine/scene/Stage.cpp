@@ -77,14 +77,6 @@ void Stage::post(std::function<void()> callback)
     posted_.push_back(std::move(callback));
 }
 
-void Stage::afterFirstFrame(std::function<void()> callback)
-{
-    // What is posted before the first frame runs in it, and what that posts runs in the next.
-    if (framesRun_ == 0)
-        return post([this, callback = std::move(callback)]() mutable { post(std::move(callback)); });
-    post(std::move(callback));
-}
-
 std::vector<std::function<void()>> Stage::takePosted()
 {
     const std::lock_guard lock(postedMutex_);

@@ -53,9 +53,6 @@ public:
     void after(float seconds, std::function<void()> callback);
     /// Calls back on the main thread in the next frame. The only member that other threads may use.
     void post(std::function<void()> callback);
-    /// Calls back at the start of the second frame at the earliest, once the first has been shown: for what launching
-    /// needs soon but the first picture does not.
-    void afterFirstFrame(std::function<void()> callback);
 
     void setClock(Clock clock);
     /// The clock's reading, which also moves on in the background.

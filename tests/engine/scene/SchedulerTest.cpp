@@ -94,20 +94,6 @@ TEST_F(Timers, OfTheStageOutliveTheScene)
     EXPECT_EQ(events, (Events{"posted", "tick", "after", "tick"}));
 }
 
-TEST_F(Timers, WhatWaitsForTheFirstFrameRunsAtTheStartOfTheSecond)
-{
-    stop();
-    stage().afterFirstFrame(note("after first"));
-    stage().after(0, note("timer"));
-    stage().step(0);
-    EXPECT_EQ(events, (Events{"timer"}));
-    stage().step(0);
-    EXPECT_EQ(events, (Events{"timer", "after first"}));
-    stage().afterFirstFrame(note("later"));
-    stage().step(0);
-    EXPECT_EQ(events.back(), "later");
-}
-
 TEST_F(Actions, ASequenceReadsStartValuesLateAndCarriesTimeOn)
 {
     Node* node = scene->add<Node>();
