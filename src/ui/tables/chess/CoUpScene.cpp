@@ -188,8 +188,9 @@ std::string CoUpScene::resultText(const ResultRowModel& row) const
 
 float CoUpScene::turnSeconds() const
 {
+    // The room's figure comes from the server: counted in floats, a spoiled one cannot overflow.
     const int minutes = room() ? room()->getTimeout() : 0;
-    return static_cast<float>(minutes / 10 * 60);
+    return static_cast<float>(minutes / 10) * 60.0F;
 }
 
 void CoUpScene::setTimeFullMatch(int minutes1, int seconds1, int minutes2, int seconds2)
