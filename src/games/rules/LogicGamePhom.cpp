@@ -62,6 +62,9 @@ bool checkPhom(CardIds cards, int extra)
 CardIds checkIsPhom(int card, const CardIds& cards)
 {
     CardIds found;
+    // A card the server spoiled makes no phom, and its neighbours would lie outside the pack's numbers.
+    if (!isCardId(card))
+        return found;
     if (runsWith(cards, card, card + 4, card + 8))
         addOnce(found, {card + 4, card + 8});
     if (runsWith(cards, card, card - 4, card - 8))

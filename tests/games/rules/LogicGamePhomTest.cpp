@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Z708::Core {
 namespace {
 
@@ -56,6 +58,8 @@ TEST(PhomRules, FindsTheCardsThatMakeAPhomWithACard)
     };
     for (const auto& [card, list, found] : cases)
         EXPECT_EQ(Phom::checkIsPhom(cards(card)[0], cards(list)), cards(found)) << card << " with " << list;
+    for (const int spoiled : {-1, 52, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        EXPECT_TRUE(Phom::checkIsPhom(spoiled, cards("5s 6s 7s 5c 5d")).empty()) << spoiled;
 }
 
 TEST(PhomRules, ProposesWhatToLayDown)
