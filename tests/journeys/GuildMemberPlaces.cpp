@@ -20,9 +20,9 @@ BangHoiDialog_renew* openGuildDialog()
 }
 
 /// The pane of that menu entry, as its maker puts it on the dialog.
-std::function<void()> paneOf(std::string key)
+std::function<void(HostileJourney&)> paneOf(std::string key)
 {
-    return [key = std::move(key)] {
+    return [key = std::move(key)](HostileJourney&) {
         if (BangHoiDialog_renew* guild = openGuildDialog())
             guildPanes().at(key)(
                 {.dialog = *guild, .area = guild->contentRight(), .guildId = kGuildId, .isLeader = true});
@@ -37,7 +37,7 @@ void addGuildMemberPlaces(std::vector<Place>& places)
     places.push_back({.name = "GuildPlayersToInvite", .scene = SceneId::Hall, .opens = paneOf("user_moi")});
     places.push_back({.name = "GuildAbsentMembers", .scene = SceneId::Hall, .opens = paneOf("ko_login")});
     places.push_back({.name = "GuildDeputies", .scene = SceneId::Hall, .opens = paneOf("lap_bang_hoi")});
-    places.push_back({.name = "GuildDeputyChooser", .scene = SceneId::Hall, .opens = [] {
+    places.push_back({.name = "GuildDeputyChooser", .scene = SceneId::Hall, .opens = [](HostileJourney&) {
                           if (BangHoiDialog_renew* guild = openGuildDialog())
                               guild->add<CreateSubOwnerDialog>({.z = ZOrder::Dialog,
                                                                 .tag = CreateSubOwnerDialog::kTag,

@@ -1,3 +1,4 @@
+#include "journeys/DialogPlaces.h"
 #include "journeys/GuildMemberPlaces.h"
 #include "journeys/HostileJourney.h"
 #include "ui/framework/DialogRegistry.h"
@@ -9,6 +10,9 @@
 #include "ui/guild/SuKienBangHoi.h"
 #include "ui/guild/VinhDanhUserScroll.h"
 #include "ui/social/friends/ListFriendFBDialog.h"
+#include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/taixiu/TaiXiuScene.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
 
@@ -206,43 +210,65 @@ std::vector<Place> everyScreen()
     std::vector<Place> places = placesOnTheGameServer();
     places.insert(places.begin(),
                   {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
-    places.push_back({.name = "TopUp", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopUp{}); }});
-    places.push_back({.name = "Feedback", .scene = SceneId::SignIn, .opens = [] { openDialog(dialogs::Feedback{}); }});
-    places.push_back(
-        {.name = "OwnProfile", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OwnProfile{}); }});
-    places.push_back({.name = "DisplayName", .scene = SceneId::SignIn, .opens = [] {
-                          openDialog(dialogs::DisplayName{"facebook"});
-                      }});
-    places.push_back(
-        {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
-    places.push_back(
-        {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
-    places.push_back(
-        {.name = "Friends", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Friends{}, ZOrder::Page); }});
-    places.push_back({.name = "SocialInvitation", .scene = SceneId::Hall, .opens = [] {
-                          openDialog(dialogs::Friends{}, ZOrder::Page);
-                          stage().scene()->addChild(make<ListFriendFBDialog>(DialogTag::SocialInvitation),
-                                                    {.z = ZOrder::Dialog, .tag = DialogTag::SocialInvitation});
-                          PlatformHelper::getInstance()->callbackPlatform(
-                              PlatformCallback::FacebookFriends,
-                              R"({"data":[{"id":"s1","name":"Bảo Ngọc"},{"id":"../s2","name":"Minh Quân"}],)"
-                              R"("paging":{"cursors":{"after":"p2"}}})");
-                      }});
-    places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
-    places.push_back({.name = "Guild", .scene = SceneId::Hall, .opens = [] {
+    places.push_back({.name = "TopUp",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::TopUp{}); },
+                      .dialog = DialogTag::TopUp});
+    places.push_back({.name = "Feedback",
+                      .scene = SceneId::SignIn,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::Feedback{}); },
+                      .dialog = DialogTag::Feedback});
+    places.push_back({.name = "OwnProfile",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::OwnProfile{}); },
+                      .dialog = DialogTag::OwnProfile});
+    places.push_back({.name = "DisplayName",
+                      .scene = SceneId::SignIn,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::DisplayName{"facebook"}); },
+                      .dialog = DialogTag::DisplayName});
+    places.push_back({.name = "GoldTransfer",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::GoldTransfer{}); },
+                      .dialog = DialogTag::GoldTransfer});
+    places.push_back({.name = "RewardExchange",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::RewardExchange{}); },
+                      .dialog = DialogTag::RewardExchange});
+    places.push_back({.name = "Friends",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::Friends{}, ZOrder::Page); },
+                      .dialog = DialogTag::Friends});
+    places.push_back({.name = "SocialInvitation",
+                      .scene = SceneId::Hall,
+                      .opens =
+                          [](HostileJourney&) {
+                              openDialog(dialogs::Friends{}, ZOrder::Page);
+                              stage().scene()->addChild(make<ListFriendFBDialog>(DialogTag::SocialInvitation),
+                                                        {.z = ZOrder::Dialog, .tag = DialogTag::SocialInvitation});
+                              PlatformHelper::getInstance()->callbackPlatform(
+                                  PlatformCallback::FacebookFriends,
+                                  R"({"data":[{"id":"s1","name":"Bảo Ngọc"},{"id":"../s2","name":"Minh Quân"}],)"
+                                  R"("paging":{"cursors":{"after":"p2"}}})");
+                          },
+                      .dialog = DialogTag::SocialInvitation});
+    places.push_back({.name = "TopLists",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::TopLists{}); },
+                      .dialog = DialogTag::TopLists});
+    places.push_back({.name = "Guild", .scene = SceneId::Hall, .opens = [](HostileJourney&) {
                           const auto* profile = ProfileManager::getInstance()->getProfile();
                           if (Node* guild = openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))
                               guild->setName("BangHoiDialog");
                       }});
     // The guild search, and the member search of guild 1 (the place "Guild" starts on the founding of a guild).
-    places.push_back({.name = "GuildSearch", .scene = SceneId::Hall, .opens = [] {
+    places.push_back({.name = "GuildSearch", .scene = SceneId::Hall, .opens = [](HostileJourney&) {
                           if (auto* guild =
                                   dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{0}, ZOrder::Page))) {
                               guild->setName("BangHoiDialog");
                               guild->chooseTab(BangHoiDialog_renew::kTopBang);
                           }
                       }});
-    places.push_back({.name = "GuildMemberSearch", .scene = SceneId::Hall, .opens = [] {
+    places.push_back({.name = "GuildMemberSearch", .scene = SceneId::Hall, .opens = [](HostileJourney&) {
                           if (auto* guild =
                                   dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{1}, ZOrder::Page))) {
                               guild->setName("BangHoiDialog");
@@ -250,22 +276,40 @@ std::vector<Place> everyScreen()
                                   {.dialog = *guild, .area = guild->contentRight(), .guildId = 1, .isLeader = false});
                           }
                       }});
-    places.push_back(
-        {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
-    places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
-                          openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
-                      }});
-    places.push_back(
-        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
-    places.push_back({.name = "Mailbox", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Mailbox{}); }});
-    places.push_back({.name = "Notices", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Notices{}); }});
-    places.push_back({.name = "Events", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Events{}); }});
-    places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
-                          openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
-                      }});
+    places.push_back({.name = "OtherGuild",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::OtherGuild{.guildId = 1}); },
+                      .dialog = DialogTag::OtherGuild});
+    places.push_back({.name = "PlayerProfile",
+                      .scene = SceneId::Hall,
+                      .opens =
+                          [](HostileJourney&) {
+                              openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
+                          },
+                      .dialog = DialogTag::PlayerProfile});
+    places.push_back({.name = "FriendRequests",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::FriendRequests{}); },
+                      .dialog = DialogTag::FriendRequests});
+    places.push_back({.name = "Mailbox",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::Mailbox{}); },
+                      .dialog = DialogTag::Mailbox});
+    places.push_back({.name = "Notices",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::Notices{}); },
+                      .dialog = DialogTag::Notices});
+    places.push_back({.name = "Events",
+                      .scene = SceneId::Hall,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::Events{}); },
+                      .dialog = DialogTag::HallEvents});
+    places.push_back({.name = "Guide",
+                      .scene = SceneId::SignIn,
+                      .opens = [](HostileJourney&) { openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide}); },
+                      .dialog = DialogTag::SignInGuide});
     // The guild's tops, news, honours, pages, invitations and the older dialog.
     const auto guildPane = [](auto addPane) {
-        return [addPane] {
+        return [addPane](HostileJourney&) {
             const auto* profile = ProfileManager::getInstance()->getProfile();
             if (auto* guild = dynamic_cast<BangHoiDialog_renew*>(
                     openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))) {
@@ -303,35 +347,60 @@ std::vector<Place> everyScreen()
                                                                                      1, area.size());
                                                            guild.add<SuKienbangHoiDialog>({.z = 2000}, 1, guild.size());
                                                        })});
-    places.push_back({.name = "GuildInvitations", .scene = SceneId::Hall, .opens = [] {
+    places.push_back({.name = "GuildInvitations", .scene = SceneId::Hall, .opens = [](HostileJourney&) {
                           openDialog(dialogs::Guild{}, ZOrder::Page);
                           if (auto* guild = openedDialog(DialogTag::Guild))
                               guild->add<ListInviteGuild>({.z = 1}, 0, Size(700, 400), Size(700, 500));
                       }});
-    places.push_back({.name = "OlderGuild", .scene = SceneId::Hall, .opens = [] {
+    places.push_back({.name = "OlderGuild", .scene = SceneId::Hall, .opens = [](HostileJourney&) {
                           stage().scene()->add<BangHoiDialog>({.z = ZOrder::Page, .tag = 1113}, 1113, 0);
                       }});
     // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
     for (const auto& [name, tool] :
          {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
         places.push_back(
-            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
+            {.name = name, .scene = SceneId::Hall, .opens = [tool](HostileJourney&) {
                  auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
                  guild->setName("BangHoiDialog");
                  guildPanes().at(tool)(
                      {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
              }});
     addGuildMemberPlaces(places);
+    DialogPlaces::addTo(places);
     return places;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, HostilePlayer, testing::ValuesIn(hostileRuns(everyScreen())), nameOfRun);
 
-TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreen)
+TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
 {
     launch();
+    const std::vector<Place> places = everyScreen();
     for (int id = SceneId::Loading; id <= SceneId::XocDia; ++id)
-        EXPECT_TRUE(std::ranges::count(everyScreen(), id, &Place::scene) > 0 || !app().getSceneByID(id)) << id;
+        EXPECT_TRUE(std::ranges::count(places, id, &Place::scene) > 0 || !app().getSceneByID(id)) << id;
+
+    // Each dialog over the screen where the game opens it, by the tag under which that screen finds it.
+    using namespace DialogTag;
+    const std::pair<int, std::vector<int>> opened[] = {
+        {SceneId::SignIn, {Feedback, DisplayName, SignInGuide}},
+        {SceneId::Hall,
+         {TopUp, OwnProfile, GoldTransfer, TransferTo, RewardExchange, Friends, SocialInvitation, FriendRequests,
+          PlayerProfile, Mailbox, Notices, HallEvents, TopLists, OtherGuild, CreatePassword, EnterPassword, Settings}},
+        {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers}},
+        {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
+        {SceneId::Phom, {ResultBoard}},
+        {SceneId::MauBinh, {RoomSettings}},
+        {SceneId::XiTo, {PlayerProfile}},
+        {SceneId::SamLoc, {CardTableStyles::kSamBoxTag}},
+        {SceneId::Poker, {SendMessage}},
+        {SceneId::TaiXiu, {TaiXiuScene::kBetDialog, TaiXiuScene::kHistoryDialog, ZoneUsers}},
+        {SceneId::Chan, {ChanScene::kDeclarationTag}},
+    };
+    for (const auto& [scene, tags] : opened)
+        for (const int tag : tags)
+            EXPECT_TRUE(std::ranges::any_of(
+                places, [&](const Place& place) { return place.scene == scene && place.dialog == tag; }))
+                << "scene " << scene << ", dialog " << tag;
 }
 
 } // namespace
