@@ -83,12 +83,13 @@ def replies():
 
 
 def dialogs():
-    """For each dialog of Dialogs.cpp, the replies of every tag that its family's code answers, a tag to a seed."""
+    """For each dialog and pane that the fuzzer opens, the replies of every tag that its family's code answers, a tag to a seed."""
     named = dict(re.findall(r'ApiTag<\w+>\s+(\w+)\{\s*"([^"]+)"', sources("src/webservice/ApiTags.h")[0]))
     by_tag = {}
     for reply in replies():
         by_tag.setdefault(reply.split(" ", 1)[0], []).append(reply)
-    for name, family in re.findall(r'\{"(\w+)", "(\w+)",', (HERE / "targets/Dialogs.cpp").read_text()):
+    openers = "".join(sources("tests/journeys/DialogOpeners.cpp", "tests/fuzz/targets/Dialogs.cpp"))
+    for name, family in re.findall(r'\{"(\w+)", "(\w+)",', openers):
         code = "".join(sources(f"src/ui/{family}/**/*.cpp", *DIALOG_FRAMEWORK))
         for tag in sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named}):
             yield f"dialog {name}\n" + "".join(f"{reply}\n" for reply in by_tag[tag])
@@ -141,7 +142,7 @@ def html():
     yield from written("pages.txt")
 
 
-DIALOG_FRAMEWORK = ("src/ui/framework/panes/*.cpp", "src/ui/framework/rows/*.cpp")
+DIALOG_FRAMEWORK = ("src/ui/framework/panes/*.cpp", "src/ui/framework/rows/*.cpp", "src/ui/framework/dialogs/SendMessageDialog.cpp")
 GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.cpp", "src/games/models/*", "src/games/protocol/*")
 
 # Each fuzzer's seeds, and the sources that read its input.
