@@ -174,6 +174,8 @@ private:
 TEST_P(HostilePlayer, NeitherCrashesTheClientNorGetsTrapped)
 {
     goTo(place());
+    if (place().dialog)
+        screenshot(fmt::format("hostile/{}", place().name)); // each dialog where the game opens it
     for (int deed = 0; deed < kDeeds; ++deed) {
         if (chance.oneIn(kDeedsPerMishap))
             causeMishap();
