@@ -289,6 +289,12 @@ bool MauBinh::hasFinished(int seat) const
     return arranging_ && player && player->finished;
 }
 
+std::vector<int> MauBinh::layoutOf(int seat) const
+{
+    const Player* player = playerAt(seat);
+    return player ? std::vector<int>(player->layout.begin(), player->layout.end()) : std::vector<int>();
+}
+
 Millis MauBinh::timeLeft() const
 {
     return arranging_ ? std::max(Millis(0), deadline_ - table_.house().scheduler.now()) : Millis(0);

@@ -29,6 +29,8 @@ public:
     bool isArranging() const { return arranging_; }
     /// While arranging.
     bool hasFinished(int seat) const;
+    /// The cards as the seat last laid them out, front first: what it is judged on.
+    std::vector<int> layoutOf(int seat) const;
     Millis timeLeft() const;
     /// From the comparison until the next deal's pause, while a snapshot replays the result.
     bool isShowingResult() const;

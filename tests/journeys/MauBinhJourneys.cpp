@@ -440,7 +440,7 @@ TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOu
 /// and at random moments. The screen is held against the server after every change and straight after every cut:
 /// while arranging, the own cards in the dialog, who has finished and the clock; from the comparison on, every seat's
 /// grid and its unfinished mark; and every seat's gold once it has been told.
-class MauBinhPlayThrough : public MauBinhJourney {
+class MauBinhPlayThrough : public MauBinhJourney, public testing::WithParamInterface<unsigned> {
 protected:
     const sandbox::MauBinh& game() const { return dynamic_cast<const sandbox::MauBinh&>(*served->game()); }
 
@@ -457,10 +457,11 @@ protected:
     {
         std::string text;
         if (game().isArranging()) {
-            CardIds own = screen         ? (dialog().isShown() ? dialog().slotCards() : CardIds())
-                          : me().inMatch ? game().view().hands.at(me().seat)
-                                         : CardIds();
-            std::ranges::sort(own);
+            // As the server will judge them, front first.
+            const CardIds own =
+                screen ? (dialog().isShown() ? BinhMessageFactory::toWireOrder(dialog().slotCards()) : CardIds())
+                : me().inMatch ? game().layoutOf(me().seat)
+                               : CardIds();
             text = fmt::format("arranging [{}]", fmt::join(own, " "));
             for (const sandbox::User* user : served->seated())
                 if (user->inMatch && (screen ? shownFinished(*user) : game().hasFinished(user->seat)))
@@ -489,12 +490,13 @@ protected:
     }
 };
 
-TEST_F(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCut)
+TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCut)
 {
     constexpr int kMatches = 4;
     /// The deal and a replayed comparison each take a few seconds to lay out.
     constexpr float kShowSeconds = 6;
-    std::mt19937 random(20261229);
+    sandbox.reseed(GetParam());
+    std::mt19937 random(GetParam());
     sandbox.setBotPace(std::chrono::milliseconds(300));
     join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 30});
     await(
@@ -539,11 +541,14 @@ TEST_F(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCu
     }
     EXPECT_GT(taps, 0);
     EXPECT_GT(clocks, 0);
+    EXPECT_GE(atEachEvent.kinds(), 5U) << "the deal, a finish, the comparison, the result and the snapshot";
     RecordProperty("tally",
                    fmt::format("{} matches, {} kinds, {} cuts, {} clocks", served->matchesDealt() - firstMatch + 1,
                                atEachEvent.kinds(), atEachEvent.cuts(), clocks));
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MauBinhPlayThrough, testing::Values(1U, 2U, 3U));
 
 /// Every stage of a match at a full table, at 16:9 and at 4:3.
 class MauBinhTour : public InBothShapes<MauBinhJourney> {
