@@ -147,7 +147,11 @@ protected:
     {
         sitAt(game, 3);
         look(folder + "/deal", 2);
-        playMatch([&](std::string_view stage, float after) { look(fmt::format("{}/{}", folder, stage), after); });
+        playMatch([&](std::string_view stage, float after) {
+            look(fmt::format("{}/{}", folder, stage), after);
+            if (stage == "call")
+                expectBetsBesideThePlates(*this);
+        });
         look(folder + "/result", 1.6F);
         look(folder + "/winnings", 1.6F);
         await(
