@@ -53,8 +53,4 @@ protected:
     virtual std::string describeScreen();
     virtual std::string describeTruth();
     bool isUnderWay();
-
-private:
-    void awaitAgreement(float seconds);
-    void sitDownAgain();
 };
