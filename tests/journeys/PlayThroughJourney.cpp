@@ -1,6 +1,7 @@
 #include "journeys/PlayThroughJourney.h"
 
 #include "journeys/CutAtEachEvent.h"
+#include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 
 #include <random>
@@ -52,6 +53,13 @@ std::string PlayThroughJourney::describeScreen()
     return text;
 }
 
+/// The client answers by itself when the terms are those that the player has seen, and otherwise asks in a box.
+bool PlayThroughJourney::showsStartQuestion() const
+{
+    const auto* box = find<DialogNotifyDataLayer>();
+    return box && box->isShown() && box->find<Button>("Button_Ok");
+}
+
 std::string PlayThroughJourney::servedHand()
 {
     return me().inMatch ? sandbox.handOf(kPlayer) : "";
@@ -72,14 +80,27 @@ std::string PlayThroughJourney::describeTruth()
     return text;
 }
 
+std::string PlayThroughJourney::screenNow()
+{
+    return describeScreen() + (showsStartQuestion() ? "; asked to play" : "");
+}
+
+std::string PlayThroughJourney::truthNow()
+{
+    const bool asked = std::ranges::any_of(served->members(), [this](const sandbox::User* user) {
+        return !user->isBot() && served->awaitsConfirmation(*user);
+    });
+    return describeTruth() + (asked ? "; asked to play" : "");
+}
+
 void PlayThroughJourney::awaitAgreement(float seconds)
 {
-    const auto agree = [this] { return (served->isPlaying() && !isUnderWay()) || describeScreen() == describeTruth(); };
+    const auto agree = [this] { return (served->isPlaying() && !isUnderWay()) || screenNow() == truthNow(); };
     if (waitUntil(agree, seconds))
         return;
     screenshot("playthrough/difference");
     throw std::runtime_error(fmt::format("In match {} the screen shows\n{}\nbut the server has\n{}",
-                                         served->matchesDealt(), describeScreen(), describeTruth()));
+                                         served->matchesDealt(), screenNow(), truthNow()));
 }
 
 void PlayThroughJourney::loseConnection()
@@ -122,8 +143,10 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
             truth.clear();
         }
         stepFrame(kStepSeconds);
+        if (atEachEvent.isDue())
+            continue; // the line breaks before the screen is looked at
 
-        if (const std::string latest = describeTruth(); latest != std::exchange(truth, latest)) {
+        if (const std::string latest = truthNow(); latest != std::exchange(truth, latest)) {
             ++tally.events;
             lastEvent = now();
             awaitAgreement(match == served->matchesDealt() ? eventSeconds() : dealSeconds());
