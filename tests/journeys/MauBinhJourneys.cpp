@@ -447,8 +447,14 @@ TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
     int cuts = 0, taps = 0;
     for (int match = 1; match <= kMatches; ++match) {
         SCOPED_TRACE(match);
-        await(
-            "the deal", [&] { return served->matchesDealt() >= match && served->isPlaying(); }, 40);
+        const auto dealt = [&] { return served->matchesDealt() >= match && served->isPlaying(); };
+        while (!dealt()) { // a question lost on the line before the deal comes again after the cut
+            ASSERT_TRUE(waitUntil([&] { return dealt() || atEachEvent.isDue(); }, 40)) << "no deal";
+            if (atEachEvent.due()) {
+                loseConnection();
+                ++cuts;
+            }
+        }
         while (served->isPlaying()) {
             BinhHandlerDialog& arrangement = dialog();
             if (arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
