@@ -342,6 +342,13 @@ TEST_P(RoomSetupInAnyWindow, AGuestsSettingsAreSentAndRefused)
     joinTable({.bots = 1, .bet = 2000, .turnSeconds = 15});
     await("the arrival card", [this] { return find<DialogNotifyDataLayer>() != nullptr; });
     tapWhenReady("roomPlate");
+    // The settings come in from the right edge, at the height where their layout centres them.
+    const Node& panel = *find<CreateRoom>()->find("Panel_Main");
+    for (const float seconds : {0.F, 0.1F, 0.3F}) {
+        advance(seconds);
+        EXPECT_FLOAT_EQ(panel.worldBounds().center().y, screenSize().height / 2) << seconds << " s in";
+    }
+    EXPECT_FLOAT_EQ(panel.worldBounds().right(), kDesignWidth);
     settle();
     look("rooms/settings-guest");
     EXPECT_FALSE(find<DialogNotifyDataLayer>()) << "the arrival card gives way to the settings";

@@ -80,6 +80,7 @@ TEST_P(SheddingMarks, EachLiesWhereItsSeatPutsIt)
     const bool playing = !GetParam().watching;
     const float sideLift = isSamLoc() ? 0 : 20;
     const float ownLift = isSamLoc() ? 150 : 140;
+    currentRoom()->stringVariables["rules"] = "2"; // the badges count the cards left only where the rule asks
     for (int index = kBottomSeat; index <= kLeftSeat; ++index) {
         const Z708Player& seat = seats()[index];
         const auto [x, y] = seat.position();
@@ -118,6 +119,18 @@ TEST_P(SheddingMarks, EachLiesWhereItsSeatPutsIt)
             expectAt(banner, bannerAt[index], penalty ? "the penalty" : "the win", index);
             EXPECT_FLOAT_EQ(banner.scaleX(), own ? 1.F : 0.6F);
         }
+
+        effects.showDemLa(seat, 5);
+        const Node& badge = effectOn(index, "effectdemla");
+        const float reach = badge.width() * 0.5F / 2; // half the badge, at the scale of the side seats
+        const Vec2 badgeAt[] = {own ? Vec2(kDesignWidth / 2 + (isSamLoc() ? 50 : 0), badge.height() / 2)
+                                    : Vec2(x + w / 2, y + h + 20),
+                                isSamLoc() ? Vec2(x - w / 2 + reach - 40, y + 15) : Vec2(x - w / 2 + reach, y + h + 15),
+                                {x + w / 2 + 120, y + h / 2},
+                                isSamLoc() ? Vec2(x + w + reach + 10, y + 15) : Vec2(x + w + reach - 10, y + h + 15)};
+        expectAt(badge, badgeAt[index], "the card-count badge", index);
+        EXPECT_FLOAT_EQ(badge.scaleX(), own ? 1.F : 0.5F);
+        EXPECT_EQ(badge.anchor(), anchors::kCenter);
 
         if (isSamLoc()) {
             effects.showEffectUser(seat, "chung/effect/sam.json", "chung/effect/sam.atlas");

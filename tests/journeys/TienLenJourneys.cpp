@@ -18,6 +18,28 @@ protected:
     bool vibrated() const { return !host->textsOf(PlatformRequest::Vibrate).empty(); }
 };
 
+/// A Tien Len table in each shape of a window.
+class TienLenShapes : public SheddingJourney, public testing::WithParamInterface<engine::Size> {
+protected:
+    TienLenShapes() : SheddingJourney(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TienLenShapes, testing::Values(Driver::kWide, Driver::kLessWide, Driver::kSquarish),
+                         [](const auto& shape) { return fmt::format("At{}", shape.param.height); });
+
+TEST_P(TienLenShapes, TheTitleLiesOnTheTableAndTheStartButtonInTheMiddleOfTheScreen)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    join({.bots = 0});
+    await("the start button", [this] { return find("start") && find("start")->isShown(); });
+    const Vec2 table{kDesignWidth / 2, screenSize().height / 1.9F};
+    EXPECT_EQ(find("table")->position(), table);
+    EXPECT_EQ(find("title")->position(), table);
+    const Node& start = *find("start");
+    EXPECT_EQ(start.position(), Vec2(kDesignWidth, screenSize().height) / 2);
+    EXPECT_EQ(start.anchor(), anchors::kCenter);
+}
+
 TEST_F(TienLenJourney, TheDealEndsInASortedHandThatOnlyThenTakesTaps)
 {
     sandbox.setBotPace(std::chrono::hours(1));
@@ -178,6 +200,12 @@ TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
     play("9h");
     screenshot("tienlen/first-card");
     EXPECT_TRUE(showsText(tr("title_first_game")));
+    // The hint ends half a card left of the required card's middle, 50 above its top edge.
+    const CardSprite& lowest = *cardsOf("hand").back();
+    const Node& hint = *find("textFirst");
+    const Vec2 cardAt = hint.parent()->toLocal(lowest.parent()->toWorld(lowest.position()));
+    EXPECT_EQ(hint.position(), cardAt + Vec2(-lowest.width() / 2, lowest.height() + 50));
+    EXPECT_EQ(hint.anchor(), anchors::kRight);
     EXPECT_THAT(sent("g"), IsEmpty());
     tapCards("3s");
     EXPECT_FALSE(showsText(tr("title_first_game")));

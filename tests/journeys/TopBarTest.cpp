@@ -143,6 +143,18 @@ TEST_F(TopBar, NoArrangementCoversAControl)
             if (const Node* control = bar.find(name); control->isShown()) {
                 EXPECT_TRUE(tryTap(control)) << arrangement.table << " " << name;
             }
+        // The plate slides towards the settings that come in, and stops short of the switches.
+        const Node* plate = bar.find("roomPlate");
+        if (!plate->isShown())
+            continue;
+        tap(plate);
+        settle();
+        for (const char* name : {"star", "jackpot"})
+            if (const Node* control = bar.find(name); control->isShown()) {
+                EXPECT_FALSE(control->parent()->worldBounds().intersects(plate->worldBounds()))
+                    << arrangement.table << " " << name << " beside the room plate";
+            }
+        bar.closeSetting();
     }
 }
 

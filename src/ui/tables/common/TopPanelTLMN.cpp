@@ -169,9 +169,28 @@ void TopPanelTLMN::onRoomPlateTapped()
 {
     if (refusedAtTournament())
         return;
-    slideToX(*roomPlate_, kDesignWidth - kSettingsWidth);
+    slideToX(*roomPlate_, roomPlateOutX());
     if (itemListener_)
         itemListener_->onItemClick(kSettingsButton);
+}
+
+float TopPanelTLMN::roomPlateOutX() const
+{
+    // The plate comes to rest over the settings' left edge. Where the star or the jackpot lies in its way (the star's
+    // usual place is 200 from the left, well within the way), the plate stops beside it instead of covering it.
+    constexpr float kGap = 8;
+    const Rect plate = roomPlate_->bounds();
+    std::vector<Rect> inRow;
+    for (const SwitchPlate* other : {star_, jackpot_})
+        if (const Rect at = other->bounds();
+            other->isVisible() && at.bottom() < plate.top() && at.top() > plate.bottom())
+            inRow.push_back(at);
+    std::ranges::sort(inRow, {}, &Rect::left);
+    float out = kDesignWidth - kSettingsWidth;
+    for (const Rect& at : inRow)
+        if (at.left() < out && at.right() > out - plate.size.width)
+            out = at.right() + kGap + plate.size.width;
+    return out;
 }
 
 void TopPanelTLMN::closeSetting()

@@ -72,6 +72,8 @@ private:
     void addSwitches();
     void addRoomPlate();
     void layOutRoomPlate();
+    /// Where the room plate slides to when the settings come in.
+    float roomPlateOutX() const;
     void putJackpotBesideStar();
 
     void onChatTapped();
