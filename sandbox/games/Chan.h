@@ -103,6 +103,8 @@ private:
     chan::Win winOf(const Player& player) const;
     void offerWin(Player& player);
     void announceWin();
+    /// The win with the declarations it deserves, which opens the winner's declaration dialog.
+    Frame winEvent() const;
     void declare(const std::vector<int>& declared);
     /// Sends the stock, the result and the new gold, and ends the match.
     void finish(int type, const std::vector<int>& declared, const std::string& wrong, int score);
@@ -114,6 +116,13 @@ private:
     int potTotal() const;
 
     static constexpr int kPotRule = 6;
+    /// A rightful win is paid by the type 2, a wrong declaration by 3; a draw is 0 and a departure 1.
+    static constexpr int kDrawn = 0, kLeft = 1, kWon = 2, kWronglyDeclared = 3;
+    /// The pot's messages: fed by a chíu, a share paid in at the deal (which the client reads without a voice line),
+    /// and taken by the winner.
+    static constexpr int kPotFed = 1, kPotShared = 3, kPotTaken = 4;
+    /// In bets, paid into the pot at the deal and for each chíu.
+    static constexpr int kPotShare = 1;
 
     Table& table_;
     std::vector<Player> players_;

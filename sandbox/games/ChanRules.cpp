@@ -43,6 +43,20 @@ bool splits(std::vector<int>& cards)
 
 } // namespace
 
+bool holds(const std::vector<int>& cards, int card)
+{
+    return std::ranges::count(cards, card) > 0;
+}
+
+bool take(std::vector<int>& cards, int card)
+{
+    const auto found = std::ranges::find(cards, card);
+    if (found == cards.end())
+        return false;
+    cards.erase(found);
+    return true;
+}
+
 Suit suitOf(int card)
 {
     if (card < kFirstChi)

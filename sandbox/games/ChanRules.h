@@ -19,6 +19,10 @@ Suit suitOf(int card);
 /// 1 for a chi chi, else 2..9.
 int numberOf(int card);
 
+bool holds(const std::vector<int>& cards, int card);
+/// Takes one copy of `card` out of `cards`; false when they hold none.
+bool take(std::vector<int>& cards, int card);
+
 /// Two identical cards.
 bool isChan(int a, int b);
 /// Two cards of one number and of different suits.

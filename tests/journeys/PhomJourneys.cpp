@@ -107,6 +107,30 @@ protected:
         await("the discard", [this] { return sandbox.view(kPlayer).turn != 1; });
         settle();
     }
+    /// Draws from the deck, by tapping on seat 1 and by the bot on another.
+    void drawFromTheDeck(int seat = 1)
+    {
+        if (seat != 1)
+            return botMoves(seat, {{"cmd", 6}});
+        tapButton("B2");
+        await("the draw", [this] { return table().myHand().size() == 10; });
+        advance(1);
+    }
+    /// Laps between the own seat 1 and the bot on seat 2, from `leader` on: in each the leader and then the other draw
+    /// and throw the lap's cards, the leader's first, except that the leader throws at once in the first lap.
+    void playLaps(int leader, std::initializer_list<std::pair<const char*, const char*>> laps)
+    {
+        bool first = true;
+        for (const auto& [leaders, others] : laps)
+            for (const auto& [seat, card] : {std::pair(leader, leaders), std::pair(3 - leader, others)}) {
+                if (!std::exchange(first, false))
+                    drawFromTheDeck(seat);
+                if (seat == 1)
+                    discard(card);
+                else
+                    botMoves(seat, {{"cmd", 2}, {"c", id(card)}});
+            }
+    }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
     std::string meldNames() const { return sandbox::cardNames(knownCards(table().ownHand().meldCards())); }
     /// Through the swap button and its chooser: the cards given back from the only eaten meld, the hand's cards taken
@@ -285,17 +309,7 @@ protected:
                     .leader = 2,
                     .stock = "9h 2d 10h 3s Kh 7d 4h"});
         // The bot throws, the own player draws and throws the card drawn, three times.
-        const std::pair<const char*, const char*> laps[] = {{"Ks", "9h"}, {"Kd", "10h"}, {"Qh", "Kh"}};
-        bool first = true;
-        for (const auto& [thrown, drawn] : laps) {
-            if (!std::exchange(first, false))
-                botMoves(2, {{"cmd", 6}});
-            botMoves(2, {{"cmd", 2}, {"c", id(thrown)}});
-            tapButton("B2");
-            await("the draw", [this] { return table().myHand().size() == 10; });
-            advance(1);
-            discard(drawn);
-        }
+        playLaps(2, {{"Ks", "9h"}, {"Kd", "10h"}, {"Qh", "Kh"}});
         botMoves(2, {{"cmd", 6}});
         botMoves(2, {{"cmd", 4}, {"lc", JsonArray{id("8c"), id("8d"), id("8h")}}});
         botMoves(2, {{"cmd", 2}, {"c", id("Jd")}});
@@ -345,24 +359,10 @@ protected:
         sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"},
                     .leader = 1,
                     .stock = "9s 3h 8h 4c Ah 4s"});
-        const std::pair<const char*, const char*> laps[] = {{"Kh", "Ks"}, {"3h", "9s"}, {"4c", "10s"}};
-        bool first = true;
-        for (const auto& [own, bots] : laps) {
-            if (!std::exchange(first, false))
-                drawFromTheDeck();
-            discard(own);
-            botMoves(2, {{"cmd", 6}});
-            botMoves(2, {{"cmd", 2}, {"c", id(bots)}});
-        }
+        playLaps(1, {{"Kh", "Ks"}, {"3h", "9s"}, {"4c", "10s"}});
         drawFromTheDeck();
         await("the proposal", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
         ASSERT_EQ(shownButton("B"), "Hạ");
-    }
-    void drawFromTheDeck()
-    {
-        tapButton("B2");
-        await("the draw", [this] { return table().myHand().size() == 10; });
-        advance(1);
     }
 };
 
@@ -396,18 +396,8 @@ TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
     sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},
                 .leader = 1,
                 .stock = "Kc Jh Ks 8c 7s Ad"});
-    for (const auto& [mine, bots] : {std::pair("Kh", "Kc"), std::pair("Qh", "Ks")}) {
-        discard(mine);
-        botMoves(2, {{"cmd", 6}});
-        botMoves(2, {{"cmd", 2}, {"c", id(bots)}});
-        tapButton("B2");
-        advance(1);
-    }
-    discard("Jc");
-    botMoves(2, {{"cmd", 6}});
-    botMoves(2, {{"cmd", 2}, {"c", id("Qs")}});
-    tapButton("B2");
-    advance(1);
+    playLaps(1, {{"Kh", "Kc"}, {"Qh", "Ks"}, {"Jc", "Qs"}});
+    drawFromTheDeck();
     await("the proposal", [this] { return shownButton("B") == "Hạ"; });
     EXPECT_EQ(raisedCards(), "4s 5s 5c 5d 6s") << "both melds are raised";
 

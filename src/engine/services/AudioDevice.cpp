@@ -29,7 +29,7 @@ SDL_RWops* openBytes(const Sound& sound)
 
 /// The mixer library and the decoders that it brings take a while to load, so it is loaded on the audio thread, once
 /// the window shows its first frame.
-class MixerLibrary {
+class MixerLibrary : public LibraryFunctions {
 public:
     static const MixerLibrary& get()
     {
@@ -37,46 +37,24 @@ public:
         return library;
     }
 
-    explicit operator bool() const { return static_cast<bool>(library_); }
-
-    decltype(&Mix_OpenAudio) openAudio = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_Quit) quit = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
-    decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    decltype(&Mix_LoadMUS_RW) loadMusic = nullptr;
-    decltype(&Mix_FreeMusic) freeMusic = nullptr;
-    decltype(&Mix_PlayMusic) playMusic = nullptr;
-    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
-    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
-    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = function("Mix_OpenAudio");
+    decltype(&Mix_CloseAudio) closeAudio = function("Mix_CloseAudio");
+    decltype(&Mix_Quit) quit = function("Mix_Quit");
+    decltype(&Mix_AllocateChannels) allocateChannels = function("Mix_AllocateChannels");
+    decltype(&Mix_LoadWAV_RW) loadWav = function("Mix_LoadWAV_RW");
+    decltype(&Mix_FreeChunk) freeChunk = function("Mix_FreeChunk");
+    decltype(&Mix_PlayChannelTimed) playChannel = function("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = function("Mix_HaltChannel");
+    decltype(&Mix_LoadMUS_RW) loadMusic = function("Mix_LoadMUS_RW");
+    decltype(&Mix_FreeMusic) freeMusic = function("Mix_FreeMusic");
+    decltype(&Mix_PlayMusic) playMusic = function("Mix_PlayMusic");
+    decltype(&Mix_PauseMusic) pauseMusic = function("Mix_PauseMusic");
+    decltype(&Mix_ResumeMusic) resumeMusic = function("Mix_ResumeMusic");
+    decltype(&Mix_VolumeMusic) volumeMusic = function("Mix_VolumeMusic");
+    decltype(&Mix_HaltMusic) haltMusic = function("Mix_HaltMusic");
 
 private:
-    MixerLibrary()
-    {
-        const bool complete = resolve(openAudio, "Mix_OpenAudio") && resolve(closeAudio, "Mix_CloseAudio") &&
-                              resolve(quit, "Mix_Quit") && resolve(allocateChannels, "Mix_AllocateChannels") &&
-                              resolve(loadWav, "Mix_LoadWAV_RW") && resolve(freeChunk, "Mix_FreeChunk") &&
-                              resolve(playChannel, "Mix_PlayChannelTimed") && resolve(haltChannel, "Mix_HaltChannel") &&
-                              resolve(loadMusic, "Mix_LoadMUS_RW") && resolve(freeMusic, "Mix_FreeMusic") &&
-                              resolve(playMusic, "Mix_PlayMusic") && resolve(pauseMusic, "Mix_PauseMusic") &&
-                              resolve(resumeMusic, "Mix_ResumeMusic") && resolve(volumeMusic, "Mix_VolumeMusic") &&
-                              resolve(haltMusic, "Mix_HaltMusic");
-        if (!complete)
-            logs::error("No sound: {}", SDL_GetError());
-    }
-
-    template <class Function>
-    bool resolve(Function& function, const char* name)
-    {
-        return library_.resolve(function, name);
-    }
-
-    LoadedLibrary library_{"libSDL2_mixer-2.0.so.0"};
+    MixerLibrary() : LibraryFunctions("libSDL2_mixer-2.0.so.0", "No sound") {}
 };
 
 } // namespace

@@ -65,49 +65,35 @@ std::string hostsWithoutProxy()
 
 /// libcurl and the TLS and other libraries that it brings take a while to load and start, so the program does not
 /// link it: it is loaded with the first request, or once the window shows its first frame.
-struct CurlLibrary {
+struct CurlLibrary : LibraryFunctions {
     static const CurlLibrary& get()
     {
         static const CurlLibrary library;
         return library;
     }
 
-    explicit operator bool() const { return complete; }
-
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_wait) multiWait = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
-    bool complete = false;
+    decltype(&curl_multi_init) multiInit = function("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = function("curl_multi_cleanup");
+    decltype(&curl_multi_perform) multiPerform = function("curl_multi_perform");
+    decltype(&curl_multi_wait) multiWait = function("curl_multi_wait");
+    decltype(&curl_multi_info_read) multiInfoRead = function("curl_multi_info_read");
+    decltype(&curl_multi_add_handle) multiAddHandle = function("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = function("curl_multi_remove_handle");
+    decltype(&curl_easy_init) easyInit = function("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = function("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetopt = function("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = function("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = function("curl_easy_strerror");
+    decltype(&curl_slist_append) slistAppend = function("curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll = function("curl_slist_free_all");
 
 private:
-    CurlLibrary()
+    decltype(&curl_global_init) globalInit_ = function("curl_global_init");
+
+    CurlLibrary() : LibraryFunctions("libcurl.so.4", "No HTTP")
     {
-        LoadedLibrary library("libcurl.so.4");
-        decltype(&curl_global_init) globalInit = nullptr;
-        complete =
-            library.resolve(globalInit, "curl_global_init") && library.resolve(multiInit, "curl_multi_init") &&
-            library.resolve(multiCleanup, "curl_multi_cleanup") &&
-            library.resolve(multiPerform, "curl_multi_perform") && library.resolve(multiWait, "curl_multi_wait") &&
-            library.resolve(multiInfoRead, "curl_multi_info_read") &&
-            library.resolve(multiAddHandle, "curl_multi_add_handle") &&
-            library.resolve(multiRemoveHandle, "curl_multi_remove_handle") &&
-            library.resolve(easyInit, "curl_easy_init") && library.resolve(easyCleanup, "curl_easy_cleanup") &&
-            library.resolve(easySetopt, "curl_easy_setopt") && library.resolve(easyGetinfo, "curl_easy_getinfo") &&
-            library.resolve(easyStrerror, "curl_easy_strerror") && library.resolve(slistAppend, "curl_slist_append") &&
-            library.resolve(slistFreeAll, "curl_slist_free_all") && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (!complete)
-            logs::error("No HTTP: {}", SDL_GetError());
+        if (*this && globalInit_(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            giveUp();
     }
 };
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "base/Log.h"
+
+#include <SDL2/SDL_error.h>
 #include <SDL2/SDL_loadso.h>
+
+#include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -24,6 +31,61 @@ public:
 
 private:
     void* handle_;
+};
+
+/// The functions that the program takes from a loaded library, as a table whose members are resolved by name where
+/// they are declared:
+///
+///     struct MixerLibrary : LibraryFunctions {
+///         MixerLibrary() : LibraryFunctions("libSDL2_mixer-2.0.so.0", "No sound") {}
+///         decltype(&Mix_OpenAudio) openAudio = function("Mix_OpenAudio");
+///     };
+///
+/// The table is true when the library had every one of them. The first that is missing, and those declared after it,
+/// are null, and the library's error is logged once, after what the program goes without.
+class LibraryFunctions {
+public:
+    explicit operator bool() const { return !givenUp_; }
+
+protected:
+    LibraryFunctions(const char* file, std::string_view without) : library_(file), without_(without) {}
+
+    /// Becomes a pointer to the function type of the member it initialises.
+    class Function {
+    public:
+        template <class Pointer>
+        requires std::is_function_v<std::remove_pointer_t<Pointer>>
+        operator Pointer() const // implicit: the declaration of the member names the type
+        {
+            return reinterpret_cast<Pointer>(address_);
+        }
+
+    private:
+        friend LibraryFunctions;
+        explicit Function(void* address) : address_(address) {}
+
+        void* address_;
+    };
+
+    Function function(const char* name)
+    {
+        void* address = nullptr;
+        if (!library_.resolve(address, name))
+            giveUp();
+        return Function(address);
+    }
+
+    /// Leaves the table of no use, as when the library does not start.
+    void giveUp()
+    {
+        if (!std::exchange(givenUp_, true))
+            logs::error("{}: {}", without_, SDL_GetError());
+    }
+
+private:
+    LoadedLibrary library_;
+    std::string_view without_;
+    bool givenUp_ = false;
 };
 
 } // namespace engine

@@ -95,32 +95,20 @@ bool anyCharacter(std::string_view text, Test test)
 
 /// The text library and those it brings are loaded with the first font. Loaded with the program, they would lengthen
 /// the search for every symbol of the graphics driver, which opening the window loads.
-struct TextLibrary {
-    decltype(&TTF_Init) init = nullptr;
-    decltype(&TTF_Quit) quit = nullptr;
-    decltype(&TTF_OpenFontDPIRW) openFont = nullptr;
-    decltype(&TTF_CloseFont) closeFont = nullptr;
-    decltype(&TTF_SetFontHinting) setHinting = nullptr;
-    decltype(&TTF_SetFontSizeDPI) setSize = nullptr;
-    decltype(&TTF_FontAscent) ascent = nullptr;
-    decltype(&TTF_FontHeight) height = nullptr;
-    decltype(&TTF_GlyphIsProvided32) provides = nullptr;
-    decltype(&TTF_SizeUTF8) size = nullptr;
-    decltype(&TTF_RenderUTF8_Shaded) render = nullptr;
-    bool complete = false;
+struct TextLibrary : LibraryFunctions {
+    TextLibrary() : LibraryFunctions("libSDL2_ttf-2.0.so.0", "Cannot draw text") {}
 
-    TextLibrary()
-    {
-        LoadedLibrary library("libSDL2_ttf-2.0.so.0");
-        complete = library.resolve(init, "TTF_Init") && library.resolve(quit, "TTF_Quit") &&
-                   library.resolve(openFont, "TTF_OpenFontDPIRW") && library.resolve(closeFont, "TTF_CloseFont") &&
-                   library.resolve(setHinting, "TTF_SetFontHinting") &&
-                   library.resolve(setSize, "TTF_SetFontSizeDPI") && library.resolve(ascent, "TTF_FontAscent") &&
-                   library.resolve(height, "TTF_FontHeight") && library.resolve(provides, "TTF_GlyphIsProvided32") &&
-                   library.resolve(size, "TTF_SizeUTF8") && library.resolve(render, "TTF_RenderUTF8_Shaded");
-        if (!complete)
-            logs::error("Cannot draw text: {}", SDL_GetError());
-    }
+    decltype(&TTF_Init) init = function("TTF_Init");
+    decltype(&TTF_Quit) quit = function("TTF_Quit");
+    decltype(&TTF_OpenFontDPIRW) openFont = function("TTF_OpenFontDPIRW");
+    decltype(&TTF_CloseFont) closeFont = function("TTF_CloseFont");
+    decltype(&TTF_SetFontHinting) setHinting = function("TTF_SetFontHinting");
+    decltype(&TTF_SetFontSizeDPI) setSize = function("TTF_SetFontSizeDPI");
+    decltype(&TTF_FontAscent) ascent = function("TTF_FontAscent");
+    decltype(&TTF_FontHeight) height = function("TTF_FontHeight");
+    decltype(&TTF_GlyphIsProvided32) provides = function("TTF_GlyphIsProvided32");
+    decltype(&TTF_SizeUTF8) size = function("TTF_SizeUTF8");
+    decltype(&TTF_RenderUTF8_Shaded) render = function("TTF_RenderUTF8_Shaded");
 };
 
 const TextLibrary& ttf()
@@ -155,7 +143,7 @@ TrueTypeFont::TrueTypeFont(std::string bytes)
       renderingFace_(nullptr, ttf().closeFont),
       provided_(kRememberedCharacters)
 {
-    if (!ttf().complete)
+    if (!ttf())
         return;
     ttf().init();
     measuringFace_ = openFace(kMeasuringPixels);
@@ -166,7 +154,7 @@ TrueTypeFont::~TrueTypeFont()
 {
     measuringFace_.reset();
     renderingFace_.reset();
-    if (ttf().complete)
+    if (ttf())
         ttf().quit();
 }
 
