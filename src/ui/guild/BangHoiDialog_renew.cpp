@@ -168,7 +168,7 @@ void BangHoiDialog_renew::setUp()
     for (const auto& [tab, name] : kTabs) {
         auto* button = layout->get<Button>(std::string("panel_tab/") + name);
         button->setTag(tab);
-        onRelease(button, [this, tab] { chooseTab(tab); });
+        onRelease(button, [this, tab = tab] { chooseTab(tab); });
         tabButtons_.push_back(button);
     }
 

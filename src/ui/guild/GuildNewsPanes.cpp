@@ -26,7 +26,7 @@ void addNewsPanes(GuildPanes& panes)
          {std::pair{"bangmanh", TopScroll::kStrong}, std::pair{"bangtichluygold", TopScroll::kContributed},
           std::pair{"phubang", TopScroll::kRich}, std::pair{"bangthuongnhieu", TopScroll::kReward},
           std::pair{"banglenlevel", TopScroll::kLevelUp}})
-        panes[key] = [kind](const GuildPaneSite& site) {
+        panes[key] = [kind = kind](const GuildPaneSite& site) {
             fill<TopScroll>(site, kind, site.area.size(), site.area.size());
         };
     panes["vinhdanhuser"] = [](const GuildPaneSite& site) {

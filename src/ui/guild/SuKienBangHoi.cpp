@@ -36,7 +36,7 @@ itemInfoSuKien::itemInfoSuKien(std::function<void(long long userId)> askForProfi
     between_ = layout->get<Label>("Panel_Item/Text_1");
     for (auto [button, tag] : {std::pair{name_, kNameTag}, std::pair{guild_, kGuildTag}}) {
         button->setTag(tag);
-        onTap(button, [this, tag] { onTouchFromTable(tag); });
+        onTap(button, [this, tag = tag] { onTouchFromTable(tag); });
     }
     auto* picture = layout->get<Button>("Panel_Item/Bava");
     picture->setTag(kAvatarTag);
@@ -81,7 +81,7 @@ void itemInfoSuKien::onTouchFromTable(int kind)
     }
 }
 
-SuKienBangHoi::SuKienBangHoi(int guildId, Size size) : guildId_(guildId)
+SuKienBangHoi::SuKienBangHoi(int /*guildId: the server answers for the player's own guild*/, Size size)
 {
     setSize(size);
 }

@@ -72,7 +72,6 @@ private:
     void pageFailed();
     void askForProfile(long long userId);
 
-    int guildId_;
     TableView* table_ = nullptr;
     std::optional<RowList<RefPtr<SuKienItemInfo>, itemInfoSuKien>> rows_;
     int nextPage_ = 1;

@@ -38,7 +38,6 @@ private:
     void create();
     void openRules();
 
-    int kind_;
     Size size_;
     std::string picturePath_;
     Node* root_ = nullptr;
