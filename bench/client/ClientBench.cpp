@@ -58,8 +58,9 @@ void ClientBench::deliver(const std::function<void(Input&)>& event)
     meter_.measure([&] { event(stage().input()); });
 }
 
-void ClientBench::playMatch(float seconds, float frameSeconds)
+int ClientBench::playMatch(float seconds, float frameSeconds)
 {
+    int moves = 0;
     constexpr double kLongestMatch = 600;
     const double deadline = now() + kLongestMatch;
     const int match = served->matchesDealt() + (served->isPlaying() ? 0 : 1);
@@ -68,13 +69,14 @@ void ClientBench::playMatch(float seconds, float frameSeconds)
             throw std::runtime_error("The match does not end");
         for (auto frames = std::lround(seconds / frameSeconds); frames > 0; --frames)
             stepFrame(frameSeconds);
-        makeMove();
+        moves += makeMove() ? 1 : 0;
     }
+    return moves;
 }
 
-bool ClientBench::makeServerMove()
+bool ClientBench::makeServerMove(bool betweenTurns)
 {
-    if (!served->isPlaying() || !sandbox.hasTurn(kPlayer))
+    if (!served->isPlaying() || !(betweenTurns || sandbox.hasTurn(kPlayer)))
         return false;
     const auto move = served->game()->suggestMove(me().seat);
     if (move)

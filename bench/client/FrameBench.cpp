@@ -90,7 +90,7 @@ TEST_F(BusyHallFrames, MainRoad)
     await("the deal", [this] { return served->isPlaying(); });
     FrameCosts road = takeFrames();
 
-    playMatch(kThinkingSeconds);
+    record("ownMoves", playMatch(kThinkingSeconds));
     advance(2);
     const FrameCosts match = takeFrames();
     recordStretch("matchFrames", match);
@@ -104,17 +104,23 @@ TEST_F(BusyHallFrames, MainRoad)
     recordPercentile("roadLongest", road, 1);
 }
 
-/// A Mau Binh match against three bots: drags in the arrangement dialog, then the finish and the whole show.
-TEST_F(Frames, MauBinhMatch)
+/// Every frame of a Mau Binh match against three bots, from the deal: the arrangement dialog's opening, drags in it,
+/// the finish and the whole show. The drags are also timed on their own.
+TEST_F(BusyHallFrames, MauBinhMatch)
 {
     constexpr int kDrags = 8;
+    constexpr float kShowSeconds = 21;
+    awaitScene(SceneId::SignIn);
     enterLobby(GameId::MauBinh);
     sandbox.setBotPace(std::chrono::milliseconds(500));
     join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 60});
+    await("the deal", [this] { return served->isPlaying(); });
+    takeFrames();
+
     const auto* dialog = screen()->findIf<BinhHandlerDialog>([](auto&) { return true; });
     await("the arrangement", [&] { return dialog->slotCards().size() == Z708::Core::BinhRule::kHandSize; });
     settle();
-    takeFrames();
+    FrameCosts match = takeFrames();
     for (int i = 0; i < kDrags; ++i) {
         const auto cardAt = [&](std::size_t slot) {
             const int id = dialog->slotCards()[slot];
@@ -129,12 +135,10 @@ TEST_F(Frames, MauBinhMatch)
 
     tap("Button_Finish");
     await("the comparison", [this] { return !served->isPlaying(); });
-    advance(21);
-    const FrameCosts show = takeFrames();
-    record("showFrames", static_cast<double>(show.size()));
-    recordPercentile("showMedian", show, 0.5);
-    recordPercentile("showP99", show, 0.99);
-    recordPercentile("showLongest", show, 1);
+    advance(kShowSeconds);
+    for (const FrameCosts& part : {drags, takeFrames()})
+        match.insert(match.end(), part.begin(), part.end());
+    recordStretch("matchFrames", match);
 }
 
 /// The player makes the moves that a bot would, straight at the server, so that only the table's frames count.
@@ -143,7 +147,7 @@ protected:
     bool makeMove() override { return makeServerMove(); }
 
     /// Every frame of a match at a new table of the plan, with bots at a human pace, from the deal until `after`
-    /// seconds past the result.
+    /// seconds past the result, and how many moves the player made.
     void timeMatch(const sandbox::TablePlan& plan, float after = 2)
     {
         awaitScene(SceneId::SignIn);
@@ -153,7 +157,7 @@ protected:
         await("the deal", [this] { return served->isPlaying(); });
         takeFrames();
 
-        playMatch(0.5F);
+        record("ownMoves", playMatch(0.5F));
         advance(after);
         recordStretch("matchFrames", takeFrames());
     }
@@ -194,48 +198,32 @@ TEST_F(TableFrames, LiengMatch)
     timeMatch({.game = GameId::Lieng, .bots = 5}, 5);
 }
 
-/// Every frame of a Chan match that the player watches from the deal to the result.
-TEST_F(BusyHallFrames, ChanMatch)
-{
-    constexpr double kLongestMatch = 600;
-    awaitScene(SceneId::SignIn);
-    sandbox.setBotPace(std::chrono::milliseconds(500));
-    join({.game = GameId::Chan, .bots = 4});
-    await("the deal", [this] { return served->isPlaying(); });
-    takeFrames();
-    stepWhile([this] { return served->isPlaying(); }, kLongestMatch, "The match");
-    advance(2);
-    const FrameCosts match = takeFrames();
-    recordStretch("matchFrames", match);
-}
-
-/// Every frame of a chess game between two bots that the player watches: moves, captures, both match clocks and the
-/// result.
-class ChessFrames : public BusyHallFrames {
+/// At Chan and at chess some of the player's moves come between turns: a win declared, a bot's offer answered.
+class BetweenTurnsFrames : public ServerMoveFrames {
 protected:
-    void watchGame(int game)
-    {
-        constexpr double kLongestMatch = 600;
-        awaitScene(SceneId::SignIn);
-        sandbox.setBotPace(std::chrono::milliseconds(500));
-        join({.game = game, .bots = 2, .turnSeconds = 10});
-        await("the first move", [this] { return served->isPlaying() && sandbox.view(kPlayer).turn != 0; });
-        takeFrames();
-        stepWhile([this] { return served->isPlaying(); }, kLongestMatch, "The match");
-        advance(2);
-        recordStretch("matchFrames", takeFrames());
-    }
+    bool makeMove() override { return makeServerMove(true); }
 };
 
-/// Face-down pieces turned up as they first move.
+class ChanFrames : public BetweenTurnsFrames {};
+class ChessFrames : public BetweenTurnsFrames {};
+
+/// Every frame of a Chan match with three bots: the own fan of up to 20 cards with its action bar, the stock, the
+/// rows and eaten groups of every seat, the win and its declaration, and the result.
+TEST_F(ChanFrames, Match)
+{
+    timeMatch({.game = GameId::Chan});
+}
+
+/// Every frame of a chess game against a bot: the own moves and the bot's, captures, both match clocks and the
+/// result. At Co Up the face-down pieces turn up as they first move.
 TEST_F(ChessFrames, CoUpMatch)
 {
-    watchGame(GameId::CoUp);
+    timeMatch({.game = GameId::CoUp, .bots = 1, .turnSeconds = 10});
 }
 
 TEST_F(ChessFrames, CoTuongMatch)
 {
-    watchGame(GameId::CoTuong);
+    timeMatch({.game = GameId::CoTuong, .bots = 1, .turnSeconds = 10});
 }
 
 /// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the

@@ -28,6 +28,8 @@ public:
     std::vector<std::vector<int>> eatenOf(int seat) const;
     int stockCount() const { return static_cast<int>(stock_.size()); }
     bool isDeclaring() const { return phase_ == Phase::WinOffered || phase_ == Phase::Declaring; }
+    /// The seat of the winner who is to say what the win holds; 0 outside that.
+    int declarer() const { return phase_ == Phase::Declaring && winner_ ? winner_->seat : 0; }
 
     /// What the turn allows, as the client names it.
     enum Kind { Discard = 2, GiveBack = 6, DrawChiu = 88, PassChiu = 89, Draw = 90, Pass = 92, ChiuOnly = 94 };

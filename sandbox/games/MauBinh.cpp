@@ -256,7 +256,7 @@ void MauBinh::sendSnapshot(User& user)
                       {"RemainTime", (deadline_ - now).count()},
                       {"MauBinhType", own && user.inMatch ? own->special : 0},
                       {"MyCards", own && user.inMatch ? own->dealt : std::vector<int>()}});
-    } else if (lastResult_.toString() != "{}" && now - resultAt_ < resultShown_) {
+    } else if (isShowingResult()) {
         state.append({{"Status", "FINISH"}, {"DataResult", lastResult_}, {"ResultMatch", lastComparison_}});
     } else {
         state.add("Status", "NOT_BOARD");
@@ -281,6 +281,28 @@ GameView MauBinh::view() const
         if (!dealt[static_cast<std::size_t>(card)])
             view.elsewhere.push_back(card);
     return view;
+}
+
+bool MauBinh::hasFinished(int seat) const
+{
+    const Player* player = playerAt(seat);
+    return arranging_ && player && player->finished;
+}
+
+std::vector<int> MauBinh::layoutOf(int seat) const
+{
+    const Player* player = playerAt(seat);
+    return player ? std::vector<int>(player->layout.begin(), player->layout.end()) : std::vector<int>();
+}
+
+Millis MauBinh::timeLeft() const
+{
+    return arranging_ ? std::max(Millis(0), deadline_ - table_.house().scheduler.now()) : Millis(0);
+}
+
+bool MauBinh::isShowingResult() const
+{
+    return !arranging_ && lastResult_.toString() != "{}" && table_.house().scheduler.now() - resultAt_ < resultShown_;
 }
 
 JsonArray MauBinh::seatList(bool marksFinished) const

@@ -25,6 +25,18 @@ public:
     void sendSnapshot(User& user) override;
     GameView view() const override;
 
+    // What a test compares with a table.
+    bool isArranging() const { return arranging_; }
+    /// While arranging.
+    bool hasFinished(int seat) const;
+    /// The cards as the seat last laid them out, front first: what it is judged on.
+    std::vector<int> layoutOf(int seat) const;
+    Millis timeLeft() const;
+    /// From the comparison until the next deal's pause, while a snapshot replays the result.
+    bool isShowingResult() const;
+    /// The gold of the last result has been told.
+    bool hasToldGold() const { return !goldTimer_.pending(); }
+
 private:
     enum class Cmd { Deal = 0, Finish = 1, Reopen = 2, Declare = 3, Compare = 4, Report = 8 };
 

@@ -30,6 +30,8 @@ public:
 
     const Account& bank() const { return bank_; }
     bool isBetting() const { return betting_; }
+    /// From the throw until the pay-out.
+    bool hasThrown() const { return !betting_ && timer_.pending(); }
     /// The round's throw, fixed before betting opens.
     const dice::Throw& dice() const { return dice_; }
     /// The stakes of the running round by bet id: everybody's, or one account's.

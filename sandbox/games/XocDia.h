@@ -54,6 +54,13 @@ public:
     long long onSpot(int betId, std::optional<int> accountId = {}) const;
     /// Red counts since the table opened, oldest first.
     const std::deque<int>& results() const { return results_; }
+    /// Bets are taken; after that, the bowl stays down for the closing count, and up from the lift to the pay-out.
+    bool isBetting() const { return phase_ == Phase::Betting; }
+    bool isLifted() const { return phase_ == Phase::Revealed; }
+    /// From the start to the pay-out.
+    bool isUnderWay() const { return phase_ != Phase::Between; }
+    /// The round's key, published with the lift.
+    const std::string& key() const { return key_; }
 
     /// Seconds of shaking at the start of a round.
     static constexpr int kShakeSeconds = 3;

@@ -1,12 +1,16 @@
 #include "base/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace logs {
 namespace {
 
-Level threshold = Level::Info;
+std::atomic<Level> threshold = Level::Info;
+/// Lines come from any thread, and reach the sink one at a time.
+std::mutex sinkMutex;
 Sink currentSink;
 
 } // namespace
@@ -23,6 +27,7 @@ bool enabled(Level level)
 
 Sink setSink(Sink sink)
 {
+    const std::lock_guard lock(sinkMutex);
     return std::exchange(currentSink, std::move(sink));
 }
 
@@ -31,6 +36,7 @@ void write(Level level, fmt::string_view format, fmt::format_args args)
     if (!enabled(level))
         return;
     const std::string line = fmt::vformat(format, args);
+    const std::lock_guard lock(sinkMutex);
     if (currentSink)
         currentSink(level, line);
     else // whole, though it hold a NUL from outside

@@ -44,8 +44,10 @@ def outcomes(step):
 
 
 def events():
-    """Each event of the games' tests, alone and with its neighbours, for each game that its file tests."""
+    """Each event of the games' tests, alone and with its neighbours, for each game that its file tests, and the
+    recorded matches."""
     yield from written("rooms.txt")
+    yield from matches()
     shared = ROAD.findall(sources("tests/games/protocol/RecordingTable.cpp")[0])
     for test in sources("tests/games/protocol/*Test.cpp"):
         steps = [f"{command} {' '.join(body.split())}\n" for command, body in ROAD.findall(test) + shared]
@@ -54,6 +56,28 @@ def events():
         for game in sorted(set(re.findall(r"Test<(\w+)MessageManager", test))):
             yield from (f"table {game}\n{step}" for step in steps + results)
             yield from (f"{AT_A_TABLE}table {game}\n{''.join(steps[i:i + 6])}" for i in range(0, len(steps), 3))
+
+
+MAX_LENGTH = 16384  # as tests/fuzz/run gives it to libFuzzer
+
+
+def matches():
+    """The frames of a seated visit to each game's table in the sandbox (HostileEvents writes them), in the order the
+    server sent them: from the sign-in, then in pieces that each start at the table, as long as an input may be."""
+    for file in sorted((HERE / "seeds" / "matches").glob("*.txt")):
+        lines = file.read_text().splitlines(keepends=True)
+        opening = next(number for number, line in enumerate(lines) if line.startswith("table "))
+        sign_in = next(line for line in lines if line.startswith("1 "))
+        start = sign_in + lines[opening - 1] + lines[opening]
+        script = "".join(lines[:opening + 1])
+        if len(script.encode()) > MAX_LENGTH:  # the lobby of a house game, whose users come in one by one
+            script = start
+        for line in lines[opening + 1:]:
+            if len((script + line).encode()) > MAX_LENGTH:
+                yield script
+                script = start
+            script += line
+        yield script
 
 
 def frames():
@@ -83,12 +107,13 @@ def replies():
 
 
 def dialogs():
-    """For each dialog of Dialogs.cpp, the replies of every tag that its family's code answers, a tag to a seed."""
+    """For each dialog and pane that the fuzzer opens, the replies of every tag that its family's code answers, a tag to a seed."""
     named = dict(re.findall(r'ApiTag<\w+>\s+(\w+)\{\s*"([^"]+)"', sources("src/webservice/ApiTags.h")[0]))
     by_tag = {}
     for reply in replies():
         by_tag.setdefault(reply.split(" ", 1)[0], []).append(reply)
-    for name, family in re.findall(r'\{"(\w+)", "(\w+)",', (HERE / "targets/Dialogs.cpp").read_text()):
+    openers = "".join(sources("tests/journeys/DialogOpeners.cpp", "tests/fuzz/targets/Dialogs.cpp"))
+    for name, family in re.findall(r'\{"(\w+)", "(\w+)",', openers):
         code = "".join(sources(f"src/ui/{family}/**/*.cpp", *DIALOG_FRAMEWORK))
         for tag in sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named}):
             yield f"dialog {name}\n" + "".join(f"{reply}\n" for reply in by_tag[tag])
@@ -141,7 +166,7 @@ def html():
     yield from written("pages.txt")
 
 
-DIALOG_FRAMEWORK = ("src/ui/framework/panes/*.cpp", "src/ui/framework/rows/*.cpp")
+DIALOG_FRAMEWORK = ("src/ui/framework/panes/*.cpp", "src/ui/framework/rows/*.cpp", "src/ui/framework/dialogs/SendMessageDialog.cpp")
 GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.cpp", "src/games/models/*", "src/games/protocol/*")
 
 # Each fuzzer's seeds, and the sources that read its input.

@@ -58,6 +58,28 @@ protected:
         await("a new connection", [this] { return !me().isAway(); });
         settle();
     }
+    /// At the end of a match, the hands shown on the seats, each with its name, lie apart.
+    void expectHandsApart() const
+    {
+        std::vector<std::pair<int, engine::Rect>> hands;
+        for (int seat = 0; seat < seats().size(); ++seat) {
+            std::optional<engine::Rect> hand;
+            for (const RefPtr<Node>& part : cardPanel(seat).children()) {
+                const auto* name = dynamic_cast<const SkeletalAnimation*>(part.get());
+                const engine::Rect box =
+                    name ? name->transformToWorld().apply(name->drawnBounds()) : part->worldBounds();
+                if (part->isShown() && !box.empty())
+                    hand = hand ? hand->united(box) : box;
+            }
+            if (hand)
+                hands.emplace_back(seat, *hand);
+        }
+        ASSERT_GE(hands.size(), 2U) << "the hands are shown";
+        for (std::size_t i = 0; i < hands.size(); ++i)
+            for (std::size_t j = i + 1; j < hands.size(); ++j)
+                EXPECT_FALSE(hands[i].second.intersects(hands[j].second))
+                    << "the hands of seats " << hands[i].first << " and " << hands[j].first;
+    }
     bool ownTurnShows() const { return find("Button_AcceptBid") || find("Button_Bid"); }
     long long ownStack() const { return served->game()->view().tableGold.at(me().seat); }
     std::string ownGoldShown() const { return seats().bottom().child<Label>("gold")->text(); }
@@ -147,8 +169,13 @@ protected:
     {
         sitAt(game, 3);
         look(folder + "/deal", 2);
-        playMatch([&](std::string_view stage, float after) { look(fmt::format("{}/{}", folder, stage), after); });
+        playMatch([&](std::string_view stage, float after) {
+            look(fmt::format("{}/{}", folder, stage), after);
+            if (stage == "call")
+                expectBetsBesideThePlates(*this);
+        });
         look(folder + "/result", 1.6F);
+        expectHandsApart();
         look(folder + "/winnings", 1.6F);
         await(
             "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);

@@ -550,6 +550,23 @@ TEST_F(ChanJourney, TheLastMatchStaysUnderTheStartButton)
     screenshot("chan-start-over-the-last-match");
 }
 
+TEST_F(ChanWinJourney, ACutWhileDeclaringBringsTheDeclarationBack)
+{
+    winOnTheFirstCard();
+    tapText(tr("Chan_Thien_U"));
+    sandbox.cutConnection(kPlayer);
+    await("a new connection", [this] { return !me().isAway(); });
+    await("the declaration again", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; });
+    advance(1.5F); // the list fades in
+    screenshot("chan-declaration-after-a-cut");
+    tapText(tr("Chan_Thien_U"));
+    tapText(tr("Chan_U_Xuong"));
+    awaitText(tr("Chan_btn_Xuong"));
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]");
+}
+
 TEST_F(ChanWinJourney, TheResultTakesThePlaceOfAnOpenDeclarationTwoSecondsLater)
 {
     winOnTheFirstCard();
@@ -822,6 +839,8 @@ protected:
 
     std::string shown()
     {
+        if (game().isDeclaring())
+            return screen()->child("_XuongCuocUDialog") ? "declaring" : "waiting for the declaration";
         CardIds hand = this->hand().cardIds();
         std::ranges::sort(hand);
         std::string text = fmt::format("hand {}", fmt::join(hand, " "));
@@ -843,6 +862,8 @@ protected:
 
     std::string truth()
     {
+        if (game().isDeclaring())
+            return me().inMatch && game().declarer() == me().seat ? "declaring" : "waiting for the declaration";
         CardIds hand = me().inMatch ? sandbox.view(kPlayer).hands.at(me().seat) : CardIds();
         std::ranges::sort(hand);
         std::string text = fmt::format("hand {}", fmt::join(hand, " "));
@@ -857,6 +878,51 @@ protected:
                 text +=
                     fmt::format("; {} has {}", user->seat, formatGoldShort(static_cast<double>(user->account.gold)));
         return text + fmt::format("; stock {}; turn {}", game().stockCount(), sandbox.view(kPlayer).turn);
+    }
+
+    struct Tally {
+        int events = 0;
+        int moves = 0;
+        int cuts = 0;
+        std::size_t kinds = 0;
+    };
+    /// Kinds of event that any match brings: the deal, the discards, draws and eats, the end and the next deal's
+    /// question. A sweep that cuts after fewer missed most of its chances.
+    static constexpr std::size_t kKindsSeated = 10;
+    static constexpr std::size_t kKindsWatched = 8;
+
+    /// Plays `matches` more matches through taps alone (a watcher only watches), cuts the line after the first event of
+    /// each kind and at one step in `odds`, and holds the screen against the server after every change and every cut.
+    Tally sweep(int matches, unsigned odds, bool seated)
+    {
+        std::mt19937 random(GetParam());
+        CutAtEachEvent atEachEvent(sandbox);
+        Agreement agreement(
+            *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
+            [this] { return shown(); }, [this] { return truth(); });
+        Tally tally;
+        const int lastMatch = served->matchesDealt() + matches;
+        int match = served->matchesDealt();
+        while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+            if (seated && !me().isSeated())
+                sitDownAgain();
+            if (seated)
+                tally.moves += makeMove();
+            atEachEvent.cutWhenDue(random() % odds == 0, [this] {
+                sandbox.cutConnection(kPlayer);
+                await("a new connection", [this] { return !me().isAway(); });
+            });
+            stepFrame(0.05F);
+            // The deal flies to the seats and fans out before the hand is shown.
+            if (served->isPlaying() &&
+                agreement.look(match == served->matchesDealt() ? 1.5F : 7, [this] { return !served->isPlaying(); })) {
+                ++tally.events;
+                match = served->matchesDealt();
+            }
+        }
+        tally.cuts = atEachEvent.cuts();
+        tally.kinds = atEachEvent.kinds();
+        return tally;
     }
 
     /// Taps what the bot would do in the player's place.
@@ -898,33 +964,12 @@ TEST_P(ChanPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)
     constexpr int kMatches = 3;
     sandbox.reseed(GetParam());
     sandbox.setBotPace(sandbox::Millis(400));
-    std::mt19937 random(GetParam());
     sitAndDeal({});
-    CutAtEachEvent atEachEvent(sandbox);
-    int moves = 0, cuts = 0;
-    const int lastMatch = served->matchesDealt() + kMatches - 1;
-    std::string last;
-    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
-        if (!me().isSeated())
-            break; // stood up while away
-        moves += makeMove();
-        if (atEachEvent.due() || random() % 200 == 0) {
-            ++cuts;
-            sandbox.cutConnection(kPlayer);
-            await("a new connection", [this] { return !me().isAway(); });
-        }
-        stepFrame(0.05F);
-        if (!served->isPlaying() || game().isDeclaring() || screen()->child("_XuongCuocUDialog"))
-            continue;
-        if (const std::string latest = truth(); latest != std::exchange(last, latest) && table().actionBar().isShown())
-            if (!waitUntil([&] { return shown() == truth() || !served->isPlaying(); }, 1.5F)) {
-                screenshot("chan-playthrough-difference");
-                FAIL() << "the screen shows\n" << shown() << "\nbut the server has\n" << truth();
-            }
-    }
-    RecordProperty("tally", fmt::format("{} moves, {} cuts", moves, cuts));
-    EXPECT_GT(moves, kMatches);
-    EXPECT_GT(cuts, 0);
+    const Tally tally = sweep(kMatches - 1, 200, true);
+    RecordProperty("tally", fmt::format("{} events of {} kinds, {} moves, {} cuts", tally.events, tally.kinds,
+                                        tally.moves, tally.cuts));
+    EXPECT_GT(tally.moves, kMatches);
+    EXPECT_GT(tally.kinds, kKindsSeated);
 }
 
 TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
@@ -932,34 +977,14 @@ TEST_P(ChanPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEvent)
     constexpr int kMatches = 2;
     sandbox.reseed(GetParam());
     sandbox.setBotPace(sandbox::Millis(400));
-    std::mt19937 random(GetParam());
     enterLobby(GameId::Chan);
     served = &sandbox.addTable({.game = GameId::Chan, .bots = 4});
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitScene(SceneId::Chan);
-    CutAtEachEvent atEachEvent(sandbox);
-    int events = 0, cuts = 0;
-    const int lastMatch = served->matchesDealt() + kMatches;
-    std::string last;
-    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
-        if (atEachEvent.due() || random() % 300 == 0) {
-            ++cuts;
-            sandbox.cutConnection(kPlayer);
-            await("a new connection", [this] { return !me().isAway(); });
-        }
-        stepFrame(0.05F);
-        if (!served->isPlaying() || game().isDeclaring())
-            continue;
-        if (const std::string latest = truth(); latest != std::exchange(last, latest)) {
-            ++events;
-            if (!waitUntil([&] { return shown() == truth() || !served->isPlaying(); }, 1.5F)) {
-                screenshot("chan-watched-playthrough-difference");
-                FAIL() << "the screen shows\n" << shown() << "\nbut the server has\n" << truth();
-            }
-        }
-    }
-    RecordProperty("tally", fmt::format("{} events, {} cuts", events, cuts));
-    EXPECT_GT(events, kMatches * 10);
+    const Tally tally = sweep(kMatches, 300, false);
+    RecordProperty("tally", fmt::format("{} events of {} kinds, {} cuts", tally.events, tally.kinds, tally.cuts));
+    EXPECT_GT(tally.events, kMatches * 10);
+    EXPECT_GT(tally.kinds, kKindsWatched);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChanPlayThrough, testing::Values(1U, 2U, 3U, 4U, 5U, 6U));

@@ -3,6 +3,7 @@
 #include "sandbox/games/CoUp.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/dialogs/ResultEndGameDialog.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 
@@ -222,7 +223,23 @@ TEST_F(CoUpJourney, TheResultsSayWhoWonAndWhoseTimeRanOut)
     advance(61); // a move may take a minute of a ten-minute match
     await("the end", [this] { return !served->isPlaying(); });
     settle();
-    advance(1);
+    // Each seat's gold rises beside its plate, clear of the match clocks and the series scores.
+    std::vector<std::pair<std::string, engine::Rect>> kept;
+    for (const char* clock : {"Node_Time_1", "Node_Time_2"})
+        kept.emplace_back(clock,
+                          table().find<Node>(clock)->findIf<Label>([](const Node&) { return true; })->worldBounds());
+    for (const char* score : {"Text_Win_One", "Text_Win_Two"})
+        kept.emplace_back(score, table().find<Label>(score)->worldBounds());
+    ASSERT_EQ(findAll<GoldFly>().size(), 2U);
+    for (float shown = 0; shown < 3; shown += 0.25F) {
+        for (const GoldFly* fly : findAll<GoldFly>()) {
+            const Label& figure = *fly->findIf<Label>([](const Node&) { return true; });
+            for (const auto& [what, area] : kept)
+                EXPECT_FALSE(figure.worldBounds().intersects(area))
+                    << figure.text() << " covers " << what << " at " << shown << " s";
+        }
+        advance(0.25F);
+    }
     EXPECT_FALSE(find<ResultEndGameDialog>()) << "the box does not open by itself";
     chooseInMenu("key_title_sub_menu_result");
     EXPECT_TRUE(showsText(tr("lose_hetgio"))) << "lost on time";

@@ -2,12 +2,15 @@
 
 #include "base/Log.h"
 #include "sandbox/Sandbox.h"
+#include "support/Driver.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 /// Asks for the player's connection to be cut after the first event of each kind that the game server sends, so that a
@@ -49,12 +52,14 @@ public:
     CutAtEachEvent& operator=(const CutAtEachEvent&) = delete;
     ~CutAtEachEvent() { sandbox_.interceptFrames({}); }
 
-    /// Whether an event of a new kind has come since the last call: the moment to cut.
-    bool due()
+    /// Cuts the line through `cut` if an event of a new kind has come since the last call, or `byChance`, and says
+    /// whether it did. Every `Agreement` of the sweep then compares at its next look, whatever has changed.
+    bool cutWhenDue(bool byChance, const std::function<void()>& cut)
     {
-        if (!std::exchange(due_, false))
+        if (!std::exchange(due_, false) && !byChance)
             return false;
         ++cuts_;
+        cut();
         return true;
     }
 
@@ -68,4 +73,48 @@ private:
     std::set<std::string> seen_;
     bool due_ = false;
     int cuts_ = 0;
+};
+
+/// Holds what the screen shows against the same read off the server, both as text. They are compared each time the
+/// server's changes and straight after each cut: a snapshot must put right at once what the player missed.
+class Agreement {
+public:
+    using Describe = std::function<std::string()>;
+
+    /// `what` names the comparison in a failure, and may say when it happened.
+    Agreement(Driver& driver, const CutAtEachEvent& cuts, Describe what, Describe shown, Describe truth)
+        : driver_(driver), cuts_(cuts), what_(std::move(what)), shown_(std::move(shown)), truth_(std::move(truth))
+    {}
+
+    /// If the server's side has changed, or the line been cut, since the last look, waits up to `seconds` until the
+    /// screen agrees, or `excused` holds; otherwise saves a screenshot and throws with both sides. Says whether it
+    /// compared.
+    bool look(float seconds, const std::function<bool()>& excused = {})
+    {
+        const std::string latest = truth_();
+        if (latest == last_ && cuts_.cuts() == cutsSeen_)
+            return false;
+        last_ = latest;
+        cutsSeen_ = cuts_.cuts();
+        hold(seconds, excused);
+        return true;
+    }
+    /// Compares now, whatever has changed.
+    void hold(float seconds, const std::function<bool()>& excused = {})
+    {
+        if (driver_.waitUntil([&] { return (excused && excused()) || shown_() == truth_(); }, seconds))
+            return;
+        driver_.screenshot("cut-sweep/difference");
+        throw std::runtime_error(
+            fmt::format("{}: the screen shows\n{}\nbut the server has\n{}", what_(), shown_(), truth_()));
+    }
+    /// The server's side as last compared.
+    const std::string& truth() const { return last_; }
+
+private:
+    Driver& driver_;
+    const CutAtEachEvent& cuts_;
+    Describe what_, shown_, truth_;
+    std::string last_;
+    int cutsSeen_ = 0;
 };

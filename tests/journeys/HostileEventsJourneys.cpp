@@ -4,12 +4,21 @@
 #include "sandbox/server/Lobby.h"
 #include "ui/frontdoor/lobby/GroupTabs.h"
 
+#include <fstream>
+
 namespace {
 
 using sandbox::Frame;
 
 constexpr int kBlows = 120;
 constexpr int kBlowsPerVisit = 40;
+
+/// The names by which the tables fuzzer's step "table" opens each game's screen.
+constexpr std::pair<int, const char*> kFuzzedTables[] = {
+    {GameId::TLMN, "TLMN"},       {GameId::SamLoc, "SL"}, {GameId::XiTo, "XiTo"},     {GameId::Lieng, "Lieng"},
+    {GameId::Poker, "Poker"},     {GameId::Phom, "Phom"}, {GameId::MauBinh, "Binh"},  {GameId::Chan, "Chan"},
+    {GameId::CoTuong, "CoTuong"}, {GameId::CoUp, "CoUp"}, {GameId::TaiXiu, "TaiXiu"}, {GameId::XocDia, "XocDia"},
+};
 
 bool belongsToMatch(const Frame& frame)
 {
@@ -227,6 +236,7 @@ private:
     {
         if (!spoiling_) {
             record(frame);
+            writeStep(frame);
             return {frame};
         }
         if (chance.oneIn(4))
@@ -247,7 +257,37 @@ private:
         return frame;
     }
 
+    /// A frame as a step of the tables fuzzer; after the join of the table, the step that opens its screen.
+    void writeStep(const Frame& frame)
+    {
+        if (frame.controller == Frame::kSystem) {
+            visit_ += fmt::format("{} {}\n", frame.request, frame.json);
+        } else {
+            const JsonDocument body(frame.json);
+            visit_ += fmt::format("{} {}\n", body["c"].asString(), body["p"].toString());
+        }
+        if (frame.controller != Frame::kSystem || frame.request != static_cast<int>(System::JoinRoom) ||
+            !sandbox.tableOf(kPlayer) || visit_.find("\ntable ") != std::string::npos)
+            return;
+        for (const auto& [game, name] : kFuzzedTables)
+            if (game == place().game)
+                visit_ += fmt::format("table {}\n", name);
+    }
+
+protected:
+    /// With Z708_RECORD_MATCHES naming a folder, the frames of the seated visit are written there, a file a game,
+    /// as seeds of the tables fuzzer.
+    void keepVisit() const
+    {
+        const char* folder = std::getenv("Z708_RECORD_MATCHES");
+        if (!folder || !*folder || place().watching || place().scene == SceneId::Lobby)
+            return;
+        std::ofstream(fmt::format("{}/{}.txt", folder, place().name), std::ios::binary) << visit_;
+    }
+
+private:
     std::map<std::string, std::vector<Frame>> recorded_;
+    std::string visit_;
     JsonMutator::KeyGroups keyGroups_;
     JsonMutator mutator_;
     bool spoiling_ = false;
@@ -257,6 +297,7 @@ TEST_P(HostileEvents, NeitherCrashTheClientNorTrapThePlayer)
 {
     recordAVisit();
     EXPECT_GE(kindsRecorded(), 30U);
+    keepVisit();
     returnToHall();
     for (int blows = 0; blows < kBlows;) {
         goTo(place());

@@ -107,15 +107,28 @@ void HostileJourney::goTo(const Place& place)
     default: takePlaceAtTable(place); break;
     }
     if (place.opens) {
-        place.opens();
+        place.opens(*this);
         pass(0.5F);
     }
+    if (place.dialog)
+        await(fmt::format("the dialog tagged {}", place.dialog), [this, &place] {
+            pass(kLongFrame);
+            return shows(place.dialog);
+        });
+}
+
+bool HostileJourney::shows(int dialog) const
+{
+    return !findAll<Node>([dialog](Node& node) { return node.tag() == dialog && node.isVisible(); }).empty();
 }
 
 void HostileJourney::takePlaceAtTable(const Place& place)
 {
     const int seats = sandbox::findGameKind(place.game)->seats;
-    join({.game = place.game, .bots = place.watching ? seats : 1 + static_cast<int>(chance.below(seats - 1))});
+    if (place.deal)
+        sandbox.fixNextDeal(*place.deal);
+    join({.game = place.game,
+          .bots = place.bots.value_or(place.watching ? seats : 1 + static_cast<int>(chance.below(seats - 1)))});
     await("the deal", [this] {
         pass(kLongFrame);
         return served->isPlaying();

@@ -4,6 +4,9 @@
 #include "journeys/TableFrameJourney.h"
 
 #include <map>
+#include <optional>
+
+class HostileJourney;
 
 /// Where a hostile journey sets in.
 struct Place {
@@ -12,8 +15,14 @@ struct Place {
     /// Of a lobby or a table.
     int game = GameId::TLMN;
     bool watching = false;
-    /// A dialog that is opened there before the player sets in.
-    std::function<void()> opens;
+    /// Opens a dialog there before the player sets in, the way the game itself opens it.
+    std::function<void(HostileJourney&)> opens;
+    /// The tag of the dialog that `opens` leaves on the screen: the journey waits for it, and fails without it.
+    int dialog = 0;
+    /// At a table: the bots beside the player (by chance when not given), and the hands of the first deal, for a
+    /// dialog that only a hand brings about.
+    std::optional<int> bots;
+    std::optional<sandbox::FixedDeal> deal;
 };
 
 struct HostileRun {
@@ -53,6 +62,9 @@ private:
     void takePlaceAtTable(const Place& place);
     void stepTowardsHall();
     bool asksToQuit() const { return showsText(tr("txt_exitgame")); }
+    bool shows(int dialog) const;
 
     std::map<std::string, int> timesTapped_;
+
+    friend struct DialogPlaces;
 };

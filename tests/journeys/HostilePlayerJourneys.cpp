@@ -1,16 +1,9 @@
-#include "journeys/GuildMemberPlaces.h"
+#include "journeys/DialogOpeners.h"
+#include "journeys/DialogPlaces.h"
 #include "journeys/HostileJourney.h"
-#include "ui/framework/DialogRegistry.h"
-#include "ui/guild/BangHoiDialog.h"
-#include "ui/guild/BangHoiDialog_renew.h"
-#include "ui/guild/GuildPages.h"
-#include "ui/guild/GuildPanes.h"
-#include "ui/guild/ListInviteGuild.h"
-#include "ui/guild/SuKienBangHoi.h"
-#include "ui/guild/VinhDanhUserScroll.h"
-#include "ui/social/friends/ListFriendFBDialog.h"
-#include "webservice/ProfileManager.h"
-#include "webservice/models/ProfileModel.h"
+#include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/taixiu/TaiXiuScene.h"
 
 #include <set>
 
@@ -181,6 +174,8 @@ private:
 TEST_P(HostilePlayer, NeitherCrashesTheClientNorGetsTrapped)
 {
     goTo(place());
+    if (place().dialog)
+        screenshot(fmt::format("hostile/{}", place().name)); // each dialog where the game opens it
     for (int deed = 0; deed < kDeeds; ++deed) {
         if (chance.oneIn(kDeedsPerMishap))
             causeMishap();
@@ -206,132 +201,47 @@ std::vector<Place> everyScreen()
     std::vector<Place> places = placesOnTheGameServer();
     places.insert(places.begin(),
                   {{"Loading", SceneId::Loading}, {"SignIn", SceneId::SignIn}, {"Hall", SceneId::Hall}});
-    places.push_back({.name = "TopUp", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopUp{}); }});
-    places.push_back({.name = "Feedback", .scene = SceneId::SignIn, .opens = [] { openDialog(dialogs::Feedback{}); }});
-    places.push_back(
-        {.name = "OwnProfile", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OwnProfile{}); }});
-    places.push_back({.name = "DisplayName", .scene = SceneId::SignIn, .opens = [] {
-                          openDialog(dialogs::DisplayName{"facebook"});
-                      }});
-    places.push_back(
-        {.name = "GoldTransfer", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::GoldTransfer{}); }});
-    places.push_back(
-        {.name = "RewardExchange", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::RewardExchange{}); }});
-    places.push_back(
-        {.name = "Friends", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Friends{}, ZOrder::Page); }});
-    places.push_back({.name = "SocialInvitation", .scene = SceneId::Hall, .opens = [] {
-                          openDialog(dialogs::Friends{}, ZOrder::Page);
-                          stage().scene()->addChild(make<ListFriendFBDialog>(DialogTag::SocialInvitation),
-                                                    {.z = ZOrder::Dialog, .tag = DialogTag::SocialInvitation});
-                          PlatformHelper::getInstance()->callbackPlatform(
-                              PlatformCallback::FacebookFriends,
-                              R"({"data":[{"id":"s1","name":"Bảo Ngọc"},{"id":"../s2","name":"Minh Quân"}],)"
-                              R"("paging":{"cursors":{"after":"p2"}}})");
-                      }});
-    places.push_back({.name = "TopLists", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::TopLists{}); }});
-    places.push_back({.name = "Guild", .scene = SceneId::Hall, .opens = [] {
-                          const auto* profile = ProfileManager::getInstance()->getProfile();
-                          if (Node* guild = openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))
-                              guild->setName("BangHoiDialog");
-                      }});
-    // The guild search, and the member search of guild 1 (the place "Guild" starts on the founding of a guild).
-    places.push_back({.name = "GuildSearch", .scene = SceneId::Hall, .opens = [] {
-                          if (auto* guild =
-                                  dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{0}, ZOrder::Page))) {
-                              guild->setName("BangHoiDialog");
-                              guild->chooseTab(BangHoiDialog_renew::kTopBang);
-                          }
-                      }});
-    places.push_back({.name = "GuildMemberSearch", .scene = SceneId::Hall, .opens = [] {
-                          if (auto* guild =
-                                  dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{1}, ZOrder::Page))) {
-                              guild->setName("BangHoiDialog");
-                              guildPanes().at("tim_user")(
-                                  {.dialog = *guild, .area = guild->contentRight(), .guildId = 1, .isLeader = false});
-                          }
-                      }});
-    places.push_back(
-        {.name = "OtherGuild", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }});
-    places.push_back({.name = "PlayerProfile", .scene = SceneId::Hall, .opens = [] {
-                          openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"});
-                      }});
-    places.push_back(
-        {.name = "FriendRequests", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::FriendRequests{}); }});
-    places.push_back({.name = "Mailbox", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Mailbox{}); }});
-    places.push_back({.name = "Notices", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Notices{}); }});
-    places.push_back({.name = "Events", .scene = SceneId::Hall, .opens = [] { openDialog(dialogs::Events{}); }});
-    places.push_back({.name = "Guide", .scene = SceneId::SignIn, .opens = [] {
-                          openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide});
-                      }});
-    // The guild's tops, news, honours, pages, invitations and the older dialog.
-    const auto guildPane = [](auto addPane) {
-        return [addPane] {
-            const auto* profile = ProfileManager::getInstance()->getProfile();
-            if (auto* guild = dynamic_cast<BangHoiDialog_renew*>(
-                    openDialog(dialogs::Guild{profile ? profile->getAssID() : 0}, ZOrder::Page))) {
-                guild->setName("BangHoiDialog");
-                addPane(*guild);
-            }
-        };
-    };
-    places.push_back({.name = "GuildTops", .scene = SceneId::Hall, .opens = guildPane([](BangHoiDialog_renew& guild) {
-                                                                       guild.chooseTab(BangHoiDialog_renew::kTopBang);
-                                                                       guild.chooseEntry(3);
-                                                                   })});
-    places.push_back({.name = "GuildNews", .scene = SceneId::Hall, .opens = guildPane([](BangHoiDialog_renew& guild) {
-                                                                       Node& area = guild.contentCenter();
-                                                                       area.removeAllChildren();
-                                                                       area.setVisible(true);
-                                                                       area.add<SuKienBangHoi>(
-                                                                           {.anchor = anchors::kBottomLeft}, 1,
-                                                                           area.size());
-                                                                   })});
-    places.push_back({.name = "GuildHonours",
-                      .scene = SceneId::Hall,
-                      .opens = guildPane([](BangHoiDialog_renew& guild) {
-                          Node& area = guild.contentRight();
-                          area.removeAllChildren();
-                          area.setVisible(true);
-                          area.add<VinhDanhUserScroll>({.anchor = anchors::kBottomLeft}, 1, area.size());
-                      })});
-    places.push_back(
-        {.name = "GuildPages", .scene = SceneId::Hall, .opens = guildPane([](BangHoiDialog_renew& guild) {
-                                                           Node& area = guild.contentRight();
-                                                           area.removeAllChildren();
-                                                           area.setVisible(true);
-                                                           area.add<ThaoLuanBangHoi>({.anchor = anchors::kBottomLeft},
-                                                                                     1, area.size());
-                                                           guild.add<SuKienbangHoiDialog>({.z = 2000}, 1, guild.size());
-                                                       })});
-    places.push_back({.name = "GuildInvitations", .scene = SceneId::Hall, .opens = [] {
-                          openDialog(dialogs::Guild{}, ZOrder::Page);
-                          if (auto* guild = openedDialog(DialogTag::Guild))
-                              guild->add<ListInviteGuild>({.z = 1}, 0, Size(700, 400), Size(700, 500));
-                      }});
-    places.push_back({.name = "OlderGuild", .scene = SceneId::Hall, .opens = [] {
-                          stage().scene()->add<BangHoiDialog>({.z = ZOrder::Page, .tag = 1113}, 1113, 0);
-                      }});
-    // The leader's tools of the guild dialog, for whoever is signed in: the server says what they may see.
-    for (const auto& [name, tool] :
-         {std::pair{"GuildManagement", "quan_ly_bang"}, {"GuildGoldHistory", "lich_su_gold"}})
-        places.push_back(
-            {.name = name, .scene = SceneId::Hall, .opens = [tool] {
-                 auto* guild = static_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{}, ZOrder::Page));
-                 guild->setName("BangHoiDialog");
-                 guildPanes().at(tool)(
-                     {.dialog = *guild, .area = guild->contentRight(), .guildId = guild->guildId(), .isLeader = true});
-             }});
-    addGuildMemberPlaces(places);
+    for (const DialogOpener& opener : dialogOpeners())
+        places.push_back({.name = opener.name.data(),
+                          .scene = opener.beforeSignIn ? SceneId::SignIn : SceneId::Hall,
+                          .opens = [open = opener.open](HostileJourney&) { open(); },
+                          .dialog = opener.dialog});
+    DialogPlaces::addTo(places);
     return places;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, HostilePlayer, testing::ValuesIn(hostileRuns(everyScreen())), nameOfRun);
 
-TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreen)
+TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
 {
     launch();
+    const std::vector<Place> places = everyScreen();
     for (int id = SceneId::Loading; id <= SceneId::XocDia; ++id)
-        EXPECT_TRUE(std::ranges::count(everyScreen(), id, &Place::scene) > 0 || !app().getSceneByID(id)) << id;
+        EXPECT_TRUE(std::ranges::count(places, id, &Place::scene) > 0 || !app().getSceneByID(id)) << id;
+
+    // Each dialog over the screen where the game opens it, by the tag under which that screen finds it.
+    using namespace DialogTag;
+    const std::pair<int, std::vector<int>> opened[] = {
+        {SceneId::SignIn, {Feedback, DisplayName, SignInGuide}},
+        {SceneId::Hall,
+         {TopUp, OwnProfile, GoldTransfer, TransferTo, RewardExchange, Friends, SocialInvitation, FriendRequests,
+          PlayerProfile, Mailbox, Notices, HallEvents, TopLists, Guild, OtherGuild, CreatePassword, EnterPassword,
+          Settings}},
+        {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers}},
+        {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
+        {SceneId::Phom, {ResultBoard}},
+        {SceneId::MauBinh, {RoomSettings}},
+        {SceneId::XiTo, {PlayerProfile}},
+        {SceneId::SamLoc, {CardTableStyles::kSamBoxTag}},
+        {SceneId::Poker, {SendMessage}},
+        {SceneId::TaiXiu, {TaiXiuScene::kBetDialog, TaiXiuScene::kHistoryDialog, ZoneUsers}},
+        {SceneId::Chan, {ChanScene::kDeclarationTag}},
+    };
+    for (const auto& [scene, tags] : opened)
+        for (const int tag : tags)
+            EXPECT_TRUE(std::ranges::any_of(
+                places, [&](const Place& place) { return place.scene == scene && place.dialog == tag; }))
+                << "scene " << scene << ", dialog " << tag;
 }
 
 } // namespace

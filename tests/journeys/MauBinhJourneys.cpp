@@ -3,6 +3,7 @@
 #include "journeys/CutAtEachEvent.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
+#include "sandbox/games/MauBinh.h"
 
 #include "core/SoundManager.h"
 #include "engine/services/Audio.h"
@@ -435,76 +436,119 @@ TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOu
     EXPECT_TRUE(me().isSeated());
 }
 
-/// Seeded matches against three bots through taps alone, with the connection cut at random moments. Once the cards are
-/// shown, every seat's grid must hold that player's cards; once the gold has come, every seat must show the server's.
-TEST_F(MauBinhJourney, PlayThroughAgreesWithTheServerAfterEveryMatch)
+/// Seeded matches against three bots through taps alone, with the connection cut after the first event of each kind
+/// and at random moments. The screen is held against the server after every change and straight after every cut:
+/// while arranging, the own cards in the dialog, who has finished and the clock; from the comparison on, every seat's
+/// grid and its unfinished mark; and every seat's gold once it has been told.
+class MauBinhPlayThrough : public MauBinhJourney, public testing::WithParamInterface<unsigned> {
+protected:
+    const sandbox::MauBinh& game() const { return dynamic_cast<const sandbox::MauBinh&>(*served->game()); }
+
+    bool shownFinished(const sandbox::User& user) const
+    {
+        if (&user == &me())
+            return dialog().isShown() && !dialog().editMode();
+        const Node& panel = *boardOf(seats().getHUDPlayerWithServerPosition(user.seat)->seatIndex).child("Panel_Card");
+        return std::ranges::count(panel.children(), std::string("bai"), [](const auto& node) {
+                   return node->name();
+               }) == static_cast<long>(BinhRule::kHandSize);
+    }
+    std::string describe(bool screen)
+    {
+        std::string text;
+        if (game().isArranging()) {
+            // As the server will judge them, front first.
+            const CardIds own =
+                screen ? (dialog().isShown() ? BinhMessageFactory::toWireOrder(dialog().slotCards()) : CardIds())
+                : me().inMatch ? game().layoutOf(me().seat)
+                               : CardIds();
+            text = fmt::format("arranging [{}]", fmt::join(own, " "));
+            for (const sandbox::User* user : served->seated())
+                if (user->inMatch && (screen ? shownFinished(*user) : game().hasFinished(user->seat)))
+                    text += fmt::format("; {} finished", user->seat);
+        } else if (game().isShowingResult()) {
+            const sandbox::GameView view = game().view();
+            for (const sandbox::User* user : served->seated()) {
+                if (!view.hands.contains(user->seat))
+                    continue;
+                const int screenSeat = seats().getHUDPlayerWithServerPosition(user->seat)->seatIndex;
+                std::vector<int> grid = screen ? shownGrid(screenSeat) : view.hands.at(user->seat);
+                std::ranges::sort(grid);
+                const bool unfinished =
+                    screen ? boardOf(screenSeat).child("Panel_Card")->child("text_chua_binh") != nullptr
+                           : std::ranges::count(view.unfinished, user->seat) == 1;
+                text += fmt::format("{} [{}]{}; ", user->seat, fmt::join(grid, " "), unfinished ? " unfinished" : "");
+            }
+        }
+        if (game().hasToldGold())
+            for (const sandbox::User* user : served->seated())
+                text += fmt::format(
+                    "; {} has {}", user->seat,
+                    screen ? seats().getHUDPlayerWithServerPosition(user->seat)->child<Label>("gold")->text()
+                           : formatGoldShort(static_cast<double>(user->account.gold)));
+        return text;
+    }
+};
+
+TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCut)
 {
     constexpr int kMatches = 4;
-    std::mt19937 random(20261229);
+    /// The deal and a replayed comparison each take a few seconds to lay out.
+    constexpr float kShowSeconds = 6;
+    sandbox.reseed(GetParam());
+    std::mt19937 random(GetParam());
     sandbox.setBotPace(std::chrono::milliseconds(300));
     join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 30});
+    await(
+        "the deal", [&] { return served->isPlaying(); }, 40);
+    const int firstMatch = served->matchesDealt();
     CutAtEachEvent atEachEvent(sandbox);
-    int cuts = 0, taps = 0;
-    for (int match = 1; match <= kMatches; ++match) {
-        SCOPED_TRACE(match);
-        const auto dealt = [&] { return served->matchesDealt() >= match && served->isPlaying(); };
-        while (!dealt()) { // a question lost on the line before the deal comes again after the cut
-            ASSERT_TRUE(waitUntil([&] { return dealt() || atEachEvent.isDue(); }, 40)) << "no deal";
-            if (atEachEvent.due()) {
-                loseConnection();
-                ++cuts;
+    Agreement agreement(
+        *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
+        [this] { return describe(true); }, [this] { return describe(false); });
+    int taps = 0, clocks = 0;
+    // Until the gold of the last match has been told.
+    while (served->matchesDealt() < kMatches || served->isPlaying() || !game().hasToldGold()) {
+        BinhHandlerDialog& arrangement = dialog();
+        if (arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
+            const CardIds slots = arrangement.slotCards();
+            switch (random() % 6) {
+            case 0: press("Button_Arrange"); break;
+            case 1: press("Button_Change"); break;
+            case 2: {
+                const std::size_t a = random() % 13, b = random() % 13;
+                if (a != b)
+                    drag(cardInDialog(slots[a])->worldBounds().center(),
+                         cardInDialog(slots[b])->worldBounds().center());
+                break;
             }
-        }
-        while (served->isPlaying()) {
-            BinhHandlerDialog& arrangement = dialog();
-            if (arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
-                const CardIds slots = arrangement.slotCards();
-                switch (random() % 6) {
-                case 0: press("Button_Arrange"); break;
-                case 1: press("Button_Change"); break;
-                case 2: {
-                    const std::size_t a = random() % 13, b = random() % 13;
-                    if (a != b)
-                        drag(cardInDialog(slots[a])->worldBounds().center(),
-                             cardInDialog(slots[b])->worldBounds().center());
-                    break;
-                }
-                case 3:
-                    if (BinhRule::checkValid(slots))
-                        press("Button_Finish");
-                    break;
-                default: break;
-                }
-                ++taps;
+            case 3:
+                if (BinhRule::checkValid(slots))
+                    press("Button_Finish");
+                break;
+            default: break;
             }
-            if (atEachEvent.due() || random() % 25 == 0) {
-                loseConnection();
-                ++cuts;
-            }
-            advance(0.5F);
+            ++taps;
         }
-        advance(3.5F);
-        const sandbox::GameView view = served->game()->view();
-        for (const sandbox::User* user : served->seated()) {
-            const Z708Player* seat = seats().getHUDPlayerWithServerPosition(user->seat);
-            ASSERT_TRUE(seat) << user->seat;
-            std::vector<int> shown = shownGrid(seat->seatIndex);
-            std::ranges::sort(shown);
-            EXPECT_EQ(shown, view.hands.at(user->seat)) << "seat " << user->seat;
-            EXPECT_EQ(boardOf(seat->seatIndex).child("Panel_Card")->child("text_chua_binh") != nullptr,
-                      std::ranges::count(view.unfinished, user->seat) == 1)
-                << "the unfinished mark of seat " << user->seat;
+        const bool cut = atEachEvent.cutWhenDue(random() % 25 == 0, [this] { loseConnection(); });
+        advance(0.5F);
+        agreement.look(kShowSeconds);
+        if (cut && game().isArranging() && dialog().isShown()) {
+            const auto left = std::chrono::duration_cast<std::chrono::seconds>(game().timeLeft()).count();
+            EXPECT_NEAR(dialog().countdown(), left, 2) << "the clock after a cut in match " << served->matchesDealt();
+            ++clocks;
         }
-        advance(17);
-        for (const sandbox::User* user : served->seated())
-            EXPECT_EQ(seats().getHUDPlayerWithServerPosition(user->seat)->child<Label>("gold")->text(),
-                      formatGoldShort(static_cast<double>(user->account.gold)))
-                << "seat " << user->seat;
     }
     EXPECT_GT(taps, 0);
-    RecordProperty("cuts", cuts);
+    EXPECT_GT(clocks, 0);
+    EXPECT_GE(atEachEvent.kinds(), 5U) << "the deal, a finish, the comparison, the result and the snapshot";
+    RecordProperty("tally",
+                   fmt::format("{} matches, {} kinds, {} cuts, {} clocks", served->matchesDealt() - firstMatch + 1,
+                               atEachEvent.kinds(), atEachEvent.cuts(), clocks));
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MauBinhPlayThrough, testing::Values(1U, 2U, 3U));
 
 /// Every stage of a match at a full table, at 16:9 and at 4:3.
 class MauBinhTour : public InBothShapes<MauBinhJourney> {

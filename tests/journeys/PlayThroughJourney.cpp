@@ -93,16 +93,6 @@ std::string PlayThroughJourney::truthNow()
     return describeTruth() + (asked ? "; asked to play" : "");
 }
 
-void PlayThroughJourney::awaitAgreement(float seconds)
-{
-    const auto agree = [this] { return (served->isPlaying() && !isUnderWay()) || screenNow() == truthNow(); };
-    if (waitUntil(agree, seconds))
-        return;
-    screenshot("playthrough/difference");
-    throw std::runtime_error(fmt::format("In match {} the screen shows\n{}\nbut the server has\n{}",
-                                         served->matchesDealt(), screenNow(), truthNow()));
-}
-
 void PlayThroughJourney::loseConnection()
 {
     sandbox.cutConnection(kPlayer);
@@ -110,26 +100,17 @@ void PlayThroughJourney::loseConnection()
     advance(kDeliverySeconds);
 }
 
-/// Who is away when a match is to be confirmed loses the seat, and is told so in a notice.
-void PlayThroughJourney::sitDownAgain()
-{
-    if (const auto* notice = find<DialogNotifyLayer>(); notice && tryTap(notice->find<Button>("close")))
-        settle();
-    // A solo table hides the seats at the sides.
-    const auto free = std::ranges::find_if(
-        seats(), [](const Z708Player* seat) { return seat->isShown() && seat->uiType() == Z708PlayerUIType::Sit; });
-    if (free != seats().end() && tryTap(*free))
-        settle();
-}
-
 PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
 {
     std::mt19937 random(seed);
     CutAtEachEvent atEachEvent(sandbox);
+    Agreement agreement(
+        *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
+        [this] { return screenNow(); }, [this] { return truthNow(); });
+    const auto settling = [this] { return served->isPlaying() && !isUnderWay(); };
     Tally tally;
     const int lastMatch = served->matchesDealt() + matches;
     int match = served->matchesDealt();
-    std::string truth;
     double lastEvent = now();
     while (served->matchesDealt() < lastMatch || served->isPlaying()) {
         if (!me().isSeated())
@@ -137,28 +118,24 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         const bool moved = makeMove();
         tally.moves += moved;
         // A cut straight after a move loses the request.
-        if (atEachEvent.due() || random() % (moved ? kMovesPerCut : kStepsPerCut) == 0) {
-            ++tally.cuts;
-            loseConnection();
-            truth.clear();
-        }
+        atEachEvent.cutWhenDue(random() % (moved ? kMovesPerCut : kStepsPerCut) == 0, [this] { loseConnection(); });
         stepFrame(kStepSeconds);
         if (atEachEvent.isDue())
             continue; // the line breaks before the screen is looked at
 
-        if (const std::string latest = truthNow(); latest != std::exchange(truth, latest)) {
+        if (agreement.look(match == served->matchesDealt() ? eventSeconds() : dealSeconds(), settling)) {
             ++tally.events;
             lastEvent = now();
-            awaitAgreement(match == served->matchesDealt() ? eventSeconds() : dealSeconds());
             match = served->matchesDealt();
         } else if (now() - lastEvent > kLongestSilence) {
             screenshot("playthrough/halt");
-            throw std::runtime_error("The table has come to a halt at " + truth);
+            throw std::runtime_error("The table has come to a halt at " + agreement.truth());
         }
     }
-    awaitAgreement(eventSeconds());
+    agreement.hold(eventSeconds(), settling);
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     tally.kinds = atEachEvent.kinds();
+    tally.cuts = atEachEvent.cuts();
     return tally;
 }
 

@@ -60,6 +60,4 @@ protected:
 private:
     std::string screenNow();
     std::string truthNow();
-    void awaitAgreement(float seconds);
-    void sitDownAgain();
 };

@@ -272,6 +272,7 @@ TEST_F(RoomSetup, AnInvitationCarriesTheTerms)
     CreateRoom::openForInvitation(4321);
     tapText("15 giây");
     tapRules({"luat_solo"});
+    advance(1); // the switch has slid across
     screenshot("rooms/invite");
     EXPECT_EQ(
         confirm("iv"),

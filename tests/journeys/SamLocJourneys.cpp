@@ -4,6 +4,7 @@
 #include "ui/tables/tienlen/CardSprite.h"
 #include "ui/tables/tienlen/SamWindow.h"
 #include "ui/tables/tienlen/SheddingStyle.h"
+#include "ui/tables/tienlen/TableEffects.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ TEST_F(SamLocJourney, ASamEndsOnlyThePromptAndTheFirstTurnOnlyTheCountdown)
     EXPECT_TRUE(find("samCountdown")) << "another player's Sam leaves the count of who declined";
     EXPECT_THAT(shownEffects(), ElementsAre("2 sam"));
     screenshot("samloc/sam-at-the-top");
+    // The mark stands right of the top seat, where the seat's backs peek out from behind its avatar.
+    const auto* mark =
+        find<TableEffects>()->findIf<SkeletalAnimation>([](const Node& node) { return node.name() == "announcement"; });
+    ASSERT_TRUE(mark);
+    const auto backs = cardsOf("opponents");
+    ASSERT_EQ(std::ranges::count(backs, kTopSeat, &Node::tag), 3);
+    for (float shown = 0; shown < 2; shown += 0.1F) {
+        const engine::Rect drawn = mark->transformToWorld().apply(mark->drawnBounds());
+        for (const CardSprite* back : backs)
+            EXPECT_FALSE(back->tag() == kTopSeat && drawn.intersects(back->worldBounds()))
+                << "the mark over the top seat's backs at " << shown << " s";
+        advance(0.1F);
+    }
     receive({{"cmd", 10}, {"pn", 3}});
     EXPECT_FALSE(find("samCountdown"));
 }

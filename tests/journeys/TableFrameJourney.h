@@ -2,6 +2,7 @@
 
 #include "games/protocol/GameRequests.h"
 #include "journeys/Journey.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/common/SeatedTableScene.h"
 
 /// The screen of a game's tables.
@@ -74,6 +75,18 @@ protected:
     {
         tapAt(seats()[screenSeat].toWorld(seats()[screenSeat].avatarPosition()));
         settle();
+    }
+    /// Who is away when a match is to be confirmed loses the seat, and is told so in a notice: closes it and takes a
+    /// free seat again.
+    void sitDownAgain()
+    {
+        if (const auto* notice = find<DialogNotifyLayer>(); notice && tryTap(notice->find<Button>("close")))
+            settle();
+        // A solo table hides the seats at the sides.
+        const auto free = std::ranges::find_if(
+            seats(), [](const Z708Player* seat) { return seat->isShown() && seat->uiType() == Z708PlayerUIType::Sit; });
+        if (free != seats().end() && tryTap(*free))
+            settle();
     }
     void setRoomVariable(const JsonArray& variable)
     {

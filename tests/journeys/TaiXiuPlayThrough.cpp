@@ -2,14 +2,17 @@
 #include "journeys/TaiXiuJourney.h"
 
 #include <random>
+#include <set>
 
 namespace {
 
 constexpr int kRounds = 4;
 constexpr const char* kUnitButtons[] = {"Button_Bet_1", "Button_Bet_2", "Button_Bet_5", "Button_Bet_10"};
 
-/// Plays seeded rounds through taps alone, with the connection cut at random moments, and holds the screen against
-/// the sandbox: the own bets and everybody's on each spot while betting, the throw once it is shown, and the gold.
+/// Plays seeded rounds through taps alone, with the connection cut after the first event of each kind and at random
+/// moments, and holds the screen against the sandbox after every change and straight after every cut: while betting,
+/// the own bets, everybody's on each spot and the spots with chips; from the throw on, the spots that it lights; and
+/// the gold throughout.
 class TaiXiuPlayThrough : public TaiXiuJourney, public testing::WithParamInterface<unsigned> {
 protected:
     /// What the client holds of the running round, by bet id.
@@ -25,15 +28,6 @@ protected:
     std::map<int, long long> trueStakes(bool ownOnly)
     {
         return game().stakes(ownOnly ? std::optional(sandbox.account(kPlayer).id) : std::nullopt);
-    }
-    void awaitAgreement(std::string_view what, const std::function<std::string()>& shown,
-                        const std::function<std::string()>& truth)
-    {
-        if (waitUntil([&] { return shown() == truth(); }, 3))
-            return;
-        screenshot("taixiu-playthrough-difference");
-        throw std::runtime_error(fmt::format("In round {} the {} shown are\n{}\nbut the server has\n{}",
-                                             served->matchesDealt(), what, shown(), truth()));
     }
     static std::string describe(const std::map<int, long long>& stakes)
     {
@@ -60,6 +54,32 @@ protected:
             if (stakes.contains(tx::getID(position)))
                 text += fmt::format("{} ", tx::getID(position));
         return text;
+    }
+
+    /// The spots lit as winners: by the throw on the server, unless its result came while the line was down.
+    std::string litSpots(bool screen) const
+    {
+        std::set<int> lit;
+        if (screen) {
+            for (int position = 0; position < tx::kSpotCount; ++position)
+                if (const Node* highlight = spot(tx::getWidgetName(position))->child("HL");
+                    highlight && highlight->isVisible())
+                    lit.insert(position);
+        } else if (!missedThrow) {
+            const sandbox::dice::Throw& thrown = game().dice();
+            for (const int betId : tx::getResult(thrown[0], thrown[1], thrown[2]))
+                lit.insert(tx::getPos(betId));
+        }
+        return fmt::format("{}", fmt::join(lit, " "));
+    }
+    std::string describe(bool screen)
+    {
+        const std::string gold = std::to_string(screen ? app().ownUser->getGold() : this->gold());
+        if (game().isBetting())
+            return fmt::format(
+                "betting; own {}; spots {}; chips {}; gold {}", describe(screen ? shownStakes(true) : trueStakes(true)),
+                describe(screen ? shownStakes(false) : trueStakes(false)), screen ? chipsShown() : spotsStaked(), gold);
+        return fmt::format("closed; lit {}; gold {}", litSpots(screen), gold);
     }
 
     /// Bets through the board and the dialog, now and then typing the amount.
@@ -89,64 +109,50 @@ protected:
 
     void loseConnection()
     {
+        const bool betting = game().isBetting();
         sandbox.cutConnection(kPlayer);
         await("a new connection", [this] { return sandbox.userOf(kPlayer) && !sandbox.userOf(kPlayer)->isAway(); });
         awaitScene(SceneId::TaiXiu);
         settle();
-        ++cuts;
+        // There is no snapshot of a throw: one shown while away is missed until the next round.
+        missedThrow |= betting && !game().isBetting();
     }
 
     std::minstd_rand random{GetParam()};
     int bets = 0;
-    int cuts = 0;
     bool missedThrow = false;
 };
 
 TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
 {
+    /// The dice roll for 7 s before the winners light.
+    constexpr float kThrowSeconds = 8;
     sandbox.reseed(GetParam());
     join(3);
+    awaitBetting();
     CutAtEachEvent atEachEvent(sandbox);
-    for (int round = 0; round < kRounds; ++round) {
-        awaitBetting();
-        while (game().isBetting()) {
-            if (random() % 3 == 0)
-                betAtRandom();
-            if (atEachEvent.due() || random() % 12 == 0) {
-                // A throw missed while away is not shown; the board closes all the same.
-                missedThrow |= table().secondsLeft() <= 4;
-                loseConnection();
-            }
-            if (!game().isBetting() || !table().isBettingOpen())
-                break;
-            awaitAgreement(
-                "own bets", [this] { return describe(shownStakes(true)); },
-                [this] { return describe(trueStakes(true)); });
-            awaitAgreement(
-                "bets on the spots", [this] { return describe(shownStakes(false)); },
-                [this] { return describe(trueStakes(false)); });
-            awaitAgreement(
-                "spots with chips", [this] { return chipsShown(); }, [this] { return spotsStaked(); });
-            advance(0.5F + static_cast<float>(random() % 20) / 10);
+    Agreement agreement(
+        *this, atEachEvent, [this] { return fmt::format("In round {}", served->matchesDealt()); },
+        [this] { return describe(true); }, [this] { return describe(false); });
+    const int lastRound = served->matchesDealt() + kRounds - 1;
+    int round = served->matchesDealt();
+    while (served->matchesDealt() < lastRound || game().isBetting() || game().hasThrown()) {
+        if (served->matchesDealt() != round) {
+            round = served->matchesDealt();
+            missedThrow = false;
         }
-        const sandbox::dice::Throw thrown = game().dice();
-        await(
-            "the throw", [this] { return !table().isBettingOpen(); }, 10);
-        advance(7.5F);
-        const bool shown = !std::exchange(missedThrow, false);
-        if (shown) {
-            for (const int betId : tx::getResult(thrown[0], thrown[1], thrown[2]))
-                EXPECT_TRUE(spot(tx::getWidgetName(tx::getPos(betId)))->child("HL")->isVisible())
-                    << "round " << round << " bet " << betId;
-        }
-        awaitAgreement(
-            "gold", [this] { return std::to_string(app().ownUser->getGold()); },
-            [this] { return std::to_string(gold()); });
-        EXPECT_TRUE(waitForText("G : " + formatGold(static_cast<double>(gold())), 8));
+        if (game().isBetting() && table().isBettingOpen() && random() % 3 == 0)
+            betAtRandom();
+        atEachEvent.cutWhenDue(random() % 12 == 0, [this] { loseConnection(); });
+        advance(0.5F);
+        // The board closes on the client's own clock, a moment before the server's.
+        agreement.look(game().isBetting() ? 3 : kThrowSeconds,
+                       [this] { return game().isBetting() && !table().isBettingOpen(); });
     }
-    RecordProperty("tally", fmt::format("{} bets, {} cuts", bets, cuts));
+    EXPECT_TRUE(waitForText("G : " + formatGold(static_cast<double>(gold())), 8));
+    RecordProperty("tally", fmt::format("{} bets, {} kinds, {} cuts", bets, atEachEvent.kinds(), atEachEvent.cuts()));
     EXPECT_GT(bets, kRounds);
-    EXPECT_GT(cuts, 0);
+    EXPECT_GT(atEachEvent.kinds(), 4U) << "the start, the bets, the throw, the end and the gold";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, TaiXiuPlayThrough, testing::Range(1U, 7U));

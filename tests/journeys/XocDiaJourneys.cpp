@@ -9,6 +9,7 @@
 #include "ui/tables/xocdia/XocDiaTable.h"
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -295,30 +296,47 @@ TEST_P(XocDiaTour, EveryStageOfARound)
 
 namespace {
 
-/// Rounds played through taps alone, with the connection cut at random moments. Before each lift the own bets and the
-/// totals of every spot, and after it the strip and the gold, are held against the sandbox.
+/// Rounds played through taps alone, with the connection cut after the first event of each kind and at random
+/// moments. After every change on the server and straight after every cut, the screen is held against the sandbox:
+/// the own bets and the totals of every spot until the lift, the key under the lifted bowl, the strip of results and
+/// the gold.
 class XocDiaPlayThrough : public XocDiaJourney, public testing::WithParamInterface<unsigned> {
 protected:
-    void holdBetsAgainstServer()
+    std::string describe(bool screen)
     {
-        for (int betId = 1; betId <= 6; ++betId) {
-            SCOPED_TRACE(betId);
-            const std::string spot = fmt::format("Panel_Main/banchoi/{}/", kSpots[betId - 1]);
-            EXPECT_EQ(textOf(spot + "Text_MyGold"), formatGold(static_cast<double>(game().onSpot(betId, ownId()))));
-            EXPECT_EQ(textOf(spot + "Text_Total"), formatGold(static_cast<double>(game().onSpot(betId))));
+        std::string text = game().isBetting() ? "betting" : game().isLifted() ? "lifted" : "closed";
+        if (game().isUnderWay() && !game().isLifted()) {
+            text += "; bets";
+            for (int betId = 1; betId <= 6; ++betId) {
+                const std::string spot = fmt::format("Panel_Main/banchoi/{}/", kSpots[betId - 1]);
+                text += screen ? fmt::format(" {}/{}", textOf(spot + "Text_MyGold"), textOf(spot + "Text_Total"))
+                               : fmt::format(" {}/{}", formatGold(static_cast<double>(game().onSpot(betId, ownId()))),
+                                             formatGold(static_cast<double>(game().onSpot(betId))));
+            }
         }
-    }
-    void holdResultAgainstServer()
-    {
+        // There is no snapshot of a lift: a key shown while away is missed until the next round.
+        if (game().isLifted() && !missedLift)
+            text += screen ? "; key " + textOf("Panel_Main/Text_SHA").substr(5) : "; key " + game().key();
         const std::deque<int>& results = game().results();
         Z708::Core::XocDiaRules::ResultStrip strip;
         strip.rebuild({results.begin(), results.end()});
-        EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Chan"), std::to_string(strip.shownEven()));
-        EXPECT_EQ(textOf("Panel_Main/khungketqua/Text_Le"), std::to_string(strip.shownOdd()));
         const int slot = (static_cast<int>(results.size()) - 1) % 32 + 1;
-        EXPECT_EQ(node(fmt::format("Panel_Main/khungketqua/Sprite_{}", slot))->isShown(), true);
+        text += screen ? fmt::format("; strip {} {} {}", textOf("Panel_Main/khungketqua/Text_Chan"),
+                                     textOf("Panel_Main/khungketqua/Text_Le"),
+                                     results.empty() ||
+                                         node(fmt::format("Panel_Main/khungketqua/Sprite_{}", slot))->isShown())
+                       : fmt::format("; strip {} {} true", strip.shownEven(), strip.shownOdd());
+        return text + "; gold " +
+               (screen ? textOf("Panel_Main/Panel_Me/Text_Coin") : formatGold(static_cast<double>(ownGold())));
+    }
+    void loseConnection()
+    {
+        const bool lifted = game().isLifted();
+        XocDiaJourney::loseConnection();
+        missedLift |= !lifted && game().isLifted();
     }
 
+    bool missedLift = false;
     static constexpr std::array<const char*, 6> kSpots{"Panel_4_Do",    "Panel_4_Trang", "Panel_3_Do",
                                                        "Panel_3_Trang", "Panel_Chan",    "Panel_Le"};
 };
@@ -326,42 +344,41 @@ protected:
 TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
 {
     constexpr int kRounds = 6;
+    /// The pay-out counts the gold up as the chips come home.
+    constexpr float kPayOutSeconds = 6;
     sandbox.reseed(GetParam());
     std::mt19937 chance(GetParam());
     const auto below = [&](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
     sitAtTable(3, "");
     CutAtEachEvent atEachEvent(sandbox);
-    int cuts = 0;
-    int roundsWithBets = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE(round);
-        const int cutAt = below(3) == 0 ? below(4) : -1;
-        for (int tap = 0; tap < 4 && table().countdown() > 2; ++tap) {
-            if (tap == cutAt || atEachEvent.due()) {
-                loseConnection();
-                ++cuts;
-            }
+    Agreement agreement(
+        *this, atEachEvent, [this] { return fmt::format("In round {}", served->matchesDealt()); },
+        [this] { return describe(true); }, [this] { return describe(false); });
+    const int lastRound = served->matchesDealt() + kRounds - 1;
+    int round = served->matchesDealt();
+    std::set<int> roundsWithBets;
+    while (served->matchesDealt() < lastRound || game().isUnderWay()) {
+        if (served->matchesDealt() != round) {
+            round = served->matchesDealt();
+            missedLift = false;
+        }
+        if (game().isBetting() && table().countdown() > 2 && below(2) == 0) {
             closeNotice();
             tapChip(1 + below(4));
             tapSpot(kSpots[below(6)]);
-            advance(0.3F + 0.1F * static_cast<float>(below(10)));
         }
-        await(
-            "the close", [this] { return served->isPlaying() && table().countdown() <= 1; }, 30);
-        advance(1);
+        atEachEvent.cutWhenDue(below(15) == 0, [this] { loseConnection(); });
+        advance(0.3F + 0.1F * static_cast<float>(below(10)));
+        // The client's clock closes the board a moment before the server's, and the shake hides the board.
+        agreement.look(game().isUnderWay() ? 3 : kPayOutSeconds,
+                       [this] { return game().isBetting() && table().countdown() <= 1; });
         for (int betId = 1; betId <= 6; ++betId)
-            roundsWithBets += game().onSpot(betId, ownId()) > 0 ? 1 : 0;
-        holdBetsAgainstServer();
-        await(
-            "the lift", [this] { return textOf("Panel_Main/Text_SHA").size() > 5; }, 30);
-        holdResultAgainstServer();
-        await(
-            "the next round", [this] { return served->isPlaying() && table().countdown() > 0; }, 30);
-        advance(3.2F);
-        EXPECT_EQ(textOf("Panel_Main/Panel_Me/Text_Coin"), formatGold(static_cast<double>(ownGold())));
+            if (game().onSpot(betId, ownId()) > 0)
+                roundsWithBets.insert(served->matchesDealt());
     }
-    EXPECT_GE(roundsWithBets, kRounds) << "the taps bet";
-    RecordProperty("cuts", cuts);
+    EXPECT_GE(roundsWithBets.size(), kRounds / 2U) << "the taps bet";
+    RecordProperty("tally", fmt::format("{} kinds, {} cuts", atEachEvent.kinds(), atEachEvent.cuts()));
+    EXPECT_GT(atEachEvent.kinds(), 4U) << "the start, the bets, the lift, the end and the gold";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, XocDiaPlayThrough, testing::Values(1U, 2U, 3U));

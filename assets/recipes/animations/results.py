@@ -37,12 +37,18 @@ def gong(metal, *marks):
                    drum(37, 0.7, p.LACQUER), *marks)
 
 
+# The box of a call is wider on its left than the call itself: beside the top seat, whose right edge is the box's left,
+# the call then stands clear of the backs that peek out from behind that seat's avatar.
+CALL_SHIFT = 14
+
+
 def call(name, words, fill, sign):
     """Loops: what a player has called out. It stays up during play, so it is small."""
     plate = centred(176, 64, group(panel(168, 54, 27, fill, 3), filter=p.SMALL_SHADOW),
                     text(words, 30, x=22, y=2, weight=900, outline=(p.LACQUER_DARK, 2), fit=104))
-    animation(name, 180, 76, LOOP, joint(pulse(1.06, LOOP, 2), Part(plate), Part(sign, sway(16, LOOP, 4), x=-56)),
-              twinkle(74, -22, 0.3))
+    animation(name, 180 + 2 * CALL_SHIFT, 76,
+              LOOP, joint(pulse(1.06, LOOP, 2), Part(plate), Part(sign, sway(16, LOOP, 4), x=-56), x=CALL_SHIFT),
+              twinkle(74 + CALL_SHIFT, -22, 0.3))
 
 
 def jackpot():

@@ -4,7 +4,7 @@ from assetbuild import picture
 from kit import palette as p
 from kit.controls import SCREEN
 from kit.shapes import drum, room
-from kit.svg import at, centred, ellipse, rect
+from kit.svg import centred, ellipse, rect
 
 # The hall's wall is as tall as the tallest window it is shown in (5:4), and is cut, never stretched, in wider ones.
 HALL_WALL = SCREEN[0], 910
@@ -26,9 +26,16 @@ def hall_wall():
                    rect(-width / 2, height / 2 - shade, width, shade, HALL_SHADE_FOOT))
 
 
+# The lobby's wall is stretched to the window's height, so it shows no drum: stretched, the drum would become an egg.
+LOBBY_SEAM = p.linear("lobby-seam", (0, p.GOLD_MID, 0), (0.5, p.GOLD_MID, 0.09), (1, p.GOLD_MID, 0))
+
+
 @picture("spr_lobby_background.png", density=1)
-def wall_with_drum():
-    return centred(*SCREEN, room(*SCREEN), at(0, -20, drum(420, 0.06)))
+def lacquer_panels():
+    """Tall lacquer panels with faint gold seams, which look the same however much they are stretched upwards."""
+    width, height = SCREEN
+    seams = "".join(rect(x - 1, -height / 2, 2, height, LOBBY_SEAM) for x in range(-width // 2 + 142, width // 2, 142))
+    return centred(width, height, room(width, height), seams)
 
 
 @picture("spr_temp_lobby.png", density=1)

@@ -14,6 +14,8 @@ NAME_DROPS = {"TLMN": 20, "TienLenDemLa": 20, "SamLoc": 20}
 # Where the start button shows at the middle of the table between matches, the name opens around it: the game above
 # the button, the second line below.
 AROUND_THE_START = {"TLMN", "TienLenDemLa", "SamLoc", "XiTo"}
+# At Lieng the top seat sits just above the button, so both lines stand below it, above the own hand.
+BELOW_THE_START = {"Lieng"}
 START_CLEARANCE = 78
 CHIP_COLOURS = ["#2f6fd0", p.RED, "#12805a", "#7d35a5", p.INK]  # from the smallest value up
 POT_COLOURS = [p.STOP, p.SKY, p.JADE, p.PLUM, p.FIRE]
@@ -36,19 +38,25 @@ def table():
                    oval(60, "none", stroke=p.GOLD_MID, stroke_width=2, opacity=0.25), drum(140, 0.09))
 
 
-def game_name(name, variant, drop, clearance=0):
-    """Printed on the felt, faint enough for cards to lie on it; `clearance` keeps a circle that wide free of it."""
-    name_y, variant_y = (-clearance - 20, clearance + 10) if clearance else (-12, 30)
+def game_name(name, variant, drop, clearance=0, below=False):
+    """Printed on the felt, faint enough for cards to lie on it; `clearance` keeps a circle that wide free of it, with
+    the game above it and the second line below, or both lines `below` it."""
+    if below:
+        name_y, variant_y = clearance + 30, clearance + 72
+    else:
+        name_y, variant_y = (-clearance - 20, clearance + 10) if clearance else (-12, 30)
     flourish = mirrored(stroke(f"M-135 {variant_y}H-94", p.GOLD_MID, 2), sparkle(7, -82, variant_y, p.GOLD_MID))
     lettering = (text(name, 52, p.GOLD_MID, y=name_y, weight=900, letter_spacing=3)
                  + text(variant, 20, p.GOLD_MID, y=variant_y, letter_spacing=3))
-    height = 2 * (clearance + 55) if clearance else 110
+    height = 2 * (variant_y + 15) if below else 2 * (clearance + 55) if clearance else 110
     return centred(320, height + 2 * drop, at(0, drop, lettering, flourish, opacity=0.42))
 
 
 for game, lines in GAME_NAMES.items():
+    opens = game in AROUND_THE_START or game in BELOW_THE_START
     add_picture(f"TenGame/txt_{game}.png", game_name(*lines, drop=NAME_DROPS.get(game, 0),
-                                                     clearance=START_CLEARANCE if game in AROUND_THE_START else 0))
+                                                     clearance=START_CLEARANCE if opens else 0,
+                                                     below=game in BELOW_THE_START))
 
 
 @picture("buttonPlay.png", sheet=SHEET)

@@ -26,6 +26,7 @@ for name, label, fill in NETWORKS:
 
 add_picture("napgold/bt_nap.png", c.button(180, 170, p.GO, "Nạp", size=44, margin=6))
 
+# The store's cell writes the product over the top of the pack and its gold under it, so the coins sit low and small.
 add_picture("chung/Goi1k.png",
-            centred(240, 150, rays(70, p.AMOUNT, opacity=0.35),
-                    group(at(-46, 18, coin(34)), at(46, 18, coin(34)), at(0, -6, coin(42)))))
+            centred(240, 150, at(0, 18, rays(60, p.AMOUNT, opacity=0.35),
+                                 group(at(-46, 18, coin(34)), at(46, 18, coin(34)), at(0, -6, coin(42))), scale=0.8)))

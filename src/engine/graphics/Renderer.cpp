@@ -169,28 +169,32 @@ Renderer::FrameBuffer frameBufferOf(SDL_Window* window, bool copiesParts)
 
 } // namespace
 
-std::unique_ptr<Renderer> Renderer::create(SDL_Window* window)
+Renderer::Device Renderer::openDevice(SDL_Window* window)
 {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* device = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!device) {
+    Device device(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                  SDL_DestroyRenderer);
+    if (!device)
         logs::error("Cannot draw with OpenGL: {}", SDL_GetError());
+    return device;
+}
+
+std::unique_ptr<Renderer> Renderer::create(SDL_Window* window, Device device)
+{
+    if (!device)
         return nullptr;
-    }
-    auto copier = partCopierOf(device);
+    auto copier = partCopierOf(device.get());
     const FrameBuffer buffer = frameBufferOf(window, static_cast<bool>(copier));
-    auto renderer = std::make_unique<Renderer>(device, buffer);
+    auto renderer = std::make_unique<Renderer>(std::move(device), buffer);
     renderer->copyPart_ = std::move(copier);
     return renderer;
 }
 
-Renderer::Renderer(SDL_Renderer* device, FrameBuffer buffer)
-    : device_(device, SDL_DestroyRenderer),
-      white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}})),
-      buffer_(buffer)
+Renderer::Renderer(Device device, FrameBuffer buffer)
+    : device_(std::move(device)), white_(std::make_shared<Texture>(Image{1, 1, {colors::kWhite}})), buffer_(buffer)
 {
-    textures().open(device);
+    textures().open(device_.get());
 }
 
 Renderer::~Renderer()

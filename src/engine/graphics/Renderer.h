@@ -39,10 +39,15 @@ public:
         Kept,
     };
 
-    /// Null, with a log line, if the window has no renderer that can blend as we need.
-    static std::unique_ptr<Renderer> create(SDL_Window* window);
+    using Device = std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)>;
 
-    Renderer(SDL_Renderer* device, FrameBuffer buffer);
+    /// The window's device, which takes long: it loads the graphics driver. It touches nothing of ours, so other
+    /// threads may go on meanwhile. Null, with a log line, if the window has none that can blend as we need.
+    static Device openDevice(SDL_Window* window);
+    /// Null if the device is.
+    static std::unique_ptr<Renderer> create(SDL_Window* window, Device device);
+
+    Renderer(Device device, FrameBuffer buffer);
     ~Renderer();
 
     Size outputSize() const;
@@ -89,7 +94,7 @@ private:
     /// The batches that `draw` makes, which are kept from the window.
     std::vector<Batch> record(const std::function<void()>& draw);
 
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
+    Device device_;
     CutOutCache cutOuts_{device_.get()};
     std::shared_ptr<Texture> white_;
 

@@ -24,7 +24,10 @@ enum class LatePictures {
 /// in slices; when the card's share of memory is full, those that have not been drawn for longest are given up.
 class TextureStore : public Singleton<TextureStore> {
 public:
-    static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
+    /// Room for the busiest table's pictures, about 28 MB at Mau Binh's arrangement. Within less, a picture that comes
+    /// and goes (the frame around a dragged card) is given up each time it goes, and decoded and copied again when it
+    /// comes back.
+    static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
 
     /// One level of a texture on the card.
     struct Stored {

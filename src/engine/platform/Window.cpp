@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <malloc.h>
 #include <thread>
 
@@ -126,12 +127,16 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
     shareFreedMemoryBetweenThreads();
     drawOnFewThreadsWithoutACard();
     stage().setWindowShape(options.size);
+    std::future<void> launched;
     if (options.launch) {
         TextureStore::getInstance()->prepare();
-        options.launch();
+        launched = std::async(std::launch::async, options.launch);
     }
     SDL_Window* handle = createWindow(options);
-    auto window = handle ? std::make_unique<Window>(handle) : nullptr;
+    Renderer::Device device = handle ? Renderer::openDevice(handle) : Renderer::Device(nullptr, SDL_DestroyRenderer);
+    if (launched.valid())
+        launched.get();
+    auto window = handle ? std::make_unique<Window>(handle, Renderer::create(handle, std::move(device))) : nullptr;
     keepMesaLoaded();
     if (window && window->renderer_)
         return window;
@@ -139,7 +144,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
     return nullptr;
 }
 
-Window::Window(SDL_Window* window) : window_(window, closeWindow), renderer_(Renderer::create(window))
+Window::Window(SDL_Window* window, std::unique_ptr<Renderer> renderer)
+    : window_(window, closeWindow), renderer_(std::move(renderer))
 {
     SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
     SDL_StopTextInput();

@@ -21,7 +21,8 @@ struct WindowOptions {
     /// Its shape decides the design height.
     Size size{1280, 720};
     bool hidden = false;
-    /// Builds the first scene. It runs before the graphics driver loads, so that its pictures are decoded meanwhile.
+    /// Builds the first scene. It runs on a thread of its own while this one loads the graphics driver, which takes
+    /// longer, so it must not use SDL; its pictures are read and decoded meanwhile. The window opens once it is done.
     std::function<void()> launch;
 };
 
@@ -34,7 +35,7 @@ public:
     /// Null, with a log line, when there is no display or nothing to draw with.
     static std::unique_ptr<Window> open(const WindowOptions& options);
 
-    explicit Window(SDL_Window* window);
+    Window(SDL_Window* window, std::unique_ptr<Renderer> renderer);
     ~Window();
 
     /// Runs frames until the window is closed or the stage quits, and then clears the stage.

@@ -106,7 +106,8 @@ std::vector<Pose> SkeletalAnimation::poses() const
     return poses;
 }
 
-void SkeletalAnimation::draw(Canvas& canvas)
+void SkeletalAnimation::forEachPicture(
+    const std::function<void(const Transform&, const Picture&, const Paint&)>& visit) const
 {
     struct Placed {
         Transform transform;
@@ -125,11 +126,28 @@ void SkeletalAnimation::draw(Canvas& canvas)
         paint.color.a = static_cast<std::uint8_t>(std::lround(paint.color.a * placed.back().opacity));
         if (pose.picture < 0 || paint.color.a == 0)
             continue;
-        const Picture& picture = pictures_[pose.picture];
-        canvas.transformed(placed.back().transform, [&] {
+        visit(placed.back().transform, pictures_[pose.picture], paint);
+    }
+}
+
+Rect SkeletalAnimation::drawnBounds() const
+{
+    std::optional<Rect> drawn;
+    forEachPicture([&](const Transform& transform, const Picture& picture, const Paint&) {
+        const Rect box = transform.apply(Rect(-picture.size().center(), picture.size()));
+        if (!box.empty())
+            drawn = drawn ? drawn->united(box) : box;
+    });
+    return drawn.value_or(Rect());
+}
+
+void SkeletalAnimation::draw(Canvas& canvas)
+{
+    forEachPicture([&](const Transform& transform, const Picture& picture, const Paint& paint) {
+        canvas.transformed(transform, [&] {
             canvas.drawPicture(picture, {-picture.size().center(), picture.size()}, paint);
         });
-    }
+    });
 }
 
 } // namespace engine

@@ -36,11 +36,15 @@ public:
     bool isPlaying() const;
     /// Of every bone, each in its parent's space.
     std::vector<Pose> poses() const;
+    /// The box that the pictures of the present pose cover, in the node's own space (around its position).
+    Rect drawnBounds() const;
 
 protected:
     void draw(Canvas& canvas) override;
 
 private:
+    /// Each picture of the present pose that shows, with its place, in the order drawn.
+    void forEachPicture(const std::function<void(const Transform&, const Picture&, const Paint&)>& visit) const;
     void start(std::string_view clip, bool loop, std::function<void()> onFinished);
     void advance(float seconds);
 

@@ -60,6 +60,9 @@ protected:
     {
         switch (command) {
         case BetBoardCommand::Start:
+            // A round opens with nobody's bets, even those of the last one that a snapshot brought back after its
+            // result.
+            tableBets.clear();
             announce(&Listener::onStart, parseModel<Start>(json)); // the table still reads the last match
             return currentMatch.reset();
         case BetBoardCommand::Time:

@@ -81,7 +81,7 @@ void itemInfoSuKien::onTouchFromTable(int kind)
     }
 }
 
-SuKienBangHoi::SuKienBangHoi(int /*guildId: the server answers for the player's own guild*/, Size size)
+SuKienBangHoi::SuKienBangHoi(int /*guildId*/, Size size)
 {
     setSize(size);
 }

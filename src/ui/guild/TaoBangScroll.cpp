@@ -16,7 +16,7 @@ constexpr float kPictureDelay = 0.1F;
 
 } // namespace
 
-TaoBangScroll::TaoBangScroll(int /*kind: one form serves every kind*/, Size size) : size_(size)
+TaoBangScroll::TaoBangScroll(int /*kind*/, Size size) : size_(size)
 {
     setSize(size);
 }

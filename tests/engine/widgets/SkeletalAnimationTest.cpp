@@ -31,8 +31,10 @@ TEST_F(SkeletalAnimationTest, BonesInheritAndAClipHoldsItsLastPose)
 
     arm->play("fade");
     EXPECT_NE(pixelAt({500, 300}), colors::kRed);
+    EXPECT_TRUE(arm->drawnBounds().empty()) << "a faded picture covers nothing";
     arm->stop();
     EXPECT_EQ(pixelAt({500, 300}), colors::kRed);
+    EXPECT_EQ(arm->drawnBounds().center(), Vec2(200, 0)) << "the hand's picture, in the node's own space";
 }
 
 TEST_F(SkeletalAnimationTest, LoopsAtItsTimeScaleAndCostsNoPictureWhileHidden)

@@ -1,16 +1,19 @@
 // Replies of the web service to a dialog on the stage: each dialog of the wallet, social and guild families that the
-// hall, the lobby and the tables open, opened as they open it. "dialog TopUp" opens one over an empty screen; any
-// other step is a tag of ApiTags.h and its reply, which goes the way of every reply: into its model, through the
+// hall, the lobby and the tables open, and each pane that opens only within one, opened as they open it (the names
+// are those of journeys/DialogOpeners.cpp and of the variants below). "dialog TopUp" opens one over an empty screen;
+// any other step is a tag of ApiTags.h and its reply, which goes the way of every reply: into its model, through the
 // call's effect, and to whatever listens, between frames that run for a while.
 
-#include "core/platform/PlatformHelper.h"
 #include "engine/scene/Stage.h"
 #include "fuzz/support/Deployment.h"
 #include "fuzz/support/LiveClient.h"
 #include "fuzz/support/Script.h"
+#include "journeys/DialogOpeners.h"
 #include "ui/framework/DialogRegistry.h"
-#include "ui/social/friends/ListFriendFBDialog.h"
+#include "ui/framework/dialogs/SendMessageDialog.h"
+#include "ui/wallet/transfer/SecondPassword.h"
 #include "webservice/WebServiceManager.h"
+#include "webservice/models/PaymentModels.h"
 
 using namespace Z708::Core;
 
@@ -19,51 +22,45 @@ namespace {
 constexpr double kStepSeconds = 0.3;
 constexpr double kAfterwardsSeconds = 5;
 
-void openFacebookInvitations()
+/// A guild transfer's second password, made or entered, as the transfer's reply to the wallet check opens it.
+void openSecondPassword(bool exists)
 {
-    openDialog(dialogs::Friends{}, ZOrder::Page);
-    engine::stage().scene()->addChild(make<ListFriendFBDialog>(DialogTag::SocialInvitation),
-                                      {.z = ZOrder::Dialog, .tag = DialogTag::SocialInvitation});
-    PlatformHelper::getInstance()->callbackPlatform(
-        PlatformCallback::FacebookFriends,
-        R"({"data":[{"id":"s1","name":"Bảo Ngọc"},{"id":"s2","name":"Minh Quân"}],"paging":{"cursors":{"after":"p2"}}})");
+    const auto wallet = makeRef<CheckWallet>();
+    wallet->setisCreate(exists);
+    openPasswordDialog(*wallet, {.first = "Thu Hà", .second = "300000", .mode = GuardedRequest::kGuildGold});
 }
 
-/// The name of each, as a step gives it, and its family: the folder of src/ui whose calls it answers.
+/// Beside the dialogs and panes that the hostile player sets in from, the variants that the hostile player reaches
+/// through the sandbox: the transfers to a named player, of the player's and of the guild's gold, the second
+/// password, a message from a profile, the events that the hall opens by itself, and the hall's guide.
 const struct {
     std::string_view name;
     std::string_view family;
     void (*open)();
-} kDialogs[] = {
-    {"TopUp", "wallet", [] { openDialog(dialogs::TopUp{}); }},
-    {"Feedback", "wallet", [] { openDialog(dialogs::Feedback{}); }},
-    {"OwnProfile", "wallet", [] { openDialog(dialogs::OwnProfile{}); }},
-    {"DisplayName", "wallet", [] { openDialog(dialogs::DisplayName{"facebook"}); }},
-    {"GoldTransfer", "wallet", [] { openDialog(dialogs::GoldTransfer{}); }},
+} kVariants[] = {
     {"TransferTo", "wallet",
      [] { openDialog(dialogs::GoldTransfer{.nickName = "Thu Hà", .tag = DialogTag::TransferTo}); }},
     {"GuildGoldTransfer", "wallet",
      [] { openDialog(dialogs::GoldTransfer{.type = dialogs::GoldTransfer::kFromGuild}); }},
-    {"RewardExchange", "wallet", [] { openDialog(dialogs::RewardExchange{}); }},
-    {"Friends", "social", [] { openDialog(dialogs::Friends{}, ZOrder::Page); }},
-    {"SocialInvitation", "social", openFacebookInvitations},
-    {"FriendRequests", "social", [] { openDialog(dialogs::FriendRequests{}); }},
-    {"PlayerProfile", "social",
-     [] { openDialog(dialogs::PlayerProfile{.name = "Thu Hà", .uid = "1000001", .gold = "238000"}); }},
-    {"Mailbox", "social", [] { openDialog(dialogs::Mailbox{}); }},
-    {"Notices", "social", [] { openDialog(dialogs::Notices{}); }},
-    {"Events", "social", [] { openDialog(dialogs::Events{}); }},
+    {"CreatePassword", "wallet", [] { openSecondPassword(false); }},
+    {"EnterPassword", "wallet", [] { openSecondPassword(true); }},
+    {"SendMessage", "social",
+     [] {
+         engine::stage()
+             .scene()
+             ->add<SendMessageDialog>({.z = ZOrder::Dialog, .tag = DialogTag::SendMessage}, DialogTag::SendMessage)
+             ->setdata("minhanh", "1000001");
+     }},
     {"EventsBroadcast", "social", [] { openDialog(dialogs::Events{.fromMenu = false}); }},
-    {"TopLists", "social", [] { openDialog(dialogs::TopLists{}); }},
-    {"Guide", "social", [] { openDialog(dialogs::Guide{}); }},
-    {"Guild", "guild", [] { openDialog(dialogs::Guild{.guildId = 3}, ZOrder::Page); }},
-    {"GuildLess", "guild", [] { openDialog(dialogs::Guild{}, ZOrder::Page); }},
-    {"OtherGuild", "guild", [] { openDialog(dialogs::OtherGuild{.guildId = 1}); }},
+    {"HallGuide", "social", [] { openDialog(dialogs::Guide{}); }},
 };
 
 void open(std::string_view name)
 {
-    for (const auto& dialog : kDialogs)
+    for (const DialogOpener& dialog : dialogOpeners())
+        if (dialog.name == name)
+            dialog.open();
+    for (const auto& dialog : kVariants)
         if (dialog.name == name)
             dialog.open();
 }

@@ -176,6 +176,17 @@ TEST_F(XocDia, OnlyTheOwnCancelForgetsTheLastBets)
     EXPECT_TRUE(manager.currentMatch->listBet.empty());
 }
 
+TEST_F(XocDia, ARoundOpensWithNobodysBetsThoughASnapshotAfterTheLiftBroughtTheLastOnesBack)
+{
+    play(R"({"cmd":0,"uid":1,"cif":"2:7"})");
+    play(R"({"cmd":3,"or":3,"ek":"k"})");
+    EXPECT_TRUE(manager.tableBets.empty());
+    dispatch(manager, "gd", R"({"sta":3,"wbt":0,"cif":[{"uid":1,"cif":[{"cid":2,"id":1,"bco":7}]}]})");
+    EXPECT_EQ(show(manager.tableBets), "[{1 'An' [{2 7}]}]");
+    play(R"({"cmd":2})");
+    EXPECT_TRUE(manager.tableBets.empty());
+}
+
 TEST_F(XocDia, ATableThatGoesTakesTheRecordsAlong)
 {
     play(R"({"cmd":0,"uid":1,"cif":"2:7"})");

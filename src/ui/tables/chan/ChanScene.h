@@ -14,6 +14,9 @@ class ChanScene final : public SeatedTableScene,
                         public IGetListenBTN,
                         public IGetXoeBaiSuccess {
 public:
+    /// The winner's own declaration.
+    static constexpr int kDeclarationTag = 23;
+
     explicit ChanScene(int sceneId);
 
     // The match

@@ -187,8 +187,6 @@ void TaiXiuScene::onStart(const RefPtr<TaiXiuStartModel>& start)
     stopActions(kShowTag);
     for (const char* name : kShownAnimations)
         removeChildByName(name);
-    // A round opens with nobody's bets, even when the last one's result was missed.
-    manager().tableBets.clear();
     reset();
     startCountdown(seconds(start->getTimeOut()));
     if (app().ownUser)

@@ -282,6 +282,10 @@ void BettingGameScene::onGroupCoin(const std::vector<RefPtr<GroupCoinModel>>& po
     const int shown = std::min(static_cast<int>(pots.size()), pots_.size());
     if (std::cmp_less_equal(pots.size(), pots_.size()))
         placePotPanels(shown);
+    // The list is every pot there is: one shown before, such as the running round's bets of a snapshot, may have
+    // been gathered into another since.
+    if (!pots.empty())
+        pots_.dropFrom(shown);
     for (int index = 0; index < shown; ++index) {
         const GroupCoinModel& pot = *pots[index];
         pots_.show(index, pot.getCoin(), roomBet());

@@ -69,6 +69,16 @@ void PotPanels::clear()
     }
 }
 
+void PotPanels::dropFrom(int first)
+{
+    for (std::size_t index = static_cast<std::size_t>(std::max(first, 0)); index < panels_.size(); ++index) {
+        shown_[index] = 0;
+        while (Node* chip = panels_[index]->child(kPotChip))
+            chip->removeFromParent();
+        panels_[index]->setVisible(false);
+    }
+}
+
 void PotPanels::hideAll()
 {
     for (Node* pot : panels_)

@@ -25,6 +25,8 @@ public:
     void show(int index, double amount, long long roomBet);
     /// Takes their chips away, and hides those that had any.
     void clear();
+    /// Empties and hides the panels from `first` on: pots that the server no longer lists.
+    void dropFrom(int first);
     /// Hides them all; the amounts are kept.
     void hideAll();
 

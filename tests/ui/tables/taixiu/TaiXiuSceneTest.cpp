@@ -169,6 +169,9 @@ TEST_F(TaiXiuSceneTest, TheBetDialogComposesAnAmountCappedAtTheOwnGold)
     play(R"({"cmd":0,"uid":9,"cid":9,"bco":2000})");
     BidDialog* dialog = openDialog(9); // faces 1 and 4
     ASSERT_NE(dialog, nullptr);
+    const float titleFoot = dialog->find<Label>("Text_Title")->worldBounds().bottom();
+    for (const char* below : {"Panel_Info", "Panel_ListHeader"})
+        EXPECT_GE(titleFoot - dialog->find(below)->worldBounds().top(), 8) << "the title stands clear of " << below;
     EXPECT_TRUE(showsText("1:5"));
     EXPECT_TRUE(showsText("2.000")) << "the room's total on the spot";
     EXPECT_FALSE(dialog->find<Label>("Text_2")->isVisible()) << "no million unit below a million";

@@ -209,6 +209,12 @@ TEST_F(BettingFrameTest, PotsSweepTheChipsAndGainOnlyTheDifference)
     EXPECT_EQ(chipsOn(first, "groupto"), 10U) << "the same pots again add no chips";
     pots(R"([{"c": 5000}, {"c": 1}, {"c": 1}, {"c": 1}, {"c": 1}, {"c": 1}, {"c": 1}, {"c": 1}, {"c": 1}])");
     EXPECT_TRUE(find("Panel_GroupCoin_4")) << "more pots than panels fill the panels";
+
+    // As after a snapshot that showed the running round's bets as a pot of their own, which are then gathered.
+    pots(R"([{"c": 6200, "gci": 0, "lpn": [1, 2]}])");
+    EXPECT_EQ(first.child<Label>("Text")->text(), formatGold(6200));
+    EXPECT_FALSE(find("Panel_GroupCoin_2")) << "a pot that the list no longer holds is gone";
+    EXPECT_FALSE(find("Panel_GroupCoin_4"));
 }
 
 TEST_F(BettingFrameTest, TableGoldChangesComeBackAndLeave)
