@@ -173,6 +173,12 @@ CardIds BinhHandlerDialog::wireOrder() const
     return BinhMessageFactory::toWireOrder(slotCards_);
 }
 
+void BinhHandlerDialog::resendArrangement() const
+{
+    if (isShown() && editMode_ && slotCards_.size() == BinhRule::kHandSize)
+        sendChangeCard();
+}
+
 void BinhHandlerDialog::sendChangeCard() const
 {
     sendToServer(BinhMessageFactory::getMessageRequestSendListCard(BinhMessageFactory::toWireText(slotCards_),

@@ -30,6 +30,8 @@ public:
     /// The player is arranging, as opposed to finished.
     bool editMode() const { return editMode_; }
     int countdown() const { return countdown_; }
+    /// Tells the server the arrangement again, in case the last change was lost with the line.
+    void resendArrangement() const;
 
     /// The finished view has opened.
     std::function<void()> onFinished;

@@ -462,6 +462,8 @@ void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
         for (const RefPtr<UserInfoModel>& player : snapshot->getListUser())
             if (player->getStatus() == 1)
                 onBinhFinish(player->getPlayerNo());
+        if (status == "WAITTING_BINH")
+            dialog_->resendArrangement();
         return;
     }
     updatePlayerNo(players);
