@@ -3,7 +3,9 @@
 #include "journeys/HostileJourney.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
+#include "ui/tables/xocdia/XocDiaTable.h"
 
 #include <set>
 
@@ -229,13 +231,16 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
           Settings}},
         {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers}},
         {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
-        {SceneId::Phom, {ResultBoard}},
+        {SceneId::Phom, {ResultBoard, PhomScene::kLayDownChooserTag, PhomScene::kSwapChooserTag}},
         {SceneId::MauBinh, {RoomSettings}},
         {SceneId::XiTo, {PlayerProfile}},
         {SceneId::SamLoc, {CardTableStyles::kSamBoxTag}},
         {SceneId::Poker, {SendMessage}},
+        {SceneId::CoUp, {LeaveTable}},
+        {SceneId::Lieng, {BuyIn}},
         {SceneId::TaiXiu, {TaiXiuScene::kBetDialog, TaiXiuScene::kHistoryDialog, ZoneUsers}},
-        {SceneId::Chan, {ChanScene::kDeclarationTag}},
+        {SceneId::Chan, {ChanScene::kDeclarationTag, ChanScene::kResultTag}},
+        {SceneId::XocDia, {XocDia_Table::kUsers, XocDia_Table::kHistory, PlayerProfile, ZoneUsers, TopUp}},
     };
     for (const auto& [scene, tags] : opened)
         for (const int tag : tags)
