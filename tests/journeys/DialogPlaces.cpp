@@ -12,6 +12,7 @@
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/common/TopPanelTLMN.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
 #include "ui/tables/xocdia/XocDiaScene.h"
@@ -337,7 +338,20 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                       .dialog = DialogTag::BuyIn,
                       .bots = 2});
 
-    // Phom's choosers: of two melds that share a card, the one to lay down, and the other cards for an eaten meld.
+    // Mau Binh's arrangement of the dealt hand, and Phom's choosers: of two melds that share a card, the one to lay
+    // down, and the other cards for an eaten meld.
+    places.push_back({.name = "MauBinhArrangement",
+                      .scene = SceneId::MauBinh,
+                      .game = GameId::MauBinh,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              journey.await("the cards to arrange", [&journey] {
+                                  journey.pass(0.1F);
+                                  const auto* dialog = journey.find<BinhHandlerDialog>();
+                                  return dialog && dialog->editMode();
+                              });
+                          },
+                      .dialog = BinhHandlerDialog::kTag});
     places.push_back({.name = "PhomLayDownChooser",
                       .scene = SceneId::Phom,
                       .game = GameId::Phom,

@@ -1,8 +1,10 @@
 #include "journeys/DialogOpeners.h"
 #include "journeys/DialogPlaces.h"
 #include "journeys/HostileJourney.h"
+#include "ui/guild/QuyDinhBangScoll.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
 #include "ui/tables/xocdia/XocDiaTable.h"
@@ -228,11 +230,11 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
         {SceneId::Hall,
          {TopUp, OwnProfile, GoldTransfer, TransferTo, RewardExchange, Friends, SocialInvitation, FriendRequests,
           PlayerProfile, Mailbox, Notices, HallEvents, TopLists, Guild, OtherGuild, CreatePassword, EnterPassword,
-          Settings}},
+          Settings, QuyDinhBangScoll::kTag}},
         {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers}},
         {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
         {SceneId::Phom, {ResultBoard, PhomScene::kLayDownChooserTag, PhomScene::kSwapChooserTag}},
-        {SceneId::MauBinh, {RoomSettings}},
+        {SceneId::MauBinh, {RoomSettings, BinhHandlerDialog::kTag}},
         {SceneId::XiTo, {PlayerProfile}},
         {SceneId::SamLoc, {CardTableStyles::kSamBoxTag}},
         {SceneId::Poker, {SendMessage}},
