@@ -90,6 +90,8 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
     ASSERT_NE(find<BidDialog>(), nullptr);
     EXPECT_TRUE(showsText("1:5"));
     screenshot("taixiu-bet-dialog");
+    // The top bar stays in front of the board's dialogs, so the dialog's frame keeps below the star's pill.
+    EXPECT_FALSE(find("star")->parent()->worldBounds().intersects(find("Panel_Bid")->worldBounds()));
     pressBack();
     settle();
     EXPECT_EQ(find<BidDialog>(), nullptr);
