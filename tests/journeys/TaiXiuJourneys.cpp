@@ -1,4 +1,6 @@
 #include "core/SoundManager.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
 #include "journeys/TaiXiuJourney.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/rooms/UserInRoom.h"
@@ -107,6 +109,31 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
 
     pressBack();
     awaitScene(SceneId::Lobby);
+}
+
+TEST_F(TaiXiuJourney, AWindowResizedToAnotherShapeKeepsTheBoardBetweenBandsOfItsOwnColour)
+{
+    join();
+    awaitBetting();
+    const engine::Size design = screenSize();
+    // The offscreen driver's single buffer keeps the size that it was made with; a kept target follows the window.
+    window().renderer().setFrameBuffer(engine::Renderer::FrameBuffer::Kept);
+    window().resize({design.width, design.height * 4 / 3});
+    window().handleEvents();
+    settle();
+    screenshot("taixiu-resized");
+    const auto band = [this] {
+        const engine::Image shot = screenshot();
+        return shot.at(shot.width / 2, 2);
+    };
+    EXPECT_EQ(band(), kFeltEdge);
+    EXPECT_EQ(screenSize(), design) << "the table keeps its layout";
+
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    settle();
+    EXPECT_EQ(band(), kRoomEdge);
+    screenshot("lobby-resized");
 }
 
 TEST_F(TaiXiuJourney, ChatPlayersAndTheSoundSwitchWorkBesideTheBoard)
