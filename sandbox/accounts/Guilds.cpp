@@ -189,7 +189,7 @@ int Guilds::memberCount(const Guild& guild)
     return std::stoi(database_.run("SELECT count(*) FROM guild_member WHERE guild = ?", {guild.id})[0][0]);
 }
 
-JoinAnswer Guilds::askToJoin(const Account& account, const Guild& guild)
+std::optional<JoinAnswer> Guilds::refusal(const Account& account, const Guild& guild)
 {
     if (!find(guild.id))
         return JoinAnswer::NoSuchGuild;
@@ -197,6 +197,13 @@ JoinAnswer Guilds::askToJoin(const Account& account, const Guild& guild)
         return JoinAnswer::InAGuild;
     if (memberCount(guild) >= guild.memberLimit)
         return JoinAnswer::Full;
+    return std::nullopt;
+}
+
+JoinAnswer Guilds::askToJoin(const Account& account, const Guild& guild)
+{
+    if (const std::optional<JoinAnswer> refused = refusal(account, guild))
+        return *refused;
     if (guild.joinsAtOnce)
         return join(account, guild);
     const bool asked = !database_
@@ -208,12 +215,8 @@ JoinAnswer Guilds::askToJoin(const Account& account, const Guild& guild)
 
 JoinAnswer Guilds::join(const Account& account, const Guild& guild)
 {
-    if (!find(guild.id))
-        return JoinAnswer::NoSuchGuild;
-    if (of(account))
-        return JoinAnswer::InAGuild;
-    if (memberCount(guild) >= guild.memberLimit)
-        return JoinAnswer::Full;
+    if (const std::optional<JoinAnswer> refused = refusal(account, guild))
+        return *refused;
     database_.inTransaction([&] {
         database_.run("DELETE FROM guild_request WHERE account = ?", {account.id});
         addMember(guild.id, account.id, false, 0);

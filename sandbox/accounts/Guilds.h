@@ -167,6 +167,8 @@ private:
     /// One of the emblems served beside the players' portraits.
     static std::string emblem(int number);
     void addMember(int guildId, int accountId, bool deputy, long long contribution);
+    /// Why the account may not join the guild, whether by request or at once; nothing when it may.
+    std::optional<JoinAnswer> refusal(const Account& account, const Guild& guild);
     std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
 
     // The starting data of a new database.
