@@ -71,14 +71,14 @@ public:
     int cuts() const { return cuts_; }
 
 private:
-    /// The kind of a frame, or none where it is not one: a ping, or a system frame of a connection that has not yet
+    /// The kind of a frame, or none where it is not one: a ping, or a system frame of a new session that has not yet
     /// joined its room (the handshake, sign-in and lobby of a reconnection are the same every time).
     std::optional<std::string> kindOf(const sandbox::Frame& frame)
     {
         if (frame.controller != sandbox::Frame::kExtension) {
             const auto id = static_cast<sandbox::System>(frame.request);
             if (id == sandbox::System::Handshake)
-                joined_ = false;
+                joined_ = JsonDocument(frame.json)["rs"].asBool(); // a resumed session is still in its room
             else if (id == sandbox::System::JoinRoom)
                 joined_ = true;
             if (!joined_)

@@ -221,6 +221,7 @@ TEST_P(DialogAtRest, StaysOpenAndIsPictured)
 {
     goTo(place());
     settle();
+    pass(1.5F); // the lists that fade in after the dialog, such as the declaration's at Chan
     EXPECT_TRUE(shows(place().dialog));
     screenshot(fmt::format("hostile/{}", place().name));
 }
