@@ -1020,6 +1020,31 @@ TEST_P(ChanTour, AWinFromTheDeclarationToTheNextStart)
     look("chan/start-over-the-last-match");
 }
 
+TEST_P(ChanTour, AMatchThatEndsWithoutAResult)
+{
+    winOnTheFirstCard();
+    // The server ends the match with a summary of its kind alone: no rows, no winner.
+    sandbox.interceptFrames([](const sandbox::Frame& frame) {
+        const JsonDocument body(frame.json);
+        if (body["c"].asString() != "em")
+            return std::vector{frame};
+        const std::string records = body["p"]["rmi"].asString();
+        const std::string kind = records.substr(records.find('@') + 1, 1);
+        return std::vector{sandbox::Frame::event(
+            "em", JsonObject{
+                      {"du", body["p"]["du"].asInt()}, {"suc", true}, {"rd", JsonArray{}}, {"rmi", "@" + kind + "*"}})};
+    });
+    tapText(tr("Chan_Thien_U"));
+    tapText(tr("Chan_U_Xuong"));
+    awaitText(tr("Chan_btn_Xuong"));
+    tapText(tr("Chan_btn_Xuong"));
+    await("the end", [this] { return !served->isPlaying(); });
+    awaitText(text::fill(tr("ENDMATCH_WRONG"), 1));
+    sandbox.interceptFrames({});
+    EXPECT_FALSE(screen()->child("XuongCuoc_DoiPhuongDialog"));
+    look("chan/no-result");
+}
+
 TEST_P(ChanTour, AWatcherSeesTheRows)
 {
     enterLobby(GameId::Chan);
