@@ -42,29 +42,29 @@ void shareFreedMemoryBetweenThreads()
 #endif
 }
 
-} // namespace
-
-/// Without a graphics card, the driver writes fresh memory for its start and for the first frame's pictures, and each
-/// page of it costs a fault the first time it is written: nearly half of opening the device, and most of uploading the
-/// splash. While the window opens, another thread writes that much of the heap. The part for the device is in small
-/// blocks, as the driver's own are, and is freed just before the device opens; the part for the pictures is one block,
-/// freed just before the first frame, whose pictures alone come from the heap. The heap keeps both until the first
-/// frame is shown, and a screen's change gives back what is left.
+/// Opening the device, the graphics driver takes some 15 MB of the heap in small blocks, and each fresh page of it
+/// costs a fault the first time the driver writes it: without a graphics card, that is nearly half of opening the
+/// device. While the window opens, another thread writes that much of the heap and frees it, and the heap keeps it
+/// until the device is open, so that the driver's blocks come already mapped. The first screen's change gives back
+/// what the driver has not taken.
 class WarmHeap {
 public:
     WarmHeap()
     {
         shareFreedMemoryBetweenThreads();
 #ifdef __GLIBC__
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kBytes));
         warmed_ = std::async(std::launch::async, [] {
-            Blocks blocks(kDeviceBytes / kSmallBlock);
-            for (auto& block : blocks)
-                block = written(kSmallBlock);
-            // A block this large comes from the heap only while the heap gives out blocks as large.
-            mallopt(M_MMAP_THRESHOLD, 2 * kPictureBytes);
-            blocks.push_back(written(kPictureBytes));
-            mallopt(M_MMAP_THRESHOLD, kLargestBlock);
-            return blocks;
+            // Each below the size that malloc maps on its own, so that they come from the heap.
+            constexpr std::size_t kBlock = std::size_t{64} << 10;
+            std::vector<std::unique_ptr<char[]>> blocks(kBytes / kBlock);
+            for (auto& block : blocks) {
+                block = std::make_unique_for_overwrite<char[]>(kBlock);
+                // Not left out as a store that nothing reads.
+                volatile char* pages = block.get();
+                for (std::size_t at = 0; at < kBlock; at += kPage)
+                    pages[at] = 0;
+            }
         });
 #endif
     }
@@ -72,57 +72,23 @@ public:
     WarmHeap& operator=(const WarmHeap&) = delete;
     ~WarmHeap()
     {
-        if (warmed_.valid())
-            warmed_.get();
+        release();
+    }
+
+    /// Once the driver has taken what it needs.
+    void release()
+    {
+        if (!warmed_.valid())
+            return;
+        warmed_.get();
         shareFreedMemoryBetweenThreads();
     }
 
-    /// Just before the device opens.
-    void openDevice()
-    {
-#ifdef __GLIBC__
-        mallopt(M_TRIM_THRESHOLD, static_cast<int>(kDeviceBytes + kPictureBytes) * 2);
-        if (warmed_.valid())
-            blocks_ = warmed_.get();
-        if (!blocks_.empty())
-            blocks_.erase(blocks_.begin(), blocks_.end() - 1);
-#endif
-    }
-
-    /// Just before the first frame.
-    void drawFirstFrame()
-    {
-#ifdef __GLIBC__
-        mallopt(M_MMAP_THRESHOLD, kPictureBytes);
-        blocks_.clear();
-#endif
-    }
-
 private:
-    using Blocks = std::vector<std::unique_ptr<char[]>>;
-
-    static constexpr int kDeviceBytes = 16 << 20;
-    /// The splash's pictures, some 6.5 MB on the card.
-    static constexpr int kPictureBytes = 8 << 20;
-    /// Below the size that the heap maps on its own.
-    static constexpr int kSmallBlock = 64 << 10;
-
-    static std::unique_ptr<char[]> written(int bytes)
-    {
-        constexpr int kPage = 4096;
-        auto block = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(bytes));
-        // Not left out as a store that nothing reads.
-        volatile char* pages = block.get();
-        for (int at = 0; at < bytes; at += kPage)
-            pages[at] = 0;
-        return block;
-    }
-
-    std::future<Blocks> warmed_;
-    Blocks blocks_;
+    static constexpr std::size_t kBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kPage = 4096;
+    std::future<void> warmed_;
 };
-
-namespace {
 
 /// Without a graphics card, Mesa draws on as many threads as there are cores, and wakes all of them for every frame.
 /// A frame of a screen that sits there changes a few small areas, which a few threads draw at a fraction of the cost
@@ -208,7 +174,7 @@ bool isPaste(const SDL_Keysym& key)
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options)
 {
-    auto heap = std::make_unique<WarmHeap>();
+    WarmHeap heap;
     drawOnFewThreadsWithoutACard();
     stage().setWindowShape(options.size);
     std::future<void> launched;
@@ -217,16 +183,14 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
         launched = std::async(std::launch::async, options.launch);
     }
     SDL_Window* handle = createWindow(options);
-    heap->openDevice();
     Renderer::Device device = handle ? Renderer::openDevice(handle) : Renderer::Device(nullptr, SDL_DestroyRenderer);
+    heap.release();
     if (launched.valid())
         launched.get();
     auto window = handle ? std::make_unique<Window>(handle, Renderer::create(handle, std::move(device))) : nullptr;
     keepMesaLoaded();
-    if (window && window->renderer_) {
-        window->heap_ = std::move(heap);
+    if (window && window->renderer_)
         return window;
-    }
     TextureStore::getInstance()->close(); // its threads must not run on while the program ends
     return nullptr;
 }
@@ -283,11 +247,8 @@ bool Window::drawIfChanged()
 {
     const bool changed = stage().needsDrawing() && !stage().isInBackground();
     if (changed) {
-        if (heap_)
-            heap_->drawFirstFrame();
         draw(hasDrawn_ ? LatePictures::Skip : LatePictures::Await);
         renderer_->present();
-        heap_.reset();
     }
     renderer_->textures().upkeep();
     return changed;

@@ -14,7 +14,6 @@ struct SDL_Window;
 namespace engine {
 
 class Renderer;
-class WarmHeap;
 enum class LatePictures;
 
 struct WindowOptions {
@@ -68,8 +67,6 @@ private:
 
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Renderer> renderer_;
-    /// Until the first frame is shown.
-    std::unique_ptr<WarmHeap> heap_;
     Vec2 pointer_;
     bool hasDrawn_ = false;
 };
