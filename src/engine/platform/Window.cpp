@@ -42,11 +42,12 @@ void shareFreedMemoryBetweenThreads()
 #endif
 }
 
-/// Opening the device, the graphics driver takes some 15 MB of the heap in small blocks, and each fresh page of it
-/// costs a fault the first time the driver writes it: without a graphics card, that is nearly half of opening the
-/// device. While the window opens, another thread writes that much of the heap and frees it, and the heap keeps it
-/// until the device is open, so that the driver's blocks come already mapped. The first screen's change gives back
-/// what the driver has not taken.
+/// Opening the device, the graphics driver writes some 15 MB of fresh memory, most of it in blocks larger than the heap
+/// gives out, and each page of it costs a fault the first time it is written: without a graphics card, that is nearly
+/// half of opening the device. While the window opens, another thread writes 16 MB of the heap and frees it. The heap
+/// keeps it until the device is open and gives the driver's blocks, large ones too, from it, already mapped. More
+/// would spare a few faults more, but the driver leaves part of some large blocks unwritten, and those parts would then
+/// stay mapped for as long as the driver runs. The first screen's change gives back what the driver has not taken.
 class WarmHeap {
 public:
     WarmHeap()
