@@ -209,11 +209,18 @@ void ChessGame::play(Player& player, Move move)
         giveTurn(next);
 }
 
+Frame ChessGame::questionOf(const Offer& offer) const
+{
+    const Player& from = *playerAt(offer.from);
+    return offer.kind == Cmd::OfferDraw ? event(Cmd::DrawOffered, {{"nnxh", nickOf(from)}, {"pn", from.seat}})
+                                        : event(Cmd::Resigned, {{"nnxt", nickOf(from)}, {"pn", from.seat}});
+}
+
 void ChessGame::offerDraw(Player& player)
 {
     offer_ = Offer{Cmd::OfferDraw, player.seat};
     Player& other = opponentOf(player);
-    sendTo(other, event(Cmd::DrawOffered, {{"nnxh", nickOf(player)}, {"pn", player.seat}}));
+    sendTo(other, questionOf(*offer_));
     table_.awaitMove(other.seat);
 }
 
@@ -234,7 +241,7 @@ void ChessGame::resign(Player& player)
     if (!resignationIsAsked())
         return conclude(&other, Ending::Resignation);
     offer_ = Offer{Cmd::Resign, player.seat};
-    sendTo(other, event(Cmd::Resigned, {{"nnxt", nickOf(player)}, {"pn", player.seat}}));
+    sendTo(other, questionOf(*offer_));
     table_.awaitMove(other.seat);
 }
 
@@ -322,10 +329,14 @@ void ChessGame::sendSnapshot(User& user)
                                             {"tiso", JsonArray{scoreEntry()}}}
                                      .append(positionFields())
                                      .append(snapshotNotes(user))));
-    snapshotSent(user);
     // The snapshot holds no turn: whoever comes back learns it as if the other side had just passed.
     if (isPlaying() && turn_)
         user.send(event(Cmd::Pass, {{"pn", opponentOf(*turn_).seat}, {"np", turn_->seat}}));
+    // An offer that waits for this player's word is put again: its question went with the table that was left.
+    if (const Player* asked = playerAt(user.seat);
+        isPlaying() && offer_ && asked && asked->user == &user && asked->seat != offer_->from)
+        user.send(questionOf(*offer_));
+    snapshotSent(user);
 }
 
 std::optional<JsonObject> ChessGame::suggestMove(int seat) const

@@ -69,7 +69,7 @@ protected:
     virtual JsonObject startNotes() const { return {}; }
     virtual JsonObject moveNotes(const Player&) const { return {}; }
     virtual JsonObject snapshotNotes(const User& /*viewer*/) const { return {}; }
-    /// What else a newcomer or a player coming back learns, after the snapshot.
+    /// What else a newcomer or a player coming back learns, after the snapshot and its turn.
     virtual void snapshotSent(User&) const {}
     virtual JsonObject winNotes(const Player* /*loser*/, Ending) const { return {}; }
     /// The game's own requests; false when it has none of that number.
@@ -136,6 +136,8 @@ private:
     };
 
     void tryMove(Player& player, const JsonReader& request);
+    /// What an open offer asks the opponent of whoever made it.
+    Frame questionOf(const Offer& offer) const;
     void offerDraw(Player& player);
     void answerDraw(Player& player, bool agree);
     void play(Player& player, xiangqi::Move move);

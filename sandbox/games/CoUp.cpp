@@ -110,6 +110,11 @@ bool CoUp::actOwn(Player& player, Cmd cmd, const JsonReader& request)
     return true;
 }
 
+Frame CoUp::undoQuestion(const Player& asker) const
+{
+    return event(Cmd::AskUndo, {{"nn", nickOf(asker)}, {"pn", asker.seat}});
+}
+
 void CoUp::askUndo(Player& player)
 {
     int& left = undosLeft_[indexOf(player)];
@@ -118,7 +123,7 @@ void CoUp::askUndo(Player& player)
     --left; // granted or not
     undoAsker_ = player.seat;
     Player& other = opponentOf(player);
-    sendTo(other, event(Cmd::AskUndo, {{"nn", nickOf(player)}, {"pn", player.seat}}));
+    sendTo(other, undoQuestion(player));
     table_.awaitMove(other.seat);
 }
 
@@ -198,6 +203,10 @@ void CoUp::snapshotSent(User& user) const
 {
     if (isPlaying() && !captures_.empty())
         sendCapturesTo(user); // the pieces taken so far, as this viewer saw them
+    // A take-back asked of this player still waits for the answer.
+    if (const Player* asked = playerAt(user.seat);
+        isPlaying() && undoAsker_ && asked && asked->user == &user && asked->seat != undoAsker_)
+        user.send(undoQuestion(*playerAt(undoAsker_)));
 }
 
 std::vector<int> CoUp::boardCodes() const

@@ -50,6 +50,8 @@ private:
     int indexOf(const Player& player) const { return &player == &players_[0] ? 0 : 1; }
     void charge(const Player& player);
     std::vector<int> faceDownFlags() const;
+    /// What a take-back asks of the asker's opponent.
+    Frame undoQuestion(const Player& asker) const;
     void askUndo(Player& player);
     void answerUndo(Player& player, bool agree);
     void sendCaptures() const;

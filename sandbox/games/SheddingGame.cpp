@@ -319,6 +319,7 @@ void SheddingGame::greet(User& newcomer)
 void SheddingGame::sendSnapshot(User& user)
 {
     user.send(Frame::event("recodt", snapshot(user)));
+    snapshotSent(user);
 }
 
 std::vector<Cards> SheddingGame::legalPlays(const Player& player) const

@@ -75,6 +75,8 @@ protected:
     /// The player's record of the result text.
     virtual std::string record(const Player& player) const = 0;
     virtual JsonObject snapshot(const User& user) const = 0;
+    /// What else a player coming back is told, after the snapshot.
+    virtual void snapshotSent(User&) const {}
 
     virtual bool isLegal(const Player& player, Cards cards) const;
     /// Whether a player who has passed may still answer the pile.

@@ -95,6 +95,13 @@ void TienLen::afterTurnChange()
     }
 }
 
+void TienLen::snapshotSent(User& user) const
+{
+    // The offer stands until the turn moves on, and a table rebuilt from the snapshot shows no button of its own.
+    if (user.inMatch && offered_.contains(user.seat))
+        user.send(move(Cmd::OfferSeize, {{"pn", user.seat}, {"iab", true}}));
+}
+
 bool TienLen::afterPlay(Player& player, Cards cards)
 {
     openingCard_ = {};

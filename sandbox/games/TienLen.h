@@ -27,6 +27,7 @@ private:
     int chopPrice(Cards cards) const override { return tienlen::Burden::of(cards).inBets(); }
     std::string record(const Player& player) const override;
     JsonObject snapshot(const User& user) const override;
+    void snapshotSent(User& user) const override;
     bool isLegal(const Player& player, Cards cards) const override;
     bool mayReenter(const Player& player) const override;
     void afterTurnChange() override;

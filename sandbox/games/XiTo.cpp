@@ -41,6 +41,7 @@ XiTo::XiTo(Table& table) : BettingGame(table, {.raise = 3, .call = 1, .check = 4
 
 void XiTo::dealFirst(const FixedDeal& fixed)
 {
+    missedResult_.clear();
     shuffle(fixed);
     for (int round = 0; round < 2; ++round)
         for (Player& player : players_)
@@ -163,8 +164,17 @@ JsonObject XiTo::entry(const Player& player, const User* viewer, bool newestFirs
     return seat.add("dc", cards);
 }
 
+void XiTo::afterResult()
+{
+    for (const User* member : table_.members())
+        if (member->isAway())
+            missedResult_.insert(member->id());
+}
+
 void XiTo::sendTable(User& user, bool reconnected)
 {
+    if (!table_.isPlaying() && reconnected && missedResult_.erase(user.id()) > 0)
+        return user.send(Frame::event("em", JsonDocument(lastResult_)));
     if (!table_.isPlaying() || players_.empty())
         return;
     JsonArray seats, snapshot;

@@ -2,6 +2,8 @@
 
 #include "sandbox/games/BettingGame.h"
 
+#include <set>
+
 namespace sandbox {
 
 /// Xi To: five-card stud of the full pack. Each player gets a card face down and one face up, then one more face up
@@ -19,6 +21,7 @@ private:
     double botStrength(const Player& player) const override;
     std::string resultText(const Player& winner) const override;
     void sendTable(User& user, bool reconnected) override;
+    void afterResult() override;
     long long openingBet() const override { return std::max(1LL, bet() / 10); }
 
     /// In the order dealt; the first card lies face down to all but its owner.
@@ -27,6 +30,10 @@ private:
     /// The best open hand among those who can still bet, else among those still in.
     Player* firstBettor();
     bool isShowDown() const;
+
+    /// Who was away when the last result went out. The client takes no snapshot of a match that is over, so the result
+    /// itself is what such a person is sent on coming back.
+    std::set<int> missedResult_;
 };
 
 } // namespace sandbox

@@ -245,6 +245,9 @@ void Table::resume(User& user)
 {
     game_->sendSnapshot(user);
     user.send(Frame::event("du", JsonObject{{"uid", ownerId()}}));
+    // The question may have been lost with the line, and it is still open: the snapshot cannot carry it.
+    if (awaitsConfirmation(user))
+        user.send(Frame::event("resg", settings_.toJson()));
 }
 
 void Table::offerStart() const

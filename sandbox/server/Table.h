@@ -22,6 +22,8 @@ public:
     Game* game() const { return game_.get(); }
     int matchesDealt() const { return matchesDealt_; }
     bool isPlaying() const { return phase_ == Phase::Playing; }
+    /// Whether the start waits for the user's answer to the question whether to play.
+    bool awaitsConfirmation(const User& user) const { return unconfirmed_.contains(user.id()); }
     /// 0 when nobody sits.
     int ownerId() const { return owner_ ? owner_->id() : 0; }
     const std::vector<User*>& members() const { return members_; }
@@ -45,7 +47,7 @@ public:
     void sit(User& user, int wantedSeat);
     void stand(User& user);
     void leave(User& user);
-    /// The user is back after a dropped connection.
+    /// The user is back after a dropped connection: the snapshot, then the questions that still wait for an answer.
     void resume(User& user);
 
     void requestStart(User& user, const TableSettings& settings);

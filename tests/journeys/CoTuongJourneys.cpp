@@ -294,6 +294,32 @@ TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "nobody pays for a draw";
 }
 
+TEST_F(CoTuongJourney, AnOfferMadeWhileThePlayerIsAwayIsPutAgainOnComingBack)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    sandbox::User& bot = *served->userAt(2);
+    struct Offer {
+        int request;
+        const char* question;
+        int answer;
+    };
+    for (const auto& [request, question, answer] :
+         {Offer{9, "title_confirm_draw", 14}, Offer{10, "title_confirm_lose", 15}}) {
+        sandbox.cutConnection(kPlayer);
+        served->act(bot, JsonDocument(JsonObject{{"cmd", request}}.toString()));
+        await("a new connection", [this] { return !me().isAway(); });
+        settle();
+        ASSERT_TRUE(showsText(text::fill(tr(question), bot.account.nick))) << question;
+        tapText(tr("deny_btn_upper"));
+        settle();
+        EXPECT_EQ(JsonDocument(sent("g").back())["cmd"].asInt(), answer) << question;
+        EXPECT_TRUE(served->isPlaying()) << question;
+    }
+}
+
 /// A game's stages, seen in both window shapes.
 using CoTuongLook = InBothShapes<CoTuongJourney>;
 INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);

@@ -169,6 +169,22 @@ TEST_F(CoUpJourney, TheOpponentAsksToTakeBackAndIsAnswered)
     }
 }
 
+TEST_F(CoUpJourney, ATakeBackAskedWhileThePlayerIsAwayIsAskedAgainOnComingBack)
+{
+    sitAtTable();
+    moveOwn(85, 76);
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    sandbox.cutConnection(kPlayer);
+    botDoes({{"cmd", 21}});
+    await("a new connection", [this] { return !me().isAway(); });
+    settle();
+    ASSERT_TRUE(showsText(text::fill(tr("title_confirm_undo"), bot().account.nick)));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    advance(0.5F);
+    EXPECT_EQ(game().position().at(4).piece, 7) << "the move is taken back";
+}
+
 TEST_F(CoUpJourney, AnOpponentWhoAlwaysRefusesGreysTheButtonUntilTheNextGame)
 {
     sitAtTable();

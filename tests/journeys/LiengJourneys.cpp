@@ -55,6 +55,23 @@ TEST_F(LiengJourney, ALostConnectionMidRoundComesBackToTheSameCardsPotsAndTurn)
     playMatch();
 }
 
+TEST_F(LiengJourney, ADealCutShortByALostConnectionLeavesTheTurnAsItStands)
+{
+    sitAt(GameId::Lieng, 1);
+    playMatch();
+    sandbox.setBotPace(std::chrono::hours(1)); // the turn stays with the bot once it has it
+    await(
+        "the deal in which the player bets first", [this] { return served->isPlaying(); }, 30);
+    ASSERT_EQ(served->game()->view().turn, me().seat);
+    sandbox.cutConnection(kPlayer);
+    await("a new connection", [this] { return !me().isAway(); });
+    ASSERT_TRUE(waitUntil([this] { return find("Button_NotBid") != nullptr; }, 0.5F)) << "while the cards fly";
+    tap("Button_NotBid");
+    advance(5); // longer than the deal takes
+    EXPECT_EQ(ownTurnShows(), served->game()->view().turn == me().seat);
+    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+}
+
 TEST_F(LiengJourney, ASnapshotOfAnEndedMatchShowsItsResultAndOneWithNeitherChangesNothing)
 {
     sitAt(GameId::Lieng);

@@ -502,7 +502,7 @@ TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCu
     await(
         "the deal", [&] { return served->isPlaying(); }, 40);
     const int firstMatch = served->matchesDealt();
-    CutAtEachEvent atEachEvent(sandbox);
+    CutAtEachEvent atEachEvent(sandbox, {"pm 0"}); // a deal lost on the line, too
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
         [this] { return describe(true); }, [this] { return describe(false); });
@@ -532,6 +532,8 @@ TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCu
         }
         const bool cut = atEachEvent.cutWhenDue(random() % 25 == 0, [this] { loseConnection(); });
         advance(0.5F);
+        if (atEachEvent.isDue())
+            continue; // the line breaks before the screen is looked at
         agreement.look(kShowSeconds);
         if (cut && game().isArranging() && dialog().isShown()) {
             const auto left = std::chrono::duration_cast<std::chrono::seconds>(game().timeLeft()).count();

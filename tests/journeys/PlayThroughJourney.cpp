@@ -1,6 +1,8 @@
 #include "journeys/PlayThroughJourney.h"
 
 #include "journeys/CutAtEachEvent.h"
+#include "ui/framework/dialogs/DialogNotifyDataLayer.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 
 #include <random>
 
@@ -51,6 +53,13 @@ std::string PlayThroughJourney::describeScreen()
     return text;
 }
 
+/// The client answers by itself when the terms are those that the player has seen, and otherwise asks in a box.
+bool PlayThroughJourney::showsStartQuestion() const
+{
+    const auto* box = find<DialogNotifyDataLayer>();
+    return box && box->isShown() && box->find<Button>("Button_Ok");
+}
+
 std::string PlayThroughJourney::servedHand()
 {
     return me().inMatch ? sandbox.handOf(kPlayer) : "";
@@ -71,6 +80,19 @@ std::string PlayThroughJourney::describeTruth()
     return text;
 }
 
+std::string PlayThroughJourney::screenNow()
+{
+    return describeScreen() + (showsStartQuestion() ? "; asked to play" : "");
+}
+
+std::string PlayThroughJourney::truthNow()
+{
+    const bool asked = std::ranges::any_of(served->members(), [this](const sandbox::User* user) {
+        return !user->isBot() && served->awaitsConfirmation(*user);
+    });
+    return describeTruth() + (asked ? "; asked to play" : "");
+}
+
 void PlayThroughJourney::loseConnection()
 {
     sandbox.cutConnection(kPlayer);
@@ -84,7 +106,7 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     CutAtEachEvent atEachEvent(sandbox);
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
-        [this] { return describeScreen(); }, [this] { return describeTruth(); });
+        [this] { return screenNow(); }, [this] { return truthNow(); });
     const auto settling = [this] { return served->isPlaying() && !isUnderWay(); };
     Tally tally;
     const int lastMatch = served->matchesDealt() + matches;
@@ -98,6 +120,8 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
         // A cut straight after a move loses the request.
         atEachEvent.cutWhenDue(random() % (moved ? kMovesPerCut : kStepsPerCut) == 0, [this] { loseConnection(); });
         stepFrame(kStepSeconds);
+        if (atEachEvent.isDue())
+            continue; // the line breaks before the screen is looked at
 
         if (agreement.look(match == served->matchesDealt() ? eventSeconds() : dealSeconds(), settling)) {
             ++tally.events;

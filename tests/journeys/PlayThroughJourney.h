@@ -49,8 +49,15 @@ protected:
     int shownTurn() const;
     /// Cuts the connection, and waits until the client has made a new one by itself.
     virtual void loseConnection();
-    /// What is compared after every event; by default the own hand, the table, the turn and each seat's gold.
+    /// Whether the screen asks the player whether to play the match that is about to start.
+    bool showsStartQuestion() const;
+    /// What is compared after every event; by default the own hand, the table, the turn and each seat's gold. The
+    /// question whether to play is compared on top.
     virtual std::string describeScreen();
     virtual std::string describeTruth();
     bool isUnderWay();
+
+private:
+    std::string screenNow();
+    std::string truthNow();
 };

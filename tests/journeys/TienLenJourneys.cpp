@@ -338,6 +338,20 @@ TEST_F(TienLenJourney, FourPairsTakeTheTurnOutOfOrder)
     EXPECT_EQ(sandbox.handOf(kPlayer), "3s");
 }
 
+TEST_F(TienLenJourney, TheOfferToTakeTheTurnIsMadeAgainAfterADroppedLine)
+{
+    deal({{"3s 5s 5c 6s 6c 7s 7c 8s 8c", "2h 4s", "9s"}, 2});
+    sandbox.cutConnection(kPlayer);
+    botPlays(2, "2h"); // the offer goes while the player is away
+    await("a new connection", [this] { return !me().isAway(); });
+    settle();
+    EXPECT_THAT(shownButtons(), ElementsAre("takeTurn"));
+    tap("takeTurn");
+    settle();
+    play("5s 5c 6s 6c 7s 7c 8s 8c");
+    EXPECT_EQ(sandbox.handOf(kPlayer), "3s");
+}
+
 TEST_F(TienLenJourney, WhoLeadsAfterADepartureHasNothingToBeat)
 {
     deal({{"3s 4d", "Ks 5s", "7s 8s"}, 2});

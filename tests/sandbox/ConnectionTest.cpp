@@ -87,6 +87,29 @@ TEST_F(Connection, ResumesOnlyAtATableAndReplaysWhoCame)
     EXPECT_EQ(table.ownerId(), sandbox->account("binh").id);
 }
 
+TEST_F(Connection, TheStartQuestionIsAskedAgainOfWhoWasAwayWhenItWentAndOfNobodyElse)
+{
+    Table& table = sandbox->addTable({.bots = 0});
+    Person &an = player("an"), &binh = player("binh"), &chi = player("chi");
+    for (Person* person : {&an, &binh, &chi})
+        person->join(table);
+    sandbox->cutConnection("binh");
+    an.send("rsg", TableSettings{.bet = 3'000, .rules = "1,0"}.toJson());
+    chi.await("resg");
+    chi.send("resg", {{"casm", true}});
+    ASSERT_TRUE(binh.connect());
+    binh.await("recodt");
+    EXPECT_EQ(binh.await("resg")["bc"].asInt(), 3'000) << "after the snapshot";
+
+    sandbox->cutConnection("chi");
+    ASSERT_TRUE(chi.connect());
+    chi.await("recodt");
+    binh.send("resg", {{"casm", true}});
+    EXPECT_EQ(an.await("pm0")["upi"].size(), 3U) << "nobody lost the seat";
+    EXPECT_EQ(std::ranges::count(chi.unread(), "resg"), 0) << "who had answered is not asked again";
+    EXPECT_EQ(std::ranges::count(an.unread(), "resg"), 0) << "nor the owner";
+}
+
 TEST_F(Connection, AResumedClientThatIsNotAtItsTableIsAskedToSignIn)
 {
     Person& an = player("an");

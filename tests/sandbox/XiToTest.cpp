@@ -220,6 +220,21 @@ TEST_F(XiToTable, NewcomersAndReturnersSeeTheTableButNotTheHiddenCards)
     EXPECT_EQ(greeting["mt"].at(1)["dc"].at(0).asInt(), 52);
 }
 
+TEST_F(XiToTable, WhoWasAwayWhenTheMatchEndedIsSentTheResultOnComingBackOnce)
+{
+    start({"2s Ks", "3c 4c"});
+    Person& away = *players[1];
+    act(1, kRaise, 100);
+    sandbox->cutConnection("p2");
+    const JsonDocument result = players[0]->await("em"); // the away player's turn runs out: a fold
+    ASSERT_TRUE(away.connect());
+    EXPECT_EQ(away.await("em").toString(), result.toString()) << "a client takes no snapshot of a match that is over";
+
+    ASSERT_TRUE(away.connect());
+    step();
+    EXPECT_THAT(away.unread(), testing::AllOf(testing::Contains("du"), testing::Not(testing::Contains("em"))));
+}
+
 TEST_F(XiToTable, BuyInsStayWithinTheAccountAndTheCap)
 {
     sandbox->addAccount("p2", "secret1", 25'000);

@@ -79,6 +79,8 @@ void BinhHandlerDialog::passCardData(const CardIds& ids, int specialHandCode, in
         button->setVisible(false);
     autoWinBox_->setVisible(false);
     const CardIds sorted = BinhRule::sortMinMaxNormal(knownCards(ids));
+    dealt_ = knownCards(ids);
+    std::ranges::sort(dealt_);
     sortBySuitNext_ = !sortBySuitNext_;
     countdown_ = seconds + 1;
     showTime(true);
@@ -171,6 +173,19 @@ void BinhHandlerDialog::rebuild(const CardIds& slots)
 CardIds BinhHandlerDialog::wireOrder() const
 {
     return BinhMessageFactory::toWireOrder(slotCards_);
+}
+
+void BinhHandlerDialog::resendArrangement() const
+{
+    if (isShown() && editMode_ && slotCards_.size() == BinhRule::kHandSize)
+        sendChangeCard();
+}
+
+bool BinhHandlerDialog::holds(const CardIds& ids) const
+{
+    CardIds cards = knownCards(ids);
+    std::ranges::sort(cards);
+    return !dealt_.empty() && cards == dealt_;
 }
 
 void BinhHandlerDialog::sendChangeCard() const
@@ -315,6 +330,7 @@ void BinhHandlerDialog::reset()
             mainPanel_->removeChild(node.get());
     editMode_ = true;
     slotCards_.clear();
+    dealt_.clear();
     sortBySuitNext_ = false;
     draggedId_ = dropTargetId_ = kEmptySlot;
     specialHandCode_ = 0;

@@ -30,6 +30,10 @@ public:
     /// The player is arranging, as opposed to finished.
     bool editMode() const { return editMode_; }
     int countdown() const { return countdown_; }
+    /// Tells the server the arrangement again, in case the last change was lost with the line.
+    void resendArrangement() const;
+    /// Whether the dialog was passed these cards, in whatever order, since its last reset.
+    bool holds(const CardIds& ids) const;
 
     /// The finished view has opened.
     std::function<void()> onFinished;
@@ -83,6 +87,8 @@ private:
     Vec2 timerHome_;
 
     CardIds slotCards_;
+    /// The cards passed, weakest first.
+    CardIds dealt_;
     bool editMode_ = true;
     bool sortBySuitNext_ = false;
     bool warnPending_ = false;

@@ -457,11 +457,33 @@ void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
         if (status != "NOT_BOARD")
             beginMatch();
         playingFlag = status != "NOT_BOARD" && app().ownUser && app().ownUser->seat > 0;
+        const bool arranging = status == "WAITTING_BINH";
+        // The deal was lost with the line: the own cards of the snapshot stand in for it, as a deal without flights.
+        const bool dealMissed = arranging && BinhHandlerDialog::isHand(snapshot->listCard) &&
+                                !dialog_->holds(snapshot->listCard) &&
+                                std::ranges::any_of(snapshot->getListUser(), [this](const auto& player) {
+                                    return isOwnUser(player->getUserID()) && player->getStatus() == 0;
+                                });
+        if (dealMissed) {
+            finishedPlayers_.clear();
+            lastViewAll_ = nullptr;
+            resetAll();
+            plan_ = {};
+            autoWinType_ = snapshot->getMauBinhType();
+        }
         dealDone_ = true;
         updatePlayerNo(players);
         for (const RefPtr<UserInfoModel>& player : snapshot->getListUser())
             if (player->getStatus() == 1)
                 onBinhFinish(player->getPlayerNo());
+        if (dealMissed) {
+            constexpr long long kMillisPerSecond = 1000;
+            dialog_->passCardData(snapshot->listCard, autoWinType_,
+                                  static_cast<int>(std::max(0LL, snapshot->getRemainTime()) / kMillisPerSecond));
+            dialog_->show();
+        } else if (arranging) {
+            dialog_->resendArrangement();
+        }
         return;
     }
     updatePlayerNo(players);

@@ -16,6 +16,8 @@ enum HandType { kPoints = 1, kAnh, kLieng, kHighLieng, kSap };
 constexpr float kOwnHandNameScale = 0.8F;
 /// The tag of a pot panel's flight to a winner.
 constexpr int kPotFlight = 0x9071;
+/// The tag of the deal's start of the first turn.
+constexpr int kDealTurn = 0x9072;
 
 std::optional<std::string> handAnimation(int type, int points)
 {
@@ -147,7 +149,9 @@ void LiengScene::onChiaBai(const RefPtr<LiengDealCardModel>& deal)
 
     after(1.5F, [this, deal] { dealCardToPlayer(*deal); });
     const int first = deal->getFirstReceiveCard();
-    after(1.5F, [this, first] { seats().startTurnTimerWithPlayerNo(first, turnTimeout()); });
+    after(
+        1.5F, [this, first] { seats().startTurnTimerWithPlayerNo(first, turnTimeout()); }, kDealTurn);
+    dealGivesTurn_ = true;
     seats().showStatusLabels();
 }
 
@@ -204,7 +208,7 @@ void LiengScene::finishChiaBai(int firstPlayer, int points, int handType)
     dealFinished = true;
     const int own = ownPlayerNo();
     if (playingFlag) {
-        if (firstPlayer == own)
+        if (firstPlayer == own && std::exchange(dealGivesTurn_, false))
             processButtonBid(NextAction::RaiseOrCheck);
         if (!flipped_ && isPlayer() && own > 0 && getIndexPlayer(own) >= 0)
             layout().get("Panel_Board/Button_FlipCard")->setVisible(true);
@@ -388,6 +392,9 @@ void LiengScene::onReconnect(const RefPtr<LiengReconnect>& snapshot)
     for (const Z708Player* seat : seats())
         removeCards(decorationsOf(*seat).cardPanel());
     disableButtonbid();
+    // A deal still on its way has its turn told by the snapshot, as it stands now.
+    stopActions(kDealTurn);
+    dealGivesTurn_ = false;
     if (const RefPtr<LiengReconnectMatchData>& match = snapshot->getMatchData()) {
         // Still in the match: leaving asks whether now or after it, as before the cut.
         playingFlag = snapshot->getIsPlayer();

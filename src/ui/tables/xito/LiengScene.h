@@ -39,6 +39,8 @@ private:
     bool isOthers(const Z708Player& seat) const;
 
     bool flipped_ = false;
+    /// Until the deal has come to an end, the first turn is the deal's to give.
+    bool dealGivesTurn_ = false;
     /// The pot panels flying to the winners, with the places they come back to.
     std::vector<std::pair<Node*, Vec2>> flyingPots_;
 };
