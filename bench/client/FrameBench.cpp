@@ -2,6 +2,7 @@
 #include "games/rules/BinhRule.h"
 #include "journeys/TaiXiuJourney.h"
 #include "journeys/TappedMoves.h"
+#include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 
 namespace {
@@ -175,10 +176,21 @@ protected:
     bool makeMove() override { return tapMove(); }
 };
 
-/// Sam Loc plays as Tien Len does; Xi To and Lieng bet.
+/// Sam Loc plays as Tien Len does, and answers the call of Sam in its prompt as the bot would, so that the match
+/// runs its usual course; Xi To and Lieng bet.
 class TableFrames : public BettingMoves<MatchFrames> {
 protected:
-    bool makeMove() override { return sceneId() == SceneId::SamLoc ? SheddingJourney::makeMove() : tapMove(); }
+    bool makeMove() override
+    {
+        if (sceneId() != SceneId::SamLoc)
+            return tapMove();
+        if (find<DialogBaoSam>()) {
+            const auto answer = served->game()->suggestMove(me().seat);
+            const bool dares = answer && JsonDocument(answer->toString())["is"].asBool();
+            return tryTap(findText(tr(dares ? "baosam_btn_upper" : "pass_btn_upper")));
+        }
+        return SheddingJourney::makeMove();
+    }
 };
 
 /// Every frame of a Phom match with three bots: the deal, draws, eats, lay-downs, sent cards and the result.
