@@ -230,9 +230,10 @@ protected:
     bool makeMove() override { return tapWin() || tapMove(); }
 };
 
-/// At chess the bot's offers are answered between turns.
+/// At chess the player moves as the bot would, and answers its offers between turns.
 class ChessFrames : public ChessMoves<MatchFrames> {
 protected:
+    ChessFrames() { followTheBot(); }
     bool makeMove() override { return tapMove(); }
 };
 

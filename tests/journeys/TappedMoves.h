@@ -228,6 +228,8 @@ protected:
         return dynamic_cast<const sandbox::ChessGame&>(*this->served->game());
     }
     void seedMoves(unsigned seed) { random_.seed(seed); }
+    /// The bot's move rather than one at random: a game of the usual length.
+    void followTheBot() { followsTheBot_ = true; }
 
     bool tapMove()
     {
@@ -246,7 +248,12 @@ protected:
         const std::vector<sandbox::xiangqi::Move> moves = chessGame().position().legalMoves();
         if (moves.empty())
             return false;
-        const sandbox::xiangqi::Move move = moves[random_() % moves.size()];
+        sandbox::xiangqi::Move move = moves[random_() % moves.size()];
+        if (const auto advice = followsTheBot_ ? chessGame().suggestMove(seat) : std::nullopt) {
+            const JsonDocument chosen(advice->toString());
+            if (chosen.has("ido") && chosen.has("idn"))
+                move = {chosen["ido"].asInt(), chosen["idn"].asInt()};
+        }
         this->tapAt(cellOnScreen(move.from));
         this->tapAt(cellOnScreen(move.to));
         movedFrom_ = position;
@@ -280,6 +287,7 @@ private:
     }
 
     std::mt19937 random_{1};
+    bool followsTheBot_ = false;
     std::string movedFrom_;
     double movedAt_ = 0;
 };
