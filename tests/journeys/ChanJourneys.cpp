@@ -3,6 +3,7 @@
 #include "journeys/CutAtEachEvent.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
+#include "journeys/TappedMoves.h"
 #include "sandbox/games/Chan.h"
 #include "sandbox/server/TableSettings.h"
 #include "sandbox/server/Variables.h"
@@ -18,12 +19,9 @@ namespace {
 /// The player deals: twenty cards with which no card can win at once. The bots keep their random hands.
 const std::string kOwnHand = "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85";
 
-class ChanJourney : public TableFrameJourney {
+class ChanJourney : public ChanMoves<TableFrameJourney> {
 protected:
-    using TableFrameJourney::TableFrameJourney;
-
-    ChanScene& table() const { return dynamic_cast<ChanScene&>(*screen()); }
-    NodeCard& hand() const { return table().myArea().hand(); }
+    using ChanMoves::ChanMoves;
 
     void sitAndDeal(const sandbox::FixedDeal& deal, int bots = 3, std::size_t cards = 20)
     {
@@ -34,15 +32,6 @@ protected:
         awaitScene(SceneId::Chan);
         await("the deal", [this] { return served->isPlaying(); });
         await("the open fan", [&] { return hand().cards().size() == cards && table().actionBar().isShown(); });
-    }
-
-    /// A point high on the card, which the cards to its right do not cover.
-    void tapCard(int id)
-    {
-        const auto& cards = hand().cards();
-        const CardChan* card = *std::ranges::find(cards, id, &CardChan::getIDCardChan);
-        tapAt(card->toWorld(Vec2(card->width() * 0.2F, card->height() * 0.85F)));
-        settle();
     }
 
     /// Lays out some rows and groups as a match does, and checks where they lie.
@@ -910,7 +899,7 @@ protected:
             if (seated && !me().isSeated())
                 sitDownAgain();
             if (seated)
-                tally.moves += makeMove();
+                tally.moves += tapMove();
             atEachEvent.cutWhenDue(random() % odds == 0, [this] {
                 sandbox.cutConnection(kPlayer);
                 await("a new connection", [this] { return !me().isAway(); });
@@ -926,39 +915,6 @@ protected:
         tally.cuts = atEachEvent.cuts();
         tally.kinds = atEachEvent.kinds();
         return tally;
-    }
-
-    /// Taps what the bot would do in the player's place.
-    bool makeMove()
-    {
-        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || !table().actionBar().isShown())
-            return false;
-        const auto move = game().suggestMove(me().seat);
-        if (!move)
-            return false;
-        const JsonDocument request(move->toString());
-        const int cmd = request["cmd"].asInt();
-        const auto press = [&](Button& button) {
-            if (!button.isShown() || !button.isEnabled())
-                return false;
-            tap(&button);
-            return true;
-        };
-        switch (cmd) {
-        case 2:
-        case 6:
-        case 3:
-            if (!checkExist(hand().cardIds(), request["c"].asInt()))
-                return false;
-            tapCard(request["c"].asInt());
-            return press(table().actionBar().button(cmd == 2   ? ChanButton::Danh
-                                                    : cmd == 6 ? ChanButton::TraCua
-                                                               : ChanButton::An));
-        case 4: return press(table().stockPanel().drawButton());
-        case 5: return press(table().actionBar().button(ChanButton::Duoi));
-        case 8: return press(table().actionBar().button(ChanButton::Chiu));
-        default: return false;
-        }
     }
 };
 
