@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
+#include "core/rooms/Z708RoomManager.h"
 #include "sandbox/Sandbox.h"
 #include "support/Driver.h"
 
@@ -44,14 +45,19 @@ public:
     static constexpr std::array<sandbox::System, 4> kSeatChanges{
         sandbox::System::UserEntered, sandbox::System::UserLeft, sandbox::System::Sit, sandbox::System::Stand};
 
-    CutAtEachEvent(sandbox::Sandbox& sandbox, sandbox::Table& table, std::vector<std::string> alsoLost = {})
-        : sandbox_(sandbox), table_(table), lost_(kQuestions.begin(), kQuestions.end())
+    /// `spared` names kinds after which the line is not cut on purpose.
+    CutAtEachEvent(sandbox::Sandbox& sandbox, sandbox::Table& table, std::vector<std::string> alsoLost = {},
+                   std::vector<std::string> spared = {})
+        : sandbox_(sandbox),
+          table_(table),
+          lost_(kQuestions.begin(), kQuestions.end()),
+          spared_(spared.begin(), spared.end())
     {
         bot_ = seatedBot();
         lost_.insert(alsoLost.begin(), alsoLost.end());
         sandbox.interceptFrames([this](const sandbox::Frame& frame) {
             const std::optional<std::string> kind = kindOf(frame);
-            if (!kind || !seen_.insert(*kind).second)
+            if (!kind || !seen_.insert(*kind).second || spared_.contains(*kind))
                 return std::vector{frame};
             due_ = true;
             if (lost_.contains(*kind)) {
@@ -70,6 +76,8 @@ public:
     /// whether it did. Every `Agreement` of the sweep then compares at its next look, whatever has changed.
     bool cutWhenDue(bool byChance, const std::function<void()>& cut)
     {
+        if (!clientKnowsTheBot())
+            return false; // the change of a seat would be lost on the line, and no snapshot tells it again
         if (!std::exchange(due_, false) && !byChance) {
             changeSeats();
             return false;
@@ -129,6 +137,19 @@ private:
         next_ = static_cast<SeatChange>(static_cast<int>(next_) + 1);
     }
 
+    /// Whether the client's room has the bot where the server has it, with the gold that it has: a change is cut
+    /// after once the client has taken it in.
+    bool clientKnowsTheBot() const
+    {
+        if (!bot_)
+            return true;
+        const Z708::Core::Z708Room* room = Z708::Core::Z708RoomManager::getInstance()->getRoomByID(table_.id());
+        const Z708::Core::Z708User* user = room ? room->getZ708UserByUserID(bot_->id()) : nullptr;
+        if (bot_->table != &table_)
+            return !user;
+        return user && user->seat == bot_->seat && user->getGold() == bot_->account.gold;
+    }
+
     /// A bot's account lasts for the run alone, and is not the sandbox's to look up by name.
     void setBotGold(long long gold)
     {
@@ -172,6 +193,7 @@ private:
     sandbox::User* bot_ = nullptr;
     long long gold_ = 0;
     std::set<std::string, std::less<>> lost_;
+    std::set<std::string> spared_;
     std::set<std::string> seen_;
     bool joined_ = true; // made where the play begins, in the room
     bool due_ = false;
