@@ -440,7 +440,7 @@ void Table::endMatch(Account& winner, std::optional<Millis> pause)
 void Table::turnRanOut(User& user)
 {
     if (lobby_.isTournament() && !user.isBot())
-        user.send(house().tournament.letTurnRunOut(user.account));
+        house().tournament.letTurnRunOut(user.account);
 }
 
 void Table::endMatch(std::optional<Millis> pause)
@@ -449,8 +449,12 @@ void Table::endMatch(std::optional<Millis> pause)
     for (const auto& [id, before] : std::exchange(goldAtDeal_, {}))
         if (const Account* account = house().accounts.find(id); account && !lobby_.isTournament())
             house().profiles.recordMatch(*account, lobby_.kind().id, account->gold - before);
-    for (User* member : members_)
+    for (User* member : members_) {
         member->inMatch = false;
+        if (const auto notice =
+                lobby_.isTournament() ? house().tournament.noticeAfterMatch(member->account) : std::nullopt)
+            member->send(*notice);
+    }
     phase_ = Phase::Waiting;
     if (const auto next = std::exchange(nextSettings_, std::nullopt); next && std::ssize(seated()) <= next->capacity) {
         settings_ = *next;

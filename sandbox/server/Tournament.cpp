@@ -46,14 +46,23 @@ Frame Tournament::leftDuringMatch(const Account& entry)
 {
     Record& record = records_[entry.id];
     ++record.leaves;
+    record.owed = false; // this notice tells the turns run out too
     return notice(record);
 }
 
-Frame Tournament::letTurnRunOut(const Account& entry)
+void Tournament::letTurnRunOut(const Account& entry)
 {
     Record& record = records_[entry.id];
     ++record.timeOuts;
-    return notice(record);
+    record.owed = true;
+}
+
+std::optional<Frame> Tournament::noticeAfterMatch(const Account& entry)
+{
+    const auto found = records_.find(entry.id);
+    if (found == records_.end() || !std::exchange(found->second.owed, false))
+        return std::nullopt;
+    return notice(found->second);
 }
 
 Frame Tournament::notice(const Record& record) const

@@ -5,6 +5,7 @@
 #include "sandbox/support/Timer.h"
 
 #include <chrono>
+#include <optional>
 
 namespace sandbox {
 
@@ -36,12 +37,16 @@ public:
 
     /// The notice of how often the entrant left a table during a match and let a turn run out.
     Frame leftDuringMatch(const Account& entry);
-    Frame letTurnRunOut(const Account& entry);
+    /// Counted at once, told once the match is over.
+    void letTurnRunOut(const Account& entry);
+    /// The notice owed to the entrant at the end of a match, if any.
+    std::optional<Frame> noticeAfterMatch(const Account& entry);
 
 private:
     struct Record {
         int leaves = 0;
         int timeOuts = 0;
+        bool owed = false;
     };
     Frame notice(const Record& record) const;
 

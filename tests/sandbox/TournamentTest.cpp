@@ -90,14 +90,16 @@ TEST_F(TournamentServer, TablesPlayForChipsAndCountLeavesAndTurnsRunOut)
     ASSERT_TRUE(sandbox->hasTurn("p1"));
 
     elapse(std::chrono::seconds(table.settings().turnSeconds + 1));
-    const JsonDocument ranOut = first.await("ttau");
-    EXPECT_EQ(ranOut["to"].asInt(), 1);
-    EXPECT_EQ(ranOut["ULOP"].asInt(), 0);
+    EXPECT_FALSE(sandbox->hasTurn("p1"));
+    EXPECT_THAT(first.unread(), testing::Not(testing::Contains("ttau"))) << "not in the middle of the match";
 
     second.send("lrbu");
     const JsonDocument left = second.await("ttau");
     EXPECT_EQ(left["ULOP"].asInt(), 1);
     EXPECT_EQ(left["to"].asInt(), 0);
+    const JsonDocument ranOut = first.await("ttau");
+    EXPECT_EQ(ranOut["to"].asInt(), 1) << "once the match is over";
+    EXPECT_EQ(ranOut["ULOP"].asInt(), 0);
 
     elapse(1s);
     EXPECT_GT(chipsOf("p1"), Tournament::kEntryChips);
