@@ -1,0 +1,73 @@
+#include "journeys/SheddingJourney.h"
+#include "sandbox/server/Tournament.h"
+#include "ui/framework/widgets/TournamentClock.h"
+#include "ui/frontdoor/lobby/ItemGroup.h"
+#include "ui/frontdoor/lobby/RoomItemCell.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::MatchesRegex;
+
+class TournamentJourney : public SheddingJourney {
+protected:
+    std::size_t shownLabels(std::string_view text) const
+    {
+        return findAll<Label>([text](Label& label) { return label.isShown() && label.text() == text; }).size();
+    }
+    std::string clockText() const
+    {
+        const auto* clock = find<TournamentClock>();
+        return clock && clock->isShown() ? clock->text() : "";
+    }
+    std::vector<RoomItemCell*> rows() const { return findAll<RoomItemCell>(); }
+};
+
+TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChips)
+{
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    served = &sandbox.addTable({.bots = 3, .group = "Tournament"});
+    const long long gold = sandbox.account(kPlayer).gold;
+    enterLobby();
+    tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == ItemGroup::kOtherTypes; })
+            .at(0)
+            ->child("button"));
+    await("the tournament's lobby", [this] {
+        const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
+        return group && group->getGroupName() == "Tournament" && !isLoading() && !rows().empty();
+    });
+    settle();
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, ContainsRegex(R"("ri":\{"rn":"Tournament"\})"));
+    EXPECT_FALSE(find("quickJoin")) << "the bottom buttons are hidden";
+    await("the lobby's clock", [this] { return !clockText().empty(); });
+    EXPECT_THAT(clockText(), MatchesRegex("[23][0-9]:[0-9][0-9]"));
+    screenshot("tournament/lobby");
+
+    tap(rows().at(0));
+    awaitScene(SceneId::TLMN);
+    // The first round's number picks the mask that every seat wears.
+    await("the masks", [this] { return !sandbox.webCalls("matna1.jpg").empty(); });
+    settle();
+    EXPECT_GE(shownLabels("Z708"), 4u) << "every seat is nameless";
+    for (const sandbox::User* user : served->seated())
+        EXPECT_FALSE(showsText(user->account.nick)) << user->account.nick;
+    await("the table's clock", [this] { return !clockText().empty(); });
+    EXPECT_THAT(clockText(), MatchesRegex("[23][0-9]:[0-9][0-9]"));
+    screenshot("tournament/table");
+
+    await(
+        "a match", [this] { return served->isPlaying(); }, 30);
+    int moves = 0;
+    for (const double end = now() + 120; served->isPlaying() && now() < end;) {
+        moves += makeMove();
+        stepFrame();
+    }
+    EXPECT_FALSE(served->isPlaying());
+    EXPECT_GT(moves, 0);
+    settle();
+    screenshot("tournament/result");
+    EXPECT_NE(sandbox.userOf(kPlayer)->account.gold, sandbox::Tournament::kEntryChips) << "played for chips";
+    EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "and not for gold";
+}
+
+} // namespace
