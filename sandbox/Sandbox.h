@@ -133,6 +133,7 @@ public:
     void fixDealOf(int game, FixedDeal deal);
     /// The usual time that a bot thinks.
     void setBotPace(Millis pace) { house_.botPace = pace; }
+    Millis botPace() const { return house_.botPace; }
 
     // The truth at the person's table. Cards are named as in "3s 10d Ah", weakest first.
     GameView view(const std::string& name);

@@ -162,11 +162,19 @@ public:
     std::vector<Guild> search(std::string_view text, int page, int pageSize);
 
 private:
+    /// How many members a guild of that level may have.
+    static int memberLimitAt(int level);
+    /// One of the emblems served beside the players' portraits.
+    static std::string emblem(int number);
+    void addMember(int guildId, int accountId, bool deputy, long long contribution);
+    /// Why the account may not join the guild, whether by request or at once; nothing when it may.
+    std::optional<JoinAnswer> refusal(const Account& account, const Guild& guild);
+    std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
+
+    // The starting data of a new database.
+    void seedResidents();
     void seedLedger();
     void seedNews();
-    void addMember(int guildId, int accountId, bool deputy, long long contribution);
-    std::vector<Guild> select(const char* where, std::initializer_list<Database::Value> values);
-    void seedResidents();
 
     Database& database_;
     Accounts& accounts_;

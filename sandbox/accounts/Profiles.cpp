@@ -1,8 +1,8 @@
 #include "sandbox/accounts/Profiles.h"
 
-#include <fmt/chrono.h>
+#include "sandbox/support/LocalTime.h"
 
-#include <chrono>
+#include <fmt/format.h>
 
 namespace sandbox {
 namespace {
@@ -14,10 +14,7 @@ constexpr int kExpForLoss = 1;
 /// Dates are shown in the player's own time, as the history page and the records tell them.
 std::string timeOfDay()
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return fmt::format("{:%d/%m/%Y %H:%M}", local);
+    return localTime("{:%d/%m/%Y %H:%M}");
 }
 
 } // namespace

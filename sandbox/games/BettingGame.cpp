@@ -479,6 +479,22 @@ int BettingGame::draw(const Player& player)
     return card;
 }
 
+std::vector<int> BettingGame::cardsSeenBy(const Player& player, const User* viewer) const
+{
+    if (viewer && player.user == viewer)
+        return player.cards;
+    return std::vector<int>(player.cards.size(), kFaceDown);
+}
+
+JsonObject BettingGame::seatEntry(const Player& player)
+{
+    return {{"pn", player.seat},
+            {"pos", player.seat},
+            {"uid", player.account->id},
+            {"pst", player.folded ? 1 : 0},
+            {"c", player.stack}};
+}
+
 const BettingGame::Player* BettingGame::playerAt(int seat) const
 {
     const auto found = std::ranges::find(players_, seat, &Player::seat);

@@ -37,6 +37,8 @@ protected:
     enum NextAction { MayRaise = 90, MustCall = 91, RoundOver = 53, MatchOver = 54 };
 
     static constexpr int kDeal = 0, kPots = 23, kReturnGold = 24, kNextCards = 26, kBuyIn = 28, kLeft = 50;
+    /// The id that the clients show as the back of a card.
+    static constexpr int kFaceDown = 52;
 
     struct Player {
         Account* account = nullptr;
@@ -129,6 +131,11 @@ protected:
     int nextAction() const;
     /// Puts gold in outside the betting, such as a stake or a blind.
     static void stake(Player& player, long long gold);
+    /// What `viewer` sees of the player's cards, in their order: the player sees them all, anybody else, and a
+    /// broadcast (no viewer), only their backs.
+    virtual std::vector<int> cardsSeenBy(const Player& player, const User* viewer) const;
+    /// A player's entry of a seat list: the seat, the account, whether folded and the table gold not yet bet.
+    static JsonObject seatEntry(const Player& player);
     /// Sends one frame to each member, made for that member.
     void sendEach(const std::function<Frame(const User&)>& frameFor) const;
     static Frame move(int cmd, const JsonObject& fields);

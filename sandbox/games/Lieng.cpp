@@ -10,7 +10,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kHandSize = 3;
-constexpr int kFaceDown = 52;
 constexpr int kMayRaise = 90;
 /// The client's hand types beyond the hands.
 constexpr int kFolded = 7, kNotShown = 10;
@@ -104,24 +103,12 @@ Frame Lieng::dealFor(const User& viewer, const Player& first) const
     return Frame::event("pm", JsonObject{{"cmd", 1}}.append(deal));
 }
 
-std::vector<int> Lieng::cardsSeenBy(const Player& player, const User* viewer) const
-{
-    if (viewer && player.user == viewer)
-        return player.cards;
-    return std::vector<int>(player.cards.size(), kFaceDown);
-}
-
 JsonArray Lieng::seatList(const User* viewer) const
 {
     JsonArray list;
     for (const Player& player : players_)
         if (player.user)
-            list.add(JsonObject{{"pn", player.seat},
-                                {"pos", player.seat},
-                                {"uid", player.account->id},
-                                {"pst", player.folded ? 1 : 0},
-                                {"c", player.stack},
-                                {"dc", cardsSeenBy(player, viewer)}});
+            list.add(seatEntry(player).add("dc", cardsSeenBy(player, viewer)));
     return list;
 }
 

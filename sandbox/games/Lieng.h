@@ -34,7 +34,6 @@ private:
     void sendTable(User& user, bool reconnected) override;
 
     JsonArray seatList(const User* viewer) const;
-    std::vector<int> cardsSeenBy(const Player& player, const User* viewer) const;
     Frame dealFor(const User& viewer, const Player& first) const;
 
     int dealer_ = 0;

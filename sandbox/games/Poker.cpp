@@ -9,7 +9,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kFaceDown = 52;
 constexpr int kAskDeal = 1, kShowCards = 30;
 /// The client's hand types beyond the poker ranks.
 constexpr int kFolded = 10, kLeft = 11;
@@ -209,25 +208,12 @@ void Poker::afterResult()
     table_.broadcast(Frame::event("pm", JsonObject{{"cmd", "tosg"}, {"to", kNextStart.count()}}));
 }
 
-std::vector<int> Poker::cardsSeenBy(const Player& player, const User* viewer) const
-{
-    if (viewer && player.user == viewer)
-        return player.cards;
-    return std::vector<int>(player.cards.size(), kFaceDown);
-}
-
 JsonArray Poker::seatList(const User* viewer) const
 {
     JsonArray list;
     for (const Player& player : players_)
         if (player.user)
-            list.add(JsonObject{{"pn", player.seat},
-                                {"pos", player.seat},
-                                {"uid", player.account->id},
-                                {"pst", player.folded ? 1 : 0},
-                                {"c", player.stack},
-                                {"cfl", player.round},
-                                {"dc", cardsSeenBy(player, viewer)}});
+            list.add(seatEntry(player).add("cfl", player.round).add("dc", cardsSeenBy(player, viewer)));
     return list;
 }
 

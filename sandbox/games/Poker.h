@@ -39,7 +39,6 @@ private:
     /// The first who can bet after the dealer.
     Player* firstAfterDealer();
     std::vector<int> sevenOf(const Player& player) const;
-    std::vector<int> cardsSeenBy(const Player& player, const User* viewer) const;
     JsonArray seatList(const User* viewer) const;
     /// "pn;c1,c2|pn;c1,c2" of those still in.
     std::string shownHands() const;

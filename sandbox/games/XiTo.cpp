@@ -10,7 +10,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kHandSize = 5;
-constexpr int kFaceDown = 52;
 /// The client's hand types beyond the poker ranks.
 constexpr int kFolded = 0, kNotShown = 10, kLeft = 11;
 /// How long the clients take to show a card flying to each player.
@@ -151,11 +150,7 @@ std::vector<int> XiTo::cardsSeenBy(const Player& player, const User* viewer) con
 
 JsonObject XiTo::entry(const Player& player, const User* viewer, bool newestFirst) const
 {
-    JsonObject seat{{"pn", player.seat},
-                    {"pos", player.seat},
-                    {"uid", player.account->id},
-                    {"pst", player.folded ? 1 : 0},
-                    {"c", player.stack}};
+    JsonObject seat = seatEntry(player);
     if (!viewer)
         return seat;
     std::vector<int> cards = cardsSeenBy(player, viewer);

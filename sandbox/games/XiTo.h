@@ -25,7 +25,7 @@ private:
     long long openingBet() const override { return std::max(1LL, bet() / 10); }
 
     /// In the order dealt; the first card lies face down to all but its owner.
-    std::vector<int> cardsSeenBy(const Player& player, const User* viewer) const;
+    std::vector<int> cardsSeenBy(const Player& player, const User* viewer) const override;
     JsonObject entry(const Player& player, const User* viewer, bool newestFirst) const;
     /// The best open hand among those who can still bet, else among those still in.
     Player* firstBettor();

@@ -1,10 +1,10 @@
 #include "sandbox/web/GuildNewsCalls.h"
 
 #include "base/Text.h"
+#include "sandbox/support/LocalTime.h"
 #include "sandbox/support/Strings.h"
 #include "sandbox/web/Pages.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -33,10 +33,7 @@ std::string grouped(long long amount)
 
 int currentMonth()
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_mon + 1;
+    return localCalendar(std::chrono::system_clock::now()).tm_mon + 1;
 }
 
 struct GuildFigures {

@@ -1,11 +1,10 @@
 #include "sandbox/web/MailCalls.h"
 
 #include "base/Text.h"
+#include "sandbox/support/LocalTime.h"
 #include "sandbox/support/Strings.h"
 
 #include <fmt/format.h>
-
-#include <ctime>
 
 namespace sandbox {
 namespace {
@@ -121,9 +120,7 @@ void addInvitationCalls(WebApi& api, House& house)
 
 std::string mailDate(std::chrono::sys_seconds time)
 {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    const std::tm local = localCalendar(time);
     return fmt::format("{:02}{:02}{:04}{:02}{:02}", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
                        local.tm_hour, local.tm_min);
 }

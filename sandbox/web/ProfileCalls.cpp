@@ -2,11 +2,11 @@
 
 #include "base/Text.h"
 #include "sandbox/support/Crypto.h"
+#include "sandbox/support/LocalTime.h"
 #include "sandbox/support/Strings.h"
 #include "sandbox/web/AccountCalls.h"
 #include "sandbox/web/Pages.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <chrono>
@@ -57,10 +57,7 @@ bool isNick(const std::string& nick)
 
 int currentYear()
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    return localCalendar(std::chrono::system_clock::now()).tm_year + 1900;
 }
 
 bool isLeapYear(int year)

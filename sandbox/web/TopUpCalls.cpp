@@ -2,12 +2,11 @@
 
 #include "base/Text.h"
 #include "sandbox/support/Crypto.h"
+#include "sandbox/support/LocalTime.h"
 
-#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace sandbox {
 namespace {
@@ -68,8 +67,7 @@ std::string gold(long long amount)
 
 std::string now()
 {
-    return fmt::format("{:%d/%m/%Y %H:%M}",
-                       fmt::localtime(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now())));
+    return localTime("{:%d/%m/%Y %H:%M}");
 }
 
 /// The last four digits are enough for a player to know the card again.

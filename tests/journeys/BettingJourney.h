@@ -80,6 +80,18 @@ protected:
                 EXPECT_FALSE(hands[i].second.intersects(hands[j].second))
                     << "the hands of seats " << hands[i].first << " and " << hands[j].first;
     }
+    /// The own cards lie beside the own name plate, not over it.
+    void expectOwnCardsBesideThePlate() const
+    {
+        const engine::Rect plate = seats().bottom().find("plate")->worldBounds();
+        int cards = 0;
+        for (const RefPtr<Node>& card : cardPanel(0).children())
+            if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {
+                ++cards;
+                EXPECT_FALSE(card->worldBounds().intersects(plate)) << "card " << cards << " on the own plate";
+            }
+        EXPECT_GT(cards, 0) << "the own cards are dealt";
+    }
     bool ownTurnShows() const { return find("Button_AcceptBid") || find("Button_Bid"); }
     long long ownStack() const { return served->game()->view().tableGold.at(me().seat); }
     std::string ownGoldShown() const { return seats().bottom().child<Label>("gold")->text(); }
@@ -169,6 +181,7 @@ protected:
     {
         sitAt(game, 3);
         look(folder + "/deal", 2);
+        expectOwnCardsBesideThePlate();
         playMatch([&](std::string_view stage, float after) {
             look(fmt::format("{}/{}", folder, stage), after);
             if (stage == "call")

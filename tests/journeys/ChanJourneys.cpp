@@ -470,6 +470,15 @@ protected:
             "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 60);
         settle();
     }
+
+    /// Declares thiên ù with the plain win from the open list, and sends it.
+    void declareThienU()
+    {
+        tapText(tr("Chan_Thien_U"));
+        tapText(tr("Chan_U_Xuong"));
+        awaitText(tr("Chan_btn_Xuong"));
+        tapText(tr("Chan_btn_Xuong"));
+    }
 };
 
 TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
@@ -480,10 +489,7 @@ TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
     EXPECT_EQ(chance[0]->text().find("  "), std::string::npos) << "one blank before the card's name";
     advance(1.5F); // the list fades in
     screenshot("chan-declaration");
-    tapText(tr("Chan_Thien_U"));
-    tapText(tr("Chan_U_Xuong"));
-    awaitText(tr("Chan_btn_Xuong"));
-    tapText(tr("Chan_btn_Xuong"));
+    declareThienU();
     await("the result", [this] { return !served->isPlaying(); });
     await(
         "the money", [this] { return screen()->child("effect_win") != nullptr; }, 2);
@@ -559,10 +565,7 @@ TEST_F(ChanWinJourney, ACutWhileDeclaringBringsTheDeclarationBack)
     await("the declaration again", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; });
     advance(1.5F); // the list fades in
     screenshot("chan-declaration-after-a-cut");
-    tapText(tr("Chan_Thien_U"));
-    tapText(tr("Chan_U_Xuong"));
-    awaitText(tr("Chan_btn_Xuong"));
-    tapText(tr("Chan_btn_Xuong"));
+    declareThienU();
     await("the result", [this] { return !served->isPlaying(); });
     EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]");
 }
@@ -1007,10 +1010,7 @@ TEST_P(ChanTour, AWinFromTheDeclarationToTheNextStart)
 {
     winOnTheFirstCard();
     look("chan/declaration", 1.5F);
-    tapText(tr("Chan_Thien_U"));
-    tapText(tr("Chan_U_Xuong"));
-    awaitText(tr("Chan_btn_Xuong"));
-    tapText(tr("Chan_btn_Xuong"));
+    declareThienU();
     await(
         "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
     look("chan/result", 1);

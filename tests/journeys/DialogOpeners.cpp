@@ -8,6 +8,7 @@
 #include "ui/guild/GuildPages.h"
 #include "ui/guild/GuildPanes.h"
 #include "ui/guild/ListInviteGuild.h"
+#include "ui/guild/QuyDinhBangScoll.h"
 #include "ui/guild/SuKienBangHoi.h"
 #include "ui/guild/SubOwnerScroll.h"
 #include "ui/guild/VinhDanhUserScroll.h"
@@ -63,6 +64,15 @@ std::function<void()> inOwnGuild(Node& (BangHoiDialog_renew::*area)() const)
     };
 }
 
+/// The rules of founding, over the own guild's dialog, which for a player of no guild starts on its founding.
+void openGuildRules()
+{
+    if (openGuild(ownGuild()))
+        stage().scene()->addChild(
+            make<QuyDinhBangScoll>(1),
+            {.z = ZOrder::Dialog, .tag = QuyDinhBangScoll::kTag, .name = QuyDinhBangScoll::kName});
+}
+
 void openFacebookInvitations()
 {
     openDialog(dialogs::Friends{}, ZOrder::Page);
@@ -99,9 +109,10 @@ const std::vector<DialogOpener>& dialogOpeners()
         {"Events", "social", [] { openDialog(dialogs::Events{}); }, false, DialogTag::HallEvents},
         {"Guide", "social", [] { openDialog(dialogs::Guide{.tag = DialogTag::SignInGuide}); }, true,
          DialogTag::SignInGuide},
-        // The own guild's dialog, which for a player of no guild starts on its founding; the search of guilds and
-        // the member search of another.
+        // The own guild's dialog, which for a player of no guild starts on its founding, and the rules of founding
+        // that it opens; the search of guilds and the member search of another.
         {"Guild", "guild", [] { openGuild(ownGuild()); }, false, DialogTag::Guild},
+        {"GuildRules", "guild", openGuildRules, false, QuyDinhBangScoll::kTag},
         {"GuildSearch", "guild",
          [] {
              if (BangHoiDialog_renew* guild = openGuild(0))

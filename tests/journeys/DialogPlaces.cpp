@@ -1,5 +1,6 @@
 #include "journeys/DialogPlaces.h"
 
+#include "sandbox/games/PhomRules.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/seat/Z708Player.h"
 #include "ui/frontdoor/hall/HallDialogs.h"
@@ -11,7 +12,11 @@
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/common/TopPanelTLMN.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
+#include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
+#include "ui/tables/xocdia/XocDiaScene.h"
+#include "ui/tables/xocdia/XocDiaTable.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/models/ProfileModel.h"
 
@@ -23,6 +28,29 @@ constexpr long long kGuildGold = 2'000'000;
 /// Nine chắn and the 3 of văn: the 3 of văn that the dealer, the bot at seat 4, throws first wins it.
 const std::string kWinningChanHand = "0 1 4 5 8 9 12 13 16 17 20 21 24 25 28 29 32 33 40";
 const std::string kChanDealerHand = "68 69 76 77 80 81 84 85 88 89 92 93 96 97 44 45 52 53 34 41";
+
+/// Two melds that share the 5 of spades, once the player has drawn the ace at the fourth turn.
+const sandbox::FixedDeal kSharedMeldsDeal{.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},
+                                          .leader = 1,
+                                          .stock = "Kc Jh Ks 8c 7s Ad"};
+/// The bot's first discard, the 4 of spades, is eaten with the player's fours; the run of spades could take it instead.
+const sandbox::FixedDeal kEatenMeldDeal{
+    .hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"}, .leader = 1, .stock = "3h"};
+
+int phomCard(std::string_view card)
+{
+    return sandbox::phom::parse(card).lowest();
+}
+
+PhomScene& phomTable(const Node& screen)
+{
+    return dynamic_cast<PhomScene&>(const_cast<Node&>(screen));
+}
+
+const XocDiaScene& xocDiaTable(const Node& screen)
+{
+    return dynamic_cast<const XocDiaScene&>(screen);
+}
 
 TableScene& tableOf(const Node& screen)
 {
@@ -84,6 +112,101 @@ void DialogPlaces::sendGuildGold(HostileJourney& journey)
     journey.tapText(tr("accept_btn_upper"));
     journey.awaitWebReplies();
     journey.pass(0.5F);
+}
+
+void DialogPlaces::tapPhomCard(HostileJourney& journey, std::string_view card)
+{
+    const Sprite* sprite = phomTable(*journey.screen()).ownHand().handRow().first(phomCard(card));
+    if (!sprite)
+        journey.await(
+            fmt::format("the {} in the hand", card), [] { return false; }, 0);
+    journey.tapAt(sprite->toWorld({30, 100}));
+    journey.settle();
+}
+
+void DialogPlaces::tapPhomButton(HostileJourney& journey, std::string_view name, const std::string& caption)
+{
+    const Button& button = phomTable(*journey.screen()).ownHand().button(name);
+    journey.await(fmt::format("the button \"{}\"", caption),
+                  [&button, &caption] { return button.isShown() && button.find<Label>("T")->text() == caption; });
+    journey.tap(&button);
+    journey.settle();
+}
+
+void DialogPlaces::playPhomLaps(HostileJourney& journey,
+                                std::initializer_list<std::pair<std::string_view, std::string_view>> laps)
+{
+    const auto pace = journey.sandbox.botPace();
+    journey.sandbox.setBotPace(std::chrono::hours(1));
+    journey.advance(2); // the deal
+    const PhomScene& table = phomTable(*journey.screen());
+    const auto botMoves = [&journey](const JsonObject& move) {
+        journey.served->act(*journey.served->userAt(2), JsonDocument(move.toString()));
+        journey.settle();
+    };
+    bool first = true;
+    for (const auto& [own, bots] : laps) {
+        if (!std::exchange(first, false)) {
+            tapPhomButton(journey, "B2", tr("phomBTN_rut"));
+            journey.await("the draw", [&table] { return table.myHand().size() == 10; });
+        }
+        tapPhomCard(journey, own);
+        tapPhomButton(journey, "B", tr("phomBTN_danh"));
+        journey.await("the discard", [&journey] { return journey.sandbox.view(Journey::kPlayer).turn != 1; });
+        botMoves({{"cmd", 6}});
+        botMoves({{"cmd", 2}, {"c", phomCard(bots)}});
+    }
+    journey.sandbox.setBotPace(pace);
+}
+
+void DialogPlaces::declareChanWin(HostileJourney& journey)
+{
+    journey.await(
+        "the declaration",
+        [&journey] {
+            journey.pass(0.1F);
+            return journey.shows(ChanScene::kDeclarationTag);
+        },
+        60);
+    journey.advance(1.5F); // the list fades in
+    journey.tapText(tr("Chan_Thien_U"));
+    journey.tapText(tr("Chan_U_Xuong"));
+    journey.awaitText(tr("Chan_btn_Xuong"));
+    journey.tapText(tr("Chan_btn_Xuong"));
+}
+
+void DialogPlaces::tapXocDia(HostileJourney& journey, std::string_view path)
+{
+    journey.tap(xocDiaTable(*journey.screen()).layout().get<Node>(path));
+    journey.settle();
+}
+
+void DialogPlaces::tapXocDiaSeat(HostileJourney& journey, bool ofABot)
+{
+    constexpr int kDisplaySeats = 6;
+    const XocDiaScene& table = xocDiaTable(*journey.screen());
+    for (int index = 0; index < kDisplaySeats; ++index) {
+        const Z708Player& seat = table.displaySeat(index);
+        if ((seat.getUserInfo() != nullptr) == ofABot) {
+            journey.tapAt(seat.toWorld(seat.avatarPosition()));
+            return;
+        }
+    }
+    journey.await(
+        ofABot ? "a seat with a bot" : "an empty seat", [] { return false; }, 0);
+}
+
+void DialogPlaces::betAtXocDia(HostileJourney& journey)
+{
+    const XocDiaScene& table = xocDiaTable(*journey.screen());
+    journey.await("betting", [&journey, &table] {
+        journey.pass(0.1F);
+        return journey.served->isPlaying() && table.countdown() > 0;
+    });
+    journey.advance(3.2F); // the shake
+    tapXocDia(journey, "Panel_Main/Panel_Bid/Button_Bid_1");
+    tapXocDia(journey, "Panel_Main/banchoi/Panel_Chan");
+    journey.await("the bet", [&table] { return !table.chips().staked(4).empty(); });
 }
 
 void DialogPlaces::addTo(std::vector<Place>& places)
@@ -200,6 +323,117 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                       .dialog = ChanScene::kDeclarationTag,
                       .bots = 3,
                       .deal = sandbox::FixedDeal{.hands = {kWinningChanHand, "", "", kChanDealerHand}, .leader = 4}});
+
+    // Asked of a player in a match who leaves through the menu, and at the betting tables the buy-in that its button
+    // opens in a match.
+    places.push_back({.name = "LeaveTable",
+                      .scene = SceneId::CoUp,
+                      .game = GameId::CoUp,
+                      .opens = tableItem(TopPanelTLMN::kLeaveItem),
+                      .dialog = DialogTag::LeaveTable});
+    places.push_back({.name = "BuyIn",
+                      .scene = SceneId::Lieng,
+                      .game = GameId::Lieng,
+                      .opens = tapping("Button_ChangeGold"),
+                      .dialog = DialogTag::BuyIn,
+                      .bots = 2});
+
+    // Mau Binh's arrangement of the dealt hand, and Phom's choosers: of two melds that share a card, the one to lay
+    // down, and the other cards for an eaten meld.
+    places.push_back({.name = "MauBinhArrangement",
+                      .scene = SceneId::MauBinh,
+                      .game = GameId::MauBinh,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              journey.await("the cards to arrange", [&journey] {
+                                  journey.pass(0.1F);
+                                  const auto* dialog = journey.find<BinhHandlerDialog>();
+                                  return dialog && dialog->editMode();
+                              });
+                          },
+                      .dialog = BinhHandlerDialog::kTag});
+    places.push_back({.name = "PhomLayDownChooser",
+                      .scene = SceneId::Phom,
+                      .game = GameId::Phom,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              playPhomLaps(journey, {{"Kh", "Kc"}, {"Qh", "Ks"}, {"Jc", "Qs"}});
+                              tapPhomButton(journey, "B2", tr("phomBTN_rut"));
+                              tapPhomButton(journey, "B", tr("phomBTN_ha"));
+                          },
+                      .dialog = PhomScene::kLayDownChooserTag,
+                      .bots = 1,
+                      .deal = kSharedMeldsDeal});
+    places.push_back({.name = "PhomSwapChooser",
+                      .scene = SceneId::Phom,
+                      .game = GameId::Phom,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              playPhomLaps(journey, {{"Kh", "4s"}});
+                              tapPhomButton(journey, "B", tr("phomBTN_an"));
+                              tapPhomButton(journey, "B3", tr("phomBTN_doi"));
+                          },
+                      .dialog = PhomScene::kSwapChooserTag,
+                      .bots = 1,
+                      .deal = kEatenMeldDeal});
+
+    // The Chan winner's result, once the declaration has gone; Xoc Dia's players with their bets, past matches, a
+    // bot's profile, the invitation from an empty seat and the top-up of its menu.
+    places.push_back({.name = "ChanResult",
+                      .scene = SceneId::Chan,
+                      .game = GameId::Chan,
+                      .opens = declareChanWin,
+                      .dialog = ChanScene::kResultTag,
+                      .bots = 3,
+                      .deal = sandbox::FixedDeal{.hands = {kWinningChanHand, "", "", kChanDealerHand}, .leader = 4}});
+    places.push_back({.name = "XocDiaPlayers",
+                      .scene = SceneId::XocDia,
+                      .game = GameId::XocDia,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              betAtXocDia(journey);
+                              tapXocDia(journey, "Panel_Main/Panel_UserInRoom");
+                          },
+                      .dialog = XocDia_Table::kUsers,
+                      .bots = 3});
+    places.push_back({.name = "XocDiaHistory",
+                      .scene = SceneId::XocDia,
+                      .game = GameId::XocDia,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              betAtXocDia(journey);
+                              journey.await(
+                                  "the end of the round",
+                                  [&journey] {
+                                      journey.pass(0.1F);
+                                      return !journey.served->isPlaying();
+                                  },
+                                  60);
+                              tapXocDia(journey, "Panel_Main/Button_History");
+                          },
+                      .dialog = XocDia_Table::kHistory,
+                      .bots = 1});
+    places.push_back({.name = "XocDiaProfile",
+                      .scene = SceneId::XocDia,
+                      .game = GameId::XocDia,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              tapXocDiaSeat(journey, true);
+                              journey.awaitWebReplies();
+                          },
+                      .dialog = DialogTag::PlayerProfile,
+                      .bots = 2});
+    places.push_back({.name = "XocDiaInvite",
+                      .scene = SceneId::XocDia,
+                      .game = GameId::XocDia,
+                      .opens = [](HostileJourney& journey) { tapXocDiaSeat(journey, false); },
+                      .dialog = DialogTag::ZoneUsers,
+                      .bots = 1});
+    places.push_back({.name = "XocDiaTopUp",
+                      .scene = SceneId::XocDia,
+                      .game = GameId::XocDia,
+                      .opens = tableItem(TopPanelTLMN::kTopUpItem),
+                      .dialog = DialogTag::TopUp});
 
     // In the hall: the guild's transfer and the second password it asks for, made the first time and entered after,
     // and the events that the hall opens by itself when their list comes after the menu's dialog has gone.

@@ -61,6 +61,12 @@ TEST_F(EventPages, ThePageOfAnEventLeadsIntoItsGame)
     EXPECT_THAT(events->events(), SizeIs(3));
     EXPECT_THAT(awaitPage("eventPage", "Chào tân thủ"), HasSubstr("Vào chơi Tiến lên miền Nam"));
     screenshot("social/events");
+    // The page fills the panel inside its gold rim and leaves the rim in sight.
+    constexpr float kRim = 2;
+    const Rect rim = find("Panel_Rim")->worldBounds();
+    const Rect inside(rim.origin + Vec2(kRim, kRim), Size(rim.size.width - 2 * kRim, rim.size.height - 2 * kRim));
+    const Rect shown = find("eventPage")->worldBounds();
+    EXPECT_EQ(shown.intersection(inside), shown);
 
     tap("right");
     awaitWebReplies();

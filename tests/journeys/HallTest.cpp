@@ -336,6 +336,21 @@ TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
     }
 }
 
+TEST_F(Hall, AChosenGameIsWaitedForThoughTheWebServiceFailsMeanwhile)
+{
+    signIn();
+    sandbox.stopWebService();
+    sandbox.stopGameServer();
+    tapGame(GameId::TLMN);
+    awaitText(tr("btn_retry"));
+    // The online count fails every five seconds; none of those failures may end the retries of the game's connection.
+    advance(12);
+    EXPECT_TRUE(showsText(tr("btn_retry")));
+    sandbox.startGameServer();
+    sandbox.startWebService();
+    awaitScene(SceneId::Lobby);
+}
+
 TEST_F(Hall, AWebCallThatFailsLeavesTheGamesConnectionAlone)
 {
     signIn();

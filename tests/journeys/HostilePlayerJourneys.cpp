@@ -1,9 +1,13 @@
 #include "journeys/DialogOpeners.h"
 #include "journeys/DialogPlaces.h"
 #include "journeys/HostileJourney.h"
+#include "ui/guild/QuyDinhBangScoll.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/maubinh/BinhHandlerDialog.h"
+#include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
+#include "ui/tables/xocdia/XocDiaTable.h"
 
 #include <set>
 
@@ -226,16 +230,19 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
         {SceneId::Hall,
          {TopUp, OwnProfile, GoldTransfer, TransferTo, RewardExchange, Friends, SocialInvitation, FriendRequests,
           PlayerProfile, Mailbox, Notices, HallEvents, TopLists, Guild, OtherGuild, CreatePassword, EnterPassword,
-          Settings}},
+          Settings, QuyDinhBangScoll::kTag}},
         {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers}},
         {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
-        {SceneId::Phom, {ResultBoard}},
-        {SceneId::MauBinh, {RoomSettings}},
+        {SceneId::Phom, {ResultBoard, PhomScene::kLayDownChooserTag, PhomScene::kSwapChooserTag}},
+        {SceneId::MauBinh, {RoomSettings, BinhHandlerDialog::kTag}},
         {SceneId::XiTo, {PlayerProfile}},
         {SceneId::SamLoc, {CardTableStyles::kSamBoxTag}},
         {SceneId::Poker, {SendMessage}},
+        {SceneId::CoUp, {LeaveTable}},
+        {SceneId::Lieng, {BuyIn}},
         {SceneId::TaiXiu, {TaiXiuScene::kBetDialog, TaiXiuScene::kHistoryDialog, ZoneUsers}},
-        {SceneId::Chan, {ChanScene::kDeclarationTag}},
+        {SceneId::Chan, {ChanScene::kDeclarationTag, ChanScene::kResultTag}},
+        {SceneId::XocDia, {XocDia_Table::kUsers, XocDia_Table::kHistory, PlayerProfile, ZoneUsers, TopUp}},
     };
     for (const auto& [scene, tags] : opened)
         for (const int tag : tags)

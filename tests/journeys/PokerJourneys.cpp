@@ -94,6 +94,21 @@ protected:
         return sum;
     }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+    /// The own table gold as the server keeps it.
+    double serverTableGold()
+    {
+        return static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId()));
+    }
+    /// Aces against kings and seven-two: the own call, the next bot's call and the big blind's check bring the flop.
+    void reachTheFlop()
+    {
+        sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
+        tapWhenReady("Button_AcceptBid");
+        settle();
+        botPlays(2, {{"cmd", 2}});
+        botPlays(3, {{"cmd", 5}});
+        await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    }
 };
 
 using PokerLook = InBothShapes<PokerJourney>;
@@ -153,18 +168,12 @@ TEST_F(PokerJourney, AMatchThroughTapsFromTheBlindsToTheShowDown)
     advance(1);
     screenshot("poker/result");
     EXPECT_TRUE(screen()->find("Node_Player_1")->child("text")) << "the winner's animation";
-    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold,
-              static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId())));
+    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold, serverTableGold());
 }
 
 TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
 {
-    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
-    tapWhenReady("Button_AcceptBid");
-    settle();
-    botPlays(2, {{"cmd", 2}});
-    botPlays(3, {{"cmd", 5}});
-    await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    reachTheFlop();
     advance(2);
     ASSERT_TRUE(table().actionBar().preActions().inPreActionMode()) << "the first after the dealer opens the round";
     EXPECT_THAT(shownButtons(), ElementsAre("bid", "check", "fold"));
@@ -215,19 +224,13 @@ TEST_F(PokerJourney, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
     screenshot("poker/all-in-result");
     EXPECT_EQ(sandbox::poker::names(shownCards(1)), "Kh Kd") << "the loser's hand is shown too";
     EXPECT_EQ(shownBoard(), "As 7c 9d 3h 4s");
-    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold,
-              static_cast<double>(dynamic_cast<const sandbox::BettingGame&>(*served->game()).tableGold(ownId())));
+    EXPECT_EQ(seats().bottom().getUserInfo()->tableGold, serverTableGold());
     EXPECT_GT(seats().bottom().getUserInfo()->tableGold, gold);
 }
 
 TEST_F(PokerJourney, AReturnerFindsTheRoundAsItStands)
 {
-    sitAtTable({"Ah Ad", "Kh Kd", "7s 2d"}, "As 7c 9d 3h 4s");
-    tapWhenReady("Button_AcceptBid");
-    settle();
-    botPlays(2, {{"cmd", 2}});
-    botPlays(3, {{"cmd", 5}});
-    await("the flop", [this] { return shownBoard() == "As 7c 9d"; });
+    reachTheFlop();
     advance(3);
     botPlays(2, {{"cmd", 4}, {"rac", 1000}});
 

@@ -1,6 +1,12 @@
 #include "journeys/SheddingJourney.h"
+#include "ui/framework/chat/ListChat.h"
+#include "ui/framework/dialogs/ResultEndGameDialog.h"
+#include "ui/tables/common/TopPanelTLMN.h"
+#include "ui/tables/tienlen/CardSprite.h"
 #include "ui/tables/tienlen/SheddingStyle.h"
 #include "ui/tables/tienlen/TableEffects.h"
+
+#include <ranges>
 
 namespace {
 
@@ -35,6 +41,62 @@ protected:
         if (it == found.end())
             throw std::runtime_error(fmt::format("no {} on seat {}", name, seat));
         return **it;
+    }
+
+    /// Joins as the first card leaves the pack.
+    void takePlaceAsTheDealBegins()
+    {
+        sandbox.setBotPace(std::chrono::hours(1));
+        if (GetParam().watching) {
+            join({.game = GetParam().game, .bots = 4});
+        } else {
+            sandbox.fixNextDeal({{"3s 4d", "5s 6d", "7s 8d", "9s 10d"}, 1});
+            join({.game = GetParam().game, .rules = isSamLoc() ? "0,0" : "1,0"});
+        }
+        await("the deal", [this] { return !cardsOf("pack").empty(); });
+    }
+
+    /// Where back `j` of the small fan beside a seat lies: (x, y) is the seat's position, (w, h) its size, (cw, ch) a
+    /// card's at full size and f the game's fan factor. The backs are a third of a card.
+    Vec2 backAt(int index, int j) const
+    {
+        const Z708Player& seat = seats()[index];
+        const auto [x, y] = seat.position();
+        const auto [w, h] = seat.size();
+        const auto [cw, ch] = CardSprite::cardSize();
+        const float f = isSamLoc() ? 1.85F : 2.3F;
+        const auto step = static_cast<float>(j);
+        const float besideY = y + h + 50 + 0.3F * (0.2F * step - f) * ch;
+        const Vec2 at[] = {{x + w / 2 - 20 + 0.3F * (f + 0.3F * step) * cw, y + h / 2},
+                           {x + 25, besideY},
+                           {x + w / 2 - 20 + 0.3F * (f + 0.2F * step) * cw, y + h / 2},
+                           {x + w / 2 + 40, besideY}};
+        return at[index];
+    }
+
+    void expectBackAt(const Node& back, int index, int j, std::string_view what) const
+    {
+        expectAt(back, backAt(index, j), what, index);
+        EXPECT_FLOAT_EQ(back.rotation(), index == kRightSeat || index == kLeftSeat ? 90 : 0) << what << index;
+        EXPECT_FLOAT_EQ(back.scaleX(), 0.3F) << what << index;
+    }
+
+    /// The chat panel and the start button, shown or not.
+    const Node& chat() const
+    {
+        return *screen()->findIf<ListChat>([](const Node&) { return true; });
+    }
+    const Node& startButton() const { return *screen()->child("start"); }
+
+    /// Whether `above` is drawn after `below`, both being parts of the screen itself.
+    bool drawnOver(const Node& above, const Node& below) const
+    {
+        const auto& parts = screen()->children();
+        const auto place = [&](const Node& part) {
+            EXPECT_EQ(part.parent(), screen());
+            return std::ranges::find(parts, &part, &RefPtr<Node>::get) - parts.begin();
+        };
+        return place(above) > place(below);
     }
 
     static void expectAt(const Node& node, Vec2 expected, std::string_view what, int seat)
@@ -145,6 +207,63 @@ TEST_P(SheddingMarks, EachLiesWhereItsSeatPutsIt)
         }
     }
     screenshot(fmt::format("shedding/marks-{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
+}
+
+TEST_P(SheddingMarks, TheDealtBacksLandInTheFansBesideEachSeat)
+{
+    takePlaceAsTheDealBegins();
+    // Card i of the pack goes to screen seat i % 4 in round i / 4; a seat's first three spread into its fan, the
+    // later ones land on its last back. By 0.9 s the first 43 have landed, and none has left yet.
+    advance(0.9F);
+    constexpr int kDeck = 52;
+    constexpr int kLanded = 43;
+    const int flights = std::min(4 * (isSamLoc() ? 10 : 13), kLanded);
+    const auto pack = screen()->child("pack")->children();
+    for (int i = 0; i < flights; ++i) {
+        const int index = i % 4;
+        if (index == kBottomSeat && !GetParam().watching)
+            continue; // the own cards turn up in the hand
+        const auto card = std::ranges::find(pack, kDeck - i, &Node::z);
+        ASSERT_NE(card, pack.end()) << "card " << i;
+        expectBackAt(**card, index, std::min(i / 4, 2), fmt::format("card {} of the deal on seat ", i));
+    }
+
+    advance(0.3F);
+    const std::vector<CardSprite*> backs = cardsOf("opponents");
+    EXPECT_EQ(backs.size(), GetParam().watching ? 12U : 9U);
+    for (const CardSprite* back : backs)
+        expectBackAt(*back, back->tag(), 3 - back->z(), "a back of the fan on seat ");
+}
+
+TEST_P(SheddingMarks, TheResultBoardOpensUnderTheBarsAndOverTheStartButton)
+{
+    takePlace();
+    app().isShowEndMatch = true;
+    // The bots leave, but for one who keeps a watcher's table open, and that ends the match.
+    const auto players = served->seated();
+    for (sandbox::User* user : players | std::views::drop(GetParam().watching ? 1 : 0))
+        if (user->isBot())
+            served->leave(*user);
+    await("the board", [this] { return find<ResultEndGameDialog>() != nullptr; });
+    advance(2.5F); // the start button's time
+    const Node& board = *find<ResultEndGameDialog>();
+    EXPECT_EQ(board.z(), 551);
+    EXPECT_TRUE(drawnOver(*find<TopPanelTLMN>(), board));
+    EXPECT_TRUE(drawnOver(chat(), board));
+    EXPECT_TRUE(drawnOver(board, startButton()));
+    if (isSamLoc())
+        return;
+
+    // Coming back to the finished match, the board opens lower, and the start button stands over it.
+    sandbox.cutConnection(kPlayer);
+    await("a new connection", [this] { return !me().isAway(); });
+    settle();
+    ASSERT_EQ(findAll<ResultEndGameDialog>().size(), 1U);
+    const Node& restored = *find<ResultEndGameDialog>();
+    EXPECT_EQ(restored.z(), 501);
+    EXPECT_TRUE(drawnOver(*find<TopPanelTLMN>(), restored));
+    EXPECT_TRUE(drawnOver(chat(), restored));
+    EXPECT_TRUE(drawnOver(startButton(), restored));
 }
 
 } // namespace

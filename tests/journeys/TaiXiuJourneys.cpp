@@ -1,4 +1,6 @@
 #include "core/SoundManager.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Window.h"
 #include "journeys/TaiXiuJourney.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/rooms/UserInRoom.h"
@@ -90,6 +92,8 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
     ASSERT_NE(find<BidDialog>(), nullptr);
     EXPECT_TRUE(showsText("1:5"));
     screenshot("taixiu-bet-dialog");
+    // The top bar stays in front of the board's dialogs, so the dialog's frame keeps below the star's pill.
+    EXPECT_FALSE(find("star")->parent()->worldBounds().intersects(find("Panel_Bid")->worldBounds()));
     pressBack();
     settle();
     EXPECT_EQ(find<BidDialog>(), nullptr);
@@ -105,6 +109,31 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
 
     pressBack();
     awaitScene(SceneId::Lobby);
+}
+
+TEST_F(TaiXiuJourney, AWindowResizedToAnotherShapeKeepsTheBoardBetweenBandsOfItsOwnColour)
+{
+    join();
+    awaitBetting();
+    const engine::Size design = screenSize();
+    // The offscreen driver's single buffer keeps the size that it was made with; a kept target follows the window.
+    window().renderer().setFrameBuffer(engine::Renderer::FrameBuffer::Kept);
+    window().resize({design.width, design.height * 4 / 3});
+    window().handleEvents();
+    settle();
+    screenshot("taixiu-resized");
+    const auto band = [this] {
+        const engine::Image shot = screenshot();
+        return shot.at(shot.width / 2, 2);
+    };
+    EXPECT_EQ(band(), kFeltEdge);
+    EXPECT_EQ(screenSize(), design) << "the table keeps its layout";
+
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    settle();
+    EXPECT_EQ(band(), kRoomEdge);
+    screenshot("lobby-resized");
 }
 
 TEST_F(TaiXiuJourney, ChatPlayersAndTheSoundSwitchWorkBesideTheBoard)

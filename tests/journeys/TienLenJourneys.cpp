@@ -206,6 +206,9 @@ TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
     const Vec2 cardAt = hint.parent()->toLocal(lowest.parent()->toWorld(lowest.position()));
     EXPECT_EQ(hint.position(), cardAt + Vec2(-lowest.width() / 2, lowest.height() + 50));
     EXPECT_EQ(hint.anchor(), anchors::kRight);
+    EXPECT_EQ(dynamic_cast<const Label&>(hint).style(),
+              (TextStyle{.font = kBoldFont, .size = 26, .color = colors::kYellow}))
+        << "plain yellow, without an outline";
     EXPECT_THAT(sent("g"), IsEmpty());
     tapCards("3s");
     EXPECT_FALSE(showsText(tr("title_first_game")));

@@ -390,6 +390,31 @@ TEST_F(Feedback, IsSentFromTheSignInScreenAsTyped)
     EXPECT_FALSE(find<FeedbackDialog>());
 }
 
+TEST_F(Feedback, TheFrontDoorRecedesBehindItInEitherShape)
+{
+    for (const Size shape : {kWide, kSquarish}) {
+        setWindowSize(shape);
+        openSignIn();
+        // The sign-in buttons reach out beside the dialog; they must read as the screen behind, not as cut buttons.
+        const Rect button = find("ownAccount")->worldBounds();
+        const Vec2 beside(button.right() - 12, button.center().y);
+        const auto brightness = [this, beside] {
+            const Color pixel =
+                screenshot().at(static_cast<int>(beside.x), static_cast<int>(screenSize().height - beside.y));
+            return pixel.r + pixel.g + pixel.b;
+        };
+        advance(2); // the buttons come in
+        const int before = brightness();
+        tap("help");
+        settle();
+        tapText(tr("title_feedback"));
+        settle();
+        ASSERT_FALSE(find("Panel_Main")->worldBounds().contains(beside)) << shape.height;
+        EXPECT_LT(brightness(), before * 0.35) << shape.height;
+        screenshot(fmt::format("wallet/feedback-{}", shape.height));
+    }
+}
+
 TEST_F(Feedback, ARefusalKeepsTheDialogAndTheSendButtonTriesAgain)
 {
     openSignIn();

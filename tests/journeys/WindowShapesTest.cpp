@@ -159,7 +159,7 @@ TEST_P(WindowShapes, EveryButtonOfTheWalletSocialAndGuildDialogsIsInside)
             opened->removeFromParent();
         advance(0.3F);
     };
-    check("display-name", openDialog(dialogs::DisplayName{}));
+    check("display-name", openDialog(dialogs::DisplayName{"Facebook"}));
     check("feedback", openDialog(dialogs::Feedback{}));
     check("top-up", openDialog(dialogs::TopUp{}));
     check("gold-transfer", openDialog(dialogs::GoldTransfer{}));

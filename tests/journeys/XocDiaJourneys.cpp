@@ -266,6 +266,10 @@ TEST_P(XocDiaTour, EveryStageOfARound)
         const Rect bounds = node(std::string("Panel_Main/banchoi/") + spot)->worldBounds();
         EXPECT_EQ(board.united(bounds), board) << spot << " lies on the board";
     }
+    // The round's banner under the bowl keeps clear of the bank's button beside it.
+    const Rect banner = table().find("roundStatus")->worldBounds();
+    for (const char* button : {"Button_BecomeOwner", "Button_LeaveOwner"})
+        EXPECT_FALSE(banner.intersects(node(std::string("Panel_Main/banchoi/") + button)->worldBounds())) << button;
     tapChip(4);
     tapSpot("Panel_3_Do");
     tapChip(1);

@@ -398,7 +398,7 @@ void Renderer::endFrame(const Damage& damage)
     // written whole before anything is drawn.
     if (fresh) {
         SDL_RenderSetClipRect(device_.get(), nullptr);
-        SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_SetRenderDrawColor(device_.get(), clearColor_.r, clearColor_.g, clearColor_.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(device_.get());
     }
 
@@ -413,7 +413,7 @@ void Renderer::endFrame(const Damage& damage)
         if (!fresh && std::ranges::none_of(
                           filled_, [&drawn](const Rect& filled) { return filled.intersection(drawn) == drawn; })) {
             SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(device_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_SetRenderDrawColor(device_.get(), clearColor_.r, clearColor_.g, clearColor_.b, SDL_ALPHA_OPAQUE);
             SDL_RenderFillRect(device_.get(), &pixels);
         }
         for (std::size_t batch = 0; batch < batches.size(); ++batch) {

@@ -70,6 +70,9 @@ public:
     FrameBuffer frameBuffer() const { return buffer_; }
     /// The next frame is drawn whole.
     void setFrameBuffer(FrameBuffer buffer);
+    /// What the target is cleared with where nothing is drawn: around the picture, and beneath what is not opaque.
+    Color clearColor() const { return clearColor_; }
+    void setClearColor(Color color) { clearColor_ = color; }
     /// How frames on the window's own buffer are shown, by parts; none swaps the buffer whole. The next frame is drawn
     /// whole.
     void setPartCopier(PartCopier copier);
@@ -113,6 +116,7 @@ private:
     /// Whole pixels that an opaque picture of the frame fills, which hide what lies beneath.
     std::vector<Rect> filled_;
     std::vector<Rect> drawnAreas_;
+    Color clearColor_ = colors::kBlack;
     int batchCount_ = 0;
 };
 

@@ -181,6 +181,12 @@ void Window::run()
 
 void Window::draw(LatePictures late)
 {
+    // The bands around the picture take the colour of the scene that is shown.
+    const Color surround = stage().scene() ? stage().scene()->surroundColor() : colors::kBlack;
+    if (surround != renderer_->clearColor()) {
+        renderer_->setClearColor(surround);
+        stage().invalidate();
+    }
     renderer_->beginFrame(late);
     const Size output = renderer_->outputSize();
     const Transform toPixels = fitInto(output);

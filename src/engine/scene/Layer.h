@@ -21,6 +21,15 @@ protected:
 };
 
 /// The root of all that is shown: see Stage::show.
-class Scene : public Layer {};
+class Scene : public Layer {
+public:
+    /// Fills the window around the picture, where a window resized to another shape than the one it started with
+    /// leaves bands: the colour of the scene's own backdrop at its edges, so that the bands look part of it.
+    Color surroundColor() const { return surround_; }
+    void setSurroundColor(Color color) { surround_ = color; }
+
+private:
+    Color surround_ = colors::kBlack;
+};
 
 } // namespace engine

@@ -44,15 +44,17 @@ bool isBa(const CardIds& ids);
 CardIds getXamCo(const CardIds& ids);
 using TLMNRules::getTuQuy;
 
-// These four look at suits alone.
+// These four look at suits alone, whatever their names say: none of them judges a play or an instant win, which the
+// server alone does. The table learns a poor or rich hand (all low or all high cards, shown as "samngheo" and
+// "samgiau") and a hand of one colour ("10do", "10den") from the result row (`SLItemEndMatchModel`).
 
-/// Each suit is one above the previous card's.
+/// Each suit is one above the previous card's; true for no card or one.
 bool isSanh(const CardIds& ids);
-/// Four cards of one suit.
+/// Exactly four cards, of one suit.
 bool isTUQUI(const CardIds& ids);
-/// Ten red cards.
+/// Exactly ten cards, every one a diamond or a heart: ten red cards, not a poor hand.
 bool isSAMNGHEO(const CardIds& ids);
-/// Ten black cards.
+/// Exactly ten cards, every one a spade or a club: ten black cards, not a rich hand.
 bool isSAMGIAU(const CardIds& ids);
 
 } // namespace SLRules

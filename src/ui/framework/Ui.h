@@ -55,6 +55,10 @@ Button* addCloseButton(Node& parent, const Placement& placement, std::function<v
 /// Draws the label smaller, never larger, so that its whole text takes at most `width`.
 void fitWidth(Label& label, float width);
 
+/// The edges of the screens' backdrops: the room's lacquer, and the green felt of a board that fills the screen.
+inline constexpr Color kRoomEdge{38, 11, 17};
+inline constexpr Color kFeltEdge{12, 72, 52};
+
 /// The dark brown of a title on a yellow button.
 inline constexpr Color kOnYellow{149, 48, 0};
 

@@ -53,10 +53,17 @@ void Z708BaseScene::setUp()
 {
     scene_ = make<Scene>();
     scene_->addChild(this, {.tag = kLayerTag});
+    setSurroundColor(kRoomEdge);
     listenToBackKey([this] {
         onBackKey();
         return true;
     });
+}
+
+void Z708BaseScene::setSurroundColor(Color color)
+{
+    if (scene_)
+        scene_->setSurroundColor(color);
 }
 
 void Z708BaseScene::initConnect()

@@ -74,6 +74,9 @@ public:
 
 protected:
     void setUp() override;
+    /// The colour of the backdrop's edges, which fills the bands of a window resized to another shape. The room's
+    /// unless the screen says otherwise.
+    void setSurroundColor(Color color);
     /// The back key, unless the lost-connection box took it.
     virtual void onBack() {}
 

@@ -1,7 +1,6 @@
 #include "ui/guild/GuildPanes.h"
 
 #include "ui/framework/Tags.h"
-#include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/LichSuGoldScroll.h"
 #include "ui/guild/QuanLyBangScroll.h"
 

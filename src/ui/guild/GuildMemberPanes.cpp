@@ -1,4 +1,3 @@
-#include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/GuildMemberLists.h"
 #include "ui/guild/GuildPanes.h"
 #include "ui/guild/SubOwnerScroll.h"
@@ -10,11 +9,7 @@ namespace {
 template <class Pane>
 GuildPaneMaker filling()
 {
-    return [](const GuildPaneSite& site) {
-        site.area.removeAllChildren();
-        site.area.add<Pane>({.anchor = anchors::kBottomLeft, .tag = BangHoiDialog_renew::kPaneTag}, site.guildId,
-                            site.area.size());
-    };
+    return [](const GuildPaneSite& site) { fill<Pane>(site, site.guildId, site.area.size()); };
 }
 
 } // namespace

@@ -6,19 +6,6 @@
 
 namespace guildpanes {
 
-namespace {
-
-/// Empties the area and fills it with the pane.
-template <class Pane, class... Args>
-void fill(const GuildPaneSite& site, Args&&... args)
-{
-    site.area.removeAllChildren();
-    site.area.add<Pane>({.anchor = anchors::kBottomLeft, .tag = BangHoiDialog_renew::kPaneTag},
-                        std::forward<Args>(args)...);
-}
-
-} // namespace
-
 void addNewsPanes(GuildPanes& panes)
 {
     // The search menu's tops, by their icons. The deposits of the month have no entry.

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ui/framework/Ui.h"
+#include "ui/guild/BangHoiDialog_renew.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-
-class BangHoiDialog_renew;
 
 /// Where a pane of the guild dialog goes: the dialog, the area it fills and the guild it is about.
 struct GuildPaneSite {
@@ -27,6 +26,15 @@ namespace guildpanes {
 inline constexpr std::string_view kCreateTab = "tab_create";
 inline constexpr std::string_view kNewsTab = "tab_news";
 inline constexpr std::string_view kQuickNewsTab = "tab_quick_news";
+
+/// Empties the site's area and fills it with one pane, made from `args` and tagged `BangHoiDialog_renew::kPaneTag`.
+template <class Pane, class... Args>
+void fill(const GuildPaneSite& site, Args&&... args)
+{
+    site.area.removeAllChildren();
+    site.area.add<Pane>({.anchor = anchors::kBottomLeft, .tag = BangHoiDialog_renew::kPaneTag},
+                        std::forward<Args>(args)...);
+}
 
 // Each family of panes adds its makers in a file of its own.
 void addSearchPanes(GuildPanes& panes);     // search, creation and member search

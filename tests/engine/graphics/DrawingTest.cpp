@@ -319,6 +319,52 @@ TEST_P(DrawingOn, AFrameIsDrawnOnlyWhereItChanged)
     EXPECT_TRUE(this->window().renderer().drawnAreas().empty());
 }
 
+/// A window resized to another shape shows the whole picture, as large as fits, between bands of the running scene's
+/// colour, and the next scene brings its own. (On a kept target: the offscreen driver's single buffer keeps the size
+/// that it was made with.)
+TEST_F(Drawing, AResizedWindowFillsItsBandsWithTheScenesColour)
+{
+    window().renderer().setFrameBuffer(Renderer::FrameBuffer::Kept);
+    const Size design = screenSize();
+    scene->setSurroundColor(colors::kRed);
+    box(scene, colors::kBlue, {{}, design});
+    screenshot();
+
+    // Wider, then taller, at the same scale: the picture's corners, and the bands on both sides of it, in pixels from
+    // the bottom left.
+    const float margin = 160;
+    const float top = design.height - 2;
+    const struct {
+        Size window;
+        std::vector<Vec2> picture, bands;
+    } shapes[] = {{{design.width + 2 * margin, design.height},
+                   {{margin + 2, 2}, {margin + design.width - 2, top}},
+                   {{2, top}, {design.width + 2 * margin - 2, 2}}},
+                  {{design.width, design.height + 2 * margin},
+                   {{2, margin + 2}, {design.width - 2, margin + top}},
+                   {{2, 2}, {design.width - 2, design.height + 2 * margin - 2}}}};
+    for (const auto& [size, picture, bands] : shapes) {
+        window().resize(size);
+        window().handleEvents();
+        const Image shot = screenshot();
+        ASSERT_EQ(shot.width, static_cast<int>(size.width));
+        ASSERT_EQ(shot.height, static_cast<int>(size.height));
+        for (const Vec2 at : picture)
+            EXPECT_EQ(colorAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)), colors::kBlue)
+                << at.x << ", " << at.y;
+        for (const Vec2 at : bands)
+            EXPECT_EQ(colorAt(shot, static_cast<int>(at.x), static_cast<int>(at.y)), colors::kRed)
+                << at.x << ", " << at.y;
+    }
+
+    auto* next = make<Scene>();
+    next->setSurroundColor(colors::kGreen);
+    box(next, colors::kBlue, {{}, design});
+    stage().show(next);
+    stepFrame();
+    EXPECT_EQ(colorAt(screenshot(), static_cast<int>(design.width / 2), 10), colors::kGreen);
+}
+
 /// Where frames are shown by copying the parts they drew, a resize at any moment, even between drawing a frame and
 /// showing it, never has a part copied from outside the buffer, and the frame after it is shown whole. The buffer is
 /// the driver's: it takes the window's size only when it is swapped.

@@ -177,6 +177,10 @@ void MainGameScene::onDispatchExtensionEvent(ExtensionEventModel* event)
 
 void MainGameScene::onWebserviceError(const std::string& /*api*/)
 {
+    // While a chosen game has no connection, the box is retrying that one, shown or closed: a web-service box would
+    // take its place and end those retries.
+    if (isWaiting_ && !Z708ConnectionManager::getInstance()->isConnect())
+        return;
     showDlgDisconnectNetwork(Retry::WebService);
 }
 

@@ -16,6 +16,8 @@ class ChanScene final : public SeatedTableScene,
 public:
     /// The winner's own declaration.
     static constexpr int kDeclarationTag = 23;
+    /// The result of a won match, the winner's cards with what was declared.
+    static constexpr int kResultTag = 333;
 
     explicit ChanScene(int sceneId);
 

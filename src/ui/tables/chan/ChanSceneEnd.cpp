@@ -15,7 +15,6 @@ using namespace LogicGameChan;
 constexpr int kMoneyZ = 9999;
 constexpr const char* kDeclarationName = "_XuongCuocUDialog";
 constexpr int kDeclarationSeconds = 60;
-constexpr int kResultTag = 333;
 constexpr float kBeforeResult = 2;
 constexpr int kShowResultItem = 0;
 

@@ -20,23 +20,25 @@ std::string spine(std::string_view name)
     return fmt::format("res/cotuong/spine/{}", name);
 }
 
-} // namespace
-
-namespace {
-
-/// The chess tables keep the results box from opening by itself, and leave it to open after the games of others. Their
-/// back key clicks, and sounds the way out when it leaves.
-SeatedTableStyle chessFrame(SeatedTableStyle style)
+/// Both chess tables seat two under the top bar of Xi To, without an idle limit. They keep the results box from
+/// opening by itself, and leave it to open after the games of others. Their back key clicks, and sounds the way out
+/// when it leaves.
+SeatedTableStyle chessStyle(int gameId)
 {
-    style.frame.leavesResultsOn = true;
-    style.frame.backKeySounds = true;
-    return style;
+    return {.frame = {.gameId = gameId,
+                      .topBarId = SceneId::XiTo,
+                      .arrangeTopBar = &TopPanelTLMN::visibleforCoTuong,
+                      .idleLimit = std::nullopt,
+                      .clockAt = std::nullopt,
+                      .leavesResultsOn = true,
+                      .backKeySounds = true},
+            .seats = {.count = 2, .soloSeat = 1, .hiddenWhenSolo = {}, .ownerIconOnRight = {}, .hurrySound = {}}};
 }
 
 } // namespace
 
-ChessTableScene::ChessTableScene(int sceneId, SeatedTableStyle style, const char* layoutName, bool isCoUp)
-    : SeatedTableScene(sceneId, chessFrame(std::move(style))),
+ChessTableScene::ChessTableScene(int sceneId, int gameId, const char* layoutName, bool isCoUp)
+    : SeatedTableScene(sceneId, chessStyle(gameId)),
       layoutName_(layoutName),
       isCoUp_(isCoUp),
       board_(makeRef<ChessBoard>())

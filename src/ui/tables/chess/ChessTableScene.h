@@ -29,7 +29,7 @@ protected:
     /// The dialog tags of the offers.
     enum OfferTag { kDrawReceived = 5000, kResignReceived = 5001, kAskDraw = 6000, kAskResign = 6001 };
 
-    ChessTableScene(int sceneId, SeatedTableStyle style, const char* layoutName, bool isCoUp);
+    ChessTableScene(int sceneId, int gameId, const char* layoutName, bool isCoUp);
 
     void layOutTable() override;
     void placeSeat(Z708Player& seat) override;

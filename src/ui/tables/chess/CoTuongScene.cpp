@@ -1,26 +1,14 @@
 #include "ui/tables/chess/CoTuongScene.h"
 
-#include "ui/tables/common/TopPanelTLMN.h"
-
 namespace {
 
 /// The middle soldier of each side, which no handicap may take.
 constexpr int kMiddleSoldierBlue = 31, kMiddleSoldierRed = 58;
 constexpr int kMostGiven = 3;
 
-SeatedTableStyle coTuongStyle()
-{
-    return {.frame = {.gameId = GameId::CoTuong,
-                      .topBarId = SceneId::XiTo,
-                      .arrangeTopBar = &TopPanelTLMN::visibleforCoTuong,
-                      .idleLimit = std::nullopt,
-                      .clockAt = std::nullopt},
-            .seats = {.count = 2, .soloSeat = 1, .hiddenWhenSolo = {}, .ownerIconOnRight = {}, .hurrySound = {}}};
-}
-
 } // namespace
 
-CoTuongScene::CoTuongScene(int sceneId) : ChessTableScene(sceneId, coTuongStyle(), "CoTuongScene", false) {}
+CoTuongScene::CoTuongScene(int sceneId) : ChessTableScene(sceneId, GameId::CoTuong, "CoTuongScene", false) {}
 
 void CoTuongScene::layOutTable()
 {

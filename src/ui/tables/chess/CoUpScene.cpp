@@ -2,8 +2,6 @@
 
 #include "games/models/PackedText.h"
 
-#include "ui/tables/common/TopPanelTLMN.h"
-
 namespace {
 
 constexpr std::string_view kClockTimer = "runTimeFull";
@@ -15,19 +13,9 @@ constexpr int kFaceDownKey = 100;
 /// The back of a piece taken face down, whose face the viewer has not seen.
 constexpr int kUnknownPiece = 8;
 
-SeatedTableStyle coUpStyle()
-{
-    return {.frame = {.gameId = GameId::CoUp,
-                      .topBarId = SceneId::XiTo,
-                      .arrangeTopBar = &TopPanelTLMN::visibleforCoTuong,
-                      .idleLimit = std::nullopt,
-                      .clockAt = std::nullopt},
-            .seats = {.count = 2, .soloSeat = 1, .hiddenWhenSolo = {}, .ownerIconOnRight = {}, .hurrySound = {}}};
-}
-
 } // namespace
 
-CoUpScene::CoUpScene(int sceneId) : ChessTableScene(sceneId, coUpStyle(), "CoUpScene", true) {}
+CoUpScene::CoUpScene(int sceneId) : ChessTableScene(sceneId, GameId::CoUp, "CoUpScene", true) {}
 
 void CoUpScene::layOutTable()
 {

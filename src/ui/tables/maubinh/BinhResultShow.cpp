@@ -461,7 +461,7 @@ void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
         // The deal was lost with the line: the own cards of the snapshot stand in for it, as a deal without flights.
         const bool dealMissed = arranging && BinhHandlerDialog::isHand(snapshot->listCard) &&
                                 !dialog_->holds(snapshot->listCard) &&
-                                std::ranges::any_of(snapshot->getListUser(), [this](const auto& player) {
+                                std::ranges::any_of(snapshot->getListUser(), [](const auto& player) {
                                     return isOwnUser(player->getUserID()) && player->getStatus() == 0;
                                 });
         if (dealMissed) {

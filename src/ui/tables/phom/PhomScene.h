@@ -56,9 +56,11 @@ public:
     const CardIds& myHand() const { return myHand_; }
     const std::vector<ResultEndGameItemModel>& results() const { return resultRows; }
 
-private:
+    /// The lay-down chooser, over two melds that share a card, and the swap chooser of an eaten meld.
     static constexpr int kLayDownChooserTag = 3001;
     static constexpr int kSwapChooserTag = 3002;
+
+private:
     /// The discard request that follows the thrown card.
     static constexpr int kDiscardAction = 4001;
     /// Above the areas, where coins fly between the seats.

@@ -91,6 +91,7 @@ void TaiXiuScene::setUpTable()
 {
     listenToGame(TaiXiuMessageManager::getInstance(), this);
     add<Sprite>({.at = center(), .z = -1}, "res/taixiu/bg_game.png")->stretchTo(size());
+    setSurroundColor(kFeltEdge);
     pictures().loadSheet("res/taixiu/Plist.plist");
     pictures().loadSheet("taixiusheet.plist");
     addBoard();

@@ -155,7 +155,7 @@ void TLMNScene::showHint(const char* textKey, Vec2 rightEnd)
 {
     removeHint();
     add<Label>({.at = rightEnd, .anchor = anchors::kRight, .z = kHintZ, .name = kHintName}, tr(textKey),
-               TextStyle{.font = kBoldFont, .size = 26, .color = colors::kYellow, .outline = 2});
+               TextStyle{.font = kBoldFont, .size = 26, .color = colors::kYellow});
 }
 
 void TLMNScene::removeHint()

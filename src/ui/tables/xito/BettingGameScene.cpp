@@ -1,6 +1,7 @@
 #include "ui/tables/xito/BettingGameScene.h"
 
 #include "core/net/SystemMessageFactory.h"
+#include "games/Card.h"
 #include "games/rules/BettingAmounts.h"
 #include "ui/framework/Tags.h"
 #include "ui/tables/common/ChangeGoldLayer.h"
@@ -389,6 +390,23 @@ void BettingGameScene::openBuyIn()
         return;
     hideDialogNotifyData(); // the room's terms would lie over the dialog
     add<ChangeGoldLayer>({.z = ZOrder::Dialog}, isMaxTay())->setIsPlaying(playingFlag);
+}
+
+void BettingGameScene::addControls()
+{
+    if (isPlayer())
+        openBuyIn();
+    else
+        layout().get("Button_ChangeGold")->setVisible(false);
+}
+
+void BettingGameScene::onMoveCardFinish(Sprite& card, int cardId)
+{
+    playSound("chung/Chia1LaBai");
+    if (cardId == BettingSeat::kHiddenCard)
+        card.setName("secretCard");
+    card.setPicture(Card::aceHighFrame(cardId));
+    card.setTag(cardId);
 }
 
 // Between matches

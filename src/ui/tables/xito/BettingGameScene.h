@@ -79,6 +79,10 @@ protected:
     void stopCountDown();
     /// The buy-in dialog, unless it is open.
     void openBuyIn();
+    /// A player is offered the buy-in at once; a watcher has no button for it.
+    void addControls() override;
+    /// A dealt card has landed: it shows its face, or stays the back of a card the viewer may not see.
+    void onMoveCardFinish(Sprite& card, int cardId);
     /// Places the panels for this many pots. They stay where the layout has them by default.
     virtual void placePotPanels(int /*count*/) {}
     void onStartRequested() override;

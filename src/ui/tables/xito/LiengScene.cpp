@@ -68,14 +68,6 @@ void LiengScene::layOutTable()
     onTap(layout->get<Button>("Panel_Board/Button_FlipCard"), [this] { flipCard(); });
 }
 
-void LiengScene::addControls()
-{
-    if (isPlayer())
-        openBuyIn();
-    else
-        layout().get("Button_ChangeGold")->setVisible(false);
-}
-
 void LiengScene::sendBid(long long amount)
 {
     sendToServer(LiengMessageFactory::getMessageBid(ownPlayerNo(), static_cast<double>(amount)));
@@ -192,15 +184,6 @@ void LiengScene::dealCardToPlayer(const LiengDealCardModel& deal)
     const int points = deal.getPointPlayer();
     const int type = deal.getTypeLieng();
     after(wait, [this, first, points, type] { finishChiaBai(first, points, type); });
-}
-
-void LiengScene::onMoveCardFinish(Sprite& card, int cardId)
-{
-    playSound("chung/Chia1LaBai");
-    if (cardId == BettingSeat::kHiddenCard)
-        card.setName("secretCard");
-    card.setPicture(Card::aceHighFrame(cardId));
-    card.setTag(cardId);
 }
 
 void LiengScene::finishChiaBai(int firstPlayer, int points, int handType)

@@ -17,7 +17,6 @@ public:
 
 private:
     void layOutTable() override;
-    void addControls() override;
     void sendBid(long long amount) override;
     void sendCall(double amount) override;
     void sendCheck() override;
@@ -27,7 +26,6 @@ private:
     void resetXito();
     void dealCardToPlayer(const LiengDealCardModel& deal);
     void finishChiaBai(int firstPlayer, int points, int handType);
-    void onMoveCardFinish(Sprite& card, int cardId);
     void flipCard();
     /// The animation that names a hand, on the seat's cards; none for a type without a name.
     void showHandName(Node& cardPanel, int handType, int points, float scale);

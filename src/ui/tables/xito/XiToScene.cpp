@@ -60,14 +60,6 @@ void XiToScene::layOutTable()
     voice_ = randomInt(1, 2);
 }
 
-void XiToScene::addControls()
-{
-    if (isPlayer())
-        openBuyIn();
-    else
-        layout().get("Button_ChangeGold")->setVisible(false);
-}
-
 void XiToScene::sendBid(long long amount)
 {
     sendToServer(XiToMessageFactory::getMessageBid(matchId(), static_cast<double>(amount)));
@@ -187,15 +179,6 @@ void XiToScene::flyCard(const Z708Player& seat, int cardId, int slot, float dela
     card->run(sequence(fadeOut(0), engine::delay(delay), fadeIn(0.3F)));
     card->run(sequence(engine::delay(delay), parallel(scaleTo(0.2F, scale), moveTo(seconds, place)),
                        callWith([this, cardId](Node& node) { onMoveCardFinish(static_cast<Sprite&>(node), cardId); })));
-}
-
-void XiToScene::onMoveCardFinish(Sprite& card, int cardId)
-{
-    playSound("chung/Chia1LaBai");
-    if (cardId == BettingSeat::kHiddenCard)
-        card.setName("secretCard");
-    card.setPicture(Card::aceHighFrame(cardId));
-    card.setTag(cardId);
 }
 
 void XiToScene::showDealer(int playerNo)

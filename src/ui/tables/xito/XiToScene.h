@@ -18,7 +18,6 @@ public:
 
 private:
     void layOutTable() override;
-    void addControls() override;
     void placePotPanels(int count) override;
     void sendBid(long long amount) override;
     void sendCall(double amount) override;
@@ -32,7 +31,6 @@ private:
     void finishNextDeal(int firstBidder);
     /// A card flies face down from the top of the table to its slot on the seat, and turns when it lands.
     void flyCard(const Z708Player& seat, int cardId, int slot, float delay, float seconds, int z);
-    void onMoveCardFinish(Sprite& card, int cardId);
     void showDealer(int playerNo);
     int getNextPlayer(int playerNo) const;
     void flipCard();

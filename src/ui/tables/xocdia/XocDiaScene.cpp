@@ -182,7 +182,7 @@ void XocDiaScene::addBowl()
     bowl_ = board_->add<SkeletalAnimation>({.at = plate->position(), .z = 0, .name = "anim0"},
                                            "res/xocdia/spine/xocdia.json", "res/xocdia/spine/xocdia.atlas");
     Node* text = layout_->get<Node>("Panel_Main/banchoi/Node_Text");
-    statusSprite_ = board_->add<Sprite>({.at = text->position(), .z = kStatusZ}, kWaiting);
+    statusSprite_ = board_->add<Sprite>({.at = text->position(), .z = kStatusZ, .name = "roundStatus"}, kWaiting);
     for (Sprite*& dot : dots_)
         dot = board_->add<Sprite>({.z = kDotsZ, .visible = false}, "res/xocdia/daucham.png");
 }

@@ -172,6 +172,11 @@ TEST_F(TaiXiuSceneTest, TheBetDialogComposesAnAmountCappedAtTheOwnGold)
     const float titleFoot = dialog->find<Label>("Text_Title")->worldBounds().bottom();
     for (const char* below : {"Panel_Info", "Panel_ListHeader"})
         EXPECT_GE(titleFoot - dialog->find(below)->worldBounds().top(), 8) << "the title stands clear of " << below;
+    const char* row[] = {"Button_Bet_1",   "Button_Bet_2",   "Button_Bet_5", "Button_Bet_10",
+                         "Button_Bet_100", "Button_Bet_Max", "Panel_Gold"};
+    for (std::size_t i = 1; i < std::size(row); ++i)
+        EXPECT_LT(dialog->find(row[i - 1])->worldBounds().right(), dialog->find(row[i])->worldBounds().left())
+            << row[i - 1] << " keeps off " << row[i];
     EXPECT_TRUE(showsText("1:5"));
     EXPECT_TRUE(showsText("2.000")) << "the room's total on the spot";
     EXPECT_FALSE(dialog->find<Label>("Text_2")->isVisible()) << "no million unit below a million";
