@@ -239,6 +239,15 @@ Table& Sandbox::addTable(const TablePlan& plan)
                   plan.bots);
 }
 
+void Sandbox::inviteFromLobby(const std::string& name)
+{
+    User& user = online(name);
+    Lobby& lobby = require(user.table ? nullptr : user.lobby, name + " in a lobby");
+    const GameKind& kind = lobby.kind();
+    const TableSettings settings{.rules = kind.rules.front(), .capacity = kind.seats};
+    lobby.invite(lobby.idleBot(settings.bet), user, settings, User::kNoSeat);
+}
+
 void Sandbox::forgetRequests()
 {
     webCalls_.clear();

@@ -100,6 +100,8 @@ public:
     void contributeToGuild(const std::string& name, long long gold, long long points, int daysAgo = 0);
     /// The person has this second-level password, as if made in the client.
     void setSecondPassword(const std::string& name, const std::string& password);
+    /// A bot of the lobby in which the person browses invites them to a new table of the game's usual terms.
+    void inviteFromLobby(const std::string& name);
     /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
     void askFriend(const std::string& from, const std::string& to, bool accepted = false);
     /// Of the captcha drawn last.

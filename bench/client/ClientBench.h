@@ -21,12 +21,12 @@ protected:
     /// The frames that were drawn since the last call.
     FrameCosts takeFrames() { return std::exchange(frames_, {}); }
 
-    /// From the deal to the result, with the moves that a bot would make. Looks at the screen every `seconds`, and
-    /// lets them pass in frames of `frameSeconds`. Says how many moves the player made.
+    /// From the deal to the result, with the player's moves made through the screen by `makeMove`. Looks at the
+    /// screen every `seconds`, and lets them pass in frames of `frameSeconds`. Says how many moves the player made.
     int playMatch(float seconds, float frameSeconds = kFrameSeconds);
-    /// The move that a bot would make, made straight at the server, so that only the table's frames count. Says
-    /// whether there was one. The server is asked on the player's turn only, unless `betweenTurns`: at games whose
-    /// own moves also come out of turn (a win declared, an offer answered).
+    /// The move that a bot would make, made straight at the server: for runs that are about what a match leaves
+    /// behind rather than its frames. Says whether there was one. The server is asked on the player's turn only,
+    /// unless `betweenTurns`: at games whose own moves also come out of turn (a win declared, an offer answered).
     bool makeServerMove(bool betweenTurns = false);
     void leaveTable();
     /// From the hall or a lobby: the table, through its game's lobby.

@@ -1,8 +1,13 @@
 #include "ClientBench.h"
 #include "games/rules/BinhRule.h"
+#include "journeys/TaiXiuJourney.h"
+#include "journeys/TappedMoves.h"
+#include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 
 namespace {
+
+constexpr const char* kUnitButtons[] = {"Button_Bet_1", "Button_Bet_2", "Button_Bet_5", "Button_Bet_10"};
 
 class Frames : public ClientBench {
 protected:
@@ -141,11 +146,9 @@ TEST_F(BusyHallFrames, MauBinhMatch)
     recordStretch("matchFrames", match);
 }
 
-/// The player makes the moves that a bot would, straight at the server, so that only the table's frames count.
-class ServerMoveFrames : public BusyHallFrames {
+/// A match at a new table, in which the player's own moves are made through the screen as a player makes them.
+class MatchFrames : public BusyHallFrames {
 protected:
-    bool makeMove() override { return makeServerMove(); }
-
     /// Every frame of a match at a new table of the plan, with bots at a human pace, from the deal until `after`
     /// seconds past the result, and how many moves the player made.
     void timeMatch(const sandbox::TablePlan& plan, float after = 2)
@@ -163,9 +166,32 @@ protected:
     }
 };
 
-class PhomFrames : public ServerMoveFrames {};
-class PokerFrames : public ServerMoveFrames {};
-class TableFrames : public ServerMoveFrames {};
+class PhomFrames : public PhomMoves<MatchFrames> {
+protected:
+    bool makeMove() override { return tapMove(); }
+};
+
+class PokerFrames : public PokerMoves<MatchFrames> {
+protected:
+    bool makeMove() override { return tapMove(); }
+};
+
+/// Sam Loc plays as Tien Len does, and answers the call of Sam in its prompt as the bot would, so that the match
+/// runs its usual course; Xi To and Lieng bet.
+class TableFrames : public BettingMoves<MatchFrames> {
+protected:
+    bool makeMove() override
+    {
+        if (sceneId() != SceneId::SamLoc)
+            return tapMove();
+        if (find<DialogBaoSam>()) {
+            const auto answer = served->game()->suggestMove(me().seat);
+            const bool dares = answer && JsonDocument(answer->toString())["is"].asBool();
+            return tryTap(findText(tr(dares ? "baosam_btn_upper" : "pass_btn_upper")));
+        }
+        return SheddingJourney::makeMove();
+    }
+};
 
 /// Every frame of a Phom match with three bots: the deal, draws, eats, lay-downs, sent cards and the result.
 TEST_F(PhomFrames, Match)
@@ -198,14 +224,18 @@ TEST_F(TableFrames, LiengMatch)
     timeMatch({.game = GameId::Lieng, .bots = 5}, 5);
 }
 
-/// At Chan and at chess some of the player's moves come between turns: a win declared, a bot's offer answered.
-class BetweenTurnsFrames : public ServerMoveFrames {
+/// At Chan the own win is declared between turns, in its dialog.
+class ChanFrames : public ChanMoves<MatchFrames> {
 protected:
-    bool makeMove() override { return makeServerMove(true); }
+    bool makeMove() override { return tapWin() || tapMove(); }
 };
 
-class ChanFrames : public BetweenTurnsFrames {};
-class ChessFrames : public BetweenTurnsFrames {};
+/// At chess the player moves as the bot would, and answers its offers between turns.
+class ChessFrames : public ChessMoves<MatchFrames> {
+protected:
+    ChessFrames() { followTheBot(); }
+    bool makeMove() override { return tapMove(); }
+};
 
 /// Every frame of a Chan match with three bots: the own fan of up to 20 cards with its action bar, the stock, the
 /// rows and eaten groups of every seat, the win and its declaration, and the result.
@@ -226,31 +256,62 @@ TEST_F(ChessFrames, CoTuongMatch)
     timeMatch({.game = GameId::CoTuong, .bots = 1, .turnSeconds = 10});
 }
 
-/// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, the bots' bets, the
-/// shaker, the dice and the pay-out.
-TEST_F(BusyHallFrames, TaiXiuRound)
+class TaiXiuFrames : public TaiXiuMoves<BusyHallFrames> {};
+
+/// Every frame of a Tai Xiu round whose board is full of chips: a bet on each of the 52 spots, each through the board
+/// and the bet dialog, the bots' bets, the shaker, the dice and the pay-out.
+TEST_F(TaiXiuFrames, Round)
 {
-    constexpr long long kStake = 1'999;
     awaitScene(SceneId::SignIn);
-    join({.game = GameId::TaiXiu, .bots = 5, .turnSeconds = 30});
+    sandbox.setBotPace(std::chrono::milliseconds(500));
+    join({.game = GameId::TaiXiu, .bots = 5, .turnSeconds = 60});
     await(
-        "betting", [this] { return served->isPlaying(); }, 30);
+        "betting", [this] { return served->isPlaying() && table().isBettingOpen(); }, 30);
     settle();
     takeFrames();
-    for (int betId = 1; betId <= 52; ++betId)
-        served->act(me(), JsonDocument(JsonObject{{"cmd", 0}, {"cid", betId}, {"bco", kStake}}.toString()));
+    int bets = 0;
+    for (int position = 0; position < tx::kSpotCount && table().isBettingOpen(); ++position) {
+        bet(tx::getWidgetName(position), {kUnitButtons[position % std::size(kUnitButtons)]});
+        ++bets;
+    }
+    record("ownMoves", bets);
     await(
         "the round's end", [this] { return !served->isPlaying(); }, 60);
     advance(2);
-    const FrameCosts round = takeFrames();
-    recordStretch("roundFrames", round);
+    recordStretch("roundFrames", takeFrames());
 }
 
+class XocDiaFrames : public XocDiaMoves<BusyHallFrames> {
+protected:
+    /// Taps these one by one, as a player would, while betting is open past the shake, and draws frames until the
+    /// round is over. Says how many taps reached the board.
+    int betDuring(int round, const std::vector<std::string>& taps)
+    {
+        constexpr double kLongestRound = 120;
+        constexpr double kShakeSeconds = 3.2;
+        constexpr double kThinkingSeconds = 0.5;
+        std::size_t next = 0;
+        int made = 0;
+        double due = now() + kShakeSeconds;
+        stepWhile(
+            [&] {
+                if (next < taps.size() && now() >= due && served->isPlaying() && table().countdown() > 2) {
+                    closeNotice();
+                    made += tryTap(node(taps[next++])) ? 1 : 0;
+                    due = now() + kThinkingSeconds;
+                }
+                return served->matchesDealt() == round;
+            },
+            kLongestRound, "The round");
+        return made;
+    }
+};
+
 /// Every frame of a Xoc Dia round at a table of eighteen bots, from the shake to the next one: a board full of chips,
-/// the bowl lifted, the chips collected, paid and handed out.
-TEST_F(BusyHallFrames, XocDiaRound)
+/// the bowl lifted, the chips collected, paid and handed out. The player bets too: the last round's bet again, then
+/// doubled, and chips on three more spots.
+TEST_F(XocDiaFrames, Round)
 {
-    constexpr double kLongestRound = 120;
     awaitScene(SceneId::SignIn);
     sandbox.setBotPace(std::chrono::milliseconds(300));
     join({.game = GameId::XocDia, .bots = 18});
@@ -258,10 +319,16 @@ TEST_F(BusyHallFrames, XocDiaRound)
     const int first = served->matchesDealt();
     await(
         "a round from its start", [this, first] { return served->matchesDealt() > first; }, 60);
+    drawOneFrameIn(20);
+    betDuring(first + 1, {"Panel_Main/Panel_Bid/Button_Bid_1", "Panel_Main/banchoi/Panel_Chan"});
+    drawOneFrameIn(1);
     takeFrames();
-    stepWhile([this, first] { return served->matchesDealt() == first + 1; }, kLongestRound, "The round");
-    const FrameCosts round = takeFrames();
-    recordStretch("roundFrames", round);
+
+    record("ownMoves", betDuring(first + 2, {"Panel_Main/Button_Rebet", "Panel_Main/Button_Double",
+                                             "Panel_Main/Panel_Bid/Button_Bid_2", "Panel_Main/banchoi/Panel_Le",
+                                             "Panel_Main/Panel_Bid/Button_Bid_3", "Panel_Main/banchoi/Panel_4_Do",
+                                             "Panel_Main/banchoi/Panel_3_Trang"}));
+    recordStretch("roundFrames", takeFrames());
 }
 
 TEST_F(Frames, ShortLobby)

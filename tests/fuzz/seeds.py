@@ -113,7 +113,7 @@ def dialogs():
     for reply in replies():
         by_tag.setdefault(reply.split(" ", 1)[0], []).append(reply)
     openers = "".join(sources("tests/journeys/DialogOpeners.cpp", "tests/fuzz/targets/Dialogs.cpp"))
-    for name, family in re.findall(r'\{"(\w+)", "(\w+)",', openers):
+    for name, family in re.findall(r'\{"(\w+)", "([\w/]+)",', openers):
         code = "".join(sources(f"src/ui/{family}/**/*.cpp", *DIALOG_FRAMEWORK))
         for tag in sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named}):
             yield f"dialog {name}\n" + "".join(f"{reply}\n" for reply in by_tag[tag])
@@ -176,7 +176,7 @@ FUZZERS = {
     "tables": (events, (*GAME_SERVER, "src/ui/tables/**/*.cpp", "src/ui/framework/seat/*.cpp")),
     "replies": (replies, ("src/webservice/models/*",)),
     "dialogs": (dialogs, ("src/webservice/models/*", "src/ui/wallet/**/*.cpp", "src/ui/social/**/*.cpp",
-                          "src/ui/guild/**/*.cpp", *DIALOG_FRAMEWORK)),
+                          "src/ui/guild/**/*.cpp", "src/ui/framework/rooms/*.cpp", *DIALOG_FRAMEWORK)),
     "config": (config, ("src/webservice/ConfigModels.cpp",)),
     "session": (session, ("src/webservice/models/ProfileModel.cpp", "src/webservice/models/WebReply.cpp")),
     "gif": (gif, ()),

@@ -1,17 +1,20 @@
 #include "journeys/PlayThroughJourney.h"
+#include "journeys/TappedMoves.h"
 
 #include "core/util/CoreUtils.h"
 
 #include <numeric>
-#include <random>
 #include <regex>
 
 namespace {
 
 /// Xi To and Lieng through taps alone. After every event the own cards, the turn and each player's table gold and
 /// bet on the screen must come to agree with the server's.
-class BettingPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<PlayThroughSitting> {
+class BettingPlayThrough : public BettingMoves<PlayThroughJourney>,
+                           public testing::WithParamInterface<PlayThroughSitting> {
 protected:
+    BettingPlayThrough() { seedMoves(static_cast<unsigned>(GetParam().plan.bots)); }
+
     std::string shownHand() const override
     {
         std::vector<int> cards;
@@ -26,23 +29,7 @@ protected:
     float eventSeconds() const override { return 7; }
     float dealSeconds() const override { return 8; }
 
-    bool makeMove() override
-    {
-        const auto press = [this](const char* button) {
-            tap(button);
-            return true;
-        };
-        const unsigned whim = random_() % 10;
-        if (find("Button_AcceptBid"))
-            return press(whim == 0 ? "Button_GiveUp" : "Button_AcceptBid");
-        if (find("Button_Bid")) {
-            if (whim > 2)
-                return press("Button_NotBid");
-            tap(fmt::format("Button_Bid_{}", 1 + whim));
-            return press("Button_Bid");
-        }
-        return false;
-    }
+    bool makeMove() override { return tapMove(); }
 
     // A snapshot tells nobody's bets, so they are not compared until the round that it came in is over.
     void loseConnection() override
@@ -131,7 +118,6 @@ private:
     bool inMatch(int seat) const { return served->game()->view().tableGold.contains(seat); }
 
     bool betsUnknown_ = false;
-    std::mt19937 random_{static_cast<unsigned>(GetParam().plan.bots)};
 };
 
 TEST_P(BettingPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)

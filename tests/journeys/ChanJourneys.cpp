@@ -3,6 +3,7 @@
 #include "journeys/CutAtEachEvent.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
+#include "journeys/TappedMoves.h"
 #include "sandbox/games/Chan.h"
 #include "sandbox/server/TableSettings.h"
 #include "sandbox/server/Variables.h"
@@ -18,12 +19,9 @@ namespace {
 /// The player deals: twenty cards with which no card can win at once. The bots keep their random hands.
 const std::string kOwnHand = "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85";
 
-class ChanJourney : public TableFrameJourney {
+class ChanJourney : public ChanMoves<TableFrameJourney> {
 protected:
-    using TableFrameJourney::TableFrameJourney;
-
-    ChanScene& table() const { return dynamic_cast<ChanScene&>(*screen()); }
-    NodeCard& hand() const { return table().myArea().hand(); }
+    using ChanMoves::ChanMoves;
 
     void sitAndDeal(const sandbox::FixedDeal& deal, int bots = 3, std::size_t cards = 20)
     {
@@ -34,15 +32,6 @@ protected:
         awaitScene(SceneId::Chan);
         await("the deal", [this] { return served->isPlaying(); });
         await("the open fan", [&] { return hand().cards().size() == cards && table().actionBar().isShown(); });
-    }
-
-    /// A point high on the card, which the cards to its right do not cover.
-    void tapCard(int id)
-    {
-        const auto& cards = hand().cards();
-        const CardChan* card = *std::ranges::find(cards, id, &CardChan::getIDCardChan);
-        tapAt(card->toWorld(Vec2(card->width() * 0.2F, card->height() * 0.85F)));
-        settle();
     }
 
     /// Lays out some rows and groups as a match does, and checks where they lie.
@@ -910,7 +899,7 @@ protected:
             if (seated && !me().isSeated())
                 sitDownAgain();
             if (seated)
-                tally.moves += makeMove();
+                tally.moves += tapMove();
             atEachEvent.cutWhenDue(random() % odds == 0, [this] {
                 sandbox.cutConnection(kPlayer);
                 await("a new connection", [this] { return !me().isAway(); });
@@ -926,39 +915,6 @@ protected:
         tally.cuts = atEachEvent.cuts();
         tally.kinds = atEachEvent.kinds();
         return tally;
-    }
-
-    /// Taps what the bot would do in the player's place.
-    bool makeMove()
-    {
-        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || !table().actionBar().isShown())
-            return false;
-        const auto move = game().suggestMove(me().seat);
-        if (!move)
-            return false;
-        const JsonDocument request(move->toString());
-        const int cmd = request["cmd"].asInt();
-        const auto press = [&](Button& button) {
-            if (!button.isShown() || !button.isEnabled())
-                return false;
-            tap(&button);
-            return true;
-        };
-        switch (cmd) {
-        case 2:
-        case 6:
-        case 3:
-            if (!checkExist(hand().cardIds(), request["c"].asInt()))
-                return false;
-            tapCard(request["c"].asInt());
-            return press(table().actionBar().button(cmd == 2   ? ChanButton::Danh
-                                                    : cmd == 6 ? ChanButton::TraCua
-                                                               : ChanButton::An));
-        case 4: return press(table().stockPanel().drawButton());
-        case 5: return press(table().actionBar().button(ChanButton::Duoi));
-        case 8: return press(table().actionBar().button(ChanButton::Chiu));
-        default: return false;
-        }
     }
 };
 
@@ -1018,6 +974,31 @@ TEST_P(ChanTour, AWinFromTheDeclarationToTheNextStart)
     look("chan/after-the-result");
     table().onDealerUser(ownId()); // as the server names the owner of the table once a match is over
     look("chan/start-over-the-last-match");
+}
+
+TEST_P(ChanTour, AMatchThatEndsWithoutAResult)
+{
+    winOnTheFirstCard();
+    // The server ends the match with a summary of its kind alone: no rows, no winner.
+    sandbox.interceptFrames([](const sandbox::Frame& frame) {
+        const JsonDocument body(frame.json);
+        if (body["c"].asString() != "em")
+            return std::vector{frame};
+        const std::string records = body["p"]["rmi"].asString();
+        const std::string kind = records.substr(records.find('@') + 1, 1);
+        return std::vector{sandbox::Frame::event(
+            "em", JsonObject{
+                      {"du", body["p"]["du"].asInt()}, {"suc", true}, {"rd", JsonArray{}}, {"rmi", "@" + kind + "*"}})};
+    });
+    tapText(tr("Chan_Thien_U"));
+    tapText(tr("Chan_U_Xuong"));
+    awaitText(tr("Chan_btn_Xuong"));
+    tapText(tr("Chan_btn_Xuong"));
+    await("the end", [this] { return !served->isPlaying(); });
+    awaitText(text::fill(tr("ENDMATCH_WRONG"), 1));
+    sandbox.interceptFrames({});
+    EXPECT_FALSE(screen()->child("XuongCuoc_DoiPhuongDialog"));
+    look("chan/no-result");
 }
 
 TEST_P(ChanTour, AWatcherSeesTheRows)

@@ -1,18 +1,16 @@
 #include "journeys/PlayThroughJourney.h"
+#include "journeys/TappedMoves.h"
 #include "sandbox/games/CoUp.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/chess/CoUpScene.h"
 
 #include <cstdio>
-#include <random>
 
 namespace {
 
 namespace xiangqi = sandbox::xiangqi;
 
 constexpr int kPieces = 16;
-/// A move that the server has not answered in this time was lost with the connection, and is made again.
-constexpr double kAnswerSeconds = 3;
 /// How far the running match clock may be from the server's: a tick, and the time an event takes to arrive.
 constexpr int kClockSlack = 2;
 
@@ -26,10 +24,12 @@ struct ChessRun {
 /// Plays whole games of either chess table: each move chosen at random from the server's legal ones and made by
 /// touching the piece and its target. After every event the board, the pieces taken and the turn are held against
 /// the sandbox, and at Co Up the running match clock too.
-class ChessPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<ChessRun> {
+class ChessPlayThrough : public ChessMoves<PlayThroughJourney>, public testing::WithParamInterface<ChessRun> {
 protected:
-    const ChessTableScene& table() const { return dynamic_cast<const ChessTableScene&>(*screen()); }
-    const sandbox::ChessGame& game() const { return dynamic_cast<const sandbox::ChessGame&>(*served->game()); }
+    ChessPlayThrough() { seedMoves(GetParam().seed); }
+
+    const ChessTableScene& table() const { return chessTable(); }
+    const sandbox::ChessGame& game() const { return chessGame(); }
 
     /// Every point: "." empty, the piece's code, or "?" for a face-down piece; blue in letters from "a".
     std::string shownTable() override
@@ -40,14 +40,7 @@ protected:
                 pointText(piece->getChessValue(), piece->getChessColor(), piece->getIsChessFlip() != 0);
         return points;
     }
-    std::string servedTable() override
-    {
-        std::string points(xiangqi::kPoints, '.');
-        for (int point = 0; point < xiangqi::kPoints; ++point)
-            if (const xiangqi::Square square = game().position().at(point); square.piece != xiangqi::None)
-                points.at(static_cast<std::size_t>(point)) = pointText(square.piece, square.colour, square.hidden);
-        return points;
-    }
+    std::string servedTable() override { return servedPoints(); }
 
     /// How many pieces the panel beside the board counts as taken from the opponent, and at Co Tuong, where every kind
     /// has its own slot, as lost.
@@ -70,44 +63,12 @@ protected:
     {
         if (GetParam().game == GameId::CoUp && served->isPlaying())
             checkClock();
-        if (GetParam().watches)
-            return false;
-        if (auto* box = find<DialogNotifyLayer>(); box && box->isVisible()) {
-            // Offers of the bot are refused, and notices closed.
-            if (!tryTap(findText(tr("deny_btn_upper"))))
-                back();
-            return false;
-        }
-        const int seat = me().seat;
-        if (!served->isPlaying() || seat < 1 || sandbox.view(kPlayer).turn != seat || shownTurn() != seat ||
-            table().pieces().empty())
-            return false;
-        const std::string position = servedTable();
-        if (position == movedFrom_ && now() - movedAt_ < kAnswerSeconds)
-            return false; // waiting for the answer
-        const std::vector<xiangqi::Move> moves = game().position().legalMoves();
-        if (moves.empty())
-            return false;
-        const xiangqi::Move move = moves[random_() % moves.size()];
-        tapAt(cellOnScreen(move.from));
-        tapAt(cellOnScreen(move.to));
-        movedFrom_ = position;
-        movedAt_ = now();
-        return true;
+        return !GetParam().watches && tapMove();
     }
 
     float eventSeconds() const override { return 1.0F; } // a piece slides before it is taken
 
-    std::mt19937 random_{GetParam().seed};
-
 private:
-    static char pointText(int code, int colour, bool faceDown)
-    {
-        if (faceDown)
-            return colour == xiangqi::Blue ? '#' : '?';
-        return static_cast<char>((colour == xiangqi::Blue ? 'a' - 1 : '0') + code);
-    }
-
     int onBoard(int colour) const
     {
         int count = 0;
@@ -130,12 +91,6 @@ private:
         return count;
     }
 
-    Vec2 cellOnScreen(int index) const
-    {
-        const Cell& cell = *table().board().cells.at(static_cast<std::size_t>(index));
-        return table().find<Sprite>("banco_1")->toWorld(cell.getPosition());
-    }
-
     /// The clock of the player to move runs down from what the server had left him when his turn began.
     void checkClock()
     {
@@ -153,8 +108,6 @@ private:
         EXPECT_NEAR(minutes * 60 + seconds, left, kClockSlack) << "seat " << turn << " shows " << shown;
     }
 
-    std::string movedFrom_;
-    double movedAt_ = 0;
     int clockTurn_ = 0;
     double clockSince_ = 0;
 };

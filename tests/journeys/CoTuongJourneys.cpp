@@ -365,6 +365,88 @@ TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
     look("cotuong/won", 1);
 }
 
+TEST_P(CoTuongLook, TheOffersEachSideMakesAndTheDrawnGame)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    sandbox::User& bot = *served->userAt(2);
+    const std::string botNick = bot.account.nick;
+    const auto botAnswers = [&](const JsonObject& answer) {
+        served->act(bot, JsonDocument(answer.toString()));
+        settle();
+    };
+
+    // The player's own questions, each asked before it goes out; a resignation that the opponent will not have.
+    for (const auto& [button, question, name] :
+         {std::tuple("chess_btn_draw", "title_require_draw", "cotuong/ask-draw"),
+          std::tuple("chess_btn_resign", "title_require_lose", "cotuong/ask-resign")}) {
+        tapText(tr(button));
+        ASSERT_TRUE(showsText(tr(question))) << question;
+        look(name);
+        tapText(tr("deny_btn_upper"));
+        settle();
+    }
+    tapText(tr("chess_btn_resign"));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    botAnswers({{"cmd", 15}, {"iat", false}});
+    ASSERT_TRUE(showsText(text::fill(tr("title_deny_lose"), botNick)));
+    EXPECT_TRUE(served->isPlaying());
+    look("cotuong/resign-refused");
+    while (find<DialogNotifyLayer>())
+        back();
+
+    // The opponent's resignation, refused, and its offer of a draw, taken.
+    tapAt(cellOnScreen(64));
+    tapAt(cellOnScreen(65));
+    settle();
+    advance(0.5F);
+    botAnswers({{"cmd", 10}});
+    ASSERT_TRUE(showsText(text::fill(tr("title_confirm_lose"), botNick)));
+    look("cotuong/resign-offered");
+    tapText(tr("deny_btn_upper"));
+    settle();
+    EXPECT_TRUE(served->isPlaying());
+    botAnswers({{"cmd", 9}});
+    tapText(tr("accept_btn_upper"));
+    await("the draw", [this] { return !served->isPlaying(); });
+    settle();
+    const auto* result = table().find<SkeletalAnimation>("result");
+    ASSERT_TRUE(result);
+    EXPECT_THAT(result->dataName(), testing::HasSubstr("draw"));
+    look("cotuong/drawn", 1);
+}
+
+TEST_P(CoTuongLook, AGameThatEndsWithoutAResult)
+{
+    sitAtTable();
+    tapAt(cellOnScreen(70));
+    tapAt(cellOnScreen(67));
+    settle();
+    botMoves(19, 22);
+    // The server calls the game off: each row of its result says so in place of the outcome.
+    sandbox.interceptFrames([](const sandbox::Frame& frame) {
+        if (JsonDocument(frame.json)["c"].asString() != "em")
+            return std::vector{frame};
+        sandbox::Frame cancelled = frame;
+        for (const std::string_view outcome : {"Thắng", "Thua", "Hòa"})
+            for (auto at = cancelled.json.find(outcome); at != std::string::npos; at = cancelled.json.find(outcome))
+                cancelled.json.replace(at, outcome.size(), "Cancel");
+        return std::vector{cancelled};
+    });
+    tapText(tr("chess_btn_resign"));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    served->act(*served->userAt(2), JsonDocument(JsonObject{{"cmd", 15}, {"iat", true}}.toString()));
+    await("the end", [this] { return !served->isPlaying(); });
+    awaitText(tr("title_no_result_chess"));
+    sandbox.interceptFrames({});
+    look("cotuong/no-result");
+}
+
 TEST_P(CoTuongLook, AWatchersView)
 {
     sandbox.setBotPace(std::chrono::seconds(1));

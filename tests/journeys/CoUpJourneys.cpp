@@ -330,6 +330,41 @@ TEST_P(CoUpLook, BothClocksRunIntoTheRedAndTheNextGameStartsGreen)
     EXPECT_EQ(clockColour("Node_Time_2"), kGreen);
 }
 
+TEST_P(CoUpLook, TheTakeBackQuestionAndALossByChasing)
+{
+    sitAtTable();
+    app().isShowEndMatch = true;
+    moveOwn(85, 76);
+    advance(0.35F);
+    tap("Button_Undo");
+    ASSERT_TRUE(showsText(tr("title_require_undo")));
+    look("coup/ask-undo");
+    tapText(tr("deny_btn_upper"));
+    settle();
+
+    // The player resigns, and the server tells the loss as one by chasing.
+    sandbox.interceptFrames([](const sandbox::Frame& frame) {
+        const JsonDocument body(frame.json);
+        if (body["c"].asString() != "pm" || body["p"]["cmd"].asInt() != 13)
+            return std::vector{frame};
+        sandbox::Frame chased = frame;
+        const auto at = chased.json.find(R"("dd":0)");
+        if (at != std::string::npos)
+            chased.json.replace(at, 6, R"("dd":1)");
+        return std::vector{chased};
+    });
+    botDoes({{"cmd", 2}, {"ido", 4}, {"idn", 13}});
+    tapText(tr("chess_btn_resign"));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    botDoes({{"cmd", 15}, {"iat", true}});
+    await("the end", [this] { return !served->isPlaying(); });
+    await("the results", [this] { return find<ResultEndGameDialog>() != nullptr; });
+    sandbox.interceptFrames({});
+    EXPECT_TRUE(showsText(tr("lose_duoidai")));
+    look("coup/lost-by-chasing", 1);
+}
+
 TEST_P(CoUpLook, AWatchersViewAndTheResults)
 {
     sandbox.setBotPace(std::chrono::seconds(1));

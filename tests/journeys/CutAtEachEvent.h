@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,9 @@
 
 /// Asks for the player's connection to be cut after the first event of each kind that the game server sends, so that a
 /// play-through comes back once from every event of its game, on top of its cuts at random. A kind is the command with
-/// its "cmd". The events that the new connection brings are kinds too.
+/// its "cmd", and a system frame by its request id once the connection has joined its room (a player coming or going,
+/// the room's variables, a seat taken or left, a user lost, and the join answer of a reconnection itself). The events
+/// that the new connection brings are kinds too.
 ///
 /// A question that waits for the player's answer is lost on the line instead, the first time that it comes: the
 /// connection breaks while the question is on its way, and the screen must ask it once the player is back. A sweep may
@@ -35,19 +38,15 @@ public:
     {
         lost_.insert(alsoLost.begin(), alsoLost.end());
         sandbox.interceptFrames([this](const sandbox::Frame& frame) {
-            if (frame.controller != sandbox::Frame::kExtension)
-                return std::vector{frame};
-            const JsonDocument body(frame.json);
-            const std::string command = body["c"].asString();
-            const std::string kind = fmt::format("{} {}", command, body["p"]["cmd"].asInt());
-            if (command == "ping" || !seen_.insert(kind).second)
+            const std::optional<std::string> kind = kindOf(frame);
+            if (!kind || !seen_.insert(*kind).second)
                 return std::vector{frame};
             due_ = true;
-            if (lost_.contains(kind)) {
-                logs::info("the line breaks before {}", kind);
+            if (lost_.contains(*kind)) {
+                logs::info("the line breaks before {}", *kind);
                 return std::vector<sandbox::Frame>();
             }
-            logs::info("the line breaks after {}", kind);
+            logs::info("the line breaks after {}", *kind);
             return std::vector{frame};
         });
     }
@@ -72,9 +71,31 @@ public:
     int cuts() const { return cuts_; }
 
 private:
+    /// The kind of a frame, or none where it is not one: a ping, or a system frame of a new session that has not yet
+    /// joined its room (the handshake, sign-in and lobby of a reconnection are the same every time).
+    std::optional<std::string> kindOf(const sandbox::Frame& frame)
+    {
+        if (frame.controller != sandbox::Frame::kExtension) {
+            const auto id = static_cast<sandbox::System>(frame.request);
+            if (id == sandbox::System::Handshake)
+                joined_ = JsonDocument(frame.json)["rs"].asBool(); // a resumed session is still in its room
+            else if (id == sandbox::System::JoinRoom)
+                joined_ = true;
+            if (!joined_)
+                return std::nullopt;
+            return fmt::format("system {}", frame.request);
+        }
+        const JsonDocument body(frame.json);
+        const std::string command = body["c"].asString();
+        if (command == "ping")
+            return std::nullopt;
+        return fmt::format("{} {}", command, body["p"]["cmd"].asInt());
+    }
+
     sandbox::Sandbox& sandbox_;
     std::set<std::string, std::less<>> lost_;
     std::set<std::string> seen_;
+    bool joined_ = true; // made where the play begins, in the room
     bool due_ = false;
     int cuts_ = 0;
 };

@@ -239,6 +239,11 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                       .scene = SceneId::Lobby,
                       .opens = tapping("zoneUsers"),
                       .dialog = DialogTag::ZoneUsers});
+    // Another player of the lobby asks the player to a table, and the question counts down.
+    places.push_back({.name = "LobbyInvitation",
+                      .scene = SceneId::Lobby,
+                      .opens = [](HostileJourney& journey) { journey.sandbox.inviteFromLobby(Journey::kPlayer); },
+                      .dialog = DialogTag::Invitation});
 
     // A table's menu and settings, and its seats: a free one invites, a bot's shows the profile that the game
     // server gives, from which a transfer and a message go to that player.

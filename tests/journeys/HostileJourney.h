@@ -55,6 +55,8 @@ protected:
     /// As a player who wants out, with nothing but taps and the back key, and the password if it is asked for. Throws
     /// if that does not end in a hall with nothing open.
     void returnToHall();
+    /// Whether a dialog of that tag is on the screen.
+    bool shows(int dialog) const;
 
     Chance chance;
 
@@ -62,7 +64,6 @@ private:
     void takePlaceAtTable(const Place& place);
     void stepTowardsHall();
     bool asksToQuit() const { return showsText(tr("txt_exitgame")); }
-    bool shows(int dialog) const;
 
     std::map<std::string, int> timesTapped_;
 

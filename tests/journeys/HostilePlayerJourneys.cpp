@@ -178,8 +178,6 @@ private:
 TEST_P(HostilePlayer, NeitherCrashesTheClientNorGetsTrapped)
 {
     goTo(place());
-    if (place().dialog)
-        screenshot(fmt::format("hostile/{}", place().name)); // each dialog where the game opens it
     for (int deed = 0; deed < kDeeds; ++deed) {
         if (chance.oneIn(kDeedsPerMishap))
             causeMishap();
@@ -216,6 +214,29 @@ std::vector<Place> everyScreen()
 
 INSTANTIATE_TEST_SUITE_P(Seeded, HostilePlayer, testing::ValuesIn(hostileRuns(everyScreen())), nameOfRun);
 
+/// Each dialog where the game opens it, once it has come in and settled, as the player reads it.
+class DialogAtRest : public HostileJourney {};
+
+TEST_P(DialogAtRest, StaysOpenAndIsPictured)
+{
+    goTo(place());
+    settle();
+    pass(1.5F); // the lists that fade in after the dialog, such as the declaration's at Chan
+    EXPECT_TRUE(shows(place().dialog));
+    screenshot(fmt::format("hostile/{}", place().name));
+}
+
+std::vector<HostileRun> dialogsAtRest()
+{
+    std::vector<HostileRun> runs;
+    for (const Place& place : everyScreen())
+        if (place.dialog)
+            runs.push_back({place, 1});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlace, DialogAtRest, testing::ValuesIn(dialogsAtRest()), nameOfRun);
+
 TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
 {
     launch();
@@ -231,7 +252,7 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
          {TopUp, OwnProfile, GoldTransfer, TransferTo, RewardExchange, Friends, SocialInvitation, FriendRequests,
           PlayerProfile, Mailbox, Notices, HallEvents, TopLists, Guild, OtherGuild, CreatePassword, EnterPassword,
           Settings, QuyDinhBangScoll::kTag}},
-        {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers}},
+        {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers, Invitation}},
         {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
         {SceneId::Phom, {ResultBoard, PhomScene::kLayDownChooserTag, PhomScene::kSwapChooserTag}},
         {SceneId::MauBinh, {RoomSettings, BinhHandlerDialog::kTag}},

@@ -1,5 +1,6 @@
 #include "fixtures/LogCapture.h"
 #include "journeys/PlayThroughJourney.h"
+#include "journeys/TappedMoves.h"
 #include "sandbox/games/PhomRules.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/tables/phom/DoiPhomDialog.h"
@@ -10,9 +11,9 @@ namespace {
 using sandbox::Cards;
 namespace phom = sandbox::phom;
 
-class PhomJourney : public PlayThroughJourney {
+class PhomJourney : public PhomMoves<PlayThroughJourney> {
 protected:
-    using PlayThroughJourney::PlayThroughJourney;
+    using PhomMoves::PhomMoves;
 
     /// Sits down on seat 1, which plays first, opposite one bot for each further hand. The bots move only through
     /// `botMoves`.
@@ -31,7 +32,6 @@ protected:
     }
     static int id(std::string_view card) { return phom::parse(card).lowest(); }
 
-    PhomScene& table() const { return dynamic_cast<PhomScene&>(*screen()); }
     static std::string namesOf(const PhomCardRow& row)
     {
         Cards cards;
@@ -56,23 +56,9 @@ protected:
         return sandbox::cardNames(knownCards(cards));
     }
     bool isPlayerHere() const { return me().inMatch; }
-    bool makeMove() override;
+    bool makeMove() override { return tapMove(); }
     /// An eat shows after its flight, and sent cards after theirs.
     float eventSeconds() const override { return 0.5F; }
-    /// Taps until only that card is raised.
-    void selectOnly(int card)
-    {
-        for (const int raised : table().ownHand().getSelectList())
-            if (raised != card)
-                tapCardId(raised);
-        if (table().ownHand().getSelectList().empty())
-            tapCardId(card);
-    }
-    void tapCardId(int card)
-    {
-        if (const Sprite* sprite = table().ownHand().handRow().first(card))
-            tapAt(sprite->toWorld({30, 100}));
-    }
     std::string ownHandNames() const { return namesOf(table().ownHand().handRow()); }
     std::string raisedCards() const
     {
@@ -88,12 +74,6 @@ protected:
             throw std::runtime_error(fmt::format("No {} in the hand {}", card, ownHandNames()));
         tapAt(sprite->toWorld({30, 100}));
         settle();
-    }
-    /// The caption of the own button of that name, empty while it is hidden.
-    std::string shownButton(std::string_view name) const
-    {
-        const Button& button = table().ownHand().button(name);
-        return button.isShown() ? button.find<Label>("T")->text() : "";
     }
     void tapButton(std::string_view name)
     {
@@ -155,39 +135,6 @@ protected:
         settle();
     }
 };
-
-bool PhomJourney::makeMove()
-{
-    if (!served->isPlaying() || !sandbox.hasTurn(kPlayer) || sceneId() != SceneId::Phom)
-        return false;
-    if (const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName)) {
-        const auto alternatives = findAll<Button>(
-            [chooser](const Button& button) { return button.name() == "B" && button.isWithin(chooser); });
-        return !alternatives.empty() && tryTap(alternatives.front());
-    }
-    const auto suggested = served->game()->suggestMove(me().seat);
-    if (!suggested)
-        return false;
-    const JsonDocument move(suggested->toString());
-    const auto tapShown = [this](std::string_view name, const std::string& caption) {
-        return shownButton(name) == caption && tryTap(&table().ownHand().button(name));
-    };
-    if (tapShown("B4", tr("phomBTN_u")))
-        return true;
-    switch (move["cmd"].asInt()) {
-    case 3: return tapShown("B", tr("phomBTN_an")) || tapShown("B2", tr("phomBTN_rut"));
-    case 6: return tapShown("B2", tr("phomBTN_rut"));
-    case 4: return tapShown("B", tr("phomBTN_ha"));
-    case 7:
-    case 94: return tapShown("B2", tr("phomBTN_gui"));
-    case 2:
-        if (tapShown("B2", tr("phomBTN_gui")))
-            return true;
-        selectOnly(move["c"].asInt());
-        return tapShown("B", tr("phomBTN_danh"));
-    default: return false;
-    }
-}
 
 TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 {

@@ -1,5 +1,6 @@
 #include "core/util/CoreUtils.h"
 #include "journeys/PlayThroughJourney.h"
+#include "journeys/TappedMoves.h"
 #include "sandbox/games/BettingGame.h"
 #include "sandbox/games/Cards.h"
 #include "ui/tables/xito/CommunityCards.h"
@@ -13,11 +14,9 @@ namespace {
 
 /// Seeded Poker matches through taps alone: the player calls, checks and folds as a bot would, and now and then goes
 /// all in with the slider.
-class PokerPlayThrough : public PlayThroughJourney, public testing::WithParamInterface<PlayThroughSitting> {
+class PokerPlayThrough : public PokerMoves<PlayThroughJourney>, public testing::WithParamInterface<PlayThroughSitting> {
 protected:
-    static constexpr int kAllInEvery = 7;
-
-    PokerScene& table() const { return dynamic_cast<PokerScene&>(*screen()); }
+    PokerScene& table() const { return pokerTable(); }
 
     /// Face up, as the sandbox names them.
     static std::string namesOf(const std::vector<int>& cards)
@@ -69,29 +68,7 @@ protected:
         return text;
     }
 
-    bool makeMove() override
-    {
-        if (!served->isPlaying() || !sandbox.hasTurn(kPlayer))
-            return false;
-        const std::vector<std::string> buttons = table().actionBar().shown();
-        if (buttons.empty() || table().actionBar().preActions().inPreActionMode())
-            return false;
-        const auto suggested = served->game()->suggestMove(me().seat);
-        if (!suggested)
-            return false;
-        const int cmd = JsonDocument(suggested->toString())["cmd"].asInt();
-        const bool mayCheck = std::ranges::count(buttons, "check") > 0;
-        if (cmd == 4 && ++raises_ % kAllInEvery == 0) {
-            const Slider& slider = *screen()->find<Slider>("Slider");
-            drag(slider.toWorld({0, slider.height() / 2}),
-                 slider.toWorld({slider.width() * 1.2F, slider.height() / 2}));
-            return tryTap(screen()->find("Button_Bid"));
-        }
-        const char* button = cmd == 6 && !mayCheck ? "Button_GiveUp" : mayCheck ? "Button_NotBid" : "Button_AcceptBid";
-        return tryTap(screen()->find(button));
-    }
-
-    int raises_ = 0;
+    bool makeMove() override { return tapMove(); }
 };
 
 TEST_P(PokerPlayThrough, TheScreenAgreesWithTheServerAfterEveryEvent)

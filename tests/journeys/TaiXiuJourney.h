@@ -8,12 +8,32 @@
 
 namespace tx = Z708::Core::InfoTaiXiu;
 
-/// Tai Xiu tables of the sandbox, joined from the lobby.
-class TaiXiuJourney : public Journey {
+/// The own stakes at Tai Xiu, through the board and the bet dialog: a layer over any journey at its table.
+template <class Table>
+class TaiXiuMoves : public Table {
 protected:
-    using Journey::Journey;
+    using Table::Table;
 
-    TaiXiuScene& table() const { return dynamic_cast<TaiXiuScene&>(*screen()); }
+    TaiXiuScene& table() const { return dynamic_cast<TaiXiuScene&>(*this->screen()); }
+    Node* spot(const std::string& name) const { return table().find(name); }
+
+    /// Taps a spot, composes the amount with the unit buttons and confirms it.
+    void bet(const std::string& spotName, std::initializer_list<const char*> buttons)
+    {
+        this->tap(spot(spotName));
+        this->settle();
+        ASSERT_NE(this->template find<BidDialog>(), nullptr) << spotName;
+        for (const char* button : buttons)
+            this->tap(this->template find<Button>(button));
+        this->tap(this->template find<Button>("Button_BetConfirm"));
+        this->settle();
+    }
+};
+
+/// Tai Xiu tables of the sandbox, joined from the lobby.
+class TaiXiuJourney : public TaiXiuMoves<Journey> {
+protected:
+    using TaiXiuMoves::TaiXiuMoves;
 
     void join(int bots = 0)
     {
@@ -28,20 +48,8 @@ protected:
             "betting", [this] { return table().isBettingOpen(); }, 30);
         settle();
     }
-    Node* spot(const std::string& name) const { return table().find(name); }
     long long gold() { return sandbox.account(kPlayer).gold; }
 
-    /// Taps a spot, composes the amount with the unit buttons and confirms it.
-    void bet(const std::string& spotName, std::initializer_list<const char*> buttons)
-    {
-        tap(spot(spotName));
-        settle();
-        ASSERT_NE(find<BidDialog>(), nullptr) << spotName;
-        for (const char* button : buttons)
-            tap(find<Button>(button));
-        tap(find<Button>("Button_BetConfirm"));
-        settle();
-    }
     int ownChipsOn(int position) const
     {
         const auto& chips = table().chipPiles().staked(position);

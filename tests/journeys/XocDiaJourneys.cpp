@@ -2,6 +2,7 @@
 #include "journeys/CutAtEachEvent.h"
 #include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
+#include "journeys/TappedMoves.h"
 #include "sandbox/games/XocDia.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-class XocDiaJourney : public TableFrameJourney {
+class XocDiaJourney : public XocDiaMoves<TableFrameJourney> {
 protected:
-    using TableFrameJourney::TableFrameJourney;
+    using XocDiaMoves::XocDiaMoves;
 
     /// Sits at a table of the house's bank, and waits for betting to open.
     void sitAtTable(int bots = 0, const std::string& coins = "4")
@@ -30,21 +31,11 @@ protected:
         advance(3.2F); // the shake
     }
 
-    const XocDiaScene& table() const { return dynamic_cast<const XocDiaScene&>(*screen()); }
     const sandbox::XocDia& game() const { return dynamic_cast<const sandbox::XocDia&>(*served->game()); }
-    Node* node(std::string_view name) const { return table().layout().get<Node>(name); }
     std::string textOf(std::string_view name) const { return table().layout().get<Label>(name)->text(); }
 
-    void tapChip(int button) { tap(node(fmt::format("Panel_Main/Panel_Bid/Button_Bid_{}", button))); }
-    void tapSpot(const char* name) { tap(node(std::string("Panel_Main/banchoi/") + name)); }
     std::size_t chipsOn(int betId) const { return table().chips().staked(betId - 1).size(); }
     long long ownGold() { return sandbox.account(kPlayer).gold; }
-    /// A refused bet is told in a notice, which the player closes.
-    void closeNotice()
-    {
-        if (const auto* notice = find<DialogNotifyLayer>(); notice && notice->isShown())
-            back();
-    }
     /// Cuts the connection, and waits until the client has made a new one by itself.
     void loseConnection()
     {
@@ -341,8 +332,6 @@ protected:
     }
 
     bool missedLift = false;
-    static constexpr std::array<const char*, 6> kSpots{"Panel_4_Do",    "Panel_4_Trang", "Panel_3_Do",
-                                                       "Panel_3_Trang", "Panel_Chan",    "Panel_Le"};
 };
 
 TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)

@@ -17,6 +17,7 @@
 #include <future>
 #include <malloc.h>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -27,18 +28,68 @@ constexpr std::chrono::milliseconds kBackgroundNap{100};
 /// A screen that has been still for this many frames is looked after half as often.
 constexpr int kFramesUntilStill = 30;
 constexpr int kSmallestSide = 240;
+/// The largest block that the heap gives out, and the most of its free top that it keeps.
+constexpr int kLargestBlock = 1 << 18;
 
 /// Pixels are decoded on one thread and stored on another. With a heap for each, every thread would hoard what it has
 /// freed. Whole pictures stay out of the heap, which their coming and going would leave full of holes.
 void shareFreedMemoryBetweenThreads()
 {
 #ifdef __GLIBC__
-    constexpr int kLargestBlock = 1 << 18;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargestBlock);
     mallopt(M_TRIM_THRESHOLD, kLargestBlock);
 #endif
 }
+
+/// Opening the device, the graphics driver writes some 15 MB of fresh memory, most of it in blocks larger than the heap
+/// gives out, and each page of it costs a fault the first time it is written: without a graphics card, that is nearly
+/// half of opening the device. While the window opens, another thread writes 16 MB of the heap and frees it. The heap
+/// keeps it until the device is open and gives the driver's blocks, large ones too, from it, already mapped. More
+/// would spare a few faults more, but the driver leaves part of some large blocks unwritten, and those parts would then
+/// stay mapped for as long as the driver runs. The first screen's change gives back what the driver has not taken.
+class WarmHeap {
+public:
+    WarmHeap()
+    {
+        shareFreedMemoryBetweenThreads();
+#ifdef __GLIBC__
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kBytes));
+        warmed_ = std::async(std::launch::async, [] {
+            // Each below the size that malloc maps on its own, so that they come from the heap.
+            constexpr std::size_t kBlock = std::size_t{64} << 10;
+            std::vector<std::unique_ptr<char[]>> blocks(kBytes / kBlock);
+            for (auto& block : blocks) {
+                block = std::make_unique_for_overwrite<char[]>(kBlock);
+                // Not left out as a store that nothing reads.
+                volatile char* pages = block.get();
+                for (std::size_t at = 0; at < kBlock; at += kPage)
+                    pages[at] = 0;
+            }
+        });
+#endif
+    }
+    WarmHeap(const WarmHeap&) = delete;
+    WarmHeap& operator=(const WarmHeap&) = delete;
+    ~WarmHeap()
+    {
+        release();
+    }
+
+    /// Once the driver has taken what it needs.
+    void release()
+    {
+        if (!warmed_.valid())
+            return;
+        warmed_.get();
+        shareFreedMemoryBetweenThreads();
+    }
+
+private:
+    static constexpr std::size_t kBytes = std::size_t{16} << 20;
+    static constexpr std::size_t kPage = 4096;
+    std::future<void> warmed_;
+};
 
 /// Without a graphics card, Mesa draws on as many threads as there are cores, and wakes all of them for every frame.
 /// A frame of a screen that sits there changes a few small areas, which a few threads draw at a fraction of the cost
@@ -124,7 +175,7 @@ bool isPaste(const SDL_Keysym& key)
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options)
 {
-    shareFreedMemoryBetweenThreads();
+    WarmHeap heap;
     drawOnFewThreadsWithoutACard();
     stage().setWindowShape(options.size);
     std::future<void> launched;
@@ -134,6 +185,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options)
     }
     SDL_Window* handle = createWindow(options);
     Renderer::Device device = handle ? Renderer::openDevice(handle) : Renderer::Device(nullptr, SDL_DestroyRenderer);
+    heap.release();
     if (launched.valid())
         launched.get();
     auto window = handle ? std::make_unique<Window>(handle, Renderer::create(handle, std::move(device))) : nullptr;

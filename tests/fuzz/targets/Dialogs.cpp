@@ -10,7 +10,10 @@
 #include "fuzz/support/Script.h"
 #include "journeys/DialogOpeners.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/Ui.h"
 #include "ui/framework/dialogs/SendMessageDialog.h"
+#include "ui/framework/rooms/UserInRoom.h"
+#include "ui/framework/rooms/UserRoom.h"
 #include "ui/wallet/transfer/SecondPassword.h"
 #include "webservice/WebServiceManager.h"
 #include "webservice/models/PaymentModels.h"
@@ -30,9 +33,41 @@ void openSecondPassword(bool exists)
     openPasswordDialog(*wallet, {.first = "Thu Hà", .second = "300000", .mode = GuardedRequest::kGuildGold});
 }
 
+/// A lobby's users to invite, among them the player, one of his friends and one who is not.
+void openZoneUsers()
+{
+    const auto lobby = makeRef<Z708Room>(2, "Sảnh", "B1");
+    for (const auto& [id, name] : {std::pair{1, "me"}, {2, "Thu Hà"}, {3, "minhanh"}}) {
+        const auto user = makeRef<Z708UserLobbyInfo>();
+        user->id = id;
+        user->name = name;
+        user->gold = 250'000LL * id;
+        lobby->lobbyUsers.push_back(user);
+    }
+    lobby->isLobbyUsersLoaded = true;
+    rooms().lobbyRoom = lobby;
+    engine::stage().scene()->add<UserRoom>({.z = ZOrder::Dialog}, DialogTag::ZoneUsers)->show();
+}
+
+/// Everybody at the player's table, whose rows open profiles.
+void openTableUsers()
+{
+    const auto room = makeRef<Z708Room>(7, "Tài Xỉu", "TX");
+    for (const auto& [id, name] : {std::pair{1, "me"}, {2, "Thu Hà"}}) {
+        const auto user = makeRef<Z708User>(id, name, false);
+        user->stringVariables["nn"] = name;
+        user->numberVariables["c"] = 400'000.0 * id;
+        room->addZ708User(user);
+    }
+    rooms().addZ708Room(room);
+    app().currentRoomId = room->id;
+    engine::stage().scene()->add<UserInRoom>({.z = ZOrder::Dialog}, DialogTag::ZoneUsers)->show();
+}
+
 /// Beside the dialogs and panes that the hostile player sets in from, the variants that the hostile player reaches
 /// through the sandbox: the transfers to a named player, of the player's and of the guild's gold, the second
-/// password, a message from a profile, the events that the hall opens by itself, and the hall's guide.
+/// password, a message from a profile, the events that the hall opens by itself, the hall's guide, and the lists of
+/// users of a lobby and of a table.
 const struct {
     std::string_view name;
     std::string_view family;
@@ -53,6 +88,8 @@ const struct {
      }},
     {"EventsBroadcast", "social", [] { openDialog(dialogs::Events{.fromMenu = false}); }},
     {"HallGuide", "social", [] { openDialog(dialogs::Guide{}); }},
+    {"ZoneUsers", "framework/rooms", openZoneUsers},
+    {"TableUsers", "framework/rooms", openTableUsers},
 };
 
 void open(std::string_view name)
