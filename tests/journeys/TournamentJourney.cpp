@@ -7,7 +7,9 @@
 namespace {
 
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 class TournamentJourney : public SheddingJourney {
 protected:
@@ -21,6 +23,20 @@ protected:
         return clock && clock->isShown() ? clock->text() : "";
     }
     std::vector<RoomItemCell*> rows() const { return findAll<RoomItemCell>(); }
+
+    /// From the hall, through Tien Len's lobby and its tab, into the tournament's lobby on its own server.
+    void enterTournament()
+    {
+        enterLobby();
+        tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == ItemGroup::kOtherTypes; })
+                .at(0)
+                ->child("button"));
+        await("the tournament's lobby", [this] {
+            const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
+            return group && group->getGroupName() == "Tournament" && !isLoading() && !rows().empty();
+        });
+        settle();
+    }
 };
 
 TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChips)
@@ -28,15 +44,7 @@ TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChi
     sandbox.setBotPace(std::chrono::milliseconds(400));
     served = &sandbox.addTable({.bots = 3, .group = "Tournament"});
     const long long gold = sandbox.account(kPlayer).gold;
-    enterLobby();
-    tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == ItemGroup::kOtherTypes; })
-            .at(0)
-            ->child("button"));
-    await("the tournament's lobby", [this] {
-        const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
-        return group && group->getGroupName() == "Tournament" && !isLoading() && !rows().empty();
-    });
-    settle();
+    enterTournament();
     EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, ContainsRegex(R"("ri":\{"rn":"Tournament"\})"));
     EXPECT_FALSE(find("quickJoin")) << "the bottom buttons are hidden";
     await("the lobby's clock", [this] { return !clockText().empty(); });
@@ -68,6 +76,27 @@ TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChi
     screenshot("tournament/result");
     EXPECT_NE(sandbox.userOf(kPlayer)->account.gold, sandbox::Tournament::kEntryChips) << "played for chips";
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "and not for gold";
+}
+
+// Xoc Dia lists no tournament group: a client that still signed in there as an entrant would, at the next
+// reconnection, find no tournament to name and not sign in at all.
+TEST_F(TournamentJourney, AGameEnteredFromTheHallAfterwardsSignsInAsUsualAfterEveryReconnection)
+{
+    sandbox.addTable({.bots = 1, .group = "Tournament"});
+    enterTournament();
+    pressBack();
+    awaitScene(SceneId::Hall);
+    enterLobby(GameId::XocDia);
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, Not(HasSubstr(R"("ri")")));
+
+    const std::size_t signIns = sandbox.gameRequests(System::Login).size();
+    sandbox.cutConnection(kPlayer);
+    await("a sign-in after the cut", [&] { return sandbox.gameRequests(System::Login).size() > signIns; });
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, Not(HasSubstr(R"("ri")")));
+
+    pressBack();
+    awaitScene(SceneId::Hall);
+    enterLobby(GameId::XocDia);
 }
 
 } // namespace
