@@ -45,6 +45,8 @@ private:
     void addBars();
     void addRoomList();
     void addClock();
+    /// The bottom bar's buttons make way for the clock.
+    void showTournamentBar(bool tournament);
     void returnToSignIn(const std::string& reason);
     bool closeDialogs();
 
