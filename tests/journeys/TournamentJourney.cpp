@@ -112,6 +112,24 @@ TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChi
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "and not for gold";
 }
 
+TEST_F(TournamentJourney, AnotherGroupBringsBackTheButtonsAndTheGold)
+{
+    served = &sandbox.addTable({.bots = 1, .group = "Tournament"});
+    const long long gold = sandbox.account(kPlayer).gold;
+    enterTournament();
+    tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == 1; }).at(0)->child("button"));
+    settle();
+    tapText("B1");
+    await("the hall's lobby", [this] {
+        const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
+        return group && group->getGroupName() == "B1" && !isLoading();
+    });
+    settle();
+    EXPECT_TRUE(find("quickJoin"));
+    EXPECT_EQ(clockText(), "");
+    EXPECT_TRUE(showsText(formatGoldShort(static_cast<double>(gold))));
+}
+
 class SquarishTournamentJourney : public TournamentJourney {
 protected:
     SquarishTournamentJourney() : TournamentJourney(kSquarish) {}
