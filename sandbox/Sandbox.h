@@ -170,8 +170,17 @@ public:
     /// A stopped server refuses connections; it starts again on the same port with all that it knew.
     void stopWebService() { web_.shutDown(); }
     void startWebService() { web_.open(webPort()); }
-    void stopGameServer() { game_.shutDown(); }
-    void startGameServer() { game_.open(gamePort()); }
+    /// Both game servers, the hall's and the tournament's, as when the machine that holds them goes down.
+    void stopGameServer()
+    {
+        game_.shutDown();
+        tournament_.shutDown();
+    }
+    void startGameServer()
+    {
+        game_.open(gamePort());
+        tournament_.open(tournamentPort());
+    }
 
 private:
     Account& existing(const std::string& name);

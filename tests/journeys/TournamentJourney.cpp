@@ -33,17 +33,11 @@ protected:
             .at(0);
     }
 
-    /// From the hall, through Tien Len's lobby and its tab, into the tournament's lobby on its own server.
+    /// With its tables listed.
     void enterTournament()
     {
-        enterLobby();
-        tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == ItemGroup::kOtherTypes; })
-                .at(0)
-                ->child("button"));
-        await("the tournament's lobby", [this] {
-            const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
-            return group && group->getGroupName() == "Tournament" && !isLoading() && !rows().empty();
-        });
+        Journey::enterTournament();
+        await("the tournament's tables", [this] { return !rows().empty(); });
         settle();
     }
 
