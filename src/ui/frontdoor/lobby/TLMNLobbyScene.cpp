@@ -124,21 +124,23 @@ void TLMNLobbyScene::addRoomList()
 
 void TLMNLobbyScene::addClock()
 {
-    // In the bottom bar, where the buttons were that a tournament hides: clear of the rows, however many there are.
-    constexpr float kMargin = kDesignWidth * 0.0088F;
-    clock_ = bottomBar_->add<TournamentClock>(
-        {.at = {bottomBar_->width() - kMargin, bottomBar_->center().y}, .anchor = anchors::kRight, .z = 3},
-        app().remainingSeconds);
-    const bool inTournament = rooms().lobbyRoom && rooms().lobbyRoom->isRtiFive;
-    clock_->setVisible(inTournament);
-    if (inTournament)
+    // In the bottom bar, clear of the rows however many there are: where the buttons were that a tournament hides,
+    // or beside them when a server starts the clock in another group.
+    clock_ = bottomBar_->add<TournamentClock>({.anchor = anchors::kRight, .z = 3}, app().remainingSeconds);
+    placeClock();
+    if (rooms().lobbyRoom && rooms().lobbyRoom->isRtiFive)
         clock_->start();
+}
+
+void TLMNLobbyScene::placeClock()
+{
+    clock_->setPosition(bottomBar_->freeRight(), bottomBar_->center().y);
 }
 
 void TLMNLobbyScene::showTournamentBar(bool tournament)
 {
     tournament ? bottomBar_->hideButtonForTour() : bottomBar_->showButton();
-    clock_->setVisible(tournament);
+    placeClock();
 }
 
 // Leaving

@@ -47,6 +47,7 @@ private:
     void addClock();
     /// The bottom bar's buttons make way for the clock.
     void showTournamentBar(bool tournament);
+    void placeClock();
     void returnToSignIn(const std::string& reason);
     bool closeDialogs();
 
