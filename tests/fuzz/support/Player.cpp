@@ -156,6 +156,8 @@ MessagePtr Player::follow(const Step& step)
         listener_->sitAt(step.body);
         return nullptr;
     }
+    if (step.head == "wait") // the models keep no time
+        return nullptr;
     return messageOf(step);
 }
 
