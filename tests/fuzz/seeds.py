@@ -80,6 +80,28 @@ def matches():
         yield script
 
 
+# Over the whole table, in the points of the design (1136 wide, 639 high at 16:9).
+TAPS = [(x, y) for y in (40, 160, 320, 480, 600) for x in (60, 250, 450, 568, 700, 900, 1080)]
+
+
+def tables():
+    """Those of events, and each game's visit with the player's taps over the table in between, one every few steps,
+    each visit twice with the taps in another order."""
+    yield from events()
+    for script in matches():
+        lines = script.splitlines(keepends=True)
+        opening = next(number for number, line in enumerate(lines) if line.startswith("table "))
+        for start in (0, len(TAPS) // 2):
+            taps = (f"tap [{x},{y}]\n" for x, y in TAPS[start:] + TAPS[:start])
+            touched = "".join(lines[:opening + 1])
+            for number, line in enumerate(lines[opening + 1:]):
+                step = line + (next(taps, "") if number % 4 == 3 else "")
+                if len((touched + step).encode()) > MAX_LENGTH:
+                    break
+                touched += step
+            yield touched
+
+
 def frames():
     yield from (script for script in events() if not script.startswith("table"))
     yield "frame \1\15e30=\nframe \0\61====\nframe \2\0A\nraw \0\0\0\3\0\1A\nraw \0\0\0\2\0\1\n"
@@ -173,7 +195,7 @@ GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.
 FUZZERS = {
     "events": (events, GAME_SERVER),
     "frames": (frames, GAME_SERVER),
-    "tables": (events, (*GAME_SERVER, "src/ui/tables/**/*.cpp", "src/ui/framework/seat/*.cpp")),
+    "tables": (tables, (*GAME_SERVER, "src/ui/tables/**/*.cpp", "src/ui/framework/seat/*.cpp")),
     "replies": (replies, ("src/webservice/models/*",)),
     "dialogs": (dialogs, ("src/webservice/models/*", "src/ui/wallet/**/*.cpp", "src/ui/social/**/*.cpp",
                           "src/ui/guild/**/*.cpp", "src/ui/framework/rooms/*.cpp", *DIALOG_FRAMEWORK)),

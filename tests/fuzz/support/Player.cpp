@@ -156,7 +156,7 @@ MessagePtr Player::follow(const Step& step)
         listener_->sitAt(step.body);
         return nullptr;
     }
-    if (step.head == "wait") // the models keep no time
+    if (step.head == "wait" || step.head == "tap") // the models keep no time and have no screen
         return nullptr;
     return messageOf(step);
 }

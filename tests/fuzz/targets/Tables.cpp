@@ -1,13 +1,17 @@
 // The game server's messages, in the steps of `events`, to a live table: the real screen of each of the twelve
 // games, whose frames run between the messages and for a while after the last. "table Phom" goes to that game's
 // screen, as the lobby does once a table has been joined; if none has, the player first signs in and joins one.
-// "wait 4.5" lets the frames run that many seconds more, as the server's silences between its messages do.
+// "wait 4.5" lets the frames run that many seconds more, as the server's silences between its messages do, and
+// "tap [568,320]" is the player's finger there, in the points of the design, so that what opens only at a touch (a
+// bet's box, a history, a chooser of melds) meets the messages that follow too.
 
 #include "core/GameId.h"
 #include "core/SceneId.h"
 #include "core/Z708Application.h"
 #include "core/net/Z708ConnectionManager.h"
 #include "core/rooms/Z708RoomManager.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Stage.h"
 #include "fuzz/support/LiveClient.h"
 #include "fuzz/support/Player.h"
 
@@ -74,6 +78,16 @@ double waitOf(const Step& step)
     return seconds > 0 ? std::min(seconds, kLongestWait) : 0; // and not a NaN
 }
 
+void tap(const Step& step)
+{
+    const JsonDocument point(step.body);
+    const engine::Size world = engine::stage().size();
+    const engine::Vec2 at{static_cast<float>(std::clamp(point.at(0).asDouble(), 0.0, double{world.width})),
+                          static_cast<float>(std::clamp(point.at(1).asDouble(), 0.0, double{world.height}))};
+    engine::stage().input().press(at);
+    engine::stage().input().release(at);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -84,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             goToTable(step.body);
         else if (step.head == "wait")
             client.pass(waitOf(step));
+        else if (step.head == "tap")
+            tap(step);
         else
             receive(step);
         client.pass(kStepSeconds);
