@@ -85,14 +85,15 @@ TAPS = [(x, y) for y in (40, 160, 320, 480, 600) for x in (60, 250, 450, 568, 70
 
 
 def tables():
-    """Those of events, and each game's visit with the player's taps over the table in between, one every few steps,
-    each visit twice with the taps in another order."""
+    """Those of events, and each game's visit with the player's touches in between, one every few steps: taps over the
+    whole table in two orders, and presses of its widgets, the front-most first."""
     yield from events()
     for script in matches():
         lines = script.splitlines(keepends=True)
         opening = next(number for number, line in enumerate(lines) if line.startswith("table "))
-        for start in (0, len(TAPS) // 2):
-            taps = (f"tap [{x},{y}]\n" for x, y in TAPS[start:] + TAPS[:start])
+        for touches in ([f"tap [{x},{y}]" for x, y in TAPS], [f"tap [{x},{y}]" for x, y in TAPS[::-1]],
+                        [f"press {number}" for number in range(60)]):
+            taps = (f"{touch}\n" for touch in touches)
             touched = "".join(lines[:opening + 1])
             for number, line in enumerate(lines[opening + 1:]):
                 step = line + (next(taps, "") if number % 4 == 3 else "")

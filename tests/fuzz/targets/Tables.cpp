@@ -2,8 +2,9 @@
 // games, whose frames run between the messages and for a while after the last. "table Phom" goes to that game's
 // screen, as the lobby does once a table has been joined; if none has, the player first signs in and joins one.
 // "wait 4.5" lets the frames run that many seconds more, as the server's silences between its messages do, and
-// "tap [568,320]" is the player's finger there, in the points of the design, so that what opens only at a touch (a
-// bet's box, a history, a chooser of melds) meets the messages that follow too.
+// "tap [568,320]" is the player's finger there, in the points of the design, and "press 3" on the fourth of the
+// widgets that can be touched, the front-most first, so that what opens only at a touch (a bet's box, a history, a
+// chooser of melds) meets the messages that follow too.
 
 #include "core/GameId.h"
 #include "core/SceneId.h"
@@ -12,11 +13,14 @@
 #include "core/rooms/Z708RoomManager.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Widget.h"
 #include "fuzz/support/LiveClient.h"
 #include "fuzz/support/Player.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using namespace Z708::Core;
 
@@ -78,14 +82,46 @@ double waitOf(const Step& step)
     return seconds > 0 ? std::min(seconds, kLongestWait) : 0; // and not a NaN
 }
 
+void touch(engine::Vec2 at)
+{
+    engine::stage().input().press(at);
+    engine::stage().input().release(at);
+}
+
 void tap(const Step& step)
 {
     const JsonDocument point(step.body);
     const engine::Size world = engine::stage().size();
-    const engine::Vec2 at{static_cast<float>(std::clamp(point.at(0).asDouble(), 0.0, double{world.width})),
-                          static_cast<float>(std::clamp(point.at(1).asDouble(), 0.0, double{world.height}))};
-    engine::stage().input().press(at);
-    engine::stage().input().release(at);
+    touch({std::clamp(point.at(0).asDouble(), 0.0, double{world.width}),
+           std::clamp(point.at(1).asDouble(), 0.0, double{world.height})});
+}
+
+/// The widgets that a touch would reach, the front-most first, as they are drawn in reverse.
+void collectTouchable(engine::Node& node, std::vector<engine::Node*>& found)
+{
+    const auto* widget = dynamic_cast<const engine::Touchable*>(&node);
+    if (!node.isVisible() || (widget && !widget->isEnabled()))
+        return;
+    const auto& children = node.children();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->z() >= 0; ++child)
+        collectTouchable(**child, found);
+    if (widget && widget->isTouchable())
+        found.push_back(&node);
+    for (; child != children.rend(); ++child)
+        collectTouchable(**child, found);
+}
+
+void press(const Step& step)
+{
+    std::vector<engine::Node*> widgets;
+    if (engine::Scene* scene = engine::stage().scene())
+        collectTouchable(*scene, widgets);
+    const std::uint64_t which = std::strtoull(step.body.c_str(), nullptr, 10);
+    if (!widgets.empty()) {
+        const engine::Node& widget = *widgets[which % widgets.size()];
+        touch(widget.toWorld(widget.center()));
+    }
 }
 
 } // namespace
@@ -100,6 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             client.pass(waitOf(step));
         else if (step.head == "tap")
             tap(step);
+        else if (step.head == "press")
+            press(step);
         else
             receive(step);
         client.pass(kStepSeconds);
