@@ -138,8 +138,18 @@ def dialogs():
     openers = "".join(sources("tests/journeys/DialogOpeners.cpp", "tests/fuzz/targets/Dialogs.cpp"))
     for name, family in re.findall(r'\{"(\w+)", "([\w/]+)",', openers):
         code = "".join(sources(f"src/ui/{family}/**/*.cpp", *DIALOG_FRAMEWORK))
-        for tag in sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named}):
+        tags = sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named})
+        for tag in tags:
             yield f"dialog {name}\n" + "".join(f"{reply}\n" for reply in by_tag[tag])
+        # Its widgets pressed in turn, the front-most first, each followed by replies of its tags.
+        answers = [reply for tag in tags for reply in by_tag[tag][1:4]]
+        pressed = f"dialog {name}\n"
+        for number, answer in enumerate(answers):
+            step = f"press {number}\n{answer}\n"
+            if len((pressed + step).encode()) > MAX_LENGTH:
+                break
+            pressed += step
+        yield pressed
 
 
 def config():

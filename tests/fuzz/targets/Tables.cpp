@@ -11,16 +11,11 @@
 #include "core/Z708Application.h"
 #include "core/net/Z708ConnectionManager.h"
 #include "core/rooms/Z708RoomManager.h"
-#include "engine/scene/Input.h"
-#include "engine/scene/Stage.h"
-#include "engine/widgets/Widget.h"
 #include "fuzz/support/LiveClient.h"
 #include "fuzz/support/Player.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 using namespace Z708::Core;
 
@@ -82,48 +77,6 @@ double waitOf(const Step& step)
     return seconds > 0 ? std::min(seconds, kLongestWait) : 0; // and not a NaN
 }
 
-void touch(engine::Vec2 at)
-{
-    engine::stage().input().press(at);
-    engine::stage().input().release(at);
-}
-
-void tap(const Step& step)
-{
-    const JsonDocument point(step.body);
-    const engine::Size world = engine::stage().size();
-    touch({std::clamp(point.at(0).asDouble(), 0.0, double{world.width}),
-           std::clamp(point.at(1).asDouble(), 0.0, double{world.height})});
-}
-
-/// The widgets that a touch would reach, the front-most first, as they are drawn in reverse.
-void collectTouchable(engine::Node& node, std::vector<engine::Node*>& found)
-{
-    const auto* widget = dynamic_cast<const engine::Touchable*>(&node);
-    if (!node.isVisible() || (widget && !widget->isEnabled()))
-        return;
-    const auto& children = node.children();
-    auto child = children.rbegin();
-    for (; child != children.rend() && (*child)->z() >= 0; ++child)
-        collectTouchable(**child, found);
-    if (widget && widget->isTouchable())
-        found.push_back(&node);
-    for (; child != children.rend(); ++child)
-        collectTouchable(**child, found);
-}
-
-void press(const Step& step)
-{
-    std::vector<engine::Node*> widgets;
-    if (engine::Scene* scene = engine::stage().scene())
-        collectTouchable(*scene, widgets);
-    const std::uint64_t which = std::strtoull(step.body.c_str(), nullptr, 10);
-    if (!widgets.empty()) {
-        const engine::Node& widget = *widgets[which % widgets.size()];
-        touch(widget.toWorld(widget.center()));
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -135,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else if (step.head == "wait")
             client.pass(waitOf(step));
         else if (step.head == "tap")
-            tap(step);
+            client.tap(step.body);
         else if (step.head == "press")
-            press(step);
+            client.press(step.body);
         else
             receive(step);
         client.pass(kStepSeconds);
