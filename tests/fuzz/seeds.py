@@ -84,11 +84,18 @@ def matches():
 TAPS = [(x, y) for y in (40, 160, 320, 480, 600) for x in (60, 250, 450, 568, 700, 900, 1080)]
 
 
+# An offer of Phom's melds to lay down, of one meld, and its last card.
+OFFER = re.compile(r'(pm \{"cmd":55,"pn":\d+,"lc":\[\[[\d,]*?)(\d+)\]\]')
+
+
 def tables():
-    """Those of events, and each game's visit with the player's touches in between, one every few steps: taps over the
-    whole table in two orders, and presses of its widgets, the front-most first."""
+    """Those of events, each game's visit with the player's touches in between, one every few steps: taps over the
+    whole table in two orders, and presses of its widgets, the front-most first; and Phom's visit with offers of two
+    melds that share a card, between which the player must choose."""
     yield from events()
     for script in matches():
+        if OFFER.search(script):
+            yield OFFER.sub(lambda offer: f"{offer[1]}{offer[2]}],[{offer[2]},{int(offer[2]) + 13}]]", script)
         lines = script.splitlines(keepends=True)
         opening = next(number for number, line in enumerate(lines) if line.startswith("table "))
         for touches in ([f"tap [{x},{y}]" for x, y in TAPS], [f"tap [{x},{y}]" for x, y in TAPS[::-1]],
