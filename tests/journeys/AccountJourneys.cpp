@@ -55,6 +55,7 @@ protected:
 TEST_F(AccountJourney, PersonalDataIsGivenOnceAndThenStaysFrozen)
 {
     openProfile();
+    EXPECT_TRUE(findText("1.000.000")) << "the gold as the server writes it";
     screenshot("account_information");
     fillPersonalData("31", "4", "1990");
     tap("confirm");
