@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "sandbox/support/Crypto.h"
+#include "sandbox/web/MailCalls.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +100,15 @@ const Account& Sandbox::addAccount(const std::string& name, const std::string& p
         return *created;
     house_.accounts.setPassword(existing(name), password);
     return existing(name);
+}
+
+const Account& Sandbox::addNewcomer(const std::string& name, const std::string& password)
+{
+    if (const Account* created = house_.accounts.create(name, password, AccountCalls::kStartingGold)) {
+        sendWelcome(house_, *created);
+        return *created;
+    }
+    return addAccount(name, password);
 }
 
 bool Sandbox::areFriends(const std::string& first, const std::string& second)

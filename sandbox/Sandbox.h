@@ -71,6 +71,9 @@ public:
     /// An account that exists keeps its gold and takes the password.
     const Account& addAccount(const std::string& name, const std::string& password,
                               long long gold = AccountCalls::kStartingGold);
+    /// An account made as the registration makes one, with the starting gold and a letter of welcome; one that
+    /// exists only takes the password.
+    const Account& addNewcomer(const std::string& name, const std::string& password);
     const Account& account(const std::string& name) { return existing(name); }
     /// Null unless the person is on the game server.
     User* userOf(const std::string& name) { return house_.user(existing(name).id); }

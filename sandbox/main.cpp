@@ -108,7 +108,7 @@ CommandLine parse(std::span<char*> arguments)
 void serve(const CommandLine& line)
 {
     sandbox::Sandbox sandbox(line.options);
-    sandbox.addAccount(line.demoName, line.demoPassword);
+    sandbox.addNewcomer(line.demoName, line.demoPassword);
     for (const auto& [game, deal] : line.deals)
         sandbox.fixDealOf(game, deal);
     sandbox.runUntilSignalled([&] {

@@ -1,5 +1,6 @@
 #include "sandbox/web/AccountCalls.h"
 
+#include "base/Text.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/PictureType.h"
 #include "sandbox/support/Strings.h"
@@ -86,7 +87,8 @@ JsonObject AccountCalls::openSession(Account& account, bool isNew)
 {
     account.gamePass = newSecret();
     house_.profiles.noteSignIn(account);
-    const std::string id = std::to_string(account.id), gold = std::to_string(account.gold);
+    // The profile's gold is a text with its thousands marked, as the player reads it.
+    const std::string id = std::to_string(account.id), gold = text::groupDigits(account.gold, '.');
     house_.guilds.noteSignIn(account);
     const std::optional<Guild> guild = house_.guilds.of(account);
     return success(JsonArray{JsonObject{{"uid", id},
@@ -119,7 +121,7 @@ JsonObject AccountCalls::userInfo(const WebCall& call)
                     {"puid", id},
                     {"nick", account->nick},
                     {"displayname", account->nick},
-                    {"gold", std::to_string(account->gold)},
+                    {"gold", text::groupDigits(account->gold, '.')},
                     {"star", account->stars},
                     {"avatar", account->avatar},
                     {"level", account->level()},

@@ -55,6 +55,7 @@ protected:
 TEST_F(AccountJourney, PersonalDataIsGivenOnceAndThenStaysFrozen)
 {
     openProfile();
+    EXPECT_TRUE(findText("1.000.000")) << "the gold as the server writes it";
     screenshot("account_information");
     fillPersonalData("31", "4", "1990");
     tap("confirm");
@@ -71,6 +72,7 @@ TEST_F(AccountJourney, PersonalDataIsGivenOnceAndThenStaysFrozen)
     EXPECT_FALSE(find("confirm"));
     EXPECT_EQ(profile().getNgaySinh() + profile().getThangSinh() + profile().getNamSinh(), "05031990");
     pressBack();
+    settle();
     screenshot("account_information_frozen");
 
     // The server tells a new session that the data was given, and gives it back.
@@ -113,6 +115,7 @@ TEST_F(AccountJourney, ThePasswordChangesWithTheOldOneAndTheBoxesEmpty)
     EXPECT_EQ(find<EditBox>("oldpassword")->text() + find<EditBox>("newpassword")->text(), "");
     EXPECT_EQ(profile().getPass(), gamePass) << "the game server's password stays";
     EXPECT_EQ(ConfigManager::getInstance()->getSavePass(), "senhoa99") << "the next start signs in with the new one";
+    settle();
     screenshot("account_password");
 
     app().goToScene(SceneId::SignIn);

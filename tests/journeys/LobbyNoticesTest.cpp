@@ -163,7 +163,7 @@ TEST_F(LobbyNotices, OpeningTheLobbyRefreshesTheGold)
     sandbox.setGold(kPlayer, 765'432);
     enterLobby();
     awaitRequest("088");
-    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getCoin(), "765432");
+    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getCoin(), "765.432");
     EXPECT_TRUE(showsText("765,432"));
 }
 

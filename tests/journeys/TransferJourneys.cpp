@@ -1,6 +1,7 @@
 #include "engine/widgets/WebView.h"
 #include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/Money.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/wallet/transfer/DoiThuongDialog.h"
 #include "ui/wallet/transfer/SecondPassword.h"
@@ -76,7 +77,7 @@ TEST_F(Transfer, SendsGoldWithTheMaximumTheRemainderAndTheQuestion)
     EXPECT_TRUE(showsText(fmt::format("Bạn đã chuyển 250.000 vàng cho {}.", kFriend)));
     EXPECT_EQ(sandbox.account(kFriend).gold, 250'000);
     EXPECT_EQ(shown("current"), "750.000");
-    EXPECT_EQ(ProfileManager::getInstance()->getProfile()->getCoin(), "750000");
+    EXPECT_EQ(readGold(ProfileManager::getInstance()->getProfile()->getCoin()), 750'000);
     EXPECT_EQ(find<EditBox>("amount")->text(), "") << "a transfer empties the amount with its box";
     closeNotice();
     tap("transfer");

@@ -4,6 +4,12 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/GuildPanes.h"
+#include "webservice/ProfileManager.h"
+#include "webservice/WebServiceManager.h"
+#include "webservice/models/ProfileModel.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -174,14 +180,29 @@ TEST_P(WindowShapes, EveryButtonOfTheWalletSocialAndGuildDialogsIsInside)
     check("guide", openDialog(dialogs::Guide{}));
     check("events", openDialog(dialogs::Events{}));
     check("other-guild", openDialog(dialogs::OtherGuild{kSeededGuild}));
-    // The guild dialog with each pane of its menus in turn; the tabs fill the dialog and are reached through it.
-    for (const auto& [key, open] : guildPanes()) {
+    // The own guild's dialog with each pane of its menus in turn, chosen from the menu beside it as a player does;
+    // the tabs fill the dialog and are reached through it.
+    // The player leads a guild of his own, so that its dialog offers every entry of both menus; the hall hears of it
+    // from the own profile.
+    sandbox.foundGuild(kPlayer, "Trúc Xanh", 2'500'000);
+    ProfileModel& profile = *ProfileManager::getInstance()->getProfile();
+    WebServiceManager::getInstance()->getUserInfo(std::to_string(profile.getUID()));
+    awaitWebReplies();
+    const int ownGuild = profile.getAssID();
+    ASSERT_GT(ownGuild, 0);
+    for (const auto& key : guildPanes() | std::views::keys) {
         if (key.starts_with("tab_"))
             continue;
-        auto* guild = dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{kSeededGuild}, ZOrder::Page));
+        auto* guild = dynamic_cast<BangHoiDialog_renew*>(openDialog(dialogs::Guild{ownGuild}, ZOrder::Page));
         ASSERT_TRUE(guild);
         awaitWebReplies();
-        open({.dialog = *guild, .area = guild->contentRight(), .guildId = kSeededGuild, .isLeader = true});
+        if (std::ranges::find(guild->menuIcons(), key) == guild->menuIcons().end()) {
+            guild->chooseTab(BangHoiDialog_renew::kTopBang);
+            awaitWebReplies();
+        }
+        const auto entry = std::ranges::find(guild->menuIcons(), key);
+        ASSERT_NE(entry, guild->menuIcons().end()) << key << " is in neither menu";
+        guild->chooseEntry(static_cast<int>(entry - guild->menuIcons().begin()));
         check(fmt::format("guild-{}", key), guild);
     }
 }

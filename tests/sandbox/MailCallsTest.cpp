@@ -27,6 +27,15 @@ protected:
     }
 };
 
+TEST_F(MailCalls, ANewcomerFindsOneLetterOfWelcomeHoweverOftenTheAccountIsAdded)
+{
+    sandbox->addNewcomer("dung", "other1");
+    sandbox->addNewcomer("dung", "secret1");
+    const JsonDocument mailbox = person("dung").call("messages");
+    ASSERT_EQ(mailbox["data"].size(), 1U);
+    EXPECT_THAT(texts(mailbox).front(), testing::StartsWith("Chào mừng dung đến với Z708!"));
+}
+
 TEST_F(MailCalls, ALetterReachesItsReceiverWhoAloneReadsAndDeletesIt)
 {
     Person &an = person("an"), &binh = person("binh"), &chi = person("chi");

@@ -1,5 +1,6 @@
 #include "SandboxFixture.h"
 
+#include "base/Text.h"
 #include "fixtures/TemporaryHome.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
@@ -108,7 +109,8 @@ TEST_F(WebService, RegistersOncePerCaptchaAndName)
     }
     Person newcomer(*this, "newcomer");
     EXPECT_EQ(newcomer.signInOnWeb("wrong")["status"].asInt(), 0);
-    EXPECT_EQ(newcomer.signInOnWeb(password)["data"].at(0)["coin"].asString(), "1000000");
+    EXPECT_EQ(newcomer.signInOnWeb(password)["data"].at(0)["coin"].asString(), "1.000.000")
+        << "the profile's gold is written as the player reads it";
 }
 
 TEST_F(WebService, ChecksSignaturesAndTokens)
@@ -148,7 +150,7 @@ TEST_F(WebService, KeepsAccountsAcrossARestartWithoutTheirPasswords)
     ASSERT_GT(gold, AccountCalls::kStartingGold);
 
     restart({.dataFolder = home.path()});
-    EXPECT_EQ(Person(*this, "p1").signInOnWeb()["data"].at(0)["coin"].asString(), std::to_string(gold));
+    EXPECT_EQ(Person(*this, "p1").signInOnWeb()["data"].at(0)["coin"].asString(), text::groupDigits(gold, '.'));
     EXPECT_THAT(readFile(home.path() / "sandbox.db"), Not(HasSubstr("secret1")));
 }
 
