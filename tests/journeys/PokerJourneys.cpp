@@ -32,6 +32,10 @@ protected:
 
     PokerScene& table() const { return dynamic_cast<PokerScene&>(*screen()); }
     std::vector<int> shownCards(int screenSeat) const { return table().cardsOn(seats()[screenSeat]); }
+    const Node& ownCardPanel() const
+    {
+        return *screen()->find("Panel_Main")->find("Node_Player_1")->child("Panel_Card");
+    }
     std::string shownBoard() const
     {
         std::vector<int> ids;
@@ -121,8 +125,15 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
     expectBetsBesideThePlates(*this);
     look("poker/nine-own-turn");
+    expectOwnCardsInTheClear(*this, ownCardPanel(), seats().bottom());
     tap("Button_AcceptBid");
     look("poker/nine-toggles");
+    expectOwnCardsInTheClear(*this, ownCardPanel(), seats().bottom());
+    for (const char* name : {"Button_GiveUp", "Button_NotBid", "Button_Bid"}) {
+        auto& toggle = *screen()->find<Button>(name);
+        EXPECT_FALSE(toggle.child("Sprite_OnOff")->worldBounds().intersects(toggle.titleLabel()->worldBounds()))
+            << "the title of " << name << " over its mark";
+    }
     playUntil("the flop", [this] { return shownBoard().size() > 0; });
     look("poker/nine-flop", 2.5F);
     playUntil("the result", [this] { return !served->isPlaying(); });

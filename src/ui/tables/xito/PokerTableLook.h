@@ -71,7 +71,7 @@ inline HoleFan holeFanOf(const Z708Player& seat, long long ownUserId)
 inline BettingSeatStyle pokerSeats()
 {
     return {.betPlaces =
-                {{330, 60}, {170, 20}, {150, -60}, {0, -100}, {0, -100}, {0, -100}, {0, -100}, {-150, -60}, {-140, 20}},
+                {{355, 60}, {170, 20}, {150, -60}, {35, -100}, {0, -100}, {0, -100}, {-55, -100}, {-150, -60}, {-200, 20}},
             .betFont = kBoldFont,
             .ownCards = {.scale = kSeenScale},
             .otherCards = {.scale = kSeenScale}};
