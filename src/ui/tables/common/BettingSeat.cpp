@@ -27,7 +27,7 @@ BettingSeatStyle BettingSeatStyle::lieng()
             .betFont = kRegularFont,
             .otherCards = {.scale = 0.7F},
             .hidesHands = true,
-            .hiddenHandOffsets = {{-62, -11}, {51, 2}, {51, -24}, {-44, 19}, {-24, -24}, {-24, 2}},
+            .hiddenHandOffsets = {{-62, -11}, {51, 2}, {148, -24}, {-44, 19}, {-24, -24}, {-24, 2}},
             .thrownChipZ = 100,
             .thrownChipLift = 0,
             .removesIdleChips = true,
