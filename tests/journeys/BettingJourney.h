@@ -5,6 +5,7 @@
 #include "ui/framework/Money.h"
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/framework/pictures/Z708BaseAvatar.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/ChangeGoldLayer.h"
 
 /// Each bet on the table, its plate and its chips, lies clear of every seat's name plate and cards.
@@ -104,6 +105,29 @@ protected:
             for (std::size_t j = i + 1; j < hands.size(); ++j)
                 EXPECT_FALSE(hands[i].second.intersects(hands[j].second))
                     << "the hands of seats " << hands[i].first << " and " << hands[j].first;
+    }
+    /// Each seat's change of gold at the end of a match, where it waits before it rises, lies clear of every hand.
+    void expectGoldClearOfOtherHands() const
+    {
+        const auto figureOf = [](const GoldFly& change) {
+            const Label* figure = change.findIf<Label>([](const Label&) { return true; });
+            return figure ? figure->worldBounds() : change.worldBounds();
+        };
+        const auto figure = [](const GoldFly& change) {
+            const Label* label = change.findIf<Label>([](const Label&) { return true; });
+            return label ? label->text() : std::string();
+        };
+        const auto changes = findAll<GoldFly>();
+        ASSERT_FALSE(changes.empty()) << "the changes of gold are shown";
+        for (const GoldFly* change : changes)
+            for (int seat = 0; seat < seats().size(); ++seat) {
+                for (const RefPtr<Node>& card : cardPanel(seat).children()) {
+                    if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {
+                        EXPECT_FALSE(figureOf(*change).intersects(card->worldBounds()))
+                            << "the change of gold " << figure(*change) << " over the hand of seat " << seat;
+                    }
+                }
+            }
     }
     /// The own cards lie beside the own name plate, not over it.
     void expectOwnCardsBesideThePlate() const { expectOwnCardsInTheClear(*this, cardPanel(0), seats().bottom()); }
@@ -221,6 +245,7 @@ protected:
         });
         look(folder + "/result", 1.6F);
         expectHandsApart();
+        expectGoldClearOfOtherHands();
         look(folder + "/winnings", 1.6F);
         await(
             "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);
