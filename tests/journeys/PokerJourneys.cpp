@@ -124,6 +124,12 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     look("poker/nine-dealt");
     playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
     expectBetsBesideThePlates(*this);
+    for (const Label* figure : findAll<Label>([](const Label& label) { return label.name() == "labelBid"; }))
+        for (const RefPtr<Node>& chip : figure->parent()->children())
+            if (chip->name() == "phinh" && chip->isVisible()) {
+                EXPECT_FALSE(chip->worldBounds().intersects(figure->worldBounds()))
+                    << "a chip over the bet " << figure->text() << " of " << figure->parent()->name();
+            }
     look("poker/nine-own-turn");
     expectOwnCardsInTheClear(*this, ownCardPanel(), seats().bottom());
     tap("Button_AcceptBid");

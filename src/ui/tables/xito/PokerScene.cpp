@@ -460,9 +460,8 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
         return;
     BettingSeat& decorations = decorationsOf(*seat);
     decorations.showBet(amount + record->tableBet);
+    fitBetPlate(*seat);
     auto* plate = anchorOf(*seat).child<NineSlice>("bordertext");
-    auto* label = anchorOf(*seat).child<Label>("labelBid");
-    plate->setSize({label->width() + 60, label->height() + 5});
     record->tableBet += amount;
 
     Node& anchor = anchorOf(*seat);
@@ -483,6 +482,16 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
             anchor.addChild(chip, {.at = Vec2(), .z = 2, .visible = lying <= 3});
             chip->run(moveTo(0.15F, {x, bet.bottom() + 5 * static_cast<float>(lying)}));
         }
+}
+
+void PokerScene::fitBetPlate(const Z708Player& seat)
+{
+    constexpr float kFigureShift = 8;
+    Node& anchor = anchorOf(seat);
+    Node& plate = *anchor.child("bordertext");
+    Label& label = *anchor.child<Label>("labelBid");
+    plate.setSize({label.width() + 60, label.height() + 5});
+    label.setX(plate.x() + (stacksRight(seat) ? -kFigureShift : kFigureShift));
 }
 
 float PokerScene::chipX(const Z708Player& seat, const Sprite& chip) const
