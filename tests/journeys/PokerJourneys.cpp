@@ -54,7 +54,18 @@ protected:
         served->act(*served->userAt(seat), JsonDocument(move->toString()));
         settle();
     }
-    /// The bots move, and the player calls or checks, until the condition holds.
+    /// The chips that lie on a bet, however it has grown, leave its figure uncovered.
+    void expectChipsBesideTheFigures() const
+    {
+        for (const Label* figure : findAll<Label>([](const Label& label) { return label.name() == "labelBid"; }))
+            for (const RefPtr<Node>& chip : figure->parent()->children())
+                if (chip->name() == "phinh" && chip->isVisible() && chip->actionCount() == 0) {
+                    EXPECT_FALSE(chip->worldBounds().intersects(figure->worldBounds()))
+                        << "a chip over the bet " << figure->text() << " of " << figure->parent()->name();
+                }
+    }
+    /// The bots move, and the player calls or checks, until the condition holds; the bets are looked at after each
+    /// move.
     void playUntil(std::string_view what, const std::function<bool()>& condition)
     {
         for (int step = 0; step < 60 && !condition(); ++step) {
@@ -68,6 +79,7 @@ protected:
                      seats().getHUDPlayerWithServerPosition(turn)->isTurnTimerRunning())
                 botMoves(turn); // once the table has shown the turn, as a bot at its own pace would
             advance(0.5F);
+            expectChipsBesideTheFigures();
         }
         await(what, condition, 10);
     }
@@ -124,12 +136,6 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     look("poker/nine-dealt");
     playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
     expectBetsBesideThePlates(*this);
-    for (const Label* figure : findAll<Label>([](const Label& label) { return label.name() == "labelBid"; }))
-        for (const RefPtr<Node>& chip : figure->parent()->children())
-            if (chip->name() == "phinh" && chip->isVisible()) {
-                EXPECT_FALSE(chip->worldBounds().intersects(figure->worldBounds()))
-                    << "a chip over the bet " << figure->text() << " of " << figure->parent()->name();
-            }
     look("poker/nine-own-turn");
     expectOwnCardsInTheClear(*this, ownCardPanel(), seats().bottom());
     tap("Button_AcceptBid");

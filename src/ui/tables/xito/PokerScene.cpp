@@ -466,7 +466,6 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
 
     Node& anchor = anchorOf(*seat);
     const Rect bet = plate->bounds();
-    const bool right = stacksRight(*seat);
     const ChipCounts counts = calPhinh(amount, roomBet());
     for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
         for (int n = 0; n < counts[denomination]; ++n) {
@@ -475,8 +474,7 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
             int lying = 0;
             for (const RefPtr<Node>& other : anchor.children())
                 if (other->name() == "phinh") {
-                    if (right)
-                        other->setX(x); // the label has grown, and its right end with it
+                    other->setX(x); // the plate has grown with its figure, and its ends with it
                     ++lying;
                 }
             anchor.addChild(chip, {.at = Vec2(), .z = 2, .visible = lying <= 3});
