@@ -4,21 +4,47 @@
 #include "journeys/TableFrameJourney.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
+#include "ui/framework/pictures/Z708BaseAvatar.h"
+#include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/ChangeGoldLayer.h"
 
-/// Each bet on the table, its plate and its chips, lies clear of every seat's name plate.
+/// Each bet on the table, its plate and its chips, lies clear of every seat's name plate and cards.
 inline void expectBetsBesideThePlates(const Driver& screen)
 {
-    const auto plates = screen.findAll<Sprite>(
-        [](Sprite& plate) { return plate.name() == "plate" && dynamic_cast<const Z708Player*>(plate.parent()); });
+    const auto plates = screen.findAll<Sprite>([](Sprite& plate) {
+        const bool seatPlate = plate.name() == "plate" && dynamic_cast<const Z708Player*>(plate.parent());
+        const bool card = (plate.name() == "bai" || plate.name() == "secretCard") && plate.parent() &&
+                          plate.parent()->name() == "Panel_Card";
+        return seatPlate || card;
+    });
     const auto bets = screen.findAll<Node>(
         [](Node& node) { return (node.name() == "bordertext" && node.opacity() > 0) || node.name() == "phinh"; });
     ASSERT_FALSE(bets.empty()) << "no bet lies on the table";
     for (const Node* bet : bets)
         for (const Sprite* plate : plates)
             EXPECT_FALSE(bet->worldBounds().intersects(plate->worldBounds()))
-                << bet->name() << " of " << bet->parent()->name() << " on the plate of the seat at "
+                << bet->name() << " of " << bet->parent()->name() << " on the " << plate->name() << " of the seat at "
                 << plate->parent()->parent()->name();
+}
+
+/// The own cards, each as it is drawn, lie clear of the own name plate, of the dealer's mark and of every action button
+/// that is shown.
+inline void expectOwnCardsInTheClear(const Driver& screen, const Node& cardPanel, const Z708Player& ownSeat)
+{
+    std::vector<std::pair<std::string, engine::Rect>> others{{"the own plate", ownSeat.find("plate")->worldBounds()}};
+    for (const Node* node : screen.findAll<Node>([](Node& node) {
+             return node.name() == "dealer" || node.name() == "first" || node.name() == "Button_GiveUp" ||
+                    node.name() == "Button_NotBid" || node.name() == "Button_AcceptBid" || node.name() == "Button_Bid";
+         }))
+        others.emplace_back(node->name(), node->worldBounds());
+    int cards = 0;
+    for (const RefPtr<Node>& card : cardPanel.children())
+        if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {
+            ++cards;
+            for (const auto& [name, bounds] : others)
+                EXPECT_FALSE(card->worldBounds().intersects(bounds)) << "own card " << cards << " under " << name;
+        }
+    EXPECT_GT(cards, 0) << "the own cards are dealt";
 }
 
 /// At the tables of Xi To and Lieng, where the bots bet at the usual pace.
@@ -80,17 +106,43 @@ protected:
                 EXPECT_FALSE(hands[i].second.intersects(hands[j].second))
                     << "the hands of seats " << hands[i].first << " and " << hands[j].first;
     }
-    /// The own cards lie beside the own name plate, not over it.
-    void expectOwnCardsBesideThePlate() const
+    /// Each seat's change of gold at the end of a match, where it waits before it rises, lies clear of every hand.
+    void expectGoldClearOfOtherHands() const
     {
-        const engine::Rect plate = seats().bottom().find("plate")->worldBounds();
-        int cards = 0;
-        for (const RefPtr<Node>& card : cardPanel(0).children())
-            if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {
-                ++cards;
-                EXPECT_FALSE(card->worldBounds().intersects(plate)) << "card " << cards << " on the own plate";
+        const auto figureOf = [](const GoldFly& change) {
+            const Label* figure = change.findIf<Label>([](const Label&) { return true; });
+            return figure ? figure->worldBounds() : change.worldBounds();
+        };
+        const auto figure = [](const GoldFly& change) {
+            const Label* label = change.findIf<Label>([](const Label&) { return true; });
+            return label ? label->text() : std::string();
+        };
+        const auto changes = findAll<GoldFly>();
+        ASSERT_FALSE(changes.empty()) << "the changes of gold are shown";
+        for (const GoldFly* change : changes)
+            for (int seat = 0; seat < seats().size(); ++seat) {
+                for (const RefPtr<Node>& card : cardPanel(seat).children()) {
+                    if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {
+                        EXPECT_FALSE(figureOf(*change).intersects(card->worldBounds()))
+                            << "the change of gold " << figure(*change) << " over the hand of seat " << seat;
+                    }
+                }
             }
-        EXPECT_GT(cards, 0) << "the own cards are dealt";
+    }
+    /// The own cards lie beside the own name plate, not over it.
+    void expectOwnCardsBesideThePlate() const { expectOwnCardsInTheClear(*this, cardPanel(0), seats().bottom()); }
+    /// The own avatar, opened again, leaves every own card uncovered.
+    void expectOwnAvatarBesideTheCards() const
+    {
+        const Z708Player& own = seats().bottom();
+        ASSERT_TRUE(own.findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.isShown(); }));
+        for (const Sprite* part : findAll<Sprite>([&own](const Sprite& part) { return part.isWithin(&own); }))
+            for (const RefPtr<Node>& card : cardPanel(0).children()) {
+                if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {
+                    EXPECT_FALSE(card->worldBounds().intersects(part->worldBounds()))
+                        << part->picture().name() << " covers an own card";
+                }
+            }
     }
     bool ownTurnShows() const { return find("Button_AcceptBid") || find("Button_Bid"); }
     long long ownStack() const { return served->game()->view().tableGold.at(me().seat); }
@@ -182,6 +234,10 @@ protected:
         sitAt(game, 3);
         look(folder + "/deal", 2);
         expectOwnCardsBesideThePlate();
+        tapWhenReady("avatarToggle");
+        look(folder + "/own-avatar");
+        expectOwnAvatarBesideTheCards();
+        tap("avatarToggle");
         playMatch([&](std::string_view stage, float after) {
             look(fmt::format("{}/{}", folder, stage), after);
             if (stage == "call")
@@ -189,6 +245,7 @@ protected:
         });
         look(folder + "/result", 1.6F);
         expectHandsApart();
+        expectGoldClearOfOtherHands();
         look(folder + "/winnings", 1.6F);
         await(
             "the countdown", [this] { return find("Text_CountDown") || served->isPlaying(); }, 10);

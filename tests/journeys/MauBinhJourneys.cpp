@@ -663,3 +663,26 @@ TEST_P(MauBinhTour, AWatchersView)
 }
 
 } // namespace
+
+TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementPassUnderThoseAlreadyLaid)
+{
+    sandbox.setBotPace(std::chrono::hours(1));
+    sandbox.fixNextDeal({.hands = {kOwnHand, kBotHand, "", ""}});
+    join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 60});
+    await("the deal", [this] { return served->isPlaying(); });
+    int crossings = 0;
+    for (int frame = 0; frame < 80 && dialog().slotCards().size() < BinhRule::kHandSize; ++frame) {
+        stepFrame();
+        const std::vector<Node*> shown = shownNodes(); // the front-most first
+        const auto depth = [&shown](const Node* node) { return std::ranges::find(shown, node) - shown.begin(); };
+        for (const Node* flying : findAll<Sprite>([](const Sprite& s) { return s.name().starts_with("secret_"); }))
+            for (const Node* laid : findAll<Sprite>([](const Sprite& s) { return s.name() == "card"; }))
+                if (flying->worldBounds().intersects(laid->worldBounds())) {
+                    if (++crossings == 1)
+                        screenshot("maubinh/dealt-under-the-laid");
+                    EXPECT_GT(depth(flying), depth(laid)) << "a dealt card over a laid one, frame " << frame;
+                }
+    }
+    EXPECT_EQ(dialog().slotCards().size(), BinhRule::kHandSize) << "the deal ends";
+    EXPECT_GT(crossings, 0) << "some dealt card crosses a laid one";
+}

@@ -32,6 +32,10 @@ protected:
 
     PokerScene& table() const { return dynamic_cast<PokerScene&>(*screen()); }
     std::vector<int> shownCards(int screenSeat) const { return table().cardsOn(seats()[screenSeat]); }
+    const Node& ownCardPanel() const
+    {
+        return *screen()->find("Panel_Main")->find("Node_Player_1")->child("Panel_Card");
+    }
     std::string shownBoard() const
     {
         std::vector<int> ids;
@@ -50,7 +54,18 @@ protected:
         served->act(*served->userAt(seat), JsonDocument(move->toString()));
         settle();
     }
-    /// The bots move, and the player calls or checks, until the condition holds.
+    /// The chips that lie on a bet, however it has grown, leave its figure uncovered.
+    void expectChipsBesideTheFigures() const
+    {
+        for (const Label* figure : findAll<Label>([](const Label& label) { return label.name() == "labelBid"; }))
+            for (const RefPtr<Node>& chip : figure->parent()->children())
+                if (chip->name() == "phinh" && chip->isVisible() && chip->actionCount() == 0) {
+                    EXPECT_FALSE(chip->worldBounds().intersects(figure->worldBounds()))
+                        << "a chip over the bet " << figure->text() << " of " << figure->parent()->name();
+                }
+    }
+    /// The bots move, and the player calls or checks, until the condition holds; the bets are looked at after each
+    /// move.
     void playUntil(std::string_view what, const std::function<bool()>& condition)
     {
         for (int step = 0; step < 60 && !condition(); ++step) {
@@ -64,6 +79,7 @@ protected:
                      seats().getHUDPlayerWithServerPosition(turn)->isTurnTimerRunning())
                 botMoves(turn); // once the table has shown the turn, as a bot at its own pace would
             advance(0.5F);
+            expectChipsBesideTheFigures();
         }
         await(what, condition, 10);
     }
@@ -121,8 +137,15 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     playUntil("the own turn", [this] { return ownTurn() && !shownButtons().empty(); });
     expectBetsBesideThePlates(*this);
     look("poker/nine-own-turn");
+    expectOwnCardsInTheClear(*this, ownCardPanel(), seats().bottom());
     tap("Button_AcceptBid");
     look("poker/nine-toggles");
+    expectOwnCardsInTheClear(*this, ownCardPanel(), seats().bottom());
+    for (const char* name : {"Button_GiveUp", "Button_NotBid", "Button_Bid"}) {
+        auto& toggle = *screen()->find<Button>(name);
+        EXPECT_FALSE(toggle.child("Sprite_OnOff")->worldBounds().intersects(toggle.titleLabel()->worldBounds()))
+            << "the title of " << name << " over its mark";
+    }
     playUntil("the flop", [this] { return shownBoard().size() > 0; });
     look("poker/nine-flop", 2.5F);
     playUntil("the result", [this] { return !served->isPlaying(); });

@@ -250,6 +250,16 @@ TEST_P(XocDiaTour, EveryStageOfARound)
 {
     sitAtTable(3, "3");
     look("xocdia/betting");
+    // The display seats show each name whole, for the plate has room for it, and within the plate.
+    const auto shownSeats = findAll<Z708Player>([](const Z708Player& seat) { return seat.getUserInfo() != nullptr; });
+    ASSERT_FALSE(shownSeats.empty());
+    for (const Z708Player* seat : shownSeats) {
+        const auto& name = *seat->child<Label>("name");
+        EXPECT_EQ(name.text(), seat->getUserInfo()->getNickName());
+        const Rect plate = seat->child("plate")->worldBounds();
+        EXPECT_TRUE(name.worldBounds().left() >= plate.left() && name.worldBounds().right() <= plate.right())
+            << name.text() << " leaves its plate";
+    }
     // On a squarer screen the board grows into the height that it is given, and its spots with it.
     const Rect board = node("Panel_Main/banchoi")->worldBounds();
     EXPECT_GT(board.size.height, 0.65F * table().height());

@@ -11,6 +11,7 @@ constexpr Size kPlainSize{286, 80};
 constexpr Size kWidePlainSize{286, 81};
 constexpr Size kToggleSize{306, 80};
 constexpr const char* kToggle = "res/poker/button.png";
+constexpr float kToggleTitleShift = 24;
 
 } // namespace
 
@@ -55,6 +56,8 @@ void PokerActionBar::restore(Look look)
         button->setPicture(plain ? (button == bid_ ? "btn_dlg.png" : "btnRED.png") : kToggle);
         button->setFixedSize(plain ? (button == bid_ ? kWidePlainSize : kPlainSize) : kToggleSize);
         markOf(button)->setVisible(!plain);
+        // A toggle's title stands right of its mark, which lies at the button's left end.
+        button->setTitleOffset(plain ? Vec2() : Vec2(kToggleTitleShift, 0));
     }
     call_->setFixedSize(kWidePlainSize);
 }

@@ -460,14 +460,12 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
         return;
     BettingSeat& decorations = decorationsOf(*seat);
     decorations.showBet(amount + record->tableBet);
+    fitBetPlate(*seat);
     auto* plate = anchorOf(*seat).child<NineSlice>("bordertext");
-    auto* label = anchorOf(*seat).child<Label>("labelBid");
-    plate->setSize({label->width() + 60, label->height() + 5});
     record->tableBet += amount;
 
     Node& anchor = anchorOf(*seat);
     const Rect bet = plate->bounds();
-    const bool right = stacksRight(*seat);
     const ChipCounts counts = calPhinh(amount, roomBet());
     for (int denomination = 0; denomination < std::ssize(counts); ++denomination)
         for (int n = 0; n < counts[denomination]; ++n) {
@@ -476,13 +474,22 @@ void PokerScene::throwGoldBid12(int playerNo, double amount)
             int lying = 0;
             for (const RefPtr<Node>& other : anchor.children())
                 if (other->name() == "phinh") {
-                    if (right)
-                        other->setX(x); // the label has grown, and its right end with it
+                    other->setX(x); // the plate has grown with its figure, and its ends with it
                     ++lying;
                 }
             anchor.addChild(chip, {.at = Vec2(), .z = 2, .visible = lying <= 3});
             chip->run(moveTo(0.15F, {x, bet.bottom() + 5 * static_cast<float>(lying)}));
         }
+}
+
+void PokerScene::fitBetPlate(const Z708Player& seat)
+{
+    constexpr float kFigureShift = 8;
+    Node& anchor = anchorOf(seat);
+    Node& plate = *anchor.child("bordertext");
+    Label& label = *anchor.child<Label>("labelBid");
+    plate.setSize({label.width() + 60, label.height() + 5});
+    label.setX(plate.x() + (stacksRight(seat) ? -kFigureShift : kFigureShift));
 }
 
 float PokerScene::chipX(const Z708Player& seat, const Sprite& chip) const

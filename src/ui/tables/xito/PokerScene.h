@@ -85,6 +85,8 @@ private:
     void throwGoldBid12(int playerNo, double amount);
     /// Where a chip lies across the seat's bet: at the right end on the seats right of the pot, else at the left.
     float chipX(const Z708Player& seat, const Sprite& chip) const;
+    /// Fits the seat's bet plate to its figure, which stands clear of the end where the chips pile.
+    void fitBetPlate(const Z708Player& seat);
     /// The bet of the round and its chips, laid again without flight.
     void relayBet(const Z708Player& seat, double bet);
     /// Between matches nobody's chips stay on the table.

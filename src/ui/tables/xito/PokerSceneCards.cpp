@@ -482,9 +482,8 @@ void PokerScene::relayBet(const Z708Player& seat, double bet)
     constexpr int kShownPiles = 10;
     decorationsOf(seat).showBet(bet);
     Node& anchor = anchorOf(seat);
+    fitBetPlate(seat); // as a thrown bet fits it
     Node& plate = *anchor.child("bordertext");
-    const Label& label = *anchor.child<Label>("labelBid");
-    plate.setSize({label.width() + 60, label.height() + 5}); // as a thrown bet sizes it
     const ChipCounts counts = calPhinh(bet, roomBet());
     // No flight: each denomination is one pile, standing on what the smaller ones have piled.
     for (int denomination = 0; denomination < std::ssize(counts); ++denomination) {

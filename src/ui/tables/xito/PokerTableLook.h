@@ -70,11 +70,12 @@ inline HoleFan holeFanOf(const Z708Player& seat, long long ownUserId)
 
 inline BettingSeatStyle pokerSeats()
 {
-    return {.betPlaces =
-                {{330, 60}, {170, 20}, {150, -60}, {0, -100}, {0, -100}, {0, -100}, {0, -100}, {-150, -60}, {-140, 20}},
-            .betFont = kBoldFont,
-            .ownCards = {.scale = kSeenScale},
-            .otherCards = {.scale = kSeenScale}};
+    return {
+        .betPlaces =
+            {{355, 60}, {170, 20}, {150, -60}, {35, -100}, {0, -100}, {0, -100}, {-55, -100}, {-150, -60}, {-200, 20}},
+        .betFont = kBoldFont,
+        .ownCards = {.scale = kSeenScale},
+        .otherCards = {.scale = kSeenScale}};
 }
 
 inline bool stacksRight(const Z708Player& seat)
