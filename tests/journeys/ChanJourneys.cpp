@@ -19,6 +19,37 @@ namespace {
 /// The player deals: twenty cards with which no card can win at once. The bots keep their random hands.
 const std::string kOwnHand = "44 1 5 9 13 17 21 25 29 33 37 53 57 61 65 69 73 77 81 85";
 
+/// Whether a turned node's picture and an upright rectangle of the world share any point: neither has a side along
+/// which the two fall apart.
+bool turnedOverlaps(const Node& turned, const Rect& upright)
+{
+    const Transform toWorld = turned.transformToWorld();
+    const Size size = turned.size();
+    const std::array<Vec2, 4> card{toWorld.apply({0, 0}), toWorld.apply({size.width, 0}),
+                                   toWorld.apply({size.width, size.height}), toWorld.apply({0, size.height})};
+    const std::array<Vec2, 4> box{upright.origin, upright.origin + Vec2(upright.size.width, 0),
+                                  upright.origin + Vec2(upright.size.width, upright.size.height),
+                                  upright.origin + Vec2(0, upright.size.height)};
+    for (const auto* shape : {&card, &box})
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec2 side = (*shape)[(i + 1) % 4] - (*shape)[i];
+            const Vec2 across(-side.y, side.x);
+            const auto extent = [&](const std::array<Vec2, 4>& points) {
+                std::pair<float, float> range(FLT_MAX, -FLT_MAX);
+                for (const Vec2 point : points) {
+                    const float along = point.x * across.x + point.y * across.y;
+                    range = {std::min(range.first, along), std::max(range.second, along)};
+                }
+                return range;
+            };
+            const auto [cardLow, cardHigh] = extent(card);
+            const auto [boxLow, boxHigh] = extent(box);
+            if (cardHigh < boxLow || boxHigh < cardLow)
+                return false;
+        }
+    return true;
+}
+
 class ChanJourney : public ChanMoves<TableFrameJourney> {
 protected:
     using ChanMoves::ChanMoves;
@@ -100,6 +131,32 @@ protected:
                                 << "seat " << screenSeat << "'s card " << card << " on a level badge";
                         }
                     }
+    }
+
+    /// A dealer's twenty cards open as wide as a fan goes, its lowest cards reaching below the pivot on both sides:
+    /// every card and button fits the screen, and no card lies over a button, the win's among them.
+    void expectTheFanClearOfTheButtons(const std::string& picture)
+    {
+        sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+        controlBTN& bar = table().actionBar();
+        bar.OnOfVisiblefVIP(true);
+        advance(0.5F);
+        screenshot(picture);
+        const Rect window({}, screenSize());
+        for (const CardChan* card : hand().cards())
+            EXPECT_EQ(window.united(card->worldBounds()), window) << card->getIDCardChan();
+        for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::U, ChanButton::Chiu, ChanButton::TraCua,
+                              ChanButton::Duoi}) {
+            const Rect button = bar.button(tag).worldBounds();
+            EXPECT_EQ(window.united(button), window) << tag;
+            for (const CardChan* card : hand().cards())
+                EXPECT_FALSE(turnedOverlaps(*card, button))
+                    << "card " << card->getIDCardChan() << " over button " << tag;
+            for (const int other : {ChanButton::An, ChanButton::U, ChanButton::Chiu})
+                if (other != tag) {
+                    EXPECT_FALSE(button.intersects(bar.button(other).worldBounds())) << tag << " and " << other;
+                }
+        }
     }
 
     sandbox::GameView truth() { return sandbox.view(kPlayer); }
@@ -214,16 +271,14 @@ TEST_F(ChanSquarishJourney, AWatchersRowsAndGroupsStayOnTheMat)
     watchFullRowsAndGroups("chan-watched-full-4x3");
 }
 
+TEST_F(ChanJourney, TheFanAndTheButtonsFitTheScreen)
+{
+    expectTheFanClearOfTheButtons("chan-dealt-buttons");
+}
+
 TEST_F(ChanSquarishJourney, TheFanAndTheButtonsFitTheScreen)
 {
-    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
-    advance(0.5F);
-    screenshot("chan-dealt-4x3");
-    const Rect window({}, kSquarish);
-    for (const CardChan* card : hand().cards())
-        EXPECT_EQ(window.united(card->worldBounds()), window) << card->getIDCardChan();
-    for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::Chiu, ChanButton::Duoi})
-        EXPECT_EQ(window.united(table().actionBar().button(tag).worldBounds()), window) << tag;
+    expectTheFanClearOfTheButtons("chan-dealt-4x3");
 }
 
 TEST_F(ChanSquarishJourney, ATableWaitingForItsFirstMatch)

@@ -9,6 +9,28 @@
 
 namespace {
 
+/// Whether `lower` is drawn before `upper`: the branch of their nearest common ancestor that holds it comes first.
+bool drawnUnder(const Node& lower, const Node& upper)
+{
+    const auto branches = [](const Node& node) {
+        std::vector<const Node*> chain;
+        for (const Node* at = &node; at; at = at->parent())
+            chain.insert(chain.begin(), at);
+        return chain;
+    };
+    const std::vector<const Node*> below = branches(lower), above = branches(upper);
+    std::size_t shared = 0;
+    while (shared < below.size() && shared < above.size() && below[shared] == above[shared])
+        ++shared;
+    if (shared == 0 || shared == below.size() || shared == above.size())
+        return false; // apart, or one within the other
+    const auto& order = below[shared - 1]->children();
+    const auto rank = [&](const Node* branch) {
+        return std::ranges::find_if(order, [branch](const RefPtr<Node>& child) { return child.get() == branch; });
+    };
+    return rank(below[shared]) < rank(above[shared]);
+}
+
 class CoUpJourney : public TableFrameJourney {
 protected:
     using TableFrameJourney::TableFrameJourney;
@@ -362,7 +384,25 @@ TEST_P(CoUpLook, TheTakeBackQuestionAndALossByChasing)
     await("the results", [this] { return find<ResultEndGameDialog>() != nullptr; });
     sandbox.interceptFrames({});
     EXPECT_TRUE(showsText(tr("lose_duoidai")));
+    // The seats' gold rises beside their plates, where the board that opens by itself reaches: it passes beneath.
+    const ResultEndGameDialog& board = *find<ResultEndGameDialog>();
+    const Rect frame =
+        board.findIf<NineSlice>([](const NineSlice& part) { return part.picture().name() == "bg_dialog.png"; })
+            ->worldBounds();
+    ASSERT_EQ(findAll<GoldFly>().size(), 2U);
     look("coup/lost-by-chasing", 1);
+    int met = 0;
+    for (float shown = 0; shown < 4.5F && !findAll<GoldFly>().empty(); shown += 0.25F) {
+        for (const GoldFly* fly : findAll<GoldFly>())
+            if (fly->findIf<Label>([](const Node&) { return true; })->worldBounds().intersects(frame)) {
+                ++met;
+                EXPECT_TRUE(drawnUnder(*fly, board)) << "a gold over the result board at " << shown << " s";
+            }
+        advance(0.25F);
+    }
+    if (GetParam() == Driver::kWide) {
+        EXPECT_GT(met, 0) << "the top seat's gold starts level with the board, which at 16:9 reaches the seat";
+    }
 }
 
 TEST_P(CoUpLook, AWatchersViewAndTheResults)

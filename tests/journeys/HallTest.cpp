@@ -3,6 +3,7 @@
 #include "ui/frontdoor/hall/GameItem.h"
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/hall/PageBar.h"
+#include "ui/frontdoor/lobby/TopLobbyPanel.h"
 #include "webservice/ConfigManager.h"
 #include "webservice/ProfileManager.h"
 #include "webservice/WebServiceManager.h"
@@ -257,6 +258,30 @@ TEST_F(Hall, AGameFromAnEventPageOpensItsLobbyAndIsSelectedOnReturning)
     EXPECT_FALSE(find<GameItem>("game40")->getSelect());
     EXPECT_FALSE(isConnected());
     EXPECT_EQ(sandbox.webCalls("listgame").size(), 1U);
+}
+
+TEST_F(Hall, ATileTappedAsSoonAsTheHallIsBackOpensItsOwnGame)
+{
+    struct Visit {
+        int before, chosen;
+        const char* title;
+    };
+    signIn();
+    for (const Visit& visit :
+         {Visit{GameId::MauBinh, GameId::TLMN, "Tiến Lên"}, Visit{GameId::TLMN, GameId::Phom, "Phỏm"},
+          Visit{GameId::CoUp, GameId::SamLoc, "Sâm Lốc"}}) {
+        enterLobby(visit.before);
+        tapWhenReady("btn_back");
+        await("the hall", [this] { return sceneId() == SceneId::Hall; });
+        tapWhenReady(fmt::format("game{}", visit.chosen)); // as soon as its tile is there
+        awaitScene(SceneId::Lobby);
+        settle();
+        EXPECT_EQ(rooms().getCurrentGameID(), visit.chosen);
+        EXPECT_EQ(sandbox.userOf(kPlayer)->lobby->kind().id, visit.chosen) << "the server's lobby";
+        EXPECT_EQ(find<TopLobbyPanel>()->find<Label>("title")->text(), visit.title);
+        tapWhenReady("btn_back");
+        await("the hall", [this] { return sceneId() == SceneId::Hall; });
+    }
 }
 
 TEST_F(Hall, WithoutAProfileItOpensTheSignInScreen)

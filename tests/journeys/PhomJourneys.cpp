@@ -1,4 +1,5 @@
 #include "fixtures/LogCapture.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/PlayThroughJourney.h"
 #include "journeys/TappedMoves.h"
 #include "sandbox/games/PhomRules.h"
@@ -136,6 +137,30 @@ protected:
     }
 };
 
+/// The stages and choosers of a match at 16:9 and 4:3, each picture named with the window's height.
+template <class Fixture>
+class InPhomShapes : public InBothShapes<Fixture> {
+protected:
+    void picture(std::string_view name) { this->screenshot(fmt::format("{}-{}", name, this->GetParam().height)); }
+    /// Every card and button of a chooser lies within the window.
+    void expectWhole(const Node& chooser)
+    {
+        const Rect window({}, screenSize());
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (!node.isShown())
+                return;
+            if (dynamic_cast<const Button*>(&node) || dynamic_cast<const Sprite*>(&node)) {
+                EXPECT_EQ(window.united(node.worldBounds()), window) << node.name() << " cut by the window's edge";
+            }
+            for (const RefPtr<Node>& child : node.children())
+                visit(*child);
+        };
+        visit(chooser);
+    }
+};
+using PhomLook = InPhomShapes<PhomJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(PhomLook);
+
 TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 {
     const LogCapture logged;
@@ -164,7 +189,7 @@ TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
     EXPECT_EQ(table().myHand().size(), 9U);
 }
 
-TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
+TEST_P(PhomLook, TheSuggestedPairEatsAndTheDeckDraws)
 {
     sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4s 8c 8d 10s Jd Qh Ks"},
                 .leader = 1,
@@ -175,7 +200,7 @@ TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
     EXPECT_EQ(raisedCards(), "5s 6s") << "the first pair that makes a meld with the discard";
     EXPECT_EQ(shownButton("B"), "Ăn");
     EXPECT_EQ(shownButton("B2"), "Bốc");
-    screenshot("phom/eat-offered");
+    picture("phom/eat-offered");
 
     tapButton("B");
     await("the eat", [this] { return sandbox.view(kPlayer).turn == 1 && table().myHand().size() == 7; });
@@ -194,10 +219,10 @@ TEST_F(PhomJourney, TheSuggestedPairEatsAndTheDeckDraws)
     advance(1);
     EXPECT_EQ(ownHandNames(), "As Ac Ad 2s 7s Jc Kc");
     EXPECT_EQ(find<Label>("Label_1")->text(), "30");
-    screenshot("phom/drawn");
+    picture("phom/drawn");
 }
 
-TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
+TEST_P(PhomLook, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
 {
     sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"},
                 .leader = 1,
@@ -217,7 +242,7 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     discard("Qd");
     botTurn({{{"cmd", 6}}, {{"cmd", 2}, {"c", id("Jd")}}});
     advance(1);
-    screenshot("phom/before-laying-down");
+    picture("phom/before-laying-down");
 
     tapButton("B2");
     await("the proposal", [this] { return raisedCards() == "As Ac Ad 4s 5s 6s 7s"; });
@@ -225,7 +250,7 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     for (const char* name : {"B", "B2", "B3", "B4"})
         EXPECT_LT(table().ownHand().button(name).y(), ControlME::kLowered)
             << name << " is no card to raise, whatever its tag";
-    screenshot("phom/proposed");
+    picture("phom/proposed");
     tapButton("B");
     await("the lay-down", [this] { return table().ownHand().meldCards().size() == 7; });
     EXPECT_EQ(ownHandNames(), "4c 9s Jc");
@@ -244,12 +269,14 @@ TEST_F(PhomJourney, AMatchEndsWithTheMeldsLaidACardSentAndTheMoney)
     EXPECT_FALSE(find<Label>("Label_1")) << "the deck has gone";
     EXPECT_EQ(namesOf(table().areaAt(1).handRow()), "3h 4h") << "the hand left is shown";
     EXPECT_EQ(find<Label>("lc0")->text(), "-2.000");
-    screenshot("phom/result");
+    picture("phom/result");
 }
 
 /// The bot leads and lays its eights down first; the own lay-down then offers to send the eight of spades.
 class PhomSendJourney : public PhomJourney {
 protected:
+    using PhomJourney::PhomJourney;
+
     void layDownWithASendOffer()
     {
         sitAtTable({.hands = {"As Ac Ad 4c 5c 6c 8s Jc Qd", "8c 8d 8h 2h 3d 10s Jd Qh Ks Kd"},
@@ -270,11 +297,14 @@ protected:
     }
 };
 
-TEST_F(PhomSendJourney, TheCardRaisedToSendIsNotOfferedForTheDiscard)
+using PhomSendLook = InPhomShapes<PhomSendJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(PhomSendLook);
+
+TEST_P(PhomSendLook, TheCardRaisedToSendIsNotOfferedForTheDiscard)
 {
     layDownWithASendOffer();
     EXPECT_EQ(shownButton("B"), "") << "the raised eight goes with the send button";
-    screenshot("phom/send-offered");
+    picture("phom/send-offered");
 
     tapButton("B2");
     EXPECT_EQ(raisedCards(), "") << "the sent card is on its way at once";
@@ -338,7 +368,7 @@ TEST_F(PhomLayDownJourney, TheLayDownTurnIsProposedAfreshAfterALostConnection)
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
 }
 
-TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
+TEST_P(PhomLook, TwoMeldsThatShareACardAreLaidThroughTheChooser)
 {
     sitAtTable({.hands = {"4s 5s 6s 5c 5d Kh Qh Jc 9d 2c", "7c 7d 7h 10s 3h 3c Qs Qc Kd"},
                 .leader = 1,
@@ -351,7 +381,8 @@ TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
     tapButton("B");
     const auto* chooser = find<HaPhomDialog>(HaPhomDialog::kName);
     ASSERT_TRUE(chooser);
-    screenshot("phom/chooser");
+    picture("phom/chooser");
+    expectWhole(*chooser);
     const std::string raised = raisedCards();
     tapCard("2c");
     EXPECT_NE(raisedCards(), raised) << "the hand beside the chooser still takes taps";
@@ -372,7 +403,7 @@ TEST_F(PhomJourney, TwoMeldsThatShareACardAreLaidThroughTheChooser)
     EXPECT_EQ(lastMove()["lc"].toString(), JsonValue(second).toString());
 }
 
-TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
+TEST_P(PhomLook, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
 {
     sitAtTable(
         {.hands = {"As 2s 3s 5c 5d 9d 10d Jd Qc Kh", "2c 4h 8c 8d 10s Jc Qh Ks Kc"}, .leader = 1, .stock = "Qd 5h"},
@@ -382,7 +413,7 @@ TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
     botMoves(2, {{"cmd", 2}, {"c", id("Kc")}});
     tapButton("B2");
     await("the chance", [this] { return shownButton("B4") == "Ù"; });
-    screenshot("phom/u-offered");
+    picture("phom/u-offered");
     EXPECT_FALSE(table().ownHand().button("B4").worldBounds().intersects(seats().bottom().worldBounds()))
         << "the button leaves the own name and gold readable";
     tapButton("B4");
@@ -391,10 +422,10 @@ TEST_F(PhomJourney, UIsDeclaredWithItsButtonWhereTheRoomAsksFirst)
     EXPECT_EQ(shownButton("B4"), "");
     EXPECT_TRUE(find<SkeletalAnimation>("u")) << "the mark of U";
     EXPECT_EQ(find<Label>("lc0")->text(), "+5.000");
-    screenshot("phom/u-result");
+    picture("phom/u-result");
 }
 
-TEST_F(PhomJourney, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
+TEST_P(PhomLook, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
 {
     sitAtTable({.hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"}, .leader = 1, .stock = "3h"});
     discard("Kh");
@@ -419,7 +450,8 @@ TEST_F(PhomJourney, AnEatenMeldTakesOtherCardsThroughTheSwapChooser)
     EXPECT_EQ(chooser->candidates(), (CardIds{id("5s"), id("6s")}));
     tapIn("p", "5s");
     tapIn("p", "6s");
-    screenshot("phom/swap");
+    picture("phom/swap");
+    expectWhole(*chooser);
     tap(chooser->find<Button>("B"));
     await("the swap", [this] { return ownHandNames().find("4c 4d") != std::string::npos; });
     EXPECT_EQ(raisedCards(), "") << "the four given back is no eat to suggest: it is in the meld already";

@@ -118,6 +118,11 @@ TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
     awaitResult();
     EXPECT_THAT(shownEffects(), ElementsAre("1 samthatbai"));
     EXPECT_FALSE(heard("samloc/sam_that_bai"));
+    screenshot("samloc/sam-blocked");
+    chooseInMenu("key_title_sub_menu_result");
+    EXPECT_TRUE(showsText(tr("endmatch_chansam"))) << "the board names who blocked the Sam";
+    EXPECT_TRUE(showsText(tr("samthatbai"))) << "and whose Sam failed";
+    screenshot("samloc/sam-blocked-board");
 }
 
 TEST_F(SamLocJourney, ATapMeantForAVanishedPromptDoesNotReachTheHand)

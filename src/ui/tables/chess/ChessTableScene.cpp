@@ -10,6 +10,8 @@ constexpr float kKillSeconds = 0.2F;
 constexpr int kResultZ = 2000;
 /// The results box that opens by itself after a game stands under the top bar and the chat.
 constexpr int kResultBoardZ = 501;
+// Over the board and its panels, and under the result board, which covers a seat's rising gold.
+constexpr int kChessSeatZ = 3;
 constexpr int kSlots = 6;
 /// Co Up keeps the opponent's pieces taken face down apart, in twice the slots, and its other panel has one more.
 constexpr int kCoUpSlots[2] = {12, 7};
@@ -69,7 +71,7 @@ void ChessTableScene::placeSeat(Z708Player& seat)
     seat.editUIForChess(); // the rating under the plate, the owner's crown on the right
     Node* place = layout_->get<Node>(seat.seatIndex == 0 ? "Panel_Main/Node_Player_1" : "Panel_Main/Node_Player_2");
     const Vec2 at = toLocal(place->parent()->toWorld(place->position()));
-    addChild(&seat, {.at = at - seat.center(), .z = kSeatZ, .tag = seatTag(seat.seatIndex)});
+    addChild(&seat, {.at = at - seat.center(), .z = kChessSeatZ, .tag = seatTag(seat.seatIndex)});
 }
 
 void ChessTableScene::addControls()
