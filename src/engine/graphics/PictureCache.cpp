@@ -10,10 +10,15 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<Texture> readTexture(const std::string& file)
+/// The program's own pictures are read again when they are decoded again; downloaded ones may be replaced meanwhile.
+std::shared_ptr<Texture> readTexture(const std::string& name)
 {
-    auto bytes = Files::getInstance()->read(file);
-    return bytes ? Texture::fromFile(file, std::move(*bytes)) : nullptr;
+    const Files& files = *Files::getInstance();
+    const auto file = files.find(name);
+    auto bytes = file ? Files::readFile(*file) : std::nullopt;
+    if (!bytes)
+        return nullptr;
+    return Texture::fromFile(name, std::move(*bytes), files.isAsset(*file) ? *file : std::filesystem::path());
 }
 
 /// A page of a sheet is read when it is first needed.

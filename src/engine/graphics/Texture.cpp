@@ -1,6 +1,7 @@
 #include "engine/graphics/Texture.h"
 
 #include "base/Log.h"
+#include "engine/services/Files.h"
 
 #include <SDL2/SDL_endian.h>
 #include <SDL2/SDL_surface.h>
@@ -70,17 +71,20 @@ void logUnusableImage(std::string_view name)
     logs::error("Image \"{}\" is damaged, of an unknown kind or larger than {} pixels a side", name, Image::kMaxSide);
 }
 
-std::shared_ptr<Texture> Texture::fromFile(std::string name, std::string bytes)
+std::shared_ptr<Texture> Texture::fromFile(std::string name, std::string bytes, std::filesystem::path unchanging)
 {
     if (const auto size = Image::measure(bytes))
-        return std::make_shared<Texture>(std::move(name), std::move(bytes), *size);
+        return std::make_shared<Texture>(std::move(name), std::move(bytes), std::move(unchanging), *size);
     logUnusableImage(name);
     return nullptr;
 }
 
-Texture::Texture(std::string name, std::string bytes, Size size)
-    : name_(std::move(name)), bytes_(std::move(bytes)), size_(size), opaque_(Image::declaresOpaque(bytes_))
-{}
+Texture::Texture(std::string name, std::string bytes, std::filesystem::path unchanging, Size size)
+    : name_(std::move(name)), file_(std::move(unchanging)), size_(size), opaque_(Image::declaresOpaque(bytes))
+{
+    if (file_.empty())
+        bytes_ = std::move(bytes);
+}
 
 Texture::Texture(Image image) : image_(std::move(image)), size_(image_.width, image_.height) {}
 
@@ -90,9 +94,21 @@ Size Texture::coveredBy(int level) const
     return {std::ceil(size_.width / step) * step, std::ceil(size_.height / step) * step};
 }
 
+std::optional<Image> Texture::decodeFile() const
+{
+    if (file_.empty())
+        return Image::decode(bytes_);
+    const auto bytes = Files::readFile(file_);
+    auto image = bytes ? Image::decode(*bytes) : std::nullopt;
+    // Whatever has been laid out by its size would be cut wrongly from another picture.
+    if (image && Size(image->width, image->height) != size_)
+        return std::nullopt;
+    return image;
+}
+
 Image Texture::pixels(int level) const
 {
-    Image image = isFile() ? Image::decode(bytes_).value_or(Image()) : image_;
+    Image image = isFile() ? decodeFile().value_or(Image()) : image_;
     if (image.pixels.empty())
         return {};
     if (!opaque_) // where alpha is whole everywhere, multiplying leaves every pixel as it is

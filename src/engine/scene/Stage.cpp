@@ -3,6 +3,7 @@
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/PictureCache.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/services/Audio.h"
 #include "engine/services/HttpClient.h"
 
 #include <algorithm>
@@ -122,10 +123,11 @@ void Stage::step(float seconds)
     if (changing)
         changeScene();
     releaseNodes();
-    // Once the last screen's nodes are gone, the files that only it showed are read again if they are needed again,
-    // and the memory that it held goes back to the system rather than waiting in the heap for a screen as large.
+    // Once the last screen's nodes are gone, the files that only it showed or played are read again if they are needed
+    // again, and the memory that it held goes back to the system rather than waiting in the heap for a screen as large.
     if (changing) {
         pictures().dropUnused();
+        Audio::getInstance()->dropUnused();
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif

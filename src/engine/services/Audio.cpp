@@ -47,12 +47,18 @@ SoundPtr Audio::load(std::string_view file)
     return sound;
 }
 
+void Audio::dropUnused()
+{
+    // A file that is missing stays known as such, so that it is reported once.
+    std::erase_if(sounds_, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 int Audio::playEffect(std::string_view file)
 {
     const SoundPtr sound = load(file);
     if (!sound)
         return kNoEffect;
-    effects_.push_back({++lastId_, sound});
+    effects_.push_back({++lastId_, sound->name, sound->duration});
     if (effects_.size() > kRememberedEffects)
         effects_.pop_front();
     if (device_)
@@ -75,14 +81,14 @@ void Audio::stopAllEffects()
 float Audio::effectDuration(int id) const
 {
     const auto effect = std::ranges::find(effects_, id, &Effect::id);
-    return effect == effects_.end() ? 0 : effect->sound->duration;
+    return effect == effects_.end() ? 0 : effect->duration;
 }
 
 std::vector<std::string> Audio::playedEffects() const
 {
     std::vector<std::string> files;
     for (const Effect& effect : effects_)
-        files.push_back(effect.sound->name);
+        files.push_back(effect.file);
     return files;
 }
 

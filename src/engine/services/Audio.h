@@ -37,6 +37,9 @@ public:
     float effectDuration(int id) const;
     /// Reads the file ahead of its use.
     void preload(std::string_view file) { load(file); }
+    /// Forgets the files that nothing plays or keeps decoded, so that a screen left behind gives back the bytes of its
+    /// sounds. They are read again if they are played again.
+    void dropUnused();
 
     /// Replaces the current track.
     void playMusic(std::string_view file, bool loop);
@@ -58,7 +61,8 @@ private:
 
     struct Effect {
         int id;
-        std::shared_ptr<const Sound> sound;
+        std::string file;
+        float duration;
     };
     struct Music {
         std::shared_ptr<const Sound> sound;

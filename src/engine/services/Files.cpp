@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -70,16 +71,24 @@ std::optional<fs::path> Files::find(std::string_view name) const
 std::optional<std::string> Files::read(std::string_view name) const
 {
     const auto file = find(name);
-    if (!file)
-        return std::nullopt;
+    return file ? readFile(*file) : std::nullopt;
+}
+
+bool Files::isAsset(const fs::path& file) const
+{
+    return std::ranges::mismatch(assetFolder_, file).in1 == assetFolder_.end();
+}
+
+std::optional<std::string> Files::readFile(const fs::path& file)
+{
     std::error_code error;
-    const auto size = fs::file_size(*file, error);
+    const auto size = fs::file_size(file, error);
     if (!error && size <= kMaxFileBytes) {
         std::string bytes(size, '\0');
-        if (std::ifstream(*file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        if (std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
             return bytes;
     }
-    logs::error("The file {} is unreadable or too large", file->string());
+    logs::error("The file {} is unreadable or too large", file.string());
     return std::nullopt;
 }
 

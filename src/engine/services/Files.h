@@ -34,6 +34,10 @@ public:
     bool exists(std::string_view name) const { return find(name).has_value(); }
     /// Nothing when the file is absent (silently), or unreadable or oversized (with a log line).
     std::optional<std::string> read(std::string_view name) const;
+    /// Whether a file that `find` gave is one of the assets, which stay as they are while the program runs.
+    bool isAsset(const std::filesystem::path& file) const;
+    /// The same as `read` for a file that has been found already; any thread may call it.
+    static std::optional<std::string> readFile(const std::filesystem::path& file);
     /// The top dictionary of an XML property list, every plain value as text. Empty and logged when unusable.
     std::map<std::string, std::string> readPropertyList(std::string_view name) const;
 

@@ -2,6 +2,8 @@
 #include "engine/graphics/Pixels.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
+#include "engine/services/Files.h"
+#include "fixtures/LogCapture.h"
 
 #include <thread>
 
@@ -90,6 +92,35 @@ TEST_F(Textures, OverBudgetWhatIsNotDrawnIsGivenUpAndComesBackWithoutTheFile)
     second->removeFromParent();
     first->setVisible(true);
     EXPECT_EQ(middleOf(screenshot()), "rg by");
+}
+
+TEST_F(Textures, TheProgramsOwnFilesAreReadAgainWhenTheyComeBackAndMustNotChangeSize)
+{
+    Files& files = *Files::getInstance();
+    const std::filesystem::path installed = files.assetFolder();
+    files.setAssetFolder(home().path() / "own");
+    const auto install = [&](const Image& image) { home().write("own/own.png", pngOf(image, home())); };
+    install(imageOf({"rg", "by"}, kSide / 2));
+    store().setBudget(0);
+    Sprite* own = show("own.png");
+    EXPECT_EQ(middleOf(screenshot()), "rg by");
+
+    const auto giveUpAndShowAgain = [&] {
+        own->setVisible(false);
+        Sprite* second = show("second.png");
+        EXPECT_EQ(middleOf(screenshot()), "ww ww");
+        second->removeFromParent();
+        own->setVisible(true);
+        return middleOf(screenshot());
+    };
+    install(imageOf({"gr", "yb"}, kSide / 2));
+    EXPECT_EQ(giveUpAndShowAgain(), "gr yb") << "its bytes are not held";
+
+    const LogCapture log;
+    install(imageOf({"r"}, kSide / 2));
+    EXPECT_EQ(giveUpAndShowAgain(), ".. ..");
+    EXPECT_TRUE(log.contains("Image \"own.png\""));
+    files.setAssetFolder(installed);
 }
 
 TEST_F(Textures, WhatTheRendererHoldsElsewhereLeavesLessRoomForPictures)

@@ -87,6 +87,22 @@ TEST_P(AudioTest, ThereIsOneMusicTrack)
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+TEST_P(AudioTest, AScreenLeftBehindGivesBackTheFilesThatNothingPlays)
+{
+    audio.playMusic("long.mp3", true);
+    EXPECT_EQ(audio.playEffect("corrupt.mp3"), Audio::kNoEffect);
+    home.addAsset("long.mp3", mp3(10));
+    audio.dropUnused();
+    EXPECT_NEAR(audio.effectDuration(audio.playEffect("long.mp3")), 2.4, 0.001) << "the track keeps its file";
+
+    audio.stopMusic();
+    audio.closeDevice(); // which may keep a few decoded
+    audio.dropUnused();
+    EXPECT_NEAR(audio.effectDuration(audio.playEffect("long.mp3")), 0.24, 0.001) << "read again";
+    EXPECT_EQ(audio.playEffect("corrupt.mp3"), Audio::kNoEffect);
+    EXPECT_THAT(MissingAssets::getInstance()->reported(), ElementsAre("sound \"corrupt.mp3\""));
+}
+
 /// The program does not link it, so that it loads only once the window shows its first frame.
 TEST_P(AudioTest, TheMixerIsLoadedWithTheDevice)
 {
