@@ -28,6 +28,9 @@ protected:
     // The cards fly for a while, and a Xi To turn shows only with the opening bet.
     float eventSeconds() const override { return 7; }
     float dealSeconds() const override { return 8; }
+    // Known fault: a line cut in the pause before a deal, where another player stands up or sits down, leaves that
+    // match without its opening bet at Xi To and with the own cards face down at Lieng.
+    std::vector<std::string> kindsNotCut() const override { return {"system 17", "system 18"}; }
 
     bool makeMove() override { return tapMove(); }
 

@@ -943,7 +943,7 @@ protected:
     Tally sweep(int matches, unsigned odds, bool seated)
     {
         std::mt19937 random(GetParam());
-        CutAtEachEvent atEachEvent(sandbox);
+        CutAtEachEvent atEachEvent(sandbox, *served);
         Agreement agreement(
             *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
             [this] { return shown(); }, [this] { return truth(); });
@@ -967,6 +967,7 @@ protected:
                 match = served->matchesDealt();
             }
         }
+        EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
         tally.cuts = atEachEvent.cuts();
         tally.kinds = atEachEvent.kinds();
         return tally;

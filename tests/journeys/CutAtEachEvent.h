@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Log.h"
+#include "core/rooms/Z708RoomManager.h"
 #include "sandbox/Sandbox.h"
 #include "support/Driver.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -25,6 +27,12 @@
 /// name other kinds to lose so, such as a deal that the snapshot must stand in for. Until the cut, `isDue` holds and
 /// the screen is not to be compared with the server.
 ///
+/// Along the way, the table's seats change as they do between matches: a bot stands up and sits down again, then runs
+/// out of gold, so that it leaves at the next deal, and comes back with gold to the free seat. Each change waits
+/// until the cut after the one before it has been made, so that each is cut after once; `seatChangesMissed` names
+/// those that have not come. The bot is one that does not own the table, since an owner that stood would hand the
+/// table to the player, who starts no match: a table whose only bot owns it changes no seat (`changesSeats`).
+///
 /// It listens from its making to its end, and a journey has one listener of frames: make it where the play begins.
 class CutAtEachEvent {
 public:
@@ -33,13 +41,23 @@ public:
         "resg 0", // whether to play the match that the owner starts
     };
 
-    explicit CutAtEachEvent(sandbox::Sandbox& sandbox, std::vector<std::string> alsoLost = {})
-        : sandbox_(sandbox), lost_(kQuestions.begin(), kQuestions.end())
+    /// The kinds of a player entering, leaving, sitting and standing.
+    static constexpr std::array<sandbox::System, 4> kSeatChanges{
+        sandbox::System::UserEntered, sandbox::System::UserLeft, sandbox::System::Sit, sandbox::System::Stand};
+
+    /// `spared` names kinds after which the line is not cut on purpose.
+    CutAtEachEvent(sandbox::Sandbox& sandbox, sandbox::Table& table, std::vector<std::string> alsoLost = {},
+                   std::vector<std::string> spared = {})
+        : sandbox_(sandbox),
+          table_(table),
+          lost_(kQuestions.begin(), kQuestions.end()),
+          spared_(spared.begin(), spared.end())
     {
+        bot_ = seatedBot();
         lost_.insert(alsoLost.begin(), alsoLost.end());
         sandbox.interceptFrames([this](const sandbox::Frame& frame) {
             const std::optional<std::string> kind = kindOf(frame);
-            if (!kind || !seen_.insert(*kind).second)
+            if (!kind || !seen_.insert(*kind).second || spared_.contains(*kind))
                 return std::vector{frame};
             due_ = true;
             if (lost_.contains(*kind)) {
@@ -58,8 +76,12 @@ public:
     /// whether it did. Every `Agreement` of the sweep then compares at its next look, whatever has changed.
     bool cutWhenDue(bool byChance, const std::function<void()>& cut)
     {
-        if (!std::exchange(due_, false) && !byChance)
+        if (!clientKnowsTheBot())
+            return false; // the change of a seat would be lost on the line, and no snapshot tells it again
+        if (!std::exchange(due_, false) && !byChance) {
+            changeSeats();
             return false;
+        }
         ++cuts_;
         cut();
         return true;
@@ -69,8 +91,80 @@ public:
     bool isDue() const { return due_; }
     std::size_t kinds() const { return seen_.size(); }
     int cuts() const { return cuts_; }
+    bool changesSeats() const { return bot_ != nullptr; }
+    /// The kinds of `kSeatChanges` that have not come, as "system 17"; empty once all have.
+    std::vector<std::string> seatChangesMissed() const
+    {
+        std::vector<std::string> missed;
+        for (const sandbox::System id : kSeatChanges)
+            if (const std::string kind = systemKind(static_cast<int>(id)); !seen_.contains(kind))
+                missed.push_back(kind);
+        return missed;
+    }
 
 private:
+    enum class SeatChange { Stand, Sit, RunShort, ComeBack, Done };
+
+    static std::string systemKind(int request) { return fmt::format("system {}", request); }
+
+    /// The next change, once its moment has come: those of a seat wait for the end of a match, and the bot comes back
+    /// once it has left.
+    void changeSeats()
+    {
+        const bool playing = table_.isPlaying();
+        switch (next_) {
+        case SeatChange::Stand:
+            playedSince_ |= playing;
+            if (!bot_ || !playedSince_ || playing || !bot_->isSeated())
+                return;
+            gold_ = bot_->account.gold;
+            table_.stand(*bot_);
+            break;
+        case SeatChange::Sit: table_.sit(*bot_, sandbox::User::kNoSeat); break;
+        case SeatChange::RunShort:
+            if (playing || !bot_->isSeated())
+                return;
+            setBotGold(0);
+            break;
+        case SeatChange::ComeBack:
+            if (bot_->table)
+                return;
+            setBotGold(gold_);
+            table_.enter(*bot_, sandbox::User::kNoSeat);
+            break;
+        case SeatChange::Done: return;
+        }
+        next_ = static_cast<SeatChange>(static_cast<int>(next_) + 1);
+    }
+
+    /// Whether the client's room has the bot where the server has it, with the gold that it has: a change is cut
+    /// after once the client has taken it in.
+    bool clientKnowsTheBot() const
+    {
+        if (!bot_)
+            return true;
+        const Z708::Core::Z708Room* room = Z708::Core::Z708RoomManager::getInstance()->getRoomByID(table_.id());
+        const Z708::Core::Z708User* user = room ? room->getZ708UserByUserID(bot_->id()) : nullptr;
+        if (bot_->table != &table_)
+            return !user;
+        return user && user->seat == bot_->seat && user->getGold() == bot_->account.gold;
+    }
+
+    /// A bot's account lasts for the run alone, and is not the sandbox's to look up by name.
+    void setBotGold(long long gold)
+    {
+        bot_->account.gold = gold;
+        bot_->announceGold();
+    }
+
+    sandbox::User* seatedBot() const
+    {
+        const std::vector<sandbox::User*> seated = table_.seated();
+        const auto bot = std::ranges::find_if(
+            seated, [this](const sandbox::User* user) { return user->isBot() && user->id() != table_.ownerId(); });
+        return bot == seated.end() ? nullptr : *bot;
+    }
+
     /// The kind of a frame, or none where it is not one: a ping, or a system frame of a new session that has not yet
     /// joined its room (the handshake, sign-in and lobby of a reconnection are the same every time).
     std::optional<std::string> kindOf(const sandbox::Frame& frame)
@@ -83,7 +177,7 @@ private:
                 joined_ = true;
             if (!joined_)
                 return std::nullopt;
-            return fmt::format("system {}", frame.request);
+            return systemKind(frame.request);
         }
         const JsonDocument body(frame.json);
         const std::string command = body["c"].asString();
@@ -93,7 +187,13 @@ private:
     }
 
     sandbox::Sandbox& sandbox_;
+    sandbox::Table& table_;
+    SeatChange next_ = SeatChange::Stand;
+    bool playedSince_ = false;
+    sandbox::User* bot_ = nullptr;
+    long long gold_ = 0;
     std::set<std::string, std::less<>> lost_;
+    std::set<std::string> spared_;
     std::set<std::string> seen_;
     bool joined_ = true; // made where the play begins, in the room
     bool due_ = false;

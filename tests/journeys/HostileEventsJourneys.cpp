@@ -1,10 +1,12 @@
 #include "fixtures/JsonMutator.h"
+#include "journeys/DialogPlaces.h"
 #include "journeys/HostileJourney.h"
 #include "sandbox/server/Commands.h"
 #include "sandbox/server/Lobby.h"
 #include "ui/frontdoor/lobby/GroupTabs.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -310,6 +312,22 @@ TEST_P(HostileEvents, NeitherCrashTheClientNorTrapThePlayer)
     enterLobby(place().game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeded, HostileEvents, testing::ValuesIn(hostileRuns(placesOnTheGameServer())), nameOfRun);
+/// The lobby and every table with nothing open, and with each of their dialogs that the game server's events reach:
+/// those that it fills, answers or closes, or that its table takes away or keeps at a deal, a turn or a result.
+/// Those that hear the web service alone are left out.
+std::vector<Place> placesForTheEvents()
+{
+    static const std::set<std::string_view> kHearingTheWebAlone = {
+        "LobbyTopUp", "LobbyOwnProfile", "LobbyEvents", "TableTopUp", "TransferTo", "SendMessage", "XocDiaTopUp"};
+    std::vector<Place> places = placesOnTheGameServer();
+    std::vector<Place> dialogs;
+    DialogPlaces::addTo(dialogs);
+    for (const Place& place : dialogs)
+        if (place.scene != SceneId::Hall && !kHearingTheWebAlone.contains(place.name))
+            places.push_back(place);
+    return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, HostileEvents, testing::ValuesIn(hostileRuns(placesForTheEvents())), nameOfRun);
 
 } // namespace

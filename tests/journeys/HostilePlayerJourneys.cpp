@@ -223,15 +223,18 @@ TEST_P(DialogAtRest, StaysOpenAndIsPictured)
     settle();
     pass(1.5F); // the lists that fade in after the dialog, such as the declaration's at Chan
     EXPECT_TRUE(shows(place().dialog));
-    screenshot(fmt::format("hostile/{}", place().name));
+    screenshot(fmt::format("hostile/{}-{}", place().name, screenSize().height));
 }
 
+/// An odd seed opens the window at 16:9 and an even one at 4:3.
 std::vector<HostileRun> dialogsAtRest()
 {
     std::vector<HostileRun> runs;
     for (const Place& place : everyScreen())
-        if (place.dialog)
+        if (place.dialog) {
             runs.push_back({place, 1});
+            runs.push_back({place, 2});
+        }
     return runs;
 }
 

@@ -502,7 +502,7 @@ TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCu
     await(
         "the deal", [&] { return served->isPlaying(); }, 40);
     const int firstMatch = served->matchesDealt();
-    CutAtEachEvent atEachEvent(sandbox, {"pm 0"}); // a deal lost on the line, too
+    CutAtEachEvent atEachEvent(sandbox, *served, {"pm 0"}); // a deal lost on the line, too
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
         [this] { return describe(true); }, [this] { return describe(false); });
@@ -544,6 +544,7 @@ TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCu
     EXPECT_GT(taps, 0);
     EXPECT_GT(clocks, 0);
     EXPECT_GE(atEachEvent.kinds(), 5U) << "the deal, a finish, the comparison, the result and the snapshot";
+    EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
     RecordProperty("tally",
                    fmt::format("{} matches, {} kinds, {} cuts, {} clocks", served->matchesDealt() - firstMatch + 1,
                                atEachEvent.kinds(), atEachEvent.cuts(), clocks));

@@ -103,7 +103,7 @@ void PlayThroughJourney::loseConnection()
 PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
 {
     std::mt19937 random(seed);
-    CutAtEachEvent atEachEvent(sandbox);
+    CutAtEachEvent atEachEvent(sandbox, *served, {}, kindsNotCut());
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
         [this] { return screenNow(); }, [this] { return truthNow(); });
@@ -112,8 +112,9 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     const int lastMatch = served->matchesDealt() + matches;
     int match = served->matchesDealt();
     double lastEvent = now();
+    const bool seated = me().isSeated();
     while (served->matchesDealt() < lastMatch || served->isPlaying()) {
-        if (!me().isSeated())
+        if (seated && !me().isSeated())
             sitDownAgain();
         const bool moved = makeMove();
         tally.moves += moved;
@@ -134,6 +135,9 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     }
     agreement.hold(eventSeconds(), settling);
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+    if (atEachEvent.changesSeats()) {
+        EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
+    }
     tally.kinds = atEachEvent.kinds();
     tally.cuts = atEachEvent.cuts();
     return tally;

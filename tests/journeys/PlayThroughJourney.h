@@ -30,6 +30,8 @@ protected:
     /// How long the table may take to show an event, and the first of a match.
     virtual float eventSeconds() const;
     virtual float dealSeconds() const;
+    /// The kinds of event after which the line is not cut on purpose; by default none.
+    virtual std::vector<std::string> kindsNotCut() const { return {}; }
 
     struct Tally {
         int events = 0;

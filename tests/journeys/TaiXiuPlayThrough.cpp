@@ -130,7 +130,7 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
     sandbox.reseed(GetParam());
     join(3);
     awaitBetting();
-    CutAtEachEvent atEachEvent(sandbox);
+    CutAtEachEvent atEachEvent(sandbox, *served);
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In round {}", served->matchesDealt()); },
         [this] { return describe(true); }, [this] { return describe(false); });
@@ -153,6 +153,7 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
     RecordProperty("tally", fmt::format("{} bets, {} kinds, {} cuts", bets, atEachEvent.kinds(), atEachEvent.cuts()));
     EXPECT_GT(bets, kRounds);
     EXPECT_GT(atEachEvent.kinds(), 4U) << "the start, the bets, the throw, the end and the gold";
+    EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, TaiXiuPlayThrough, testing::Range(1U, 7U));

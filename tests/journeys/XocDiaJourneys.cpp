@@ -343,7 +343,7 @@ TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
     std::mt19937 chance(GetParam());
     const auto below = [&](int n) { return static_cast<int>(chance() % static_cast<unsigned>(n)); };
     sitAtTable(3, "");
-    CutAtEachEvent atEachEvent(sandbox);
+    CutAtEachEvent atEachEvent(sandbox, *served);
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In round {}", served->matchesDealt()); },
         [this] { return describe(true); }, [this] { return describe(false); });
@@ -372,6 +372,7 @@ TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
     EXPECT_GE(roundsWithBets.size(), kRounds / 2U) << "the taps bet";
     RecordProperty("tally", fmt::format("{} kinds, {} cuts", atEachEvent.kinds(), atEachEvent.cuts()));
     EXPECT_GT(atEachEvent.kinds(), 4U) << "the start, the bets, the lift, the end and the gold";
+    EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, XocDiaPlayThrough, testing::Values(1U, 2U, 3U));

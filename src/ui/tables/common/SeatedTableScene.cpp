@@ -136,8 +136,9 @@ void SeatedTableScene::updatePlayerNo(const std::vector<MatchSeat>& players)
         if (!user)
             continue;
         user->tableGold = player.tableGold.value_or(user->tableGold);
-        // A match may still list the own user from before they stood up.
-        if (user->id == ownUserId() && !player.inMatch)
+        // A match may still list the own user from before they stood up, and a snapshot of a match that is over
+        // lists the others who have stood up since: the room has them standing.
+        if (user->id == ownUserId() ? !player.inMatch : user->seat < 0)
             continue;
         user->playerNumber = player.playerNo;
         user->seat = player.position;

@@ -394,6 +394,10 @@ void BinhScene::showHideImageChi(int n)
 void BinhScene::onEndMatch(const RefPtr<BinhEndMatchModel>& result)
 {
     dealerId_ = result->getDealerUser();
+    goldAtResult_.clear();
+    for (const RefPtr<BinhItemEndMatchModel>& row : result->getItemMatch())
+        if (const Z708Player* seat = seats().getPlayerWithUserId(row->getID()); seat && seat->getUserInfo())
+            goldAtResult_[row->getID()] = seat->getUserInfo()->getGold();
     after(
         goldDelay(plan_), [this, result] { updateGoldEndMatch(result); }, kGoldAction);
 }
@@ -415,8 +419,13 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
     boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
                                       (change > 0 ? "+" : "") + formatGold(change), 100.F,
                                       seat->seatIndex == 0 ? 0.F : kGoldFlyWidth);
-    if (seat->getUserInfo())
-        seat->setGold(static_cast<long long>(row.getGold()), seat->getUserInfo()->seat);
+    // The result's gold, unless the server has told the user's gold since: between matches, or in the users of a
+    // return to the table, which are newer than the result that the snapshot keeps.
+    if (const Z708User* user = seat->getUserInfo()) {
+        const auto atResult = goldAtResult_.find(row.getID());
+        const bool toldSince = atResult == goldAtResult_.end() || atResult->second != user->getGold();
+        seat->setGold(toldSince ? user->getGold() : static_cast<long long>(row.getGold()), user->seat);
+    }
     if (isOwnUser(row.getID()))
         playSound(change > 0 ? "maubinh/thang" : "maubinh/Thua");
 }
@@ -491,6 +500,7 @@ void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
     lastViewAll_ = snapshot->getBinhViewAllModel();
     dialog_->hide();
     startShow(lastViewAll_);
+    goldAtResult_.clear(); // the users of the return are newer than the snapshot's result
     if (const RefPtr<BinhEndMatchModel>& result = snapshot->getBinhEndMatchModel())
         after(
             kReconnectGold, [this, result] { updateGoldEndMatch(result); }, kGoldAction);

@@ -112,5 +112,7 @@ private:
     int revealedChi_ = 0;
     int autoWinType_ = 0;
     long long dealerId_ = 0;
+    /// Each seated user's gold as the result came, by id: gold told after it is newer than the result's.
+    std::map<int, long long> goldAtResult_;
     bool dealDone_ = true;
 };
