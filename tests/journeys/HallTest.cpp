@@ -304,8 +304,10 @@ TEST_F(Hall, TheLastTileTappedIsTheLobbyThatOpensThoughTheFirstGamesListingIsOnI
     sandbox.interceptFrames({});
     sandbox.sendFrame(kPlayer, **held); // it reaches the client as the player turns to the second game
     tap("game40");
-
+    // The first game's connection is dropped at once, not after the wait of a failed connection.
+    const double tapped = now();
     awaitScene(SceneId::Lobby);
+    EXPECT_LT(now() - tapped, 1.5);
     settle();
     EXPECT_EQ(rooms().getCurrentGameID(), GameId::TLMN);
     EXPECT_EQ(sandbox.userOf(kPlayer)->lobby->kind().id, GameId::TLMN) << "the server's lobby";
