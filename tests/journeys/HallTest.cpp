@@ -1,5 +1,6 @@
 #include "core/net/Z708ConnectionManager.h"
 #include "journeys/Journey.h"
+#include "ui/frontdoor/FrontDoor.h"
 #include "ui/frontdoor/hall/GameItem.h"
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/hall/PageBar.h"
@@ -282,6 +283,35 @@ TEST_F(Hall, ATileTappedAsSoonAsTheHallIsBackOpensItsOwnGame)
         tapWhenReady("btn_back");
         await("the hall", [this] { return sceneId() == SceneId::Hall; });
     }
+}
+
+TEST_F(Hall, TheLastTileTappedIsTheLobbyThatOpensThoughTheFirstGamesListingIsOnItsWay)
+{
+    signIn();
+    // The first game's server has signed the player in, and its listing is still on the wire.
+    auto held = std::make_shared<std::optional<sandbox::Frame>>();
+    sandbox.interceptFrames([held](const sandbox::Frame& frame) {
+        if (frame.controller != sandbox::Frame::kSystem || frame.request != static_cast<int>(sandbox::System::Listing))
+            return std::vector{frame};
+        *held = frame;
+        return std::vector<sandbox::Frame>();
+    });
+    tapGame(GameId::MauBinh);
+    await("the listing", [held] { return held->has_value(); });
+    // A web reply takes the loading overlay away, and the player taps another game.
+    requestOwnUserInfo();
+    await("the overlay to go", [this] { return !isLoading(); });
+    sandbox.interceptFrames({});
+    sandbox.sendFrame(kPlayer, **held); // it reaches the client as the player turns to the second game
+    tap("game40");
+    // The first game's connection is dropped at once, not after the wait of a failed connection.
+    const double tapped = now();
+    awaitScene(SceneId::Lobby);
+    EXPECT_LT(now() - tapped, 1.5);
+    settle();
+    EXPECT_EQ(rooms().getCurrentGameID(), GameId::TLMN);
+    EXPECT_EQ(sandbox.userOf(kPlayer)->lobby->kind().id, GameId::TLMN) << "the server's lobby";
+    EXPECT_EQ(find<TopLobbyPanel>()->find<Label>("title")->text(), "Tiến Lên");
 }
 
 TEST_F(Hall, WithoutAProfileItOpensTheSignInScreen)

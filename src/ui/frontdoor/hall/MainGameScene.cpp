@@ -103,10 +103,8 @@ void MainGameScene::releaseAllListener()
 
 void MainGameScene::onGoToGame(int gameId)
 {
-    if (const GameInfo* game = shelf_ ? shelf_->findGame(gameId) : nullptr) {
-        Z708ConnectionManager::getInstance()->disconnect();
+    if (const GameInfo* game = shelf_ ? shelf_->findGame(gameId) : nullptr)
         connectTo(*game);
-    }
 }
 
 void MainGameScene::connectTo(const GameInfo& game)
@@ -115,6 +113,8 @@ void MainGameScene::connectTo(const GameInfo& game)
     selectedGameId_ = game.getGameID();
     selectedGameName_ = game.getGameName();
     rooms().setCurrentGameID(selectedGameId_);
+    // A game tapped before: its connection goes, and nothing more that its server sends is read.
+    Z708ConnectionManager::getInstance()->disconnect();
     // A game is entered at its own server, whatever tournament the player visited before: a sign-in there, and every
     // one after a reconnection, is the ordinary one.
     Z708ConnectionManager::getInstance()->setCurrentRoomType(0);
