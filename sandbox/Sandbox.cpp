@@ -55,7 +55,8 @@ Sandbox::Sandbox(const Options& options)
     : deployment_(assetsFolder(options)),
       house_(databasePath(options.dataFolder), options.clock ? options.clock : realTime, options.seed),
       web_(network_, house_, deployment_, options.seed),
-      game_(network_, house_, deployment_)
+      game_(network_, house_, deployment_),
+      tournament_(network_, house_, deployment_, Circuit::Tournament)
 {
     house_.populated = options.populated;
     house_.botPace = options.botPace;
@@ -63,9 +64,11 @@ Sandbox::Sandbox(const Options& options)
     if (options.recordRequests) {
         web_.onCall = [this](const WebCall& call) { webCalls_.push_back(call); };
         game_.onRequest = [this](const GameRequest& request) { gameRequests_.push_back(request); };
+        tournament_.onRequest = game_.onRequest;
     }
     web_.open(options.webPort);
     game_.open(options.gamePort);
+    tournament_.open(options.tournamentPort);
     if (options.populated) // so that the hall counts their bots as online
         for (const GameKind& kind : gameKinds())
             if (kind.create)
@@ -226,7 +229,8 @@ Table& Sandbox::addTable(const TablePlan& plan)
 {
     const GameKind& kind = require(findGameKind(plan.game), "game " + std::to_string(plan.game));
     const Group& group = plan.group.empty() ? groups().front() : require(findGroup(plan.group), "group " + plan.group);
-    return game_.lobby(kind, group)
+    return (tournament_.holds(group) ? tournament_ : game_)
+        .lobby(kind, group)
         .addTable({.bet = plan.bet,
                    .turnSeconds = plan.turnSeconds,
                    .rules = plan.rules.empty() ? kind.rules.front() : plan.rules,
@@ -331,6 +335,12 @@ Account& Sandbox::existing(const std::string& name)
 User& Sandbox::online(const std::string& name)
 {
     return require(userOf(name), "signed-in player " + name);
+}
+
+GameServer& Sandbox::serverOf(const std::string& name)
+{
+    const User* user = house_.user(existing(name).id);
+    return user && user->account.inTournament ? tournament_ : game_;
 }
 
 Game& Sandbox::gameOf(const std::string& name)

@@ -27,6 +27,8 @@ struct Options {
     Millis botPace{1400};
     /// When set, the turns of every table last this long, whatever its creator chose.
     std::optional<int> turnSeconds;
+    /// Of the game server that holds the tournament; 0 takes any free port.
+    int tournamentPort = 0;
 };
 
 /// A table that a test adds. Its bots sit from seat 2 on, so the first person gets seat 1; a bot owns it and starts
@@ -43,7 +45,8 @@ struct TablePlan {
     std::string group;
 };
 
-/// A web service and a game server on the loopback address. It has no thread: nothing happens but inside `poll`.
+/// A web service and two game servers, the hall's and the tournament's, on the loopback address. It has no thread:
+/// nothing happens but inside `poll`.
 ///
 /// The controls name people by their sign-in names, and throw when there is no such person, table or game.
 class Sandbox {
@@ -58,6 +61,7 @@ public:
 
     int webPort() const { return web_.port(); }
     int gamePort() const { return house_.gamePort; }
+    int tournamentPort() const { return house_.tournamentPort; }
     /// The client's "configEndpoint" setting.
     std::string configEndpoint() const { return web_.origin(); }
     /// The request templates and keys that the client is given.
@@ -116,7 +120,11 @@ public:
     /// Adds that many tables of various bets, with one to three bots each.
     void fillLobby(int game, int tables);
     /// Null when it has closed.
-    Table* table(int id) const { return game_.table(id); }
+    Table* table(int id) const
+    {
+        Table* found = game_.table(id);
+        return found ? found : tournament_.table(id);
+    }
     /// Null when the person is at none.
     Table* tableOf(const std::string& name);
     /// For the deals and the bots from now on.
@@ -143,32 +151,50 @@ public:
     void expireToken(const std::string& name) { web_.api().expireToken(existing(name)); }
     /// `api` is an API name or a file name such as "gameconfig.txt".
     void disturbReply(const std::string& api, WebFault fault) { web_.setFault(api, std::move(fault)); }
-    void cutConnection(const std::string& name) { game_.cut(existing(name).id); }
-    void kick(const std::string& name) { game_.kick(existing(name).id); }
+    void cutConnection(const std::string& name) { serverOf(name).cut(existing(name).id); }
+    void kick(const std::string& name) { serverOf(name).kick(existing(name).id); }
     /// The game server keeps its connections but sends nothing.
-    void setSilent(bool silent) { game_.silent = silent; }
+    void setSilent(bool silent) { game_.silent = tournament_.silent = silent; }
     /// Lets a test record, change, drop or repeat whatever the game server sends.
-    void interceptFrames(Interceptor interceptor) { game_.interceptor = std::move(interceptor); }
+    void interceptFrames(Interceptor interceptor)
+    {
+        game_.interceptor = tournament_.interceptor = std::move(interceptor);
+    }
     void sendEvent(const std::string& name, std::string_view command, const JsonValue& parameters);
     /// The frame's JSON need not be valid.
     void sendFrame(const std::string& name, const Frame& frame) { online(name).send(frame); }
-    void sendBytes(const std::string& name, std::string_view bytes) { game_.sendBytes(online(name).id(), bytes); }
+    void sendBytes(const std::string& name, std::string_view bytes)
+    {
+        serverOf(name).sendBytes(online(name).id(), bytes);
+    }
     /// A stopped server refuses connections; it starts again on the same port with all that it knew.
     void stopWebService() { web_.shutDown(); }
     void startWebService() { web_.open(webPort()); }
-    void stopGameServer() { game_.shutDown(); }
-    void startGameServer() { game_.open(gamePort()); }
+    /// Both game servers, the hall's and the tournament's, as when the machine that holds them goes down.
+    void stopGameServer()
+    {
+        game_.shutDown();
+        tournament_.shutDown();
+    }
+    void startGameServer()
+    {
+        game_.open(gamePort());
+        tournament_.open(tournamentPort());
+    }
 
 private:
     Account& existing(const std::string& name);
     User& online(const std::string& name);
     Game& gameOf(const std::string& name);
+    /// The one that the person is on, the hall's when on neither.
+    GameServer& serverOf(const std::string& name);
 
     Deployment deployment_;
     House house_;
     Network network_;
     WebServer web_;
     GameServer game_;
+    GameServer tournament_;
     std::vector<WebCall> webCalls_;
     std::vector<GameRequest> gameRequests_;
 };

@@ -16,6 +16,7 @@ constexpr const char* kUsage = R"(A local web service and game server for Z708, 
 Usage: z708-sandbox [options]
   --web-port N       port of the web service (8708; 0 takes any free one)
   --game-port N      port of the game server (19998; 0 takes any free one)
+  --tour-port N      port of the game server that holds the tournament (any free one)
   --data FOLDER      where accounts and gold are kept ($XDG_DATA_HOME/z708-sandbox)
   --assets FOLDER    the client's assets, for its configuration files (../assets from this program)
   --seed N           the same seed deals the same cards (a random one)
@@ -76,6 +77,8 @@ CommandLine parse(std::span<char*> arguments)
             line.options.webPort = numberIn<std::uint16_t>(value());
         else if (option == "--game-port")
             line.options.gamePort = numberIn<std::uint16_t>(value());
+        else if (option == "--tour-port")
+            line.options.tournamentPort = numberIn<std::uint16_t>(value());
         else if (option == "--data")
             line.options.dataFolder = value();
         else if (option == "--assets")
@@ -109,8 +112,9 @@ void serve(const CommandLine& line)
     for (const auto& [game, deal] : line.deals)
         sandbox.fixDealOf(game, deal);
     sandbox.runUntilSignalled([&] {
-        fmt::print("Sandbox ready at {} (game port {}, seed {}). Demo account: {} / {}\n", sandbox.configEndpoint(),
-                   sandbox.gamePort(), line.options.seed, line.demoName, line.demoPassword);
+        fmt::print("Sandbox ready at {} (game port {}, seed {}, tournament port {}). Demo account: {} / {}\n",
+                   sandbox.configEndpoint(), sandbox.gamePort(), line.options.seed, sandbox.tournamentPort(),
+                   line.demoName, line.demoPassword);
         std::fflush(stdout);
     });
 }

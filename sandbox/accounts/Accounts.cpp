@@ -114,7 +114,7 @@ void Accounts::setPassword(const Account& account, const std::string& password)
 
 void Accounts::save(const Account& account)
 {
-    if (!account.isBot)
+    if (!account.isBot && !account.inTournament)
         database_.run("UPDATE account SET gold = ?, stars = ?, wins = ? WHERE id = ?",
                       {account.gold, account.stars, account.wins, account.id});
 }

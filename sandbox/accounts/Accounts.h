@@ -21,6 +21,9 @@ struct Account {
     std::map<int, int> ratings;
     /// Bots exist only for one run and cannot sign in.
     bool isBot = false;
+    /// Stands in for the person of the same id at the tournament: its gold is the tournament's chips, and it is never
+    /// stored.
+    bool inTournament = false;
     /// Issued by the web sign-in, and checked by the game server in place of the password.
     std::string gamePass;
     /// Where a bot's ratings start, spread so that the house's players are not all alike.

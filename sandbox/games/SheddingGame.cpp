@@ -180,6 +180,8 @@ void SheddingGame::pass(Player& player)
 
 void SheddingGame::timeOut()
 {
+    if (turn_->user)
+        table_.turnRanOut(*turn_->user);
     pile_.empty() ? play(*turn_, turn_->hand.first(1)) : pass(*turn_);
 }
 

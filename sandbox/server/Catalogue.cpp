@@ -33,7 +33,8 @@ std::span<const GameKind> gameKinds()
          .rules = {"1,0", "2,0"},
          .create = make<TienLen>,
          .pings = true,
-         .hasJackpot = true},
+         .hasJackpot = true,
+         .hasTournament = true},
         {.id = kSamLoc, .seats = 4, .stakeInBets = 10, .rules = {"0,0", "1,0"}, .create = make<SamLoc>, .pings = true},
         {.id = kCoTuong, .seats = 2, .stakeInBets = 1, .create = make<CoTuong>},
         {.id = kCoUp, .seats = 2, .stakeInBets = 1, .create = make<CoUp>},
@@ -94,6 +95,8 @@ std::span<const Group> groups()
         {.id = 12, .name = "B2", .type = 1, .minGold = 0, .minBet = 2'000},
         {.id = 21, .name = "A", .type = 2, .minGold = 100'000, .minBet = 5'000},
         {.id = 31, .name = "VIP", .type = 3, .minGold = 500'000, .minBet = 20'000},
+        // On a game server of its own, for the games that have it; played with the tournament's chips.
+        {.id = 51, .name = "Tournament", .type = kTournamentType, .minGold = 0, .minBet = 1'000},
     };
     return kGroups;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/games/Game.h"
+#include "sandbox/server/Tournament.h"
 #include "sandbox/support/Timer.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ struct GameKind {
     bool roundsOnClock = false;
     /// Bots that come to a table where a person sits; 0 for all seats but one.
     int botsWanted = 0;
+    /// Its lobby lists the tournament's group.
+    bool hasTournament = false;
 };
 
 /// One tab of every game's lobby. Its id is also that of its lobby room.

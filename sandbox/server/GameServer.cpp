@@ -16,20 +16,27 @@ constexpr Millis kPlaceKept = 120s;
 constexpr Millis kPingAwaited = 5s;
 constexpr int kGroupCapacity = 1000;
 
-JsonArray groupList(int port)
+/// Each group with the address of the server that holds it.
+JsonArray groupList(const House& house, const GameKind& kind)
 {
     JsonArray list;
-    for (const Group& group : groups())
+    for (const Group& group : groups()) {
+        const bool tournament = group.type == kTournamentType;
+        if (tournament && !kind.hasTournament)
+            continue;
+        const int port = tournament ? house.tournamentPort : house.gamePort;
         list.add(JsonArray{std::to_string(group.id), group.name, 0, fmt::format("{}:{}", kLoopback, port),
                            kGroupCapacity, group.minGold, fmt::format("{}:0", group.minBet), group.type});
+    }
     return list;
 }
 
 } // namespace
 
-GameServer::GameServer(Network& network, House& house, const Deployment& deployment)
+GameServer::GameServer(Network& network, House& house, const Deployment& deployment, Circuit circuit)
     : house_(house),
       deployment_(deployment),
+      circuit_(circuit),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { drop(link); }})
 {}
@@ -37,7 +44,7 @@ GameServer::GameServer(Network& network, House& house, const Deployment& deploym
 void GameServer::open(int port)
 {
     listener_.open(port);
-    house_.gamePort = listener_.port();
+    (circuit_ == Circuit::Tournament ? house_.tournamentPort : house_.gamePort) = listener_.port();
 }
 
 void GameServer::shutDown()
@@ -159,6 +166,14 @@ void GameServer::signIn(LinkId link, const JsonReader& request)
         return refuse("Phiên đăng nhập không còn hiệu lực. Hãy đăng nhập lại.");
     if (!kind || request["zn"].asString() != deployment_.zone)
         return refuse("Máy chủ không có trò chơi này.");
+    // The tournament's sign-in names its group; there the player plays with the tournament's chips.
+    const Group* group = &groups().front();
+    if (circuit_ == Circuit::Tournament) {
+        group = findGroup(request["ri"]["rn"].asString());
+        if (!group || !holds(*group) || !kind->hasTournament)
+            return refuse("Giải đấu này không có trên máy chủ.");
+        account = &house_.tournament.entryOf(*account);
+    }
 
     Connection& connection = connections_.at(link);
     if (connection.session)
@@ -170,13 +185,15 @@ void GameServer::signIn(LinkId link, const JsonReader& request)
     attach(link, session);
     send(link, Frame::system(System::Login,
                              {{"id", account->id}, {"un", account->name}, {"pi", 0}, {"zn", deployment_.zone}}));
-    send(link, Frame::event("lgi", JsonObject{{"lgd", groupList(house_.gamePort)}}));
-    lobby(*kind, groups().front()).enter(session.user);
+    send(link, Frame::event("lgi", JsonObject{{"lgd", groupList(house_, *kind)}}));
+    lobby(*kind, *group).enter(session.user);
 }
 
 void GameServer::changeGroup(User& user, const std::string& nameOrId)
 {
     const Group* group = findGroup(nameOrId);
+    if (group && !holds(*group))
+        group = nullptr;
     const bool tooPoor = group && group != &user.lobby->group() && user.account.gold < group->minGold;
     // The client waits for a listing in every case.
     Lobby& target = group && !tooPoor ? lobby(user.lobby->kind(), *group) : *user.lobby;

@@ -21,10 +21,13 @@ struct GameRequest {
 /// Given a frame that is about to be sent, says what is sent instead.
 using Interceptor = std::function<std::vector<Frame>(const Frame&)>;
 
+/// Which groups a game server holds: the hall's, or the tournament's alone.
+enum class Circuit { Hall, Tournament };
+
 /// The game server's door: connections, handshake and sign-in. What follows belongs to lobbies and tables.
 class GameServer {
 public:
-    GameServer(Network& network, House& house, const Deployment& deployment);
+    GameServer(Network& network, House& house, const Deployment& deployment, Circuit circuit = Circuit::Hall);
 
     void open(int port);
     /// Cuts every connection. Players at tables keep their places, as after any cut.
@@ -32,6 +35,11 @@ public:
 
     /// Opened on first use.
     Lobby& lobby(const GameKind& kind, const Group& group);
+    /// Whether this server holds the group.
+    bool holds(const Group& group) const
+    {
+        return (group.type == kTournamentType) == (circuit_ == Circuit::Tournament);
+    }
     Table* table(int id) const;
 
     void cut(int userId);
@@ -81,6 +89,7 @@ private:
 
     House& house_;
     const Deployment& deployment_;
+    const Circuit circuit_;
     std::map<std::pair<int, int>, Lobby> lobbies_;
     std::map<int, Session> sessions_;
     std::map<LinkId, Connection> connections_;

@@ -5,6 +5,7 @@
 #include "sandbox/accounts/Mail.h"
 #include "sandbox/accounts/Profiles.h"
 #include "sandbox/games/Game.h"
+#include "sandbox/server/Tournament.h"
 #include "sandbox/support/Random.h"
 #include "sandbox/support/Timer.h"
 
@@ -26,7 +27,8 @@ struct House {
           friends(database, accounts),
           profiles(database, accounts),
           guilds(database, accounts),
-          mail(database)
+          mail(database),
+          tournament(scheduler, accounts)
     {
         profiles.seedRecords(guilds.newResidents(), {34, 40, 41, 42, 43, 45, 200, 201, 209, 250});
     }
@@ -48,9 +50,12 @@ struct House {
     Profiles profiles;
     Guilds guilds;
     Mail mail;
+    Tournament tournament;
     /// Everybody on the game server, by account id. Users enter and remove themselves.
     std::map<int, User*> users;
     int gamePort = 0;
+    /// Of the game server that holds the tournament.
+    int tournamentPort = 0;
     int lastTableId = 1000;
 
     Millis botPace{1400};

@@ -56,15 +56,18 @@ void Lobby::enter(User& user)
     people_.push_back(&user);
 
     const std::string name(group_.name);
-    const JsonArray room{group_.id,      name,           name,
-                         false,          false,          false,
-                         people_.size(), kLobbyCapacity, JsonArray().add(variable::integer("rid", group_.id))};
+    JsonArray variables = JsonArray().add(variable::integer("rid", group_.id));
+    if (isTournament())
+        variables.add(variable::integer("rti", kTournamentType));
+    const JsonArray room{group_.id, name, name, false, false, false, people_.size(), kLobbyCapacity, variables};
     user.send(Frame::system(System::JoinRoom, {{"r", room}, {"ul", JsonArray().add(user.toJson())}}));
 
     JsonArray listing;
     for (const auto& [id, table] : tables_)
         listing.add(table->toJson());
     user.send(Frame::system(System::Listing, {{"rl", listing}}));
+    if (isTournament())
+        user.send(house_.tournament.clock());
 }
 
 void Lobby::leave(User& user)
@@ -161,6 +164,8 @@ void Lobby::leaveTable(User& user)
     Table* table = user.table;
     if (!table)
         return;
+    if (isTournament() && user.inMatch && !user.isBot())
+        user.send(house_.tournament.leftDuringMatch(user.account));
     table->leave(user);
     if (table->hasPeople() || table->staysOpen())
         return;

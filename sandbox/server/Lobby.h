@@ -14,6 +14,7 @@ public:
     House& house() const { return house_; }
     const GameKind& kind() const { return kind_; }
     const Group& group() const { return group_; }
+    bool isTournament() const { return group_.type == kTournamentType; }
     Table* table(int id) const;
     /// Null where the game and the group have none.
     Account* jackpot() const { return jackpot_; }

@@ -115,6 +115,8 @@ JsonArray Table::variables(bool withSeats) const
                    variable::integer("ttp", static_cast<int>(players.size())),
                    variable::integer("numView", static_cast<int>(members_.size())),
                    variable::integer("MID", matchesDealt_)};
+    if (lobby_.isTournament())
+        list.add(variable::integer("rti", kTournamentType));
     if (!withSeats)
         return list;
     JsonArray seats;
@@ -163,6 +165,8 @@ void Table::enter(User& user, int wantedSeat)
     if (!user.isBot()) {
         closeTimer_.cancel();
         user.playsForJackpot = false; // the client's switch starts off at every table
+        if (lobby_.isTournament())
+            user.send(house().tournament.clock());
     }
     offerStart();
     plan(kPauseOnArrival);
@@ -433,13 +437,24 @@ void Table::endMatch(Account& winner, std::optional<Millis> pause)
     endMatch(pause);
 }
 
+void Table::turnRanOut(User& user)
+{
+    if (lobby_.isTournament() && !user.isBot())
+        house().tournament.letTurnRunOut(user.account);
+}
+
 void Table::endMatch(std::optional<Millis> pause)
 {
+    // The chips of the tournament are not the gold of the profile's record.
     for (const auto& [id, before] : std::exchange(goldAtDeal_, {}))
-        if (const Account* account = house().accounts.find(id))
+        if (const Account* account = house().accounts.find(id); account && !lobby_.isTournament())
             house().profiles.recordMatch(*account, lobby_.kind().id, account->gold - before);
-    for (User* member : members_)
+    for (User* member : members_) {
         member->inMatch = false;
+        if (const auto notice =
+                lobby_.isTournament() ? house().tournament.noticeAfterMatch(member->account) : std::nullopt)
+            member->send(*notice);
+    }
     phase_ = Phase::Waiting;
     if (const auto next = std::exchange(nextSettings_, std::nullopt); next && std::ssize(seated()) <= next->capacity) {
         settings_ = *next;

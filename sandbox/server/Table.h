@@ -47,6 +47,8 @@ public:
     void sit(User& user, int wantedSeat);
     void stand(User& user);
     void leave(User& user);
+    /// A player's turn ran out and the house played in the player's place; at the tournament, told after the match.
+    void turnRanOut(User& user);
     /// The user is back after a dropped connection: the snapshot, then the questions that still wait for an answer.
     void resume(User& user);
 

@@ -15,7 +15,9 @@ User::User(House& house, Account& account) : account(account), thinking(house.sc
 
 User::~User()
 {
-    house_.users.erase(id());
+    // The same person may meanwhile have signed in on the other game server.
+    if (const auto found = house_.users.find(id()); found != house_.users.end() && found->second == this)
+        house_.users.erase(found);
 }
 
 void User::connect(Outlet outlet)
@@ -64,10 +66,11 @@ JsonArray User::toJson() const
 
 JsonArray User::variables() const
 {
-    JsonArray variables{variable::gold("c", account.gold),  variable::gold("rcou", account.gold),
-                        variable::text("nn", account.nick), variable::text("ep", account.avatar),
-                        variable::integer("uid", id()),     variable::integer("lvn", account.level()),
-                        variable::integer("cu", 0)};
+    JsonArray variables{
+        variable::gold("c", account.gold),  variable::gold("rcou", house_.tournament.otherBalance(account)),
+        variable::text("nn", account.nick), variable::text("ep", account.avatar),
+        variable::integer("uid", id()),     variable::integer("lvn", account.level()),
+        variable::integer("cu", 0)};
     // The chess tables show each player's rating at the game of the room.
     if (const int game = lobby ? lobby->kind().id : 0; game == kCoTuong || game == kCoUp)
         variables.add(variable::integer("es", Accounts::rating(account, game)));

@@ -80,6 +80,36 @@ def matches():
         yield script
 
 
+# Over the whole table, in the points of the design (1136 wide, 639 high at 16:9).
+TAPS = [(x, y) for y in (40, 160, 320, 480, 600) for x in (60, 250, 450, 568, 700, 900, 1080)]
+
+
+# An offer of Phom's melds to lay down, of one meld, and its last card.
+OFFER = re.compile(r'(pm \{"cmd":55,"pn":\d+,"lc":\[\[[\d,]*?)(\d+)\]\]')
+
+
+def tables():
+    """Those of events, each game's visit with the player's touches in between, one every few steps: taps over the
+    whole table in two orders, and presses of its widgets, the front-most first; and Phom's visit with offers of two
+    melds that share a card, between which the player must choose."""
+    yield from events()
+    for script in matches():
+        if OFFER.search(script):
+            yield OFFER.sub(lambda offer: f"{offer[1]}{offer[2]}],[{offer[2]},{int(offer[2]) + 13}]]", script)
+        lines = script.splitlines(keepends=True)
+        opening = next(number for number, line in enumerate(lines) if line.startswith("table "))
+        for touches in ([f"tap [{x},{y}]" for x, y in TAPS], [f"tap [{x},{y}]" for x, y in TAPS[::-1]],
+                        [f"press {number}" for number in range(60)]):
+            taps = (f"{touch}\n" for touch in touches)
+            touched = "".join(lines[:opening + 1])
+            for number, line in enumerate(lines[opening + 1:]):
+                step = line + (next(taps, "") if number % 4 == 3 else "")
+                if len((touched + step).encode()) > MAX_LENGTH:
+                    break
+                touched += step
+            yield touched
+
+
 def frames():
     yield from (script for script in events() if not script.startswith("table"))
     yield "frame \1\15e30=\nframe \0\61====\nframe \2\0A\nraw \0\0\0\3\0\1A\nraw \0\0\0\2\0\1\n"
@@ -115,8 +145,18 @@ def dialogs():
     openers = "".join(sources("tests/journeys/DialogOpeners.cpp", "tests/fuzz/targets/Dialogs.cpp"))
     for name, family in re.findall(r'\{"(\w+)", "([\w/]+)",', openers):
         code = "".join(sources(f"src/ui/{family}/**/*.cpp", *DIALOG_FRAMEWORK))
-        for tag in sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named}):
+        tags = sorted({named[constant] for constant in re.findall(r"Api::(k\w+)", code) if constant in named})
+        for tag in tags:
             yield f"dialog {name}\n" + "".join(f"{reply}\n" for reply in by_tag[tag])
+        # Its widgets pressed in turn, the front-most first, each followed by replies of its tags.
+        answers = [reply for tag in tags for reply in by_tag[tag][1:4]]
+        pressed = f"dialog {name}\n"
+        for number, answer in enumerate(answers):
+            step = f"press {number}\n{answer}\n"
+            if len((pressed + step).encode()) > MAX_LENGTH:
+                break
+            pressed += step
+        yield pressed
 
 
 def config():
@@ -173,7 +213,7 @@ GAME_SERVER = ("src/core/events/*.cpp", "src/core/rooms/*", "src/core/notices/*.
 FUZZERS = {
     "events": (events, GAME_SERVER),
     "frames": (frames, GAME_SERVER),
-    "tables": (events, (*GAME_SERVER, "src/ui/tables/**/*.cpp", "src/ui/framework/seat/*.cpp")),
+    "tables": (tables, (*GAME_SERVER, "src/ui/tables/**/*.cpp", "src/ui/framework/seat/*.cpp")),
     "replies": (replies, ("src/webservice/models/*",)),
     "dialogs": (dialogs, ("src/webservice/models/*", "src/ui/wallet/**/*.cpp", "src/ui/social/**/*.cpp",
                           "src/ui/guild/**/*.cpp", "src/ui/framework/rooms/*.cpp", *DIALOG_FRAMEWORK)),

@@ -259,9 +259,14 @@ private:
         return frame;
     }
 
-    /// A frame as a step of the tables fuzzer; after the join of the table, the step that opens its screen.
+    /// A frame as a step of the tables fuzzer; after the join of the table, the step that opens its screen. A silence
+    /// of the server longer than a second comes before it as a step of its own, so that what the table puts off
+    /// happens there as it did here.
     void writeStep(const Frame& frame)
     {
+        if (const double silence = now() - lastStep_; !visit_.empty() && silence > 1)
+            visit_ += fmt::format("wait {:.1f}\n", silence);
+        lastStep_ = now();
         if (frame.controller == Frame::kSystem) {
             visit_ += fmt::format("{} {}\n", frame.request, frame.json);
         } else {
@@ -290,6 +295,7 @@ protected:
 private:
     std::map<std::string, std::vector<Frame>> recorded_;
     std::string visit_;
+    double lastStep_ = 0;
     JsonMutator::KeyGroups keyGroups_;
     JsonMutator mutator_;
     bool spoiling_ = false;

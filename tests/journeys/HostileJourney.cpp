@@ -79,7 +79,9 @@ std::vector<Place> placesOnTheGameServer()
             {"Lieng", SceneId::Lieng, GameId::Lieng},
             {"LiengWatched", SceneId::Lieng, GameId::Lieng, true},
             {"Poker", SceneId::Poker, GameId::Poker},
-            {"PokerWatched", SceneId::Poker, GameId::Poker, true}};
+            {"PokerWatched", SceneId::Poker, GameId::Poker, true},
+            {.name = "TournamentLobby", .scene = SceneId::Lobby, .tournament = true},
+            {.name = "Tournament", .scene = SceneId::TLMN, .tournament = true}};
 }
 
 HostileJourney::HostileJourney()
@@ -103,7 +105,7 @@ void HostileJourney::goTo(const Place& place)
     case SceneId::Loading: launch(); break;
     case SceneId::SignIn: openSignIn(); break;
     case SceneId::Hall: signIn(); break;
-    case SceneId::Lobby: enterLobby(place.game); break;
+    case SceneId::Lobby: place.tournament ? enterTournament() : enterLobby(place.game); break;
     default: takePlaceAtTable(place); break;
     }
     if (place.opens) {
@@ -127,8 +129,11 @@ void HostileJourney::takePlaceAtTable(const Place& place)
     const int seats = sandbox::findGameKind(place.game)->seats;
     if (place.deal)
         sandbox.fixNextDeal(*place.deal);
+    if (place.tournament)
+        enterTournament();
     join({.game = place.game,
-          .bots = place.bots.value_or(place.watching ? seats : 1 + static_cast<int>(chance.below(seats - 1)))});
+          .bots = place.bots.value_or(place.watching ? seats : 1 + static_cast<int>(chance.below(seats - 1))),
+          .group = place.tournament ? "Tournament" : ""});
     await("the deal", [this] {
         pass(kLongFrame);
         return served->isPlaying();

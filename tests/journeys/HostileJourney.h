@@ -23,6 +23,8 @@ struct Place {
     /// dialog that only a hand brings about.
     std::optional<int> bots;
     std::optional<sandbox::FixedDeal> deal;
+    /// The lobby or the table is the tournament's, on its own server.
+    bool tournament = false;
 };
 
 struct HostileRun {

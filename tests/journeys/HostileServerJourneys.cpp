@@ -120,7 +120,13 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     sandbox.userOf(kPlayer)->send(
         Frame::system(rejoin, {{"r", served->toJson()}, {"ul", JsonArray().add(me().toJson())}}));
     awaitScene(SceneId::Lobby);
-    awaitText(tr("join_unreadable"));
+    if (place().tournament) {
+        // The tournament's server counts the leave, and its notice takes the place of the client's in the box.
+        const std::string leave = tr("tournament_timeout_leave");
+        awaitText(leave.substr(0, leave.find("%d")) + "1");
+    } else {
+        awaitText(tr("join_unreadable"));
+    }
     EXPECT_TRUE(spoiled());
     await("the server to let the player go", [this] { return sandbox.tableOf(kPlayer) == nullptr; });
     settle();

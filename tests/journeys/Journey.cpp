@@ -7,6 +7,7 @@
 #include "engine/services/Files.h"
 #include "engine/services/HttpClient.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/frontdoor/lobby/ItemGroup.h"
 #include "webservice/ConfigManager.h"
 
 #include <stdexcept>
@@ -111,6 +112,19 @@ void Journey::enterLobby(int gameId)
 {
     tapGame(gameId);
     awaitScene(SceneId::Lobby);
+}
+
+void Journey::enterTournament()
+{
+    if (sceneId() != SceneId::Lobby || rooms().getCurrentGameID() != GameId::TLMN)
+        enterLobby();
+    tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == ItemGroup::kOtherTypes; })
+            .at(0)
+            ->child("button"));
+    await("the tournament's lobby", [this] {
+        const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
+        return group && group->getGroupName() == "Tournament" && !isLoading();
+    });
 }
 
 Z708BaseScene* Journey::screen() const

@@ -43,6 +43,8 @@ protected:
     void tapGame(int gameId);
     /// Ends in the game's lobby.
     void enterLobby(int gameId = GameId::TLMN);
+    /// Ends in the lobby of Tien Len's tournament, through its tab, on the tournament's own server.
+    void enterTournament();
 
     /// The running screen; null before the launch.
     Z708BaseScene* screen() const;

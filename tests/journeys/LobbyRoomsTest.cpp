@@ -320,7 +320,8 @@ TEST_F(LobbyRooms, ATournamentOnAnotherServerIsEnteredBySigningInAndItsChatIsNam
     EXPECT_FALSE(isLoading() || find("quickJoin"));
     EXPECT_TRUE(sandbox.gameRequests(System::JoinLobby).empty());
 
-    rooms().getCurrentGroupRoom()->setGroupType(Z708GroupRoom::kTournamentType); // the sandbox holds no tournament
+    // The hall's server, which took the tournament's sign-in, put the player in B1.
+    rooms().getCurrentGroupRoom()->setGroupType(Z708GroupRoom::kTournamentType);
     receive("sc", {{"ns", "Thu Hà"}, {"cc", "chào"}});
     tap("chat");
     EXPECT_TRUE(showsText("Z708: chào"));

@@ -61,9 +61,9 @@ JsonDocument Person::call(const std::string& api, const std::string& fields)
         SandboxFixture::sign(fmt::format("apiName={}&uid={}&{}version=1.0&did=d", api, id, fields), token));
 }
 
-bool Person::connect()
+bool Person::connect(int port)
 {
-    socket.emplace(fixture_.sandbox->gamePort());
+    socket.emplace(port ? port : fixture_.sandbox->gamePort());
     reader_.emplace(fixture_.frameKey, 1 << 24);
     inbox_.clear();
     request(System::Handshake, {{"rt", resumeToken}});
@@ -72,10 +72,12 @@ bool Person::connect()
     return answer["rs"].asBool();
 }
 
-void Person::signIn(int game)
+void Person::signIn(int game, const std::string& tournamentGroup)
 {
-    request(System::Login,
-            {{"un", std::to_string(id)}, {"pw", gamePass}, {"zn", "Kovra"}, {"ld", JsonObject{{"gid", game}}}});
+    JsonObject body{{"un", std::to_string(id)}, {"pw", gamePass}, {"zn", "Kovra"}, {"ld", JsonObject{{"gid", game}}}};
+    if (!tournamentGroup.empty())
+        body.add("ri", JsonObject{{"rn", tournamentGroup}});
+    request(System::Login, body);
 }
 
 void Person::request(System id, const JsonObject& body)

@@ -41,9 +41,10 @@ public:
     /// Signed with the token; `fields` is such as "targetuid=5&".
     JsonDocument call(const std::string& api, const std::string& fields = {});
 
-    /// Opens a new connection, offering the last token, and says whether it was resumed.
-    bool connect();
-    void signIn(int game);
+    /// Opens a new connection, offering the last token, and says whether it was resumed. Port 0 is the hall's.
+    bool connect(int port = 0);
+    /// With a group, the tournament's sign-in into that group.
+    void signIn(int game, const std::string& tournamentGroup = {});
     void request(System id, const JsonObject& body);
     void send(std::string_view command, const JsonObject& parameters = {});
     void join(const Table& table);

@@ -30,6 +30,8 @@ inline Z708RoomManager& rooms()
 /// The table that the player is at; null in the lobby.
 Z708Room* currentRoom();
 bool isOwnUser(long long userId);
+/// The name under which every player of a tournament plays, so that nobody knows whom they play against.
+inline constexpr std::string_view kTournamentName = "Z708";
 /// Sends a request to the game server.
 void sendToServer(MessagePtr message);
 /// Forgets the profile and the own user, and turns the automatic sign-in off.

@@ -3,6 +3,7 @@
 #include "fuzz/support/FreshClient.h"
 
 #include <optional>
+#include <string_view>
 
 /// The program as far as its screens, for the time of one input: the core, the texts, the pictures and every
 /// registered screen and dialog, on a stage without a window whose clock only the fuzzer moves. No first screen is
@@ -16,6 +17,11 @@ public:
 
     /// Runs the frames of that many seconds, a tenth of a second each.
     void pass(double seconds);
+    /// The player's finger at a point of the design, "[568,320]", kept within the screen.
+    void tap(std::string_view point);
+    /// The player's finger on a widget that a touch would reach: "3" is the fourth, the front-most first, counting
+    /// round.
+    void press(std::string_view which);
 
 private:
     int nodesBefore_;

@@ -156,6 +156,8 @@ MessagePtr Player::follow(const Step& step)
         listener_->sitAt(step.body);
         return nullptr;
     }
+    if (step.head == "wait" || step.head == "tap") // the models keep no time and have no screen
+        return nullptr;
     return messageOf(step);
 }
 

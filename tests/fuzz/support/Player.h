@@ -16,7 +16,8 @@ public:
     Player();
     ~Player();
 
-    /// "table Phom" sits down at that game and gives nothing. Any other step gives its `messageOf`.
+    /// "table Phom" sits down at that game and gives nothing, and so do the steps of the live tables, "wait 4.5" and
+    /// "tap [568,320]". Any other step gives its `messageOf`.
     Z708::Core::MessagePtr follow(const Step& step);
 
 private:

@@ -1,8 +1,9 @@
 // Replies of the web service to a dialog on the stage: each dialog of the wallet, social and guild families that the
 // hall, the lobby and the tables open, and each pane that opens only within one, opened as they open it (the names
 // are those of journeys/DialogOpeners.cpp and of the variants below). "dialog TopUp" opens one over an empty screen;
-// any other step is a tag of ApiTags.h and its reply, which goes the way of every reply: into its model, through the
-// call's effect, and to whatever listens, between frames that run for a while.
+// "tap [568,320]" and "press 3" are the player's finger, as LiveClient.h says; any other step is a tag of ApiTags.h
+// and its reply, which goes the way of every reply: into its model, through the call's effect, and to whatever
+// listens, between frames that run for a while.
 
 #include "engine/scene/Stage.h"
 #include "fuzz/support/Deployment.h"
@@ -125,6 +126,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Step& step : readScript(data, size)) {
         if (step.head == "dialog")
             open(step.body);
+        else if (step.head == "tap")
+            client.tap(step.body);
+        else if (step.head == "press")
+            client.press(step.body);
         else
             reply(step);
         client.pass(kStepSeconds);

@@ -1,6 +1,10 @@
 // The game server's messages, in the steps of `events`, to a live table: the real screen of each of the twelve
 // games, whose frames run between the messages and for a while after the last. "table Phom" goes to that game's
 // screen, as the lobby does once a table has been joined; if none has, the player first signs in and joins one.
+// "wait 4.5" lets the frames run that many seconds more, as the server's silences between its messages do, and
+// "tap [568,320]" is the player's finger there, in the points of the design, and "press 3" on the fourth of the
+// widgets that can be touched, the front-most first, so that what opens only at a touch (a bet's box, a history, a
+// chooser of melds) meets the messages that follow too.
 
 #include "core/GameId.h"
 #include "core/SceneId.h"
@@ -10,6 +14,9 @@
 #include "fuzz/support/LiveClient.h"
 #include "fuzz/support/Player.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace Z708::Core;
 
 namespace {
@@ -17,6 +24,7 @@ namespace {
 constexpr double kStepSeconds = 0.3;
 /// Long enough for a turn's clock to run out and a result board to go.
 constexpr double kAfterwardsSeconds = 12;
+constexpr double kLongestWait = kAfterwardsSeconds;
 
 constexpr struct {
     std::string_view name;
@@ -63,6 +71,12 @@ void goToTable(std::string_view name)
     }
 }
 
+double waitOf(const Step& step)
+{
+    const double seconds = std::strtod(step.body.c_str(), nullptr);
+    return seconds > 0 ? std::min(seconds, kLongestWait) : 0; // and not a NaN
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Step& step : readScript(data, size)) {
         if (step.head == "table")
             goToTable(step.body);
+        else if (step.head == "wait")
+            client.pass(waitOf(step));
+        else if (step.head == "tap")
+            client.tap(step.body);
+        else if (step.head == "press")
+            client.press(step.body);
         else
             receive(step);
         client.pass(kStepSeconds);

@@ -46,7 +46,7 @@ void GameResultItemCell::loadData(const ResultEndGameItemModel& row)
 
     const Z708Room* room = currentRoom();
     const bool anonymous = room && room->isRtiFive && !isOwnUser(row.userId);
-    name_->setText(anonymous ? "Z708" : row.userName);
+    name_->setText(anonymous ? std::string(kTournamentName) : row.userName);
     gold_->setText(goldText(row.goldChange));
     gold_->setTextColor(row.goldChange < 0 ? kLoss : row.goldChange > 0 ? colors::kGreen : colors::kWhite);
     result_->setText(row.resultText);

@@ -242,7 +242,7 @@ void Z708Player::updateInfo()
     }
     infoPlate_->setVisible(true);
     updatelv(user_->getLevel());
-    nameLabel_->setText(IsTournament_ ? "Z708" : abbreviateName(user_->getNickName()));
+    nameLabel_->setText(IsTournament_ ? std::string(kTournamentName) : abbreviateName(user_->getNickName()));
     goldLabel_->setText(formatGoldShort(goldOf(*user_)));
     if (showTableGold_)
         return;

@@ -115,6 +115,9 @@ void MainGameScene::connectTo(const GameInfo& game)
     selectedGameId_ = game.getGameID();
     selectedGameName_ = game.getGameName();
     rooms().setCurrentGameID(selectedGameId_);
+    // A game is entered at its own server, whatever tournament the player visited before: a sign-in there, and every
+    // one after a reconnection, is the ordinary one.
+    Z708ConnectionManager::getInstance()->setCurrentRoomType(0);
     Z708ConnectionManager::getInstance()->connectToServer(game.getServerIP(), CoreUtils::StringToInt(game.getPort()));
     shelf_->refreshSelection();
 }

@@ -124,11 +124,23 @@ void TLMNLobbyScene::addRoomList()
 
 void TLMNLobbyScene::addClock()
 {
-    // Over the list's frame, and under its rows.
-    clock_ = roomList_->add<TournamentClock>(
-        {.at = center() - roomList_->position(), .anchor = anchors::kLeft, .z = -1}, app().remainingSeconds);
+    // In the bottom bar, clear of the rows however many there are: where the buttons were that a tournament hides,
+    // or beside them when a server starts the clock in another group.
+    clock_ = bottomBar_->add<TournamentClock>({.anchor = anchors::kRight, .z = 3}, app().remainingSeconds);
+    placeClock();
     if (rooms().lobbyRoom && rooms().lobbyRoom->isRtiFive)
         clock_->start();
+}
+
+void TLMNLobbyScene::placeClock()
+{
+    clock_->setPosition(bottomBar_->freeRight(), bottomBar_->center().y);
+}
+
+void TLMNLobbyScene::showTournamentBar(bool tournament)
+{
+    tournament ? bottomBar_->hideButtonForTour() : bottomBar_->showButton();
+    placeClock();
 }
 
 // Leaving
@@ -264,7 +276,11 @@ void TLMNLobbyScene::handleJoinRoom(const JoinRoomModel& answer)
         sendToServer(SystemMessageFactory::getMessageRequestLeaveRoomByUser());
         return showNotice(tr("join_unreadable"));
     }
-    if (answer.isError || !currentRoom() || !currentRoom()->isGame)
+    if (answer.isError)
+        return;
+    // The answer lists the own user afresh: after a change of server, with the balance that server counts in.
+    bottomBar_->reloadData();
+    if (!currentRoom() || !currentRoom()->isGame)
         return;
     for (const auto& [gameId, tableScene] : kTableScenes) {
         if (gameId != rooms().getCurrentGameID())
@@ -306,10 +322,10 @@ void TLMNLobbyScene::changeRoom(const RefPtr<Z708GroupRoom>& group)
         return changeServer(group);
     if (isTournament(group.get())) {
         hideLoading(); // signing in to a tournament is what enters it, so there is no answer to wait for
-        return bottomBar_->hideButtonForTour();
+        return showTournamentBar(true);
     }
 
-    bottomBar_->showButton();
+    showTournamentBar(false);
     MessagePtr request = SystemMessageFactory::getMessageRequestJoinLobby(group->getGroupName());
     logs::debug("[Z708 - INFO] ChangeRoom JSON: {}", request->jsonData);
     sendToServer(std::move(request));
@@ -336,7 +352,7 @@ void TLMNLobbyScene::onLobbyListing()
     else
         hideLoading();
     if (isTournament(rooms().getCurrentGroupRoom()))
-        bottomBar_->hideButtonForTour();
+        showTournamentBar(true);
 }
 
 // Invitations, chat and notices
@@ -387,7 +403,7 @@ void TLMNLobbyScene::onChat(const std::string& json)
     ChatModel& line = chatLines_.emplace_back();
     line.parse(json);
     if (isTournament(rooms().getCurrentGroupRoom()))
-        line.setUsername("Z708");
+        line.setUsername(std::string(kTournamentName));
     if (chatPanel_->isVisible())
         chatPanel_->updateList(chatLines_);
     else

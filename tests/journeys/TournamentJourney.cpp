@@ -1,0 +1,175 @@
+#include "journeys/SheddingJourney.h"
+#include "sandbox/server/Tournament.h"
+#include "ui/framework/Money.h"
+#include "ui/framework/pictures/Z708BaseAvatar.h"
+#include "ui/framework/widgets/TournamentClock.h"
+#include "ui/frontdoor/lobby/ItemGroup.h"
+#include "ui/frontdoor/lobby/RoomItemCell.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+class TournamentJourney : public SheddingJourney {
+protected:
+    using SheddingJourney::SheddingJourney;
+
+    std::size_t shownLabels(std::string_view text) const
+    {
+        return findAll<Label>([text](Label& label) { return label.isShown() && label.text() == text; }).size();
+    }
+    std::string clockText() const
+    {
+        const auto* clock = find<TournamentClock>();
+        return clock && clock->isShown() ? clock->text() : "";
+    }
+    std::vector<RoomItemCell*> rows() const { return findAll<RoomItemCell>(); }
+    RoomItemCell* rowOf(const sandbox::Table& table) const
+    {
+        return findAll<RoomItemCell>([&](RoomItemCell& row) { return row.room() && row.room()->id == table.id(); })
+            .at(0);
+    }
+
+    /// With its tables listed.
+    void enterTournament()
+    {
+        Journey::enterTournament();
+        await("the tournament's tables", [this] { return !rows().empty(); });
+        settle();
+    }
+
+    /// A lobby of several tables, whose list reaches down past the middle of the screen.
+    void addTables()
+    {
+        served = &sandbox.addTable({.bots = 3, .group = "Tournament"});
+        for (int more = 0; more < 5; ++more)
+            sandbox.addTable({.bots = 1, .bet = 2000 << more, .group = "Tournament"});
+    }
+
+    /// What a player of the tournament's lobby must see, whatever the shape of the screen.
+    void checkLobby(long long gold)
+    {
+        await("the lobby's clock", [this] { return !clockText().empty(); });
+        EXPECT_THAT(clockText(), MatchesRegex("[23][0-9]:[0-9][0-9]"));
+        const Rect clock = find<TournamentClock>()->worldBounds();
+        EXPECT_TRUE(Rect({}, screenSize()).contains(clock.center()));
+        for (const RoomItemCell* row : rows())
+            EXPECT_FALSE(row->isShown() && row->worldBounds().intersects(clock)) << "the clock is clear of the rows";
+
+        EXPECT_FALSE(find("quickJoin")) << "the bottom buttons are hidden";
+        EXPECT_TRUE(showsText(formatGoldShort(sandbox::Tournament::kEntryChips))) << "the bar shows the chips";
+        EXPECT_FALSE(showsText(formatGoldShort(static_cast<double>(gold)))) << "and not the gold";
+        // Nobody's name gives away whom the player would play against, not even as a table's host.
+        for (const sandbox::User* user : served->seated())
+            EXPECT_FALSE(showsText(user->account.nick)) << user->account.nick;
+        EXPECT_TRUE(showsText(std::string(kTournamentName)));
+    }
+};
+
+TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChips)
+{
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    addTables();
+    const long long gold = sandbox.account(kPlayer).gold;
+    enterTournament();
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, ContainsRegex(R"("ri":\{"rn":"Tournament"\})"));
+    checkLobby(gold);
+    screenshot("tournament/lobby");
+
+    tap(rowOf(*served));
+    awaitScene(SceneId::TLMN);
+    // The first round's number picks the mask that every seat wears.
+    await("the masks", [this] { return !sandbox.webCalls("matna1.jpg").empty(); });
+    settle();
+    EXPECT_GE(shownLabels("Z708"), 4u) << "every seat is nameless";
+    for (const sandbox::User* user : served->seated())
+        EXPECT_FALSE(showsText(user->account.nick)) << user->account.nick;
+    await("the table's clock", [this] { return !clockText().empty(); });
+    EXPECT_THAT(clockText(), MatchesRegex("[23][0-9]:[0-9][0-9]"));
+    screenshot("tournament/table");
+
+    await(
+        "a match", [this] { return served->isPlaying(); }, 30);
+    int moves = 0;
+    for (const double end = now() + 120; served->isPlaying() && now() < end;) {
+        moves += makeMove();
+        stepFrame();
+    }
+    EXPECT_FALSE(served->isPlaying());
+    EXPECT_GT(moves, 0);
+    settle();
+    screenshot("tournament/result");
+    EXPECT_NE(sandbox.userOf(kPlayer)->account.gold, sandbox::Tournament::kEntryChips) << "played for chips";
+    EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "and not for gold";
+}
+
+TEST_F(TournamentJourney, AnotherGroupBringsBackTheButtonsAndTheGold)
+{
+    served = &sandbox.addTable({.bots = 1, .group = "Tournament"});
+    const long long gold = sandbox.account(kPlayer).gold;
+    enterTournament();
+    tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == 1; }).at(0)->child("button"));
+    settle();
+    tapText("B1");
+    await("the hall's lobby", [this] {
+        const Z708GroupRoom* group = rooms().getCurrentGroupRoom();
+        return group && group->getGroupName() == "B1" && !isLoading();
+    });
+    settle();
+    EXPECT_TRUE(find("quickJoin"));
+    EXPECT_EQ(clockText(), "");
+    EXPECT_TRUE(showsText(formatGoldShort(static_cast<double>(gold))));
+}
+
+class SquarishTournamentJourney : public TournamentJourney {
+protected:
+    SquarishTournamentJourney() : TournamentJourney(kSquarish) {}
+};
+
+TEST_F(SquarishTournamentJourney, FitsTheLobbyAndTheMaskedTableToAFourByThreeScreen)
+{
+    addTables();
+    const long long gold = sandbox.account(kPlayer).gold;
+    enterTournament();
+    checkLobby(gold);
+    screenshot("tournament/lobby-4x3");
+
+    tap(rowOf(*served));
+    awaitScene(SceneId::TLMN);
+    await("the table's clock", [this] { return !clockText().empty(); });
+    EXPECT_GE(shownLabels(std::string(kTournamentName)), 4u);
+    screenshot("tournament/table-4x3");
+
+    // The own seat starts as a plate, as at every such table; opened, it wears the mask too.
+    tapWhenReady("avatarToggle");
+    EXPECT_TRUE(seats().bottom().findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.isShown(); }));
+    EXPECT_TRUE(
+        seats().bottom().findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.getIsTournament(); }));
+    screenshot("tournament/own-mask-4x3");
+}
+
+// Xoc Dia lists no tournament group: a client that still signed in there as an entrant would, at the next
+// reconnection, find no tournament to name and not sign in at all.
+TEST_F(TournamentJourney, AGameEnteredFromTheHallAfterwardsSignsInAsUsualAfterEveryReconnection)
+{
+    sandbox.addTable({.bots = 1, .group = "Tournament"});
+    enterTournament();
+    pressBack();
+    awaitScene(SceneId::Hall);
+    enterLobby(GameId::XocDia);
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, Not(HasSubstr(R"("ri")")));
+
+    const std::size_t signIns = sandbox.gameRequests(System::Login).size();
+    sandbox.cutConnection(kPlayer);
+    await("a sign-in after the cut", [&] { return sandbox.gameRequests(System::Login).size() > signIns; });
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, Not(HasSubstr(R"("ri")")));
+
+    pressBack();
+    awaitScene(SceneId::Hall);
+    enterLobby(GameId::XocDia);
+}
+
+} // namespace
