@@ -2,6 +2,7 @@
 #include "journeys/TappedMoves.h"
 
 #include "core/util/CoreUtils.h"
+#include "sandbox/games/BettingGame.h"
 
 #include <numeric>
 #include <regex>
@@ -28,9 +29,6 @@ protected:
     // The cards fly for a while, and a Xi To turn shows only with the opening bet.
     float eventSeconds() const override { return 7; }
     float dealSeconds() const override { return 8; }
-    // Known fault: a line cut in the pause before a deal, where another player stands up or sits down, leaves that
-    // match without its opening bet at Xi To and with the own cards face down at Lieng.
-    std::vector<std::string> kindsNotCut() const override { return {"system 17", "system 18"}; }
 
     bool makeMove() override { return tapMove(); }
 
@@ -110,6 +108,8 @@ protected:
                 text += fmt::format("; gathered {}", all - round);
         }
         for (const auto& [seat, gold] : truth.tableGold) {
+            if (!inMatch(seat))
+                continue;
             const long long bet = betsCompared() ? truth.bets.at(seat) : 0;
             text += fmt::format("; {} has {} bets {}", seat, formatGoldShort(static_cast<double>(gold)),
                                 bet > 0 ? formatGold(static_cast<double>(bet)) : "0");
@@ -118,7 +118,20 @@ protected:
     }
 
 private:
-    bool inMatch(int seat) const { return served->game()->view().tableGold.contains(seat); }
+    /// Whether the seat's gold is compared: that of a player of the match, who, between matches, still sits there
+    /// with the table gold that the match left. Who has stood up since has taken it away, and who sits down brings
+    /// theirs only at the next deal.
+    bool inMatch(int seat) const
+    {
+        if (!served->game()->view().tableGold.contains(seat))
+            return false;
+        if (served->isPlaying())
+            return true;
+        const auto* game = dynamic_cast<const sandbox::BettingGame*>(served->game());
+        return std::ranges::any_of(served->seated(), [&](const sandbox::User* user) {
+            return user->seat == seat && game && game->tableGold(user->id()) > 0;
+        });
+    }
 
     bool betsUnknown_ = false;
 };
