@@ -21,13 +21,11 @@ BettingSeatStyle BettingSeatStyle::lieng()
     return {.potMarks = 5,
             .potMarkOffset = {-10, 35},
             .ownPotMarkRaise = 35,
-            // The top seat's bet lies far enough right of the seat that the second column of its chips, which
-            // stacks left of the bet, stays clear of the seat's name plate.
-            .betPlaces = {{160, 130}, {-170, -55}, {-185, -45}, {130, -90}, {170, -45}, {170, -45}},
+            .betPlaces = {{160, 130}, {-170, -45}, {-170, -45}, {100, -90}, {170, -45}, {170, -45}},
             .betFont = kRegularFont,
             .otherCards = {.scale = 0.7F},
             .hidesHands = true,
-            .hiddenHandOffsets = {{-62, -11}, {51, 2}, {148, -24}, {-44, 19}, {-24, -24}, {-24, 2}},
+            .hiddenHandOffsets = {{-62, -11}, {51, 2}, {51, -24}, {-44, 19}, {-24, -24}, {-24, 2}},
             .thrownChipZ = 100,
             .thrownChipLift = 0,
             .removesIdleChips = true,
