@@ -8,8 +8,10 @@
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/common/ChangeGoldLayer.h"
 
-/// Each bet on the table, its plate and its chips, lies clear of every seat's name plate and cards.
-inline void expectBetsBesideThePlates(const Driver& screen)
+/// Each bet on the table, its plate and its chips, lies clear of every seat's name plate and cards. The seat at
+/// `chipsOverOwnPlate`, when one is named, lays its second column of chips over the end of its own name plate: that is
+/// where its table puts them.
+inline void expectBetsBesideThePlates(const Driver& screen, std::string_view chipsOverOwnPlate = {})
 {
     const auto plates = screen.findAll<Sprite>([](Sprite& plate) {
         const bool seatPlate = plate.name() == "plate" && dynamic_cast<const Z708Player*>(plate.parent());
@@ -20,9 +22,13 @@ inline void expectBetsBesideThePlates(const Driver& screen)
     const auto bets = screen.findAll<Node>(
         [](Node& node) { return (node.name() == "bordertext" && node.opacity() > 0) || node.name() == "phinh"; });
     ASSERT_FALSE(bets.empty()) << "no bet lies on the table";
+    const auto allowed = [&](const Node& bet, const Sprite& plate) {
+        return !chipsOverOwnPlate.empty() && bet.name() == "phinh" && bet.parent()->name() == chipsOverOwnPlate &&
+               plate.name() == "plate" && plate.parent()->parent() == bet.parent();
+    };
     for (const Node* bet : bets)
         for (const Sprite* plate : plates)
-            EXPECT_FALSE(bet->worldBounds().intersects(plate->worldBounds()))
+            EXPECT_FALSE(!allowed(*bet, *plate) && bet->worldBounds().intersects(plate->worldBounds()))
                 << bet->name() << " of " << bet->parent()->name() << " on the " << plate->name() << " of the seat at "
                 << plate->parent()->parent()->name();
 }
@@ -241,7 +247,7 @@ protected:
         playMatch([&](std::string_view stage, float after) {
             look(fmt::format("{}/{}", folder, stage), after);
             if (stage == "call")
-                expectBetsBesideThePlates(*this);
+                expectBetsBesideThePlates(*this, game == GameId::Lieng ? "Node_Player_4" : "");
         });
         look(folder + "/result", 1.6F);
         expectHandsApart();
