@@ -44,6 +44,7 @@ TEST_F(LiengJourney, ALostConnectionMidRoundComesBackToTheSameCardsPotsAndTurn)
     await(
         "the own turn", [this] { return ownTurnShows(); }, 60);
     loseConnection();
+    screenshot("lieng/reconnected");
     const sandbox::GameView truth = served->game()->view();
     EXPECT_EQ(shownCards(0), truth.hands.at(me().seat));
     for (int seat = 1; seat < seats().size(); ++seat)

@@ -88,6 +88,7 @@ TEST_F(XiToJourney, ALostConnectionMidRoundComesBackToTheSameCardsAndTurn)
     await(
         "the own turn", [this] { return ownTurnShows(); }, 60);
     loseConnection();
+    screenshot("xito/reconnected");
     const sandbox::GameView truth = served->game()->view();
     EXPECT_EQ(shownCards(0), truth.hands.at(me().seat)) << "a snapshot lays the hand in the order dealt";
     for (int seat = 1; seat < seats().size(); ++seat)
