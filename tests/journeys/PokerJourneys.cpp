@@ -110,6 +110,18 @@ protected:
         return sum;
     }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
+    /// The pot's chips pile below the community cards, not over their lower edge.
+    void expectPotClearOfTheBoard() const
+    {
+        const Node& board = *screen()->find("Panel_Board");
+        const auto chips = findAll<Node>([](Node& chip) { return chip.name() == "groupto"; });
+        ASSERT_FALSE(chips.empty()) << "the pot holds chips";
+        for (const RefPtr<Node>& card : board.children())
+            if (card->name() == "bai") {
+                for (const Node* chip : chips)
+                    EXPECT_FALSE(chip->worldBounds().intersects(card->worldBounds())) << "a pot chip over the board";
+            }
+    }
     /// The own table gold as the server keeps it.
     double serverTableGold()
     {
@@ -148,6 +160,7 @@ TEST_P(PokerLook, EveryStageOfANineSeatMatch)
     }
     playUntil("the flop", [this] { return shownBoard().size() > 0; });
     look("poker/nine-flop", 2.5F);
+    expectPotClearOfTheBoard();
     playUntil("the result", [this] { return !served->isPlaying(); });
     look("poker/nine-result", 1.5F);
     look("poker/nine-waiting", 5);
