@@ -135,6 +135,24 @@ protected:
                 }
             }
     }
+    /// The buttons that compose a bet stand clear of every seat's name plate.
+    void expectBidTypesClearOfThePlates() const
+    {
+        const auto plates = findAll<Sprite>([](Sprite& plate) {
+            return plate.name() == "plate" && plate.isShown() && dynamic_cast<const Z708Player*>(plate.parent());
+        });
+        int shown = 0;
+        for (int type = 1; type <= 5; ++type)
+            for (const Button* button :
+                 findAll<Button>([&](Button& button) { return button.name() == fmt::format("Button_Bid_{}", type); }))
+                if (button->isShown()) {
+                    ++shown;
+                    for (const Sprite* plate : plates)
+                        EXPECT_FALSE(button->worldBounds().intersects(plate->worldBounds()))
+                            << button->name() << " over the plate of the seat at " << plate->parent()->parent()->name();
+                }
+        EXPECT_GT(shown, 0) << "the bet is composed";
+    }
     /// The own cards lie beside the own name plate, not over it.
     void expectOwnCardsBesideThePlate() const { expectOwnCardsInTheClear(*this, cardPanel(0), seats().bottom()); }
     /// The own avatar, opened again, leaves every own card uncovered.
@@ -248,6 +266,8 @@ protected:
             look(fmt::format("{}/{}", folder, stage), after);
             if (stage == "call")
                 expectBetsBesideThePlates(*this, game == GameId::Lieng ? "Node_Player_4" : "");
+            if (stage == "compose")
+                expectBidTypesClearOfThePlates();
         });
         look(folder + "/result", 1.6F);
         expectHandsApart();
