@@ -73,6 +73,18 @@ TEST_F(TournamentServer, ItsSignInNamesTheGroupAndGivesChipsApartFromGold)
     EXPECT_EQ(variableOf(an.await("sys4")["ul"].at(0).at(4), "rcou").asString(), "200000");
 }
 
+TEST_F(TournamentServer, EachNewRoundSendsItsClockToThoseInTheLobby)
+{
+    Person& an = entrant("an");
+    EXPECT_EQ(an.await("tif")["tid"].asInt(), 1) << "on entry";
+
+    step(Tournament::kRound);
+    const JsonDocument clock = an.await("tif");
+    EXPECT_EQ(clock["tid"].asInt(), 2);
+    EXPECT_GT(clock["rm"].asInt64(), 29 * 60'000);
+    EXPECT_LE(clock["rm"].asInt64(), 30 * 60'000);
+}
+
 TEST_F(TournamentServer, TablesPlayForChipsAndCountLeavesAndTurnsRunOut)
 {
     Table& table = sandbox->addTable({.bots = 0, .group = "Tournament"});
