@@ -127,8 +127,10 @@ TEST_F(FriendRequests, GoldSentFromABotsCardReachesThatBot)
     settle();
     awaitWebReplies();
     settle();
-    EXPECT_FALSE(showsText(std::string(sandbox::kNoSuchPlayer)));
-    EXPECT_TRUE(find<Label>("maximum")->isShown()) << "the server knows the bot and gives the maximum";
+    ASSERT_FALSE(showsText(std::string(sandbox::kNoSuchPlayer)));
+    const Label* maximum = find<Label>("maximum");
+    ASSERT_TRUE(maximum);
+    EXPECT_TRUE(maximum->isShown()) << "the server knows the bot and gives the maximum";
 
     fillIn("amount", "30000");
     tap("transfer");
