@@ -248,14 +248,17 @@ INSTANTIATE_IN_BOTH_SHAPES(XocDiaTour);
 
 TEST_P(XocDiaTour, EveryStageOfARound)
 {
-    sitAtTable(3, "3");
+    sandbox.fixNextDeal({.result = "3"});
+    join({.game = sandbox::kXocDia, .bots = 3, .turnSeconds = 20});
+    look("xocdia/waiting", 0.1F);
+    awaitBetting();
     look("xocdia/betting");
-    // The display seats show each name whole, for the plate has room for it, and within the plate.
+    // The display seats cut every name after seven letters, as the other tables' seats do, within the plate.
     const auto shownSeats = findAll<Z708Player>([](const Z708Player& seat) { return seat.getUserInfo() != nullptr; });
     ASSERT_FALSE(shownSeats.empty());
     for (const Z708Player* seat : shownSeats) {
         const auto& name = *seat->child<Label>("name");
-        EXPECT_EQ(name.text(), seat->getUserInfo()->getNickName());
+        EXPECT_EQ(name.text(), abbreviateName(seat->getUserInfo()->getNickName()));
         const Rect plate = seat->child("plate")->worldBounds();
         EXPECT_TRUE(name.worldBounds().left() >= plate.left() && name.worldBounds().right() <= plate.right())
             << name.text() << " leaves its plate";
@@ -276,6 +279,19 @@ TEST_P(XocDiaTour, EveryStageOfARound)
     tapChip(1);
     tapSpot("Panel_Le");
     look("xocdia/bets", 1.0F);
+    if (table().height() > 700) {
+        // A squarer screen gives the small spots room for the whole scatter of their chips, 30 either way of the
+        // spot's position: clear of the spot's name and of the amounts' strip.
+        const Size chip = table().chips().staked(2).at(0)->worldBounds().size;
+        for (const char* name : {"Panel_4_Do", "Panel_3_Do", "Panel_3_Trang", "Panel_4_Trang"}) {
+            const Node& spot = *node(std::string("Panel_Main/banchoi/") + name);
+            const Vec2 at = spot.parent()->toWorld(spot.position());
+            const Rect scatter(at - Vec2(30 + chip.width / 2, 30 + chip.height / 2),
+                               Size(60 + chip.width, 60 + chip.height));
+            for (const char* part : {"Title", "Strip"})
+                EXPECT_FALSE(scatter.intersects(spot.child(part)->worldBounds())) << name << "'s chips over " << part;
+        }
+    }
     await(
         "the close", [this] { return table().countdown() <= 1; }, 30);
     look("xocdia/closing", 0.1F);

@@ -194,7 +194,6 @@ void XocDiaScene::addSeats()
         Node* place = layout_->get<Node>(fmt::format("Panel_Main/banchoi/Node_{}", k + 1));
         board_->addChild(seat, {.at = place->position() - Vec2(seat->width() / 2, seat->height() / 2)});
         seat->toogleVisibleInfo2(false);
-        seat->fitNameToPlate();
         seat->setPlayerClickListener(this);
         seats_[k] = seat;
     }
