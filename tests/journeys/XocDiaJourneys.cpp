@@ -175,6 +175,13 @@ TEST_F(XocDiaJourney, TheDialogsListThePlayersAndMyPastMatches)
     ASSERT_EQ(users->rowCount(), 4U) << "the bots without bets too";
     EXPECT_TRUE(std::ranges::is_sorted(users->userRows(), std::less(), [](const auto& row) { return row->getGold(); }));
     EXPECT_TRUE(showsText(formatGold(10'000)));
+    // Each row's coin stands a little after its gold figure, however long the figure.
+    const auto golds = findAll<Label>([](const Label& label) { return label.name() == "textBMF_numGold"; });
+    ASSERT_FALSE(golds.empty());
+    for (const Label* gold : golds) {
+        const Rect coin = gold->parent()->child("textBMF__G")->worldBounds();
+        EXPECT_GE(coin.left() - gold->worldBounds().right(), 6.0F) << gold->text() << " touches its coin";
+    }
     back();
     EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kUsers), nullptr);
     EXPECT_EQ(sceneId(), SceneId::XocDia) << "the back key closed the dialog only";
