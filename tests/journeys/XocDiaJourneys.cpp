@@ -318,6 +318,23 @@ TEST_P(XocDiaTour, EveryStageOfARound)
     tapWhenReady("Button_1");
     tap(node("Panel_Main/Panel_UserInRoom"));
     look("xocdia/users");
+    back();
+
+    // The next round after a cut, then as a newcomer in the middle of it, then with the bank taken.
+    awaitBetting();
+    loseConnection();
+    look("xocdia/reconnected");
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::XocDia);
+    look("xocdia/watched");
+    tap(node("Panel_Main/banchoi/Button_BecomeOwner"));
+    awaitText(tr("title_sign_me_become_owner"));
+    pressBack();
+    await(
+        "the bank", [this] { return game().owner() != nullptr; }, 40);
+    look("xocdia/bank", 5);
 }
 
 } // namespace
