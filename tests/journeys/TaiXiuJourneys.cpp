@@ -1,6 +1,7 @@
 #include "core/SoundManager.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/TaiXiuJourney.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/rooms/UserInRoom.h"
@@ -102,6 +103,12 @@ TEST_F(TaiXiuJourney, TheBoardIsDeadOutsideBettingAndTheBackKeyClosesBeforeLeavi
     tap(find<Button>("btnHistoryBet"));
     settle();
     EXPECT_NE(find<TaiXiuHistory>(), nullptr);
+    // The title and the column heads stand on the dialog's panel, not on the bare backdrop.
+    const auto* sheet = find<TaiXiuHistory>()->find<Panel>("Panel_Main");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->picture().empty());
+    for (const char* name : {"Text_Title", "Panel_Header"})
+        EXPECT_EQ(sheet->worldBounds().united(find(name)->worldBounds()), sheet->worldBounds()) << name;
     screenshot("taixiu-history");
     pressBack();
     settle();
@@ -227,6 +234,57 @@ TEST_F(TaiXiuSquarishJourney, TheBetDialogAndThePlayersFitTheScreen)
     const auto* players = table().child<UserInRoom>(DialogTag::ZoneUsers);
     ASSERT_TRUE(players && players->isVisible());
     screenshot("taixiu-players-4x3");
+}
+
+class TaiXiuTour : public InBothShapes<TaiXiuJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(TaiXiuTour);
+
+TEST_P(TaiXiuTour, EveryStageOfARoundAndItsDialogs)
+{
+    sandbox.fixNextDeal({.result = "2,2,5"});
+    join(3);
+    look("taixiu/waiting", 0.1F);
+    awaitBetting();
+    look("taixiu/betting");
+    bet("Panel_Xiu", {"Button_Bet_1", "Button_Bet_2"});
+    bet("Panel_T9", {"Button_Bet_1"});
+    bet("Panel_25", {"Button_Bet_1"});
+    bet("Panel_Le", {"Button_Bet_1"});
+    look("taixiu/bets", 1.0F);
+    tap(spot("Panel_666"));
+    look("taixiu/bet-dialog");
+    pressBack();
+    settle();
+    tap(find("Panel_Online"));
+    look("taixiu/players");
+    pressBack();
+    settle();
+
+    await(
+        "the last seconds", [this] { return table().secondsLeft() <= 5; }, 40);
+    look("taixiu/last-seconds", 0.1F);
+    await(
+        "the throw", [this] { return !table().isBettingOpen(); }, 10);
+    look("taixiu/closed", 0.1F);
+    look("taixiu/shaker", 3);
+    look("taixiu/dice", 4.5F);
+    look("taixiu/paid", 5);
+    tap(find<Button>("btnHistoryBet"));
+    look("taixiu/history");
+    pressBack();
+    settle();
+
+    // Back in the next round: after a cut, and as a newcomer who has not bet yet.
+    awaitBetting();
+    sandbox.cutConnection(kPlayer);
+    await("a new connection",
+          [this] { return !(*std::ranges::find(served->members(), false, &sandbox::User::isBot))->isAway(); });
+    look("taixiu/reconnected");
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::TaiXiu);
+    look("taixiu/watched");
 }
 
 } // namespace

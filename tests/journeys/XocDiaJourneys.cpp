@@ -175,6 +175,13 @@ TEST_F(XocDiaJourney, TheDialogsListThePlayersAndMyPastMatches)
     ASSERT_EQ(users->rowCount(), 4U) << "the bots without bets too";
     EXPECT_TRUE(std::ranges::is_sorted(users->userRows(), std::less(), [](const auto& row) { return row->getGold(); }));
     EXPECT_TRUE(showsText(formatGold(10'000)));
+    // Each row's coin stands a little after its gold figure, however long the figure.
+    const auto golds = findAll<Label>([](const Label& label) { return label.name() == "textBMF_numGold"; });
+    ASSERT_FALSE(golds.empty());
+    for (const Label* gold : golds) {
+        const Rect coin = gold->parent()->child("textBMF__G")->worldBounds();
+        EXPECT_GE(coin.left() - gold->worldBounds().right(), 6.0F) << gold->text() << " touches its coin";
+    }
     back();
     EXPECT_EQ(table().child<XocDia_Table>(XocDia_Table::kUsers), nullptr);
     EXPECT_EQ(sceneId(), SceneId::XocDia) << "the back key closed the dialog only";
@@ -248,14 +255,17 @@ INSTANTIATE_IN_BOTH_SHAPES(XocDiaTour);
 
 TEST_P(XocDiaTour, EveryStageOfARound)
 {
-    sitAtTable(3, "3");
+    sandbox.fixNextDeal({.result = "3"});
+    join({.game = sandbox::kXocDia, .bots = 3, .turnSeconds = 20});
+    look("xocdia/waiting", 0.1F);
+    awaitBetting();
     look("xocdia/betting");
-    // The display seats show each name whole, for the plate has room for it, and within the plate.
+    // The display seats cut every name after seven letters, as the other tables' seats do, within the plate.
     const auto shownSeats = findAll<Z708Player>([](const Z708Player& seat) { return seat.getUserInfo() != nullptr; });
     ASSERT_FALSE(shownSeats.empty());
     for (const Z708Player* seat : shownSeats) {
         const auto& name = *seat->child<Label>("name");
-        EXPECT_EQ(name.text(), seat->getUserInfo()->getNickName());
+        EXPECT_EQ(name.text(), abbreviateName(seat->getUserInfo()->getNickName()));
         const Rect plate = seat->child("plate")->worldBounds();
         EXPECT_TRUE(name.worldBounds().left() >= plate.left() && name.worldBounds().right() <= plate.right())
             << name.text() << " leaves its plate";
@@ -276,6 +286,19 @@ TEST_P(XocDiaTour, EveryStageOfARound)
     tapChip(1);
     tapSpot("Panel_Le");
     look("xocdia/bets", 1.0F);
+    if (table().height() > 700) {
+        // A squarer screen gives the small spots room for the whole scatter of their chips, 30 either way of the
+        // spot's position: clear of the spot's name and of the amounts' strip.
+        const Size chip = table().chips().staked(2).at(0)->worldBounds().size;
+        for (const char* name : {"Panel_4_Do", "Panel_3_Do", "Panel_3_Trang", "Panel_4_Trang"}) {
+            const Node& spot = *node(std::string("Panel_Main/banchoi/") + name);
+            const Vec2 at = spot.parent()->toWorld(spot.position());
+            const Rect scatter(at - Vec2(30 + chip.width / 2, 30 + chip.height / 2),
+                               Size(60 + chip.width, 60 + chip.height));
+            for (const char* part : {"Title", "Strip"})
+                EXPECT_FALSE(scatter.intersects(spot.child(part)->worldBounds())) << name << "'s chips over " << part;
+        }
+    }
     await(
         "the close", [this] { return table().countdown() <= 1; }, 30);
     look("xocdia/closing", 0.1F);
@@ -295,6 +318,23 @@ TEST_P(XocDiaTour, EveryStageOfARound)
     tapWhenReady("Button_1");
     tap(node("Panel_Main/Panel_UserInRoom"));
     look("xocdia/users");
+    back();
+
+    // The next round after a cut, then as a newcomer in the middle of it, then with the bank taken.
+    awaitBetting();
+    loseConnection();
+    look("xocdia/reconnected");
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::XocDia);
+    look("xocdia/watched");
+    tap(node("Panel_Main/banchoi/Button_BecomeOwner"));
+    awaitText(tr("title_sign_me_become_owner"));
+    pressBack();
+    await(
+        "the bank", [this] { return game().owner() != nullptr; }, 40);
+    look("xocdia/bank", 5);
 }
 
 } // namespace

@@ -34,14 +34,15 @@ for name, red in (("do", True), ("trang", False)):
                 sheet=SHEET)
     add_picture(f"res/xocdia/{name}_nho.png", centred(22, 22, coin_face(10, red)), sheet=SHEET)
 
-# Under the bowl, what the bank is doing.
+# Under the bowl, what the bank is doing. The table flashes three dots from the picture's right edge, so the pill stops
+# short of it and the dots run on after the words.
 STATUS = {"vuilongdoivanmoi": "VUI LÒNG ĐỢI VÁN MỚI", "nhacaixocdia": "NHÀ CÁI XÓC ĐĨA",
           "moibandatcuoc": "MỜI BẠN ĐẶT CƯỢC", "nhacaingungnhancuoc": "NHÀ CÁI NGỪNG NHẬN CƯỢC",
           "mobat": "MỞ BÁT", "nhacaitracuoc": "NHÀ CÁI TRẢ CƯỢC"}
 for name, words in STATUS.items():
     add_picture(f"res/xocdia/{name}.png",
-                centred(300, 40, panel(296, 36, 18, p.NIGHT, 1.5, p.GOLD_DARK, fill_opacity=0.8),
-                        title(words, 19, y=1, fit=270)), sheet=SHEET)
+                centred(300, 40, panel(268, 36, 18, p.NIGHT, 1.5, p.GOLD_DARK, fill_opacity=0.8),
+                        title(words, 19, y=1, fit=244)), sheet=SHEET)
 add_picture("res/xocdia/daucham.png", centred(8, 8, circle(3.2, p.GOLD_LIGHT)), sheet=SHEET)
 
 # The ring of the match clock is tinted by the table: it is drawn white.

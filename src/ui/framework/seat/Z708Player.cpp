@@ -59,8 +59,6 @@ Vec2 goldFlyPlace(int seatIndex)
 constexpr float kChessGoldGap = 6;
 constexpr float kChessGoldRise = 12;
 constexpr float kChessGoldWidth = 96;
-/// The room that a name fitted to the plate leaves at each end of it.
-constexpr float kNameMargin = 8;
 
 } // namespace
 
@@ -244,12 +242,7 @@ void Z708Player::updateInfo()
     }
     infoPlate_->setVisible(true);
     updatelv(user_->getLevel());
-    if (IsTournament_)
-        nameLabel_->setText(std::string(kTournamentName));
-    else if (nameFitsPlate_)
-        showNameWithin(infoPlate_->bounds().size.width - 2 * kNameMargin);
-    else
-        nameLabel_->setText(abbreviateName(user_->getNickName()));
+    nameLabel_->setText(IsTournament_ ? std::string(kTournamentName) : abbreviateName(user_->getNickName()));
     goldLabel_->setText(formatGoldShort(goldOf(*user_)));
     if (showTableGold_)
         return;
@@ -257,20 +250,6 @@ void Z708Player::updateInfo()
         goldLabel_->setVisible(user_->isMe);
     else
         updateElo();
-}
-
-void Z708Player::fitNameToPlate()
-{
-    nameFitsPlate_ = true;
-    updateInfo();
-}
-
-void Z708Player::showNameWithin(float room)
-{
-    const std::u32string letters = text::decodeUtf8(user_->getNickName());
-    nameLabel_->setText(text::encodeUtf8(letters));
-    for (std::size_t kept = letters.size(); kept > 1 && nameLabel_->width() > room; --kept)
-        nameLabel_->setText(text::encodeUtf8(std::u32string_view(letters).substr(0, kept - 1)) + "...");
 }
 
 void Z708Player::updateElo()

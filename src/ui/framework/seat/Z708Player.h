@@ -53,9 +53,6 @@ public:
     void setVisibleAvatar(bool visible);
     void toogleVisibleInfo(bool visible);
     void toogleVisibleInfo2(bool visible);
-    /// Shows the name whole wherever it fits the plate, and cut to the plate's width otherwise, instead of cutting
-    /// every name after seven letters.
-    void fitNameToPlate();
     void showStatus(bool visible) { statusLabel_->setVisible(visible); }
     Size getSizeInfo() const { return infoPlate_->size(); }
     /// The middle of the avatar, from the corner of the seat.
@@ -114,7 +111,6 @@ private:
     bool isOnAvatar(Vec2 world) const;
     void showAvatarAgain();
     void placeTimer(bool onPlate);
-    void showNameWithin(float room);
     void setGrey(bool grey);
     float plateEdge(float side) const { return infoPlate_->x() + side * infoPlate_->width() / 2; }
 
@@ -129,7 +125,6 @@ private:
     Z708PlayerUIType uiType_;
     bool showTableGold_;
     bool avatarShown_ = true;
-    bool nameFitsPlate_ = false;
     bool besidePlate_ = false;
     Vec2 avatarHome_;
     Vec2 levelBadgeHome_;

@@ -61,6 +61,7 @@ void TaiXiuHistory::setUp()
     addTouchEventListener();
     content().add<Sprite>({.at = center()}, "spr_tlmn_bg.png")->stretchTo(size());
     auto* layout = content().add<Layout>("HistoryBetDialog_0.csb");
+    layout->get<Panel>("Panel_Main")->setPicture("spr_lobby_background.png");
     onTap(layout->get<Button>("Panel_Main/Button_Close"), [this] { hide(); });
     Node* place = layout->get("Panel_History/Panel_HistoryBet");
     rows_ = historyRows(TaiXiuMessageManager::getInstance()->history);

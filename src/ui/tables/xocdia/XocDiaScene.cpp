@@ -104,9 +104,22 @@ void XocDiaScene::useSpareHeight()
         spot.setSize({spot.width(), height + rowGrowth});
         spot.setY(bottom + spot.anchor().y * spot.height());
     };
+    // A small spot's chips gather round its position. Once the spot is tall enough, that is midway between the
+    // amounts' strip and the name above, so that the scattered chips keep clear of both.
+    const auto gatherMidway = [](Node& spot) {
+        const float bottom = spot.y() - spot.anchor().y * spot.height();
+        const Rect strip = spot.child("Strip")->bounds();
+        const Rect name = spot.child("Title")->bounds();
+        const float middle = (strip.top() + name.bottom()) / 2;
+        spot.setAnchor({spot.anchor().x, middle / spot.height()});
+        spot.setY(bottom + middle);
+    };
     for (int betId = 1; betId <= rules::kSpotCount; ++betId) {
         Node& panel = *layout_->get<Panel>(std::string("Panel_Main/banchoi/") + kSpotNames[betId - 1]);
-        growSpot(panel, betId <= 4 ? 0 : rowGrowth);
+        const bool small = betId <= 4;
+        growSpot(panel, small ? 0 : rowGrowth);
+        if (small)
+            gatherMidway(panel);
     }
     for (const RefPtr<Node>& part : board_->children()) {
         const std::string& name = part->name();
@@ -194,7 +207,6 @@ void XocDiaScene::addSeats()
         Node* place = layout_->get<Node>(fmt::format("Panel_Main/banchoi/Node_{}", k + 1));
         board_->addChild(seat, {.at = place->position() - Vec2(seat->width() / 2, seat->height() / 2)});
         seat->toogleVisibleInfo2(false);
-        seat->fitNameToPlate();
         seat->setPlayerClickListener(this);
         seats_[k] = seat;
     }
