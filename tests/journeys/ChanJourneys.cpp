@@ -246,6 +246,10 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     screenshot("chan-discarded");
 }
 
+/// Stages that the tour does not reach, pictured at 16:9 and 4:3.
+using ChanLook = InBothShapes<ChanJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(ChanLook);
+
 class ChanSquarishJourney : public ChanJourney {
 protected:
     ChanSquarishJourney() : ChanJourney(kSquarish) {}
@@ -367,7 +371,7 @@ TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
     screenshot("chan-reconnected");
 }
 
-TEST_F(ChanJourney, TheOwnPenaltySignAndWordsStayOnShow)
+TEST_P(ChanLook, TheOwnPenaltySignAndWordsStayOnShow)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
     sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
@@ -377,7 +381,7 @@ TEST_F(ChanJourney, TheOwnPenaltySignAndWordsStayOnShow)
     EXPECT_EQ(sign->position(), Vec2(980, 120));
     const Node& words = *table().myArea().find<Node>("Panel_Warning");
     EXPECT_EQ(table().myArea().find<Label>("T")->text(), LogicGameChan::getBAO(2));
-    screenshot("chan-own-penalty");
+    picture("chan-own-penalty");
     advance(30);
     EXPECT_TRUE(words.isVisible() && words.opacity() == 255) << "the words stay";
     EXPECT_TRUE(sign->isVisible()) << "and so does the sign";
@@ -525,6 +529,9 @@ protected:
     }
 };
 
+using ChanWinLook = InBothShapes<ChanWinJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(ChanWinLook);
+
 TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
 {
     winOnTheFirstCard();
@@ -643,7 +650,7 @@ TEST_F(ChanWinJourney, AnOpenDeclarationClosesWhenTheMatchEndsWithoutAResultToSh
     EXPECT_EQ(sent("g").size(), declarations) << "its time-out declares nothing afterwards";
 }
 
-TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
+TEST_P(ChanWinLook, TomLeoAndChiAreDeclaredOnADrawnCard)
 {
     const long long before = sandbox.account(kPlayer).gold;
     // Nine chắn, among them the faces of tôm (4, 56, 72) and of lèo (28, 32, 92), and the 6 of vạn (16), whose twin
@@ -664,12 +671,13 @@ TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
     await(
         "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 10);
     advance(1.5F);
-    screenshot("chan-declaration-drawn");
+    picture("chan-declaration-drawn");
     tapText(tr("Chan_Chi"));
-    // Tôm and lèo lie further down the list.
+    // Tôm and lèo lie further down the list, which is in the middle of the screen's height.
+    const float middle = screenSize().height / 2;
     for (const char* key : {"Chan_Tom", "Chan_Leo"}) {
         for (int scroll = 0; scroll < 6 && !tryTap(findText(tr(key))); ++scroll) {
-            drag({860, 260}, {860, 420}, 0.3F, 0.2F);
+            drag({860, middle - 60}, {860, middle + 100}, 0.3F, 0.2F);
             settle();
         }
     }
@@ -683,15 +691,15 @@ TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
     advance(1);
     for (const char* key : {"Chan_Chi", "Chan_Tom", "Chan_Leo"})
         EXPECT_TRUE(waitForText(tr(key))) << key;
-    screenshot("chan-result-drawn");
+    picture("chan-result-drawn");
     EXPECT_GT(sandbox.account(kPlayer).gold, before) << "rightly declared, so paid";
 }
 
-TEST_F(ChanWinJourney, ARoomBConfirmsTheProposal)
+TEST_P(ChanWinLook, ARoomBConfirmsTheProposal)
 {
     winOnTheFirstCard("A");
     advance(1.5F);
-    screenshot("chan-declaration-b");
+    picture("chan-declaration-b");
     EXPECT_FALSE(findText(tr("Chan_U_Thong"))) << "no list to choose from";
     tapText(tr("Chan_btn_Xuong"));
     await("the result", [this] { return !served->isPlaying(); });

@@ -60,6 +60,8 @@ protected:
         return codes;
     }
 };
+using CoTuongLook = InBothShapes<CoTuongJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
 
 TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
 {
@@ -170,7 +172,7 @@ TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
     EXPECT_FALSE(table().find<Sprite>("Sprite_1")->isVisible());
 }
 
-TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
+TEST_P(CoTuongLook, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
 {
     sitAtTable(false);
     tapText(tr("chess_btn_handicap"));
@@ -182,7 +184,7 @@ TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
     const Node* place = table().find<Node>("Node_Chess_Give_1");
     EXPECT_EQ(getChess(81).getChessSprite().position(), place->position());
     EXPECT_EQ(game().position().at(85).piece, 7);
-    screenshot("cotuong/handicap");
+    picture("cotuong/handicap");
 
     tapText(tr("chess_btn_handicap_done"));
     await("the first move", [this] { return game().view().turn != 0; });
@@ -321,8 +323,6 @@ TEST_F(CoTuongJourney, AnOfferMadeWhileThePlayerIsAwayIsPutAgainOnComingBack)
 }
 
 /// A game's stages, seen in both window shapes.
-using CoTuongLook = InBothShapes<CoTuongJourney>;
-INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
 
 TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
 {

@@ -95,6 +95,10 @@ protected:
     }
 };
 
+/// Stages that the tour does not reach, pictured at 16:9 and 4:3.
+using MauBinhLook = InBothShapes<MauBinhJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(MauBinhLook);
+
 TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
 {
     join({.game = GameId::MauBinh, .bots = 0});
@@ -271,12 +275,12 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
     screenshot("maubinh/watching");
 }
 
-TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
+TEST_P(MauBinhLook, ADeclaredSpecialHandIsFinalAndWinsOutright)
 {
     sitAtTable({kDragon, ""});
     ASSERT_TRUE(find("Box_AutoWin"));
     EXPECT_EQ(find<Sprite>("Sprite_AutoWin")->picture().name(), "res/binh/sanh13.png");
-    screenshot("maubinh/special-offered");
+    picture("maubinh/special-offered");
     press("Button_AutoWin");
     ASSERT_EQ(requests(3).size(), 1U);
     EXPECT_FALSE(find("Button_Edit")) << "no way back from a declaration";
@@ -285,7 +289,7 @@ TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
     await("the comparison", [this] { return !served->isPlaying(); });
     advance(7.5F);
     EXPECT_TRUE(showsText(text::fill(tr("title_total_win"), 24)));
-    screenshot("maubinh/special-shown");
+    picture("maubinh/special-shown");
 }
 
 TEST_F(MauBinhJourney, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
@@ -326,7 +330,7 @@ TEST_F(MauBinhJourney, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
     }
 }
 
-TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
+TEST_P(MauBinhLook, ADeclaredDragonAtAVipTableTakesTheJackpot)
 {
     enterLobby(GameId::MauBinh);
     sendToServer(TableMessageFactory::getMessageRequestExitRoomToLobby("VIP"));
@@ -347,7 +351,7 @@ TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
     ASSERT_TRUE(win);
     EXPECT_EQ(win->parent(), &ownPanel());
     EXPECT_TRUE(win->findIf<Label>([&](Label& amount) { return amount.text() == formatGold(pot); }));
-    screenshot("maubinh/jackpot");
+    picture("maubinh/jackpot");
 }
 
 TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)

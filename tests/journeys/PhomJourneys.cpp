@@ -141,7 +141,6 @@ protected:
 template <class Fixture>
 class InPhomShapes : public InBothShapes<Fixture> {
 protected:
-    void picture(std::string_view name) { this->screenshot(fmt::format("{}-{}", name, this->GetParam().height)); }
     /// Every card and button of a chooser lies within the window.
     void expectWhole(const Node& chooser)
     {

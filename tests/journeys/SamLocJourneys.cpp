@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
 #include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/framework/seat/SeatEffects.h"
@@ -13,6 +14,7 @@ using testing::IsEmpty;
 
 class SamLocJourney : public SheddingJourney {
 protected:
+    using SheddingJourney::SheddingJourney;
     void deal(const sandbox::FixedDeal& hands) { sitAtTable({.game = GameId::SamLoc, .rules = "0,0"}, hands); }
     void answerPrompt(bool declare)
     {
@@ -35,12 +37,16 @@ protected:
     }
 };
 
-TEST_F(SamLocJourney, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
+/// The prompt's answers and a Sam's ends, pictured at 16:9 and 4:3.
+using SamLocLook = InBothShapes<SamLocJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(SamLocLook);
+
+TEST_P(SamLocLook, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
 {
     deal({{"3s 4d", "5s 6d"}, 1});
     EXPECT_FALSE(find<DialogBaoSam>()) << "the player first gets a look at the cards";
     answerPrompt(false);
-    screenshot("samloc/countdown");
+    picture("samloc/countdown");
     EXPECT_FALSE(JsonDocument(sent("g").at(0))["is"].asBool());
     await(
         "the count to go down", [this] { return find<Label>("samCountdown")->text() == "9"; }, 0.5F);
@@ -85,11 +91,11 @@ TEST_F(SamLocJourney, ATurnBeforeTheAnswerLeavesThePromptOpen)
     EXPECT_FALSE(find<DialogBaoSam>());
 }
 
-TEST_F(SamLocJourney, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
+TEST_P(SamLocLook, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
 {
     deal({{"3s 4d 5h 2h", "6s 9d", "7s 10d"}, 2});
     answerPrompt(true);
-    screenshot("samloc/declared");
+    picture("samloc/declared");
     EXPECT_THAT(shownEffects(), ElementsAre("0 sam"));
     EXPECT_TRUE(heard("samloc/BaoSam"));
     EXPECT_THAT(shownButtons(), IsEmpty());
@@ -103,10 +109,10 @@ TEST_F(SamLocJourney, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
     EXPECT_TRUE(heard("samloc/sam_thanh_cong"));
     EXPECT_EQ(findAll<FlyCoin>().size(), 2U);
     awaitText("+40.000");
-    screenshot("samloc/sam-made");
+    picture("samloc/sam-made");
 }
 
-TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
+TEST_P(SamLocLook, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
 {
     deal({{"3s Kd", "6s 9d"}, 1});
     await("the prompt", [this] { return find<DialogBaoSam>() != nullptr; });
@@ -118,11 +124,26 @@ TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
     awaitResult();
     EXPECT_THAT(shownEffects(), ElementsAre("1 samthatbai"));
     EXPECT_FALSE(heard("samloc/sam_that_bai"));
-    screenshot("samloc/sam-blocked");
+    picture("samloc/sam-blocked");
     chooseInMenu("key_title_sub_menu_result");
     EXPECT_TRUE(showsText(tr("endmatch_chansam"))) << "the board names who blocked the Sam";
     EXPECT_TRUE(showsText(tr("samthatbai"))) << "and whose Sam failed";
-    screenshot("samloc/sam-blocked-board");
+    picture("samloc/sam-blocked-board");
+}
+
+TEST_P(SamLocLook, TheOwnSamBlockedFailsOnTheOwnSeat)
+{
+    deal({{"3s Kd", "6s 9d"}, 1});
+    answerPrompt(true);
+    play("3s");
+    botPlays(2, "6s");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 samthatbai"));
+    EXPECT_TRUE(heard("samloc/sam_that_bai"));
+    picture("samloc/own-sam-blocked");
+    chooseInMenu("key_title_sub_menu_result");
+    EXPECT_TRUE(showsText(tr("samthatbai")));
+    picture("samloc/own-sam-blocked-board");
 }
 
 TEST_F(SamLocJourney, ATapMeantForAVanishedPromptDoesNotReachTheHand)

@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
 #include "ui/framework/chat/ListEmotion.h"
 #include "ui/framework/dialogs/DialogConnectNetworkLayer.h"
@@ -13,10 +14,15 @@ using testing::IsEmpty;
 
 class TienLenJourney : public SheddingJourney {
 protected:
+    using SheddingJourney::SheddingJourney;
     void deal(const sandbox::FixedDeal& hands, const char* rules = "1,0") { sitAtTable({.rules = rules}, hands); }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
     bool vibrated() const { return !host->textsOf(PlatformRequest::Vibrate).empty(); }
 };
+
+/// The stages that no play-through reaches, pictured at 16:9 and 4:3.
+using TienLenLook = InBothShapes<TienLenJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(TienLenLook);
 
 /// A Tien Len table in each shape of a window.
 class TienLenShapes : public SheddingJourney, public testing::WithParamInterface<engine::Size> {
@@ -194,11 +200,11 @@ TEST_F(TienLenJourney, APlayIsCheckedSentAndLaidAtOnce)
     EXPECT_NE(lastMove()["st"].asString(), "");
 }
 
-TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
+TEST_P(TienLenLook, TheOpeningPlayMustHoldTheLowestCard)
 {
     deal({{"3s 8d 9h", "7s Ks"}});
     play("9h");
-    screenshot("tienlen/first-card");
+    picture("tienlen/first-card");
     EXPECT_TRUE(showsText(tr("title_first_game")));
     // The hint ends half a card left of the required card's middle, 50 above its top edge.
     const CardSprite& lowest = *cardsOf("hand").back();
@@ -216,13 +222,13 @@ TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
     EXPECT_EQ(sandbox.pileAt(kPlayer), "3s");
 }
 
-TEST_F(TienLenJourney, ARefusedPlayReturnsToTheHand)
+TEST_P(TienLenLook, ARefusedPlayReturnsToTheHand)
 {
     deal({{"3s 8d 9h", "7s Ks"}, 2});
     botPlays(2, "7s");
     sandbox.refuseNextMove();
     play("8d");
-    screenshot("tienlen/refused");
+    picture("tienlen/refused");
     EXPECT_TRUE(showsText("Nước đi bị từ chối."));
     EXPECT_EQ(shownHand(), "3s 8d 9h");
     EXPECT_EQ(lastPlay(), "7s");
@@ -312,7 +318,7 @@ TEST_F(TienLenJourney, WhoPassedMayAnswerTheNextLead)
         << "the lead of the top seat is pushed to the left";
 }
 
-TEST_F(TienLenJourney, AChopIsHeardFeltAndPaid)
+TEST_P(TienLenLook, AChopIsHeardFeltAndPaid)
 {
     deal({{"3s 9s 9c 9d 9h", "2h 4s"}, 2});
     botPlays(2, "2h");
@@ -323,16 +329,16 @@ TEST_F(TienLenJourney, AChopIsHeardFeltAndPaid)
     EXPECT_TRUE(heard("tienlen/chatheone"));
     EXPECT_TRUE(vibrated());
     botPlays(2, "");
-    screenshot("tienlen/chop");
+    picture("tienlen/chop");
     EXPECT_TRUE(showsText("+2.000") && showsText("-2.000"));
     EXPECT_TRUE(find<FlyCoin>());
 }
 
-TEST_F(TienLenJourney, FourPairsTakeTheTurnOutOfOrder)
+TEST_P(TienLenLook, FourPairsTakeTheTurnOutOfOrder)
 {
     deal({{"3s 5s 5c 6s 6c 7s 7c 8s 8c", "2h 4s", "9s"}, 2});
     botPlays(2, "2h");
-    screenshot("tienlen/take-turn");
+    picture("tienlen/take-turn");
     EXPECT_THAT(shownButtons(), ElementsAre("takeTurn"));
     tap("takeTurn");
     settle();
