@@ -47,6 +47,20 @@ TEST_P(SamLocLook, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
     EXPECT_FALSE(find<DialogBaoSam>()) << "the player first gets a look at the cards";
     answerPrompt(false);
     picture("samloc/countdown");
+    // The game's name on the felt draws nothing beneath the count, whatever the screen's height.
+    const Rect count = find<Label>("samCountdown")->worldBounds();
+    Node& title = *find("title");
+    const engine::Image withTitle = screenshot();
+    title.setVisible(false);
+    const engine::Image withoutTitle = screenshot();
+    title.setVisible(true);
+    int covered = 0;
+    for (int y = static_cast<int>(count.bottom()); y < static_cast<int>(count.top()); ++y)
+        for (int x = static_cast<int>(count.left()); x < static_cast<int>(count.right()); ++x) {
+            const int row = withTitle.height - 1 - y;
+            covered += withTitle.at(x, row) != withoutTitle.at(x, row);
+        }
+    EXPECT_EQ(covered, 0) << "pixels of the count where the name also draws";
     EXPECT_FALSE(JsonDocument(sent("g").at(0))["is"].asBool());
     await(
         "the count to go down", [this] { return find<Label>("samCountdown")->text() == "9"; }, 0.5F);
