@@ -70,14 +70,14 @@ TEST_P(SamLocLook, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
     EXPECT_EQ(shownTurn(), 1);
 }
 
-TEST_F(SamLocJourney, ASamEndsOnlyThePromptAndTheFirstTurnOnlyTheCountdown)
+TEST_P(SamLocLook, ASamEndsOnlyThePromptAndTheFirstTurnOnlyTheCountdown)
 {
     deal({{"3s Kd", "6s 9d", "7s 10d"}, 1});
     answerPrompt(false);
     receive({{"cmd", 11}, {"pn", 3}});
     EXPECT_TRUE(find("samCountdown")) << "another player's Sam leaves the count of who declined";
     EXPECT_THAT(shownEffects(), ElementsAre("2 sam"));
-    screenshot("samloc/sam-at-the-top");
+    picture("samloc/sam-at-the-top");
     // The mark stands right of the top seat, where the seat's backs peek out from behind its avatar.
     const auto* mark =
         find<TableEffects>()->findIf<SkeletalAnimation>([](const Node& node) { return node.name() == "announcement"; });
@@ -228,7 +228,7 @@ TEST_F(SamLocJourney, AnInstantWinOpensNoWindowAndGlows)
               "3s 3d 3h 8s 8c 8d Js Jd Jh");
 }
 
-TEST_F(SamLocJourney, TheCardsLeftFanOutByTheirCount)
+TEST_P(SamLocLook, TheCardsLeftFanOutByTheirCount)
 {
     dealWithoutSam({{"3s 4d", "5s 6d", "7s 8d", "9s 10d"}, 1});
     const std::vector<int> own{0, 1, 2, 3};
@@ -265,7 +265,7 @@ TEST_F(SamLocJourney, TheCardsLeftFanOutByTheirCount)
             EXPECT_FLOAT_EQ(cards[m]->scaleX(), 0.7F) << "seat " << index << ", card " << m;
         }
     }
-    screenshot("samloc/cards-left");
+    picture("samloc/cards-left");
 }
 
 TEST_F(SamLocJourney, ASnapshotOfAMissedDealBringsItsStartTime)

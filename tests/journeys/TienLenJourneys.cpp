@@ -67,7 +67,7 @@ TEST_F(TienLenJourney, TheDealEndsInASortedHandThatOnlyThenTakesTaps)
     EXPECT_THAT(shownButtons(), IsEmpty()) << "the leader may not pass";
 }
 
-TEST_F(TienLenJourney, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTaps)
+TEST_P(TienLenLook, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTaps)
 {
     deal({{"3s 3d 5h 5c 7s 8d 9h 10c Js Qd Kh Ac 2s", "4c 4h"}, 1});
     advance(1);
@@ -82,7 +82,7 @@ TEST_F(TienLenJourney, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTake
     });
     for (const Sprite* part : covering)
         ADD_FAILURE() << part->picture().name() << " covers the hand";
-    screenshot("tienlen/own-avatar");
+    picture("tienlen/own-avatar");
     tapSeat(0);
     EXPECT_TRUE(find<ListEmotion>());
     EXPECT_EQ(raisedCards(), "");
@@ -373,7 +373,7 @@ TEST_F(TienLenJourney, WhoLeadsAfterADepartureHasNothingToBeat)
     EXPECT_EQ(sent("g").size(), 1U);
 }
 
-TEST_F(TienLenJourney, TheLastRoundsPassMarksStayWithTheRemainingCards)
+TEST_P(TienLenLook, TheLastRoundsPassMarksStayWithTheRemainingCards)
 {
     deal({{"3s 4d", "Qs Ks Ah 5s 6s", "7s 8s"}, 2});
     botPlays(2, "Qs Ks Ah");
@@ -385,10 +385,10 @@ TEST_F(TienLenJourney, TheLastRoundsPassMarksStayWithTheRemainingCards)
     advance(3);
     EXPECT_THAT(shownEffects(), testing::IsSupersetOf({"0 boqua", "2 boqua"}));
     EXPECT_EQ(cardsOf("remains").size(), 6U);
-    screenshot("tienlen/marks-with-remains");
+    picture("tienlen/marks-with-remains");
 }
 
-TEST_F(TienLenJourney, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
+TEST_P(TienLenLook, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
 {
     deal({{"3s 6d Qs", "4s 9s", "5s Ks", "5d 10s Js"}, 1});
     play("3s");
@@ -401,7 +401,7 @@ TEST_F(TienLenJourney, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
     botPlays(4, "");
     tap("skip");
     settle();
-    screenshot("tienlen/places");
+    picture("tienlen/places");
     EXPECT_THAT(shownEffects(), ElementsAre("0 boqua", "1 toi1", "2 toi2", "3 huongsai"));
     EXPECT_EQ(cardsOf("opponents").size(), 3U);
 
@@ -485,7 +485,7 @@ TEST_F(TienLenJourney, ASnapshotOfAFinishedMatchShowsHowItEnded)
     EXPECT_EQ(shownTurn(), 0);
 }
 
-TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTheDeal)
+TEST_P(TienLenLook, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTheDeal)
 {
     deal({{"3s 5d 6d 7h 9c 9d Jd Qs Kc", "4s", "4d 5s 8c 8d 10h Js Ks"}, 2});
     botPlays(2, "4s");
@@ -495,7 +495,7 @@ TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTh
     EXPECT_FALSE(find("start"));
     EXPECT_EQ(lastPlay(), "4s");
     advance(1);
-    screenshot("tienlen/next-start");
+    picture("tienlen/next-start");
     EXPECT_TRUE(find("start"));
     EXPECT_EQ(lastPlay(), "4s");
 }
