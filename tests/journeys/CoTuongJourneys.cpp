@@ -99,7 +99,7 @@ TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
     screenshot("cotuong/taken");
 }
 
-TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)
+TEST_P(CoTuongLook, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)
 {
     sitAtTable();
     tapAt(cellOnScreen(70));
@@ -142,7 +142,7 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
                 EXPECT_FALSE(box.intersects(area)) << figure.text() << " covers " << what << " at " << shown << " s";
         }
         if (shown == 2)
-            screenshot("cotuong/lost");
+            picture("cotuong/lost");
         advance(0.25F);
     }
     EXPECT_TRUE(table().find<SkeletalAnimation>("result")) << "the loss is shown";
@@ -243,21 +243,21 @@ TEST_F(CoTuongJourney, TheBackKeyClicksAndSoundsTheWayOutAtBothChessTables)
     }
 }
 
-TEST_F(CoTuongJourney, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
+TEST_P(CoTuongLook, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat
     join({.game = sandbox::kCoTuong, .bots = 0});
     while (find<DialogNotifyLayer>())
         back();
     ASSERT_EQ(me().seat, -1);
-    screenshot("cotuong/empty");
+    picture("cotuong/empty");
 
     sandbox.setGold(kPlayer, kGold);
     tapSeat(0);
     EXPECT_EQ(me().seat, 1) << "the bottom seat is the first";
 }
 
-TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
+TEST_P(CoTuongLook, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
 {
     sitAtTable();
     tapAt(cellOnScreen(70));
@@ -285,7 +285,7 @@ TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
     served->act(bot, JsonDocument(JsonObject{{"cmd", 9}}.toString()));
     settle();
     ASSERT_TRUE(showsText(text::fill(tr("title_confirm_draw"), botNick)));
-    screenshot("cotuong/draw-offered");
+    picture("cotuong/draw-offered");
     tapText(tr("accept_btn_upper"));
     await("the draw", [this] { return !served->isPlaying(); });
     settle();
