@@ -38,8 +38,23 @@ GameServer::GameServer(Network& network, House& house, const Deployment& deploym
       deployment_(deployment),
       circuit_(circuit),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
-                          .lost = [this](LinkId link) { drop(link); }})
-{}
+                          .lost = [this](LinkId link) { drop(link); }}),
+      nextRound_(house.scheduler)
+{
+    if (circuit_ == Circuit::Tournament)
+        awaitNextRound();
+}
+
+void GameServer::awaitNextRound()
+{
+    nextRound_.start(house_.tournament.untilRoundEnds(), [this] {
+        const Frame clock = house_.tournament.clock();
+        for (auto& [id, session] : sessions_)
+            if (session.user.lobby)
+                session.user.send(clock);
+        awaitNextRound();
+    });
+}
 
 void GameServer::open(int port)
 {

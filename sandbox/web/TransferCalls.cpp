@@ -1,6 +1,7 @@
 #include "sandbox/web/TransferCalls.h"
 
 #include "base/Text.h"
+#include "sandbox/server/Lobby.h"
 #include "sandbox/server/User.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
@@ -102,9 +103,31 @@ long long TransferCalls::allowanceToday(const Account& sender)
     return kDailyLimit - sent.gold;
 }
 
+Account* TransferCalls::receiverNamed(const Account& sender, const std::string& name) const
+{
+    if (Account* person = house_.accounts.find(name))
+        return person;
+    // Bots have no web account: the one meant is the one the sender sees. A tournament's bots play for its chips
+    // under a mask, so no gold reaches them.
+    const User* self = house_.user(sender.id);
+    const auto nearness = [self](const User& bot) {
+        if (self && self->table && bot.table == self->table)
+            return 0;
+        return self && self->lobby && bot.lobby == self->lobby ? 1 : 2;
+    };
+    User* nearest = nullptr;
+    for (const auto& [id, user] : house_.users) {
+        if (!user->isBot() || user->account.nick != name || (user->lobby && user->lobby->isTournament()))
+            continue;
+        if (!nearest || nearness(*user) < nearness(*nearest))
+            nearest = user;
+    }
+    return nearest ? &nearest->account : nullptr;
+}
+
 JsonObject TransferCalls::maxGold(const WebCall& call)
 {
-    const Account* receiver = house_.accounts.find(call.decoded("nick"));
+    const Account* receiver = receiverNamed(*call.caller, call.decoded("nick"));
     if (!receiver)
         return failure(kNoSuchPlayer);
     if (receiver == call.caller)
@@ -116,7 +139,7 @@ JsonObject TransferCalls::maxGold(const WebCall& call)
 JsonObject TransferCalls::transferGold(const WebCall& call)
 {
     Account& sender = *call.caller;
-    Account* receiver = house_.accounts.find(call.decoded("nick"));
+    Account* receiver = receiverNamed(sender, call.decoded("nick"));
     if (!receiver)
         return failure(kNoSuchPlayer);
     if (receiver == &sender)

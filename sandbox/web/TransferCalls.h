@@ -39,6 +39,9 @@ private:
     JsonObject exchangeGold(const WebCall& call);
     JsonObject latestExchanges(const WebCall& call);
 
+    /// The player whom the sender names: a person by account name, else a bot by the nickname that the tables show,
+    /// the one at the sender's own table first, then one in the sender's lobby. Null when there is none.
+    Account* receiverNamed(const Account& sender, const std::string& name) const;
     /// What the caller may still send today.
     long long allowanceToday(const Account& sender);
     /// The second-level password of a protected call: the existing one, or a new one made with its confirmation.

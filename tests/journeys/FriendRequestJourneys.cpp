@@ -113,6 +113,36 @@ TEST_F(FriendRequests, FromASeatTheRequestGoesToBothServersAndTheCardSaysTheAnsw
     EXPECT_FALSE(popupButton("transferGold")->isVisible()) << "transfers are off";
 }
 
+// Bots have no account on the web service; the gold still reaches the one the player sees.
+TEST_F(FriendRequests, GoldSentFromABotsCardReachesThatBot)
+{
+    joinMatch({.bots = 2});
+    const sandbox::User& bot = *served->userAt(2);
+    const long long before = bot.account.gold;
+    tapSeat(1);
+    awaitWebReplies();
+    settle();
+    ASSERT_TRUE(popup());
+    tap(popupButton("transferGold"));
+    settle();
+    awaitWebReplies();
+    settle();
+    ASSERT_FALSE(showsText(std::string(sandbox::kNoSuchPlayer)));
+    const Label* maximum = find<Label>("maximum");
+    ASSERT_TRUE(maximum);
+    EXPECT_TRUE(maximum->isShown()) << "the server knows the bot and gives the maximum";
+
+    fillIn("amount", "30000");
+    tap("transfer");
+    settle();
+    tapText(tr("accept_btn_upper"));
+    settle();
+    awaitWebReplies();
+    settle();
+    EXPECT_TRUE(showsText(fmt::format("Bạn đã chuyển 30.000 vàng cho {}.", bot.account.nick)));
+    EXPECT_EQ(bot.account.gold, before + 30'000);
+}
+
 TEST_F(FriendRequests, FromTheHallTheOtherPlayerAcceptsInTheList)
 {
     signIn();

@@ -73,6 +73,23 @@ TEST_F(TournamentServer, ItsSignInNamesTheGroupAndGivesChipsApartFromGold)
     EXPECT_EQ(variableOf(an.await("sys4")["ul"].at(0).at(4), "rcou").asString(), "200000");
 }
 
+TEST_F(TournamentServer, EachNewRoundSendsItsClockToTheLobbyAndTheTables)
+{
+    Person& an = entrant("an");
+    Person& binh = entrant("binh");
+    binh.join(sandbox->addTable({.bots = 1, .group = "Tournament"}));
+    for (Person* person : {&an, &binh})
+        EXPECT_EQ(person->await("tif")["tid"].asInt(), 1) << person->name << " on entry";
+
+    step(Tournament::kRound);
+    for (Person* person : {&an, &binh}) {
+        const JsonDocument clock = person->await("tif");
+        EXPECT_EQ(clock["tid"].asInt(), 2) << person->name;
+        EXPECT_GT(clock["rm"].asInt64(), 29 * 60'000);
+        EXPECT_LE(clock["rm"].asInt64(), 30 * 60'000);
+    }
+}
+
 TEST_F(TournamentServer, TablesPlayForChipsAndCountLeavesAndTurnsRunOut)
 {
     Table& table = sandbox->addTable({.bots = 0, .group = "Tournament"});

@@ -1,7 +1,10 @@
 #include "SandboxFixture.h"
 
+#include "sandbox/server/User.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/support/Strings.h"
+
+#include <algorithm>
 
 namespace sandbox {
 namespace {
@@ -63,6 +66,24 @@ TEST_F(Transfers, SendsGoldWithinTheBalanceAndTheDailyLimit)
 
     now += std::chrono::hours(24); // the clock jumps to the next day
     EXPECT_EQ(transfer(an, "binh", "20000001")["status"].asInt(), 1) << "a new day";
+}
+
+TEST_F(Transfers, ReachBotsThatTheSenderSeesAtTheTable)
+{
+    Person& an = player("an");
+    Table& table = sandbox->addTable({.bots = 2});
+    an.join(table);
+    const auto bot = std::ranges::find_if(table.members(), &User::isBot);
+    ASSERT_NE(bot, table.members().end());
+    Account& receiver = (*bot)->account;
+    const long long before = receiver.gold;
+
+    const JsonDocument max = an.call("chuyengold_getmaxgold", "nick=" + toBase64(receiver.nick) + "&");
+    ASSERT_EQ(max["status"].asInt(), 1) << max["message"].asString();
+    const JsonDocument sent = transfer(an, receiver.nick, "25000");
+    ASSERT_EQ(sent["status"].asInt(), 1) << sent["message"].asString();
+    EXPECT_EQ(receiver.gold, before + 25'000);
+    EXPECT_EQ(sandbox->account("an").gold, AccountCalls::kStartingGold - 25'000);
 }
 
 TEST_F(Transfers, MakesTheSecondPasswordOnceAndChecksItForStars)

@@ -68,13 +68,6 @@ void BottomLobbyPanel::addBuyGold()
     onTap(buyGoldCaption_, buyGold);
 }
 
-float BottomLobbyPanel::freeRight() const
-{
-    if (!buyGold_->isVisible())
-        return width() - kMargin;
-    return std::min(buyGold_->bounds().left(), buyGoldCaption_->bounds().left()) - kMargin;
-}
-
 void BottomLobbyPanel::handleButtonByGame()
 {
     const int gameId = rooms().getCurrentGameID();

@@ -11,9 +11,6 @@ public:
     /// All of them, whatever the game.
     void showButton() { setButtonsVisible(true); }
 
-    /// The right end of the bar's free stretch: the buttons' left while they show, else the bar's own right.
-    float freeRight() const;
-
     bool isUserRoomShown() const;
     void hideUserRoom();
 

@@ -32,8 +32,6 @@ std::string hostText(const Z708Room& room)
     const int ownerId = isGame(GameId::TaiXiu) ? 0 : static_cast<int>(room.getOwnerID());
     if (ownerId == 0)
         return {};
-    if (room.isRtiFive && !isOwnUser(ownerId))
-        return std::string(kTournamentName);
     const Z708User* owner = room.getZ708UserByUserID(ownerId);
     if (!owner)
         return std::to_string(ownerId);

@@ -124,23 +124,11 @@ void TLMNLobbyScene::addRoomList()
 
 void TLMNLobbyScene::addClock()
 {
-    // In the bottom bar, clear of the rows however many there are: where the buttons were that a tournament hides,
-    // or beside them when a server starts the clock in another group.
-    clock_ = bottomBar_->add<TournamentClock>({.anchor = anchors::kRight, .z = 3}, app().remainingSeconds);
-    placeClock();
+    // From the middle of the screen, over the list's frame and under its rows.
+    clock_ = roomList_->add<TournamentClock>(
+        {.at = center() - roomList_->position(), .anchor = anchors::kLeft, .z = -1}, app().remainingSeconds);
     if (rooms().lobbyRoom && rooms().lobbyRoom->isRtiFive)
         clock_->start();
-}
-
-void TLMNLobbyScene::placeClock()
-{
-    clock_->setPosition(bottomBar_->freeRight(), bottomBar_->center().y);
-}
-
-void TLMNLobbyScene::showTournamentBar(bool tournament)
-{
-    tournament ? bottomBar_->hideButtonForTour() : bottomBar_->showButton();
-    placeClock();
 }
 
 // Leaving
@@ -322,10 +310,10 @@ void TLMNLobbyScene::changeRoom(const RefPtr<Z708GroupRoom>& group)
         return changeServer(group);
     if (isTournament(group.get())) {
         hideLoading(); // signing in to a tournament is what enters it, so there is no answer to wait for
-        return showTournamentBar(true);
+        return bottomBar_->hideButtonForTour();
     }
 
-    showTournamentBar(false);
+    bottomBar_->showButton();
     MessagePtr request = SystemMessageFactory::getMessageRequestJoinLobby(group->getGroupName());
     logs::debug("[Z708 - INFO] ChangeRoom JSON: {}", request->jsonData);
     sendToServer(std::move(request));
@@ -352,7 +340,7 @@ void TLMNLobbyScene::onLobbyListing()
     else
         hideLoading();
     if (isTournament(rooms().getCurrentGroupRoom()))
-        showTournamentBar(true);
+        bottomBar_->hideButtonForTour();
 }
 
 // Invitations, chat and notices

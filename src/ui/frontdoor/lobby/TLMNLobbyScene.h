@@ -45,9 +45,6 @@ private:
     void addBars();
     void addRoomList();
     void addClock();
-    /// The bottom bar's buttons make way for the clock.
-    void showTournamentBar(bool tournament);
-    void placeClock();
     void returnToSignIn(const std::string& reason);
     bool closeDialogs();
 
