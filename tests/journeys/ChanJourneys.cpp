@@ -223,10 +223,14 @@ protected:
     }
 };
 
-TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
+/// Stages that the tour does not reach, pictured at 16:9 and 4:3.
+using ChanLook = InBothShapes<ChanJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(ChanLook);
+
+TEST_P(ChanLook, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
-    screenshot("chan-dealt");
+    picture("chan-dealt");
     EXPECT_EQ(table().turnKind(), sandbox::Chan::Discard);
     EXPECT_TRUE(table().stockPanel().isShown());
     EXPECT_TRUE(waitForText("23"));
@@ -261,7 +265,7 @@ TEST_F(ChanJourney, TheDealerSeesTheFanAndTheStockAndDiscardsByTap)
     for (const int side : {1, 3})
         EXPECT_FALSE(discarded.intersects(std::as_const(table()).seats()[side].worldBounds()))
             << "the own row clear of seat " << side;
-    screenshot("chan-discarded");
+    picture("chan-discarded");
 }
 
 class ChanSquarishJourney : public ChanJourney {
@@ -308,7 +312,7 @@ TEST_F(ChanSquarishJourney, ATableWaitingForItsFirstMatch)
     screenshot("chan-waiting-4x3");
 }
 
-TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
+TEST_P(ChanLook, TheDealPlaysAndLaysAPileForEachOpponent)
 {
     sandbox.fixNextDeal({.hands = {kOwnHand}, .leader = 1});
     enterLobby(GameId::Chan);
@@ -319,17 +323,17 @@ TEST_F(ChanJourney, TheDealPlaysAndLaysAPileForEachOpponent)
     EXPECT_EQ(screen()->find<SkeletalAnimation>("chiabai")->position(), Vec2(kDesignWidth / 2, table().height() / 2))
         << "in the middle of the table";
     advance(2);
-    screenshot("chan-dealing");
+    picture("chan-dealing");
     EXPECT_TRUE(hand().cards().empty()) << "the cards come when the deal is over";
     await(
         "the piles", [this] { return screen()->find<Sprite>("cb1") != nullptr; }, 3);
-    screenshot("chan-piles");
+    picture("chan-piles");
     await(
         "the open fan", [this] { return hand().cards().size() == 20; }, 2);
     EXPECT_EQ(screen()->find<Sprite>("cb"), nullptr) << "the piles go once the own is taken";
 }
 
-TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
+TEST_P(ChanLook, AReconnectionRestoresHandRowsAndTurn)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
     tapCard(44);
@@ -382,7 +386,7 @@ TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
         EXPECT_FALSE(table().seatArea(seat).highlight().isVisible()) << "the rows come back unmarked: " << seat;
     EXPECT_FALSE(table().myArea().highlight().isVisible());
     EXPECT_EQ(table().turnPlayerNo(), view.turn);
-    screenshot("chan-reconnected");
+    picture("chan-reconnected");
 }
 
 /// A discard of the number of the card last eaten, in another suit than that card, is called out; the eaten group
@@ -418,7 +422,7 @@ TEST_F(ChanJourney, ARefusedDrawIsShownAndTheTurnStays)
     EXPECT_EQ(truth().hands.at(1).size(), 20u);
 }
 
-TEST_F(ChanJourney, BotsPlayOnAndTheOwnTurnsComeBack)
+TEST_P(ChanLook, BotsPlayOnAndTheOwnTurnsComeBack)
 {
     sitAndDeal({.hands = {kOwnHand}, .leader = 1});
     tapCard(44);
@@ -433,14 +437,14 @@ TEST_F(ChanJourney, BotsPlayOnAndTheOwnTurnsComeBack)
         120);
     if (!served->isPlaying())
         return;
-    screenshot("chan-own-turn");
+    picture("chan-own-turn");
     const int kind = table().turnKind();
     if (kind == sandbox::Chan::Draw || kind == sandbox::Chan::DrawChiu) {
         EXPECT_TRUE(table().stockPanel().drawButton().isEnabled());
         const std::size_t row = table().myArea().rowIds().size();
         tap(&table().stockPanel().drawButton());
         await("the drawn card", [&] { return table().myArea().rowIds().size() == row + 1 || !served->isPlaying(); });
-        screenshot("chan-drawn");
+        picture("chan-drawn");
     } else if (kind == sandbox::Chan::Pass || kind == sandbox::Chan::PassChiu) {
         EXPECT_TRUE(table().actionBar().button(ChanButton::Duoi).isEnabled());
     }
@@ -527,6 +531,9 @@ protected:
     }
 };
 
+using ChanWinLook = InBothShapes<ChanWinJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(ChanWinLook);
+
 TEST_F(ChanWinJourney, TheWinnerDeclaresFromTheListInRowOrder)
 {
     winOnTheFirstCard();
@@ -602,7 +609,7 @@ TEST_F(ChanJourney, TheLastMatchStaysUnderTheStartButton)
     screenshot("chan-start-over-the-last-match");
 }
 
-TEST_F(ChanWinJourney, ACutWhileDeclaringBringsTheDeclarationBack)
+TEST_P(ChanWinLook, ACutWhileDeclaringBringsTheDeclarationBack)
 {
     winOnTheFirstCard();
     tapText(tr("Chan_Thien_U"));
@@ -610,7 +617,7 @@ TEST_F(ChanWinJourney, ACutWhileDeclaringBringsTheDeclarationBack)
     await("a new connection", [this] { return !me().isAway(); });
     await("the declaration again", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; });
     advance(1.5F); // the list fades in
-    screenshot("chan-declaration-after-a-cut");
+    picture("chan-declaration-after-a-cut");
     declareThienU();
     await("the result", [this] { return !served->isPlaying(); });
     EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3]");
@@ -737,7 +744,7 @@ TEST_F(ChanJourney, AWatcherWhoSitsDuringTheDealSeesThePilesGoToTheSeatsAsTheyTu
         EXPECT_EQ(nearestSeat(screen()->find<Sprite>(pile)->position()), seat) << pile;
 }
 
-TEST_F(ChanJourney, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
+TEST_P(ChanLook, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat on arrival
     join({.game = GameId::Chan, .bots = 0, .solo = true});
@@ -753,16 +760,16 @@ TEST_F(ChanJourney, AWatcherOfAnEmptySoloTableLooksFromTheFirstSeatAndSits)
     // The bottom seat lies in the middle of the lower edge, the top one against the upper edge.
     EXPECT_FLOAT_EQ(bottom.x() + bottom.width() / 2, kDesignWidth / 2 + 5);
     EXPECT_FLOAT_EQ(seats()[2].y() + seats()[2].height(), table().height());
-    screenshot("chan-solo-watched");
+    picture("chan-solo-watched");
 
     sandbox.setGold(kPlayer, kGold);
     tapSeat(0);
     EXPECT_EQ(me().seat, 1);
     EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
-    screenshot("chan-solo-seated");
+    picture("chan-solo-seated");
 }
 
-TEST_F(ChanJourney, ChangedSettingsAreConfirmedWithTheGamesRules)
+TEST_P(ChanLook, ChangedSettingsAreConfirmedWithTheGamesRules)
 {
     joinMatch({.game = GameId::Chan});
     EXPECT_THAT(sent("resg"), testing::ElementsAre(R"({"casm":true})")) << "the first start asks nothing";
@@ -776,7 +783,7 @@ TEST_F(ChanJourney, ChangedSettingsAreConfirmedWithTheGamesRules)
     EXPECT_TRUE(showsText(tr("key_title_change_setting")));
     EXPECT_TRUE(showsText(tr("Chan_LuatChoiNuoiGa")));
     EXPECT_TRUE(showsText("5.000"));
-    screenshot("chan-confirm");
+    picture("chan-confirm");
     tapWhenReady("Button_Cancel");
     settle();
     ask();
@@ -1020,7 +1027,7 @@ TEST_P(ChanTour, TheOwnPenaltySignAndWordsStayOnShow)
     EXPECT_TRUE(sign->isVisible()) << "and so does the sign";
 }
 
-TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
+TEST_P(ChanTour, TomLeoAndChiAreDeclaredOnADrawnCard)
 {
     const long long before = sandbox.account(kPlayer).gold;
     // Nine chắn, among them the faces of tôm (4, 56, 72) and of lèo (28, 32, 92), and the 6 of vạn (16), whose twin
@@ -1041,12 +1048,13 @@ TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
     await(
         "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 10);
     advance(1.5F);
-    screenshot("chan-declaration-drawn");
+    picture("chan-declaration-drawn");
     tapText(tr("Chan_Chi"));
-    // Tôm and lèo lie further down the list.
+    // Tôm and lèo lie further down the list, which is in the middle of the screen's height.
+    const float middle = screenSize().height / 2;
     for (const char* key : {"Chan_Tom", "Chan_Leo"}) {
         for (int scroll = 0; scroll < 6 && !tryTap(findText(tr(key))); ++scroll) {
-            drag({860, 260}, {860, 420}, 0.3F, 0.2F);
+            drag({860, middle - 60}, {860, middle + 100}, 0.3F, 0.2F);
             settle();
         }
     }
@@ -1060,7 +1068,7 @@ TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
     advance(1);
     for (const char* key : {"Chan_Chi", "Chan_Tom", "Chan_Leo"})
         EXPECT_TRUE(waitForText(tr(key))) << key;
-    screenshot("chan-result-drawn");
+    picture("chan-result-drawn");
     EXPECT_GT(sandbox.account(kPlayer).gold, before) << "rightly declared, so paid";
 }
 

@@ -60,6 +60,8 @@ protected:
         return codes;
     }
 };
+using CoTuongLook = InBothShapes<CoTuongJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
 
 TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
 {
@@ -97,7 +99,7 @@ TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
     screenshot("cotuong/taken");
 }
 
-TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)
+TEST_P(CoTuongLook, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)
 {
     sitAtTable();
     tapAt(cellOnScreen(70));
@@ -140,7 +142,7 @@ TEST_F(CoTuongJourney, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndThe
                 EXPECT_FALSE(box.intersects(area)) << figure.text() << " covers " << what << " at " << shown << " s";
         }
         if (shown == 2)
-            screenshot("cotuong/lost");
+            picture("cotuong/lost");
         advance(0.25F);
     }
     EXPECT_TRUE(table().find<SkeletalAnimation>("result")) << "the loss is shown";
@@ -219,21 +221,21 @@ TEST_F(CoTuongJourney, TheBackKeyClicksAndSoundsTheWayOutAtBothChessTables)
     }
 }
 
-TEST_F(CoTuongJourney, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
+TEST_P(CoTuongLook, ASpectatorAtAnEmptyTableSeesItFromTheFirstSeatAndSits)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat
     join({.game = sandbox::kCoTuong, .bots = 0});
     while (find<DialogNotifyLayer>())
         back();
     ASSERT_EQ(me().seat, -1);
-    screenshot("cotuong/empty");
+    picture("cotuong/empty");
 
     sandbox.setGold(kPlayer, kGold);
     tapSeat(0);
     EXPECT_EQ(me().seat, 1) << "the bottom seat is the first";
 }
 
-TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
+TEST_P(CoTuongLook, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
 {
     sitAtTable();
     tapAt(cellOnScreen(70));
@@ -261,7 +263,7 @@ TEST_F(CoTuongJourney, ADrawRefusedPlaysOnAndADrawAcceptedEndsTheGameEven)
     served->act(bot, JsonDocument(JsonObject{{"cmd", 9}}.toString()));
     settle();
     ASSERT_TRUE(showsText(text::fill(tr("title_confirm_draw"), botNick)));
-    screenshot("cotuong/draw-offered");
+    picture("cotuong/draw-offered");
     tapText(tr("accept_btn_upper"));
     await("the draw", [this] { return !served->isPlaying(); });
     settle();
@@ -299,8 +301,6 @@ TEST_F(CoTuongJourney, AnOfferMadeWhileThePlayerIsAwayIsPutAgainOnComingBack)
 }
 
 /// A game's stages, seen in both window shapes.
-using CoTuongLook = InBothShapes<CoTuongJourney>;
-INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
 
 TEST_P(CoTuongLook, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
 {

@@ -83,8 +83,10 @@ protected:
 
     const Button& button(const char* name) const { return *table().find<Button>(name); }
 };
+using CoUpLook = InBothShapes<CoUpJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(CoUpLook);
 
-TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
+TEST_P(CoUpLook, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
 {
     sitAtTable();
     ASSERT_EQ(table().pieces().size(), 32U);
@@ -109,7 +111,7 @@ TEST_F(CoUpJourney, AFaceDownPieceMovesAsItsSquareAndShowsItsFace)
     advance(3);
     EXPECT_NE(table().clocks().second, "10 : 00") << "the opponent's clock runs";
     EXPECT_EQ(table().clocks().first, "9 : 30") << "the stopped clock shows its new time only when it runs again";
-    screenshot("coup/revealed");
+    picture("coup/revealed");
 
     EXPECT_FALSE(table().find<Button>("Button_XinThua")->isVisible()) << "not on the opponent's turn";
 }
@@ -172,7 +174,7 @@ TEST_F(CoUpJourney, ATakeBackKeepsThePiecesTakenBeforeIt)
     EXPECT_TRUE(taken.find<Sprite>("Sprite_Status_Up")->isVisible()) << "taken face down";
 }
 
-TEST_F(CoUpJourney, TheOpponentAsksToTakeBackAndIsAnswered)
+TEST_P(CoUpLook, TheOpponentAsksToTakeBackAndIsAnswered)
 {
     sitAtTable();
     moveOwn(85, 76);
@@ -182,7 +184,7 @@ TEST_F(CoUpJourney, TheOpponentAsksToTakeBackAndIsAnswered)
     for (const bool agree : {false, true}) {
         botDoes({{"cmd", 21}});
         ASSERT_TRUE(showsText(text::fill(tr("title_confirm_undo"), botNick))) << agree;
-        screenshot("coup/undo-asked");
+        picture("coup/undo-asked");
         agree ? tapText(tr("accept_btn_upper")) : tapText(tr("deny_btn_upper"));
         settle();
         advance(0.5F);
@@ -207,7 +209,7 @@ TEST_F(CoUpJourney, ATakeBackAskedWhileThePlayerIsAwayIsAskedAgainOnComingBack)
     EXPECT_EQ(game().position().at(4).piece, 7) << "the move is taken back";
 }
 
-TEST_F(CoUpJourney, AnOpponentWhoAlwaysRefusesGreysTheButtonUntilTheNextGame)
+TEST_P(CoUpLook, AnOpponentWhoAlwaysRefusesGreysTheButtonUntilTheNextGame)
 {
     sitAtTable();
     moveOwn(85, 76);
@@ -221,7 +223,7 @@ TEST_F(CoUpJourney, AnOpponentWhoAlwaysRefusesGreysTheButtonUntilTheNextGame)
         EXPECT_EQ(button(name).color(), colors::kGray) << name;
     }
     closeNotices();
-    screenshot("coup/refused");
+    picture("coup/refused");
 
     tapText(tr("chess_btn_resign"));
     tapText(tr("accept_btn_upper"));
@@ -235,7 +237,7 @@ TEST_F(CoUpJourney, AnOpponentWhoAlwaysRefusesGreysTheButtonUntilTheNextGame)
     }
 }
 
-TEST_F(CoUpJourney, TheResultsSayWhoWonAndWhoseTimeRanOut)
+TEST_P(CoUpLook, TheResultsSayWhoWonAndWhoseTimeRanOut)
 {
     sitAtTable();
     chooseInMenu("key_title_sub_menu_result");
@@ -265,7 +267,7 @@ TEST_F(CoUpJourney, TheResultsSayWhoWonAndWhoseTimeRanOut)
     EXPECT_FALSE(find<ResultEndGameDialog>()) << "the box does not open by itself";
     chooseInMenu("key_title_sub_menu_result");
     EXPECT_TRUE(showsText(tr("lose_hetgio"))) << "lost on time";
-    screenshot("coup/results");
+    picture("coup/results");
 }
 
 TEST_F(CoUpJourney, ResultsAskedForAfterEachGameOpenUnderTheTopBar)
@@ -310,8 +312,6 @@ TEST_F(CoUpJourney, BackInTheGameTheStoppedClockShowsTheFullMatchUntilItRuns)
 }
 
 /// A game's stages, seen in both window shapes.
-using CoUpLook = InBothShapes<CoUpJourney>;
-INSTANTIATE_IN_BOTH_SHAPES(CoUpLook);
 
 TEST_P(CoUpLook, BothClocksRunIntoTheRedAndTheNextGameStartsGreen)
 {

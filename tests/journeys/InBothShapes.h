@@ -16,8 +16,10 @@ protected:
     void look(std::string_view name, float afterSeconds = Fixture::kSettleSeconds)
     {
         this->advance(afterSeconds);
-        this->screenshot(fmt::format("{}-{}", name, GetParam().height));
+        picture(name);
     }
+    /// Takes a screenshot at once, named like those of `look`.
+    void picture(std::string_view name) { this->screenshot(fmt::format("{}-{}", name, GetParam().height)); }
 };
 
 #define INSTANTIATE_IN_BOTH_SHAPES(Suite)                                                                              \

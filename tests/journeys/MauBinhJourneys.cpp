@@ -95,22 +95,26 @@ protected:
     }
 };
 
-TEST_F(MauBinhJourney, TheDealerAloneIsWarnedAndNothingIsSent)
+/// Stages that the tour does not reach, pictured at 16:9 and 4:3.
+using MauBinhLook = InBothShapes<MauBinhJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(MauBinhLook);
+
+TEST_P(MauBinhLook, TheDealerAloneIsWarnedAndNothingIsSent)
 {
     join({.game = GameId::MauBinh, .bots = 0});
     tapWhenReady("Button_DealCard");
     awaitText(tr("warning_notenoughtplayer"));
     EXPECT_TRUE(sent("rsg").empty());
     settle();
-    screenshot("maubinh/alone");
+    picture("maubinh/alone");
 }
 
-TEST_F(MauBinhJourney, AnArrivingPlayerReadsTheTableSettingsWithHisLevelShownAndMayLeaveAtOnce)
+TEST_P(MauBinhLook, AnArrivingPlayerReadsTheTableSettingsWithHisLevelShownAndMayLeaveAtOnce)
 {
     join({.game = GameId::MauBinh, .bots = 1});
     settle();
     EXPECT_TRUE(showsText(tr("key_title_change_setting")));
-    screenshot("maubinh/arrival");
+    picture("maubinh/arrival");
     EXPECT_EQ(seats().bottom().playerType(), Z708PlayerType::Seat) << "not a badge that hides the level";
 
     const auto clicks = [] {
@@ -189,7 +193,7 @@ TEST_F(MauBinhJourney, ACardTakesADragOnlyWhileArrangingWithAllThirteenInPlace)
     EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(arranged, arranged[0], arranged[12])) << "editing again";
 }
 
-TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheComparison)
+TEST_P(MauBinhLook, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheComparison)
 {
     sitAtTable({kOwnHand, kBotHand});
     press("Button_Change"); // the middle five is now the stronger
@@ -197,7 +201,7 @@ TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheC
     press("Button_Finish");
     EXPECT_TRUE(find("Text_InCorrect"));
     EXPECT_TRUE(requests(1).empty());
-    screenshot("maubinh/refused");
+    picture("maubinh/refused");
     advance(3.5F);
     EXPECT_FALSE(find("Text_InCorrect"));
 
@@ -208,7 +212,7 @@ TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheC
     EXPECT_TRUE(find("Button_Edit"));
     const CardIds slots = dialog().slotCards();
     EXPECT_EQ(shownGrid(0), BinhMessageFactory::toWireOrder(slots)) << "the three-card chi on the top row";
-    screenshot("maubinh/finished");
+    picture("maubinh/finished");
 
     press("Button_Edit");
     EXPECT_TRUE(dialog().editMode());
@@ -217,18 +221,18 @@ TEST_F(MauBinhJourney, AnInvalidFinishIsRefusedAndAValidOneShowsTheHandUntilTheC
     botFinishes(2);
     await("the comparison", [this] { return !served->isPlaying(); });
     advance(4);
-    screenshot("maubinh/first-chi");
+    picture("maubinh/first-chi");
     advance(14);
     const long long chi = (sandbox.account(kPlayer).gold - kGold) / 1'000;
     EXPECT_TRUE(showsText(text::fill(tr(chi >= 0 ? "title_total_win" : "title_total_lose"), std::abs(chi))));
-    screenshot("maubinh/totals");
+    picture("maubinh/totals");
     advance(2.5F); // the gold comes 20 s after the result when somebody swept, and the next deal 22 s after it
     EXPECT_EQ(seats().bottom().getUserInfo()->getGold(), sandbox.account(kPlayer).gold);
     chooseInMenu("key_title_sub_menu_result");
-    screenshot("maubinh/results");
+    picture("maubinh/results");
 }
 
-TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
+TEST_P(MauBinhLook, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
 {
     sandbox.setBotPace(std::chrono::hours(1));
     join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 60});
@@ -245,7 +249,7 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
         return found;
     };
     advance(0.6F);
-    screenshot("maubinh/dealing");
+    picture("maubinh/dealing");
     advance(0.7F); // all landed
     const std::set<long> landed[] = {angles(1), angles(3)};
     advance(0.7F);
@@ -268,15 +272,15 @@ TEST_F(MauBinhJourney, ASpectatorSeesPilesThenFinishedMarksAndNoDialog)
     botFinishes(1);
     EXPECT_EQ(piles(), 9U);
     EXPECT_EQ(shownGrid(0).size(), 13U) << "face down";
-    screenshot("maubinh/watching");
+    picture("maubinh/watching");
 }
 
-TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
+TEST_P(MauBinhLook, ADeclaredSpecialHandIsFinalAndWinsOutright)
 {
     sitAtTable({kDragon, ""});
     ASSERT_TRUE(find("Box_AutoWin"));
     EXPECT_EQ(find<Sprite>("Sprite_AutoWin")->picture().name(), "res/binh/sanh13.png");
-    screenshot("maubinh/special-offered");
+    picture("maubinh/special-offered");
     press("Button_AutoWin");
     ASSERT_EQ(requests(3).size(), 1U);
     EXPECT_FALSE(find("Button_Edit")) << "no way back from a declaration";
@@ -285,10 +289,10 @@ TEST_F(MauBinhJourney, ADeclaredSpecialHandIsFinalAndWinsOutright)
     await("the comparison", [this] { return !served->isPlaying(); });
     advance(7.5F);
     EXPECT_TRUE(showsText(text::fill(tr("title_total_win"), 24)));
-    screenshot("maubinh/special-shown");
+    picture("maubinh/special-shown");
 }
 
-TEST_F(MauBinhJourney, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
+TEST_P(MauBinhLook, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
 {
     sitAtTable({kDragon, "", "", ""});
     press("Button_AutoWin");
@@ -298,7 +302,7 @@ TEST_F(MauBinhJourney, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
     await(
         "the gold", [this] { return findAll<GoldFly>().size() == 4; }, 30);
     advance(3.4F); // risen
-    screenshot("maubinh/gold");
+    picture("maubinh/gold");
     const auto gap = [](const Rect& a, const Rect& b) {
         const float x = std::max({0.F, a.left() - b.right(), b.left() - a.right()});
         const float y = std::max({0.F, a.bottom() - b.top(), b.bottom() - a.top()});
@@ -344,7 +348,7 @@ TEST_F(MauBinhJourney, GoldToldBetweenTheResultAndItsFlightIsKept)
     EXPECT_EQ(seats().bottom().child<Label>("gold")->text(), formatGoldShort(static_cast<double>(kToppedUp)));
 }
 
-TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
+TEST_P(MauBinhLook, ADeclaredDragonAtAVipTableTakesTheJackpot)
 {
     enterLobby(GameId::MauBinh);
     sendToServer(TableMessageFactory::getMessageRequestExitRoomToLobby("VIP"));
@@ -365,10 +369,10 @@ TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
     ASSERT_TRUE(win);
     EXPECT_EQ(win->parent(), &ownPanel());
     EXPECT_TRUE(win->findIf<Label>([&](Label& amount) { return amount.text() == formatGold(pot); }));
-    screenshot("maubinh/jackpot");
+    picture("maubinh/jackpot");
 }
 
-TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)
+TEST_P(MauBinhLook, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)
 {
     sitAtTable({kOwnHand, kBotHand}, 10);
     botFinishes(2);
@@ -380,10 +384,10 @@ TEST_F(MauBinhJourney, WhenTheTimeRunsOutTheLastArrangementStandsUnfinished)
     await("the comparison", [this] { return !served->isPlaying(); });
     advance(0.5F);
     EXPECT_TRUE(ownPanel().child("text_chua_binh"));
-    screenshot("maubinh/timed-out");
+    picture("maubinh/timed-out");
 }
 
-TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangementGoesOn)
+TEST_P(MauBinhLook, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangementGoesOn)
 {
     sitAtTable({kOwnHand, kBotHand, ""});
     botFinishes(2);
@@ -394,7 +398,7 @@ TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangement
     const Z708Player* arranging = seats().getHUDPlayerWithServerPosition(3);
     ASSERT_TRUE(arranging);
     EXPECT_TRUE(shownGrid(arranging->seatIndex).empty());
-    screenshot("maubinh/back-during");
+    picture("maubinh/back-during");
     press("Button_Finish");
     EXPECT_EQ(requests(1).size(), 1U);
 
@@ -404,7 +408,7 @@ TEST_F(MauBinhJourney, BackAfterACutTheTableShowsWhoHasFinishedAndTheArrangement
     loseConnection();
     advance(4);
     EXPECT_EQ(shownGrid(finished->seatIndex).size(), 13U) << "the show is replayed";
-    screenshot("maubinh/back-after");
+    picture("maubinh/back-after");
 }
 
 TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
@@ -424,7 +428,7 @@ TEST_F(MauBinhJourney, LeavingAfterTheMatchStandsUpOnceTheGoldHasCome)
     EXPECT_EQ(sandbox.gameRequests(System::Stand).size(), 1U);
 }
 
-TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOutlastsTheNextDeal)
+TEST_P(MauBinhLook, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOutlastsTheNextDeal)
 {
     sitAtTable({kOwnHand, kBotHand});
     ASSERT_TRUE(dialog().isShown());
@@ -433,7 +437,7 @@ TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOu
     const auto* box = find<DialogExitGameLayer>();
     ASSERT_TRUE(box) << "the back key answers over the arrangement";
     EXPECT_TRUE(tryTap(findText(tr("exitroom_now")))) << "and its box lies over it";
-    screenshot("maubinh/leave-while-arranging");
+    picture("maubinh/leave-while-arranging");
 
     botFinishes(1); // the box stands over the arrangement: its own Finish is out of reach
     botFinishes(2);
@@ -445,7 +449,7 @@ TEST_F(MauBinhJourney, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOu
     settle();
     ASSERT_TRUE(find<DialogExitGameLayer>()) << "the deal leaves the question open";
     EXPECT_FALSE(tryTap(find("Button_Finish"))) << "over the new arrangement";
-    screenshot("maubinh/leave-over-next-deal");
+    picture("maubinh/leave-over-next-deal");
     tap("close");
     settle();
     EXPECT_FALSE(find<DialogExitGameLayer>());

@@ -141,7 +141,6 @@ protected:
 template <class Fixture>
 class InPhomShapes : public InBothShapes<Fixture> {
 protected:
-    void picture(std::string_view name) { this->screenshot(fmt::format("{}-{}", name, this->GetParam().height)); }
     /// Every card and button of a chooser lies within the window.
     void expectWhole(const Node& chooser)
     {
@@ -161,7 +160,7 @@ protected:
 using PhomLook = InPhomShapes<PhomJourney>;
 INSTANTIATE_IN_BOTH_SHAPES(PhomLook);
 
-TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
+TEST_P(PhomLook, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 {
     const LogCapture logged;
     sitAtTable({.hands = {"As Ac Ad 2s 5s 6s 7s Jc Qd Kh", "2c 2d 4h 8c 8d 10s Jd Qh Ks"}, .leader = 1});
@@ -176,7 +175,7 @@ TEST_F(PhomJourney, TheFirstPlayerIsDealtTenAndDiscardsWithTheButton)
 
     tapCard("Kh");
     EXPECT_EQ(shownButton("B"), "Đánh");
-    screenshot("phom/dealt");
+    picture("phom/dealt");
     tapCard("Qd");
     EXPECT_EQ(shownButton("B"), "") << "two cards are no discard";
     tapCard("Qd");
@@ -489,7 +488,7 @@ TEST_F(PhomJourney, AnEatenMeldIsRebuiltInAnotherPlayersTurnAndBeforeTheDraw)
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
 }
 
-TEST_F(PhomJourney, ASwapInTheLayDownTurnLeavesTheLayDownButtonWithAFreshProposal)
+TEST_P(PhomLook, ASwapInTheLayDownTurnLeavesTheLayDownButtonWithAFreshProposal)
 {
     sitAtTable({.hands = {"4c 4d 2s 5s 6s 7s Jc Qd Kh 9h", "2c 2d 4s 8c 8d 10s Jd Qh Ks"},
                 .leader = 1,
@@ -515,7 +514,7 @@ TEST_F(PhomJourney, ASwapInTheLayDownTurnLeavesTheLayDownButtonWithAFreshProposa
     await("the swap", [this] { return meldNames() == sandbox::cardNames({id("4s"), id("5s"), id("6s")}); });
     EXPECT_EQ(shownButton("B"), "Hạ") << "the turn is still to lay down";
     await("the fresh proposal", [this] { return raisedCards() == "4c 4d 4h"; });
-    screenshot("phom/swapped-laying-down");
+    picture("phom/swapped-laying-down");
 
     tapButton("B");
     await("the lay-down", [this] { return table().ownHand().meldCards().size() == 6; });
@@ -568,7 +567,7 @@ TEST_F(PhomJourney, ACardThatTheServerThrowsInsteadIsCorrectedAndTheNextDrawStil
         EXPECT_EQ(card->y(), ControlME::kLowered) << card->tag();
 }
 
-TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
+TEST_P(PhomLook, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat
     join({.game = GameId::Phom, .bots = 0, .solo = true});
@@ -578,7 +577,7 @@ TEST_F(PhomJourney, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
     EXPECT_EQ(seats().posClientToPosServer(0), 1) << "nobody sits, so the table is seen from seat 1";
     EXPECT_EQ(seats()[0].uiType(), Z708PlayerUIType::Sit) << "the own seat offers itself";
     EXPECT_FALSE(seats()[1].isVisible()) << "a solo table has no side seats";
-    screenshot("phom/watching-solo");
+    picture("phom/watching-solo");
 
     sandbox.setGold(kPlayer, kGold);
     tapSeat(0);

@@ -207,7 +207,7 @@ TEST_F(PokerJourney, AMatchThroughTapsFromTheBlindsToTheShowDown)
     EXPECT_EQ(seats().bottom().getUserInfo()->tableGold, serverTableGold());
 }
 
-TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
+TEST_P(PokerLook, ArmedMovesArePlayedWhenTheTurnComes)
 {
     reachTheFlop();
     advance(2);
@@ -217,7 +217,7 @@ TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
 
     tap("Button_NotBid");
     EXPECT_TRUE(table().actionBar().preActions().isArmed(poker::PreAction::Check));
-    screenshot("poker/check-armed");
+    picture("poker/check-armed");
     const std::size_t before = sent("g").size();
     botPlays(2, {{"cmd", 5}});
     EXPECT_EQ(screen()->find<Button>("Button_Bid")->title(), tr("follow_all_bet")) << "whatever the others bet";
@@ -239,7 +239,7 @@ TEST_F(PokerJourney, ArmedMovesArePlayedWhenTheTurnComes)
     EXPECT_EQ(lastMove()["cmd"].asInt(), 6);
 }
 
-TEST_F(PokerJourney, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
+TEST_P(PokerLook, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
 {
     sitAtTable({"Ah Ad", "Kh Kd"}, "As 7c 9d 3h 4s");
     awaitOwnTurn();
@@ -247,7 +247,7 @@ TEST_F(PokerJourney, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
     drag(slider.toWorld({0, slider.height() / 2}), slider.toWorld({slider.width() * 1.2F, slider.height() / 2}));
     const double gold = seats().bottom().getUserInfo()->tableGold;
     EXPECT_EQ(table().chosenBid(), static_cast<long long>(gold)) << "all the table gold";
-    screenshot("poker/all-in");
+    picture("poker/all-in");
     tap("Button_Bid");
     settle();
     EXPECT_EQ(lastMove()["rac"].asDouble(), gold);
@@ -257,14 +257,14 @@ TEST_F(PokerJourney, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
     EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
     playUntil("the result", [this] { return !served->isPlaying(); });
     advance(1.5F);
-    screenshot("poker/all-in-result");
+    picture("poker/all-in-result");
     EXPECT_EQ(sandbox::poker::names(shownCards(1)), "Kh Kd") << "the loser's hand is shown too";
     EXPECT_EQ(shownBoard(), "As 7c 9d 3h 4s");
     EXPECT_EQ(seats().bottom().getUserInfo()->tableGold, serverTableGold());
     EXPECT_GT(seats().bottom().getUserInfo()->tableGold, gold);
 }
 
-TEST_F(PokerJourney, AReturnerFindsTheRoundAsItStands)
+TEST_P(PokerLook, AReturnerFindsTheRoundAsItStands)
 {
     reachTheFlop();
     advance(3);
@@ -272,7 +272,7 @@ TEST_F(PokerJourney, AReturnerFindsTheRoundAsItStands)
 
     loseConnection();
     advance(1);
-    screenshot("poker/returned");
+    picture("poker/returned");
     EXPECT_EQ(sandbox::poker::names(shownCards(0)), "Ah Ad");
     EXPECT_THAT(shownCards(1), ElementsAre(52, 52));
     EXPECT_EQ(table().shownPots() + 1000, serverPots()) << "the pots, and the bet of the round before its player";

@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
 #include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/framework/seat/SeatEffects.h"
@@ -13,6 +14,7 @@ using testing::IsEmpty;
 
 class SamLocJourney : public SheddingJourney {
 protected:
+    using SheddingJourney::SheddingJourney;
     void deal(const sandbox::FixedDeal& hands) { sitAtTable({.game = GameId::SamLoc, .rules = "0,0"}, hands); }
     void answerPrompt(bool declare)
     {
@@ -35,12 +37,30 @@ protected:
     }
 };
 
-TEST_F(SamLocJourney, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
+/// The prompt's answers and a Sam's ends, pictured at 16:9 and 4:3.
+using SamLocLook = InBothShapes<SamLocJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(SamLocLook);
+
+TEST_P(SamLocLook, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
 {
     deal({{"3s 4d", "5s 6d"}, 1});
     EXPECT_FALSE(find<DialogBaoSam>()) << "the player first gets a look at the cards";
     answerPrompt(false);
-    screenshot("samloc/countdown");
+    picture("samloc/countdown");
+    // The game's name on the felt draws nothing beneath the count, whatever the screen's height.
+    const Rect count = find<Label>("samCountdown")->worldBounds();
+    Node& title = *find("title");
+    const engine::Image withTitle = screenshot();
+    title.setVisible(false);
+    const engine::Image withoutTitle = screenshot();
+    title.setVisible(true);
+    int covered = 0;
+    for (int y = static_cast<int>(count.bottom()); y < static_cast<int>(count.top()); ++y)
+        for (int x = static_cast<int>(count.left()); x < static_cast<int>(count.right()); ++x) {
+            const int row = withTitle.height - 1 - y;
+            covered += withTitle.at(x, row) != withoutTitle.at(x, row);
+        }
+    EXPECT_EQ(covered, 0) << "pixels of the count where the name also draws";
     EXPECT_FALSE(JsonDocument(sent("g").at(0))["is"].asBool());
     await(
         "the count to go down", [this] { return find<Label>("samCountdown")->text() == "9"; }, 0.5F);
@@ -50,14 +70,14 @@ TEST_F(SamLocJourney, WhoDeclinesSeesTheCountdownUntilTheFirstTurn)
     EXPECT_EQ(shownTurn(), 1);
 }
 
-TEST_F(SamLocJourney, ASamEndsOnlyThePromptAndTheFirstTurnOnlyTheCountdown)
+TEST_P(SamLocLook, ASamEndsOnlyThePromptAndTheFirstTurnOnlyTheCountdown)
 {
     deal({{"3s Kd", "6s 9d", "7s 10d"}, 1});
     answerPrompt(false);
     receive({{"cmd", 11}, {"pn", 3}});
     EXPECT_TRUE(find("samCountdown")) << "another player's Sam leaves the count of who declined";
     EXPECT_THAT(shownEffects(), ElementsAre("2 sam"));
-    screenshot("samloc/sam-at-the-top");
+    picture("samloc/sam-at-the-top");
     // The mark stands right of the top seat, where the seat's backs peek out from behind its avatar.
     const auto* mark =
         find<TableEffects>()->findIf<SkeletalAnimation>([](const Node& node) { return node.name() == "announcement"; });
@@ -85,11 +105,11 @@ TEST_F(SamLocJourney, ATurnBeforeTheAnswerLeavesThePromptOpen)
     EXPECT_FALSE(find<DialogBaoSam>());
 }
 
-TEST_F(SamLocJourney, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
+TEST_P(SamLocLook, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
 {
     deal({{"3s 4d 5h 2h", "6s 9d", "7s 10d"}, 2});
     answerPrompt(true);
-    screenshot("samloc/declared");
+    picture("samloc/declared");
     EXPECT_THAT(shownEffects(), ElementsAre("0 sam"));
     EXPECT_TRUE(heard("samloc/BaoSam"));
     EXPECT_THAT(shownButtons(), IsEmpty());
@@ -103,10 +123,10 @@ TEST_F(SamLocJourney, ASamThatSucceedsIsCelebratedUntilTheNextDeal)
     EXPECT_TRUE(heard("samloc/sam_thanh_cong"));
     EXPECT_EQ(findAll<FlyCoin>().size(), 2U);
     awaitText("+40.000");
-    screenshot("samloc/sam-made");
+    picture("samloc/sam-made");
 }
 
-TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
+TEST_P(SamLocLook, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
 {
     deal({{"3s Kd", "6s 9d"}, 1});
     await("the prompt", [this] { return find<DialogBaoSam>() != nullptr; });
@@ -118,11 +138,26 @@ TEST_F(SamLocJourney, AnotherPlayersSamClosesThePromptAndCanBeBlocked)
     awaitResult();
     EXPECT_THAT(shownEffects(), ElementsAre("1 samthatbai"));
     EXPECT_FALSE(heard("samloc/sam_that_bai"));
-    screenshot("samloc/sam-blocked");
+    picture("samloc/sam-blocked");
     chooseInMenu("key_title_sub_menu_result");
     EXPECT_TRUE(showsText(tr("endmatch_chansam"))) << "the board names who blocked the Sam";
     EXPECT_TRUE(showsText(tr("samthatbai"))) << "and whose Sam failed";
-    screenshot("samloc/sam-blocked-board");
+    picture("samloc/sam-blocked-board");
+}
+
+TEST_P(SamLocLook, TheOwnSamBlockedFailsOnTheOwnSeat)
+{
+    deal({{"3s Kd", "6s 9d"}, 1});
+    answerPrompt(true);
+    play("3s");
+    botPlays(2, "6s");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 samthatbai"));
+    EXPECT_TRUE(heard("samloc/sam_that_bai"));
+    picture("samloc/own-sam-blocked");
+    chooseInMenu("key_title_sub_menu_result");
+    EXPECT_TRUE(showsText(tr("samthatbai")));
+    picture("samloc/own-sam-blocked-board");
 }
 
 TEST_F(SamLocJourney, ATapMeantForAVanishedPromptDoesNotReachTheHand)
@@ -193,7 +228,7 @@ TEST_F(SamLocJourney, AnInstantWinOpensNoWindowAndGlows)
               "3s 3d 3h 8s 8c 8d Js Jd Jh");
 }
 
-TEST_F(SamLocJourney, TheCardsLeftFanOutByTheirCount)
+TEST_P(SamLocLook, TheCardsLeftFanOutByTheirCount)
 {
     dealWithoutSam({{"3s 4d", "5s 6d", "7s 8d", "9s 10d"}, 1});
     const std::vector<int> own{0, 1, 2, 3};
@@ -230,7 +265,7 @@ TEST_F(SamLocJourney, TheCardsLeftFanOutByTheirCount)
             EXPECT_FLOAT_EQ(cards[m]->scaleX(), 0.7F) << "seat " << index << ", card " << m;
         }
     }
-    screenshot("samloc/cards-left");
+    picture("samloc/cards-left");
 }
 
 TEST_F(SamLocJourney, ASnapshotOfAMissedDealBringsItsStartTime)

@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
 #include "ui/framework/chat/ListEmotion.h"
 #include "ui/framework/dialogs/DialogConnectNetworkLayer.h"
@@ -13,10 +14,15 @@ using testing::IsEmpty;
 
 class TienLenJourney : public SheddingJourney {
 protected:
+    using SheddingJourney::SheddingJourney;
     void deal(const sandbox::FixedDeal& hands, const char* rules = "1,0") { sitAtTable({.rules = rules}, hands); }
     JsonDocument lastMove() const { return JsonDocument(sent("g").back()); }
     bool vibrated() const { return !host->textsOf(PlatformRequest::Vibrate).empty(); }
 };
+
+/// The stages that no play-through reaches, pictured at 16:9 and 4:3.
+using TienLenLook = InBothShapes<TienLenJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(TienLenLook);
 
 /// A Tien Len table in each shape of a window.
 class TienLenShapes : public SheddingJourney, public testing::WithParamInterface<engine::Size> {
@@ -61,7 +67,7 @@ TEST_F(TienLenJourney, TheDealEndsInASortedHandThatOnlyThenTakesTaps)
     EXPECT_THAT(shownButtons(), IsEmpty()) << "the leader may not pass";
 }
 
-TEST_F(TienLenJourney, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTaps)
+TEST_P(TienLenLook, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTaps)
 {
     deal({{"3s 3d 5h 5c 7s 8d 9h 10c Js Qd Kh Ac 2s", "4c 4h"}, 1});
     advance(1);
@@ -76,7 +82,7 @@ TEST_F(TienLenJourney, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTake
     });
     for (const Sprite* part : covering)
         ADD_FAILURE() << part->picture().name() << " covers the hand";
-    screenshot("tienlen/own-avatar");
+    picture("tienlen/own-avatar");
     tapSeat(0);
     EXPECT_TRUE(find<ListEmotion>());
     EXPECT_EQ(raisedCards(), "");
@@ -194,11 +200,11 @@ TEST_F(TienLenJourney, APlayIsCheckedSentAndLaidAtOnce)
     EXPECT_NE(lastMove()["st"].asString(), "");
 }
 
-TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
+TEST_P(TienLenLook, TheOpeningPlayMustHoldTheLowestCard)
 {
     deal({{"3s 8d 9h", "7s Ks"}});
     play("9h");
-    screenshot("tienlen/first-card");
+    picture("tienlen/first-card");
     EXPECT_TRUE(showsText(tr("title_first_game")));
     // The hint ends half a card left of the required card's middle, 50 above its top edge.
     const CardSprite& lowest = *cardsOf("hand").back();
@@ -216,13 +222,13 @@ TEST_F(TienLenJourney, TheOpeningPlayMustHoldTheLowestCard)
     EXPECT_EQ(sandbox.pileAt(kPlayer), "3s");
 }
 
-TEST_F(TienLenJourney, ARefusedPlayReturnsToTheHand)
+TEST_P(TienLenLook, ARefusedPlayReturnsToTheHand)
 {
     deal({{"3s 8d 9h", "7s Ks"}, 2});
     botPlays(2, "7s");
     sandbox.refuseNextMove();
     play("8d");
-    screenshot("tienlen/refused");
+    picture("tienlen/refused");
     EXPECT_TRUE(showsText("Nước đi bị từ chối."));
     EXPECT_EQ(shownHand(), "3s 8d 9h");
     EXPECT_EQ(lastPlay(), "7s");
@@ -312,7 +318,7 @@ TEST_F(TienLenJourney, WhoPassedMayAnswerTheNextLead)
         << "the lead of the top seat is pushed to the left";
 }
 
-TEST_F(TienLenJourney, AChopIsHeardFeltAndPaid)
+TEST_P(TienLenLook, AChopIsHeardFeltAndPaid)
 {
     deal({{"3s 9s 9c 9d 9h", "2h 4s"}, 2});
     botPlays(2, "2h");
@@ -323,16 +329,16 @@ TEST_F(TienLenJourney, AChopIsHeardFeltAndPaid)
     EXPECT_TRUE(heard("tienlen/chatheone"));
     EXPECT_TRUE(vibrated());
     botPlays(2, "");
-    screenshot("tienlen/chop");
+    picture("tienlen/chop");
     EXPECT_TRUE(showsText("+2.000") && showsText("-2.000"));
     EXPECT_TRUE(find<FlyCoin>());
 }
 
-TEST_F(TienLenJourney, FourPairsTakeTheTurnOutOfOrder)
+TEST_P(TienLenLook, FourPairsTakeTheTurnOutOfOrder)
 {
     deal({{"3s 5s 5c 6s 6c 7s 7c 8s 8c", "2h 4s", "9s"}, 2});
     botPlays(2, "2h");
-    screenshot("tienlen/take-turn");
+    picture("tienlen/take-turn");
     EXPECT_THAT(shownButtons(), ElementsAre("takeTurn"));
     tap("takeTurn");
     settle();
@@ -367,7 +373,7 @@ TEST_F(TienLenJourney, WhoLeadsAfterADepartureHasNothingToBeat)
     EXPECT_EQ(sent("g").size(), 1U);
 }
 
-TEST_F(TienLenJourney, TheLastRoundsPassMarksStayWithTheRemainingCards)
+TEST_P(TienLenLook, TheLastRoundsPassMarksStayWithTheRemainingCards)
 {
     deal({{"3s 4d", "Qs Ks Ah 5s 6s", "7s 8s"}, 2});
     botPlays(2, "Qs Ks Ah");
@@ -379,10 +385,10 @@ TEST_F(TienLenJourney, TheLastRoundsPassMarksStayWithTheRemainingCards)
     advance(3);
     EXPECT_THAT(shownEffects(), testing::IsSupersetOf({"0 boqua", "2 boqua"}));
     EXPECT_EQ(cardsOf("remains").size(), 6U);
-    screenshot("tienlen/marks-with-remains");
+    picture("tienlen/marks-with-remains");
 }
 
-TEST_F(TienLenJourney, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
+TEST_P(TienLenLook, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
 {
     deal({{"3s 6d Qs", "4s 9s", "5s Ks", "5d 10s Js"}, 1});
     play("3s");
@@ -395,7 +401,7 @@ TEST_F(TienLenJourney, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
     botPlays(4, "");
     tap("skip");
     settle();
-    screenshot("tienlen/places");
+    picture("tienlen/places");
     EXPECT_THAT(shownEffects(), ElementsAre("0 boqua", "1 toi1", "2 toi2", "3 huongsai"));
     EXPECT_EQ(cardsOf("opponents").size(), 3U);
 
@@ -479,7 +485,7 @@ TEST_F(TienLenJourney, ASnapshotOfAFinishedMatchShowsHowItEnded)
     EXPECT_EQ(shownTurn(), 0);
 }
 
-TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTheDeal)
+TEST_P(TienLenLook, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTheDeal)
 {
     deal({{"3s 5d 6d 7h 9c 9d Jd Qs Kc", "4s", "4d 5s 8c 8d 10h Js Ks"}, 2});
     botPlays(2, "4s");
@@ -489,7 +495,7 @@ TEST_F(TienLenJourney, TheNextDealerGetsTheStartButtonAndTheLastPlayStaysUntilTh
     EXPECT_FALSE(find("start"));
     EXPECT_EQ(lastPlay(), "4s");
     advance(1);
-    screenshot("tienlen/next-start");
+    picture("tienlen/next-start");
     EXPECT_TRUE(find("start"));
     EXPECT_EQ(lastPlay(), "4s");
 }

@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
 #include "sandbox/server/Tournament.h"
 #include "ui/framework/Money.h"
@@ -65,7 +66,11 @@ protected:
     }
 };
 
-TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChips)
+/// The road into the tournament and a match there, at 16:9 and 4:3.
+using TournamentLook = InBothShapes<TournamentJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(TournamentLook);
+
+TEST_P(TournamentLook, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChips)
 {
     sandbox.setBotPace(std::chrono::milliseconds(400));
     addTables();
@@ -73,7 +78,7 @@ TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChi
     enterTournament();
     EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, ContainsRegex(R"("ri":\{"rn":"Tournament"\})"));
     checkLobby(gold);
-    screenshot("tournament/lobby");
+    picture("tournament/lobby");
 
     tap(rowOf(*served));
     awaitScene(SceneId::TLMN);
@@ -85,7 +90,7 @@ TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChi
         EXPECT_FALSE(showsText(user->account.nick)) << user->account.nick;
     await("the table's clock", [this] { return !clockText().empty(); });
     EXPECT_THAT(clockText(), MatchesRegex("[23][0-9]:[0-9][0-9]"));
-    screenshot("tournament/table");
+    picture("tournament/table");
 
     await(
         "a match", [this] { return served->isPlaying(); }, 30);
@@ -97,7 +102,7 @@ TEST_F(TournamentJourney, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChi
     EXPECT_FALSE(served->isPlaying());
     EXPECT_GT(moves, 0);
     settle();
-    screenshot("tournament/result");
+    picture("tournament/result");
     EXPECT_NE(sandbox.userOf(kPlayer)->account.gold, sandbox::Tournament::kEntryChips) << "played for chips";
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "and not for gold";
 }

@@ -61,7 +61,7 @@ TEST_F(XiToJourney, FromTheLobbyANewPlayerSitsIsOfferedTheBuyInAndIsDealtIn)
     EXPECT_FALSE(find<DialogNotifyDataLayer>());
 }
 
-TEST_F(XiToJourney, TheRoomsTermsFollowABuyInPutAway)
+TEST_P(XiToStages, TheRoomsTermsFollowABuyInPutAway)
 {
     sandbox.addTable({.game = GameId::XiTo, .bots = 2});
     enterLobby(GameId::XiTo);
@@ -74,7 +74,7 @@ TEST_F(XiToJourney, TheRoomsTermsFollowABuyInPutAway)
     tap("Button_Close");
     await(
         "the room's terms", [this] { return find<DialogNotifyDataLayer>() != nullptr; }, 1);
-    screenshot("xito/terms-after-buyin");
+    look("xito/terms-after-buyin"); // once the terms have opened
     EXPECT_TRUE(tryTap(find("Button_ChangeGold")))
         << "the terms are there to read and keep nothing on the table from a tap";
     ASSERT_TRUE(find<ChangeGoldLayer>());

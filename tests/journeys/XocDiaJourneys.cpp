@@ -44,6 +44,8 @@ protected:
         settle();
     }
 };
+class XocDiaTour : public InBothShapes<XocDiaJourney> {};
+INSTANTIATE_IN_BOTH_SHAPES(XocDiaTour);
 
 TEST_F(XocDiaJourney, ChipsBuildAStakeThatASpotTouchBetsAndTheBankPays)
 {
@@ -110,7 +112,7 @@ TEST_F(XocDiaJourney, BetsAreCancelledDoubledAndRepeated)
     EXPECT_EQ(textOf("Panel_Main/banchoi/Panel_Chan/Text_MyGold"), formatGold(10'000));
 }
 
-TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
+TEST_P(XocDiaTour, APlayerTakesTheBankAndGivesItBack)
 {
     sitAtTable(2);
     tap(node("Panel_Main/banchoi/Button_BecomeOwner"));
@@ -123,7 +125,7 @@ TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
     EXPECT_FALSE(node("Panel_Main/Panel_Bid")->isShown()) << "the bank does not bet";
     EXPECT_FALSE(node("Panel_Main/banchoi/Sprite_Owner")->isShown()) << "the dealer makes way";
     advance(5);
-    screenshot("xocdia/own-bank");
+    picture("xocdia/own-bank");
     const auto showsOwnName = [this] {
         const Z708Player* bank = table().bankSeat();
         return bank && bank->child("name")->isShown() && bank->child("gold")->isShown() &&
@@ -132,7 +134,7 @@ TEST_F(XocDiaJourney, APlayerTakesTheBankAndGivesItBack)
     EXPECT_TRUE(showsOwnName());
     loseConnection();
     EXPECT_TRUE(showsOwnName()) << "the snapshot shows the bank's name and gold";
-    screenshot("xocdia/own-bank-after-snapshot");
+    picture("xocdia/own-bank-after-snapshot");
 
     tap(node("Panel_Main/banchoi/Button_LeaveOwner"));
     awaitText(tr("title_sign_me_leave_owner"));
@@ -249,9 +251,6 @@ TEST_F(XocDiaJourney, TheBackKeyLeavesForTheLobby)
     back();
     awaitScene(SceneId::Lobby);
 }
-
-class XocDiaTour : public InBothShapes<XocDiaJourney> {};
-INSTANTIATE_IN_BOTH_SHAPES(XocDiaTour);
 
 TEST_P(XocDiaTour, EveryStageOfARound)
 {

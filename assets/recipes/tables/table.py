@@ -7,8 +7,10 @@ from kit.svg import at, box, centred, circle, ellipse, mirrored, path, rect, rin
 
 SHEET = "card.plist"
 GAME_NAMES = {"TLMN": ("TIẾN LÊN", "MIỀN NAM"), "TienLenDemLa": ("TIẾN LÊN", "ĐẾM LÁ"),
-              "SamLoc": ("SÂM LỐC", "Z708"), "XiTo": ("XÌ TỐ", "Z708"), "Poker": ("POKER", "Z708"),
+              "SamLoc": ("SÂM LỐC", ""), "XiTo": ("XÌ TỐ", "Z708"), "Poker": ("POKER", "Z708"),
               "Lieng": ("LIÊNG", "Z708"), "U9La": ("PHỎM", "Ù 9 LÁ"), "MauBinh": ("MẬU BINH", "Z708")}
+# Sam Loc's name has no second line: its countdown stands below the start button's place, where the line would be on a
+# tall screen.
 # The name lies on the middle of the table; at these, low enough to show below the last play, but above the hand.
 NAME_DROPS = {"TLMN": 20, "TienLenDemLa": 20, "SamLoc": 20}
 # Where the start button shows at the middle of the table between matches, the name opens around it: the game above
@@ -45,9 +47,11 @@ def game_name(name, variant, drop, clearance=0, below=False):
         name_y, variant_y = clearance + 30, clearance + 72
     else:
         name_y, variant_y = (-clearance - 20, clearance + 10) if clearance else (-12, 30)
-    flourish = mirrored(stroke(f"M-135 {variant_y}H-94", p.GOLD_MID, 2), sparkle(7, -82, variant_y, p.GOLD_MID))
-    lettering = (text(name, 52, p.GOLD_MID, y=name_y, weight=900, letter_spacing=3)
-                 + text(variant, 20, p.GOLD_MID, y=variant_y, letter_spacing=3))
+    lettering = text(name, 52, p.GOLD_MID, y=name_y, weight=900, letter_spacing=3)
+    flourish = ""
+    if variant:
+        flourish = mirrored(stroke(f"M-135 {variant_y}H-94", p.GOLD_MID, 2), sparkle(7, -82, variant_y, p.GOLD_MID))
+        lettering += text(variant, 20, p.GOLD_MID, y=variant_y, letter_spacing=3)
     height = 2 * (variant_y + 15) if below else 2 * (clearance + 55) if clearance else 110
     return centred(320, height + 2 * drop, at(0, drop, lettering, flourish, opacity=0.42))
 
