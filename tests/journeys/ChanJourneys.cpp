@@ -122,6 +122,12 @@ protected:
             expectOnTheMat(table().seatArea(screenSeat), fmt::format("seat {}", screenSeat));
         for (const int screenSeat : {1, 2, 3})
             for (int card = 40; card < 52; ++card)
+                for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::Chiu, ChanButton::U})
+                    EXPECT_FALSE(bounds(table().seatArea(screenSeat), card)
+                                     .intersects(table().actionBar().button(tag).worldBounds()))
+                        << "seat " << screenSeat << "'s card " << card << " over button " << tag;
+        for (const int screenSeat : {1, 2, 3})
+            for (int card = 40; card < 52; ++card)
                 for (const Z708Player* seat : std::as_const(table()).seats())
                     for (const RefPtr<Node>& child : seat->children()) {
                         const auto* badge = dynamic_cast<const Sprite*>(child.get());
@@ -157,6 +163,18 @@ protected:
                     EXPECT_FALSE(button.intersects(bar.button(other).worldBounds())) << tag << " and " << other;
                 }
         }
+        // The own penalty sign, which stays on show for the rest of the match, lies clear of the bar too.
+        sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
+        settle();
+        const auto* sign = screen()->find<SkeletalAnimation>("bao0");
+        ASSERT_TRUE(sign && sign->isVisible());
+        const Size size = sign->dataSize();
+        const Vec2 low = sign->toWorld({-size.width / 2, -size.height / 2});
+        const Vec2 high = sign->toWorld({size.width / 2, size.height / 2});
+        const Rect signBounds(low, Size(high.x - low.x, high.y - low.y));
+        for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::U, ChanButton::Chiu})
+            EXPECT_FALSE(signBounds.intersects(bar.button(tag).worldBounds()))
+                << "the penalty sign under button " << tag;
     }
 
     sandbox::GameView truth() { return sandbox.view(kPlayer); }
@@ -365,22 +383,6 @@ TEST_F(ChanJourney, AReconnectionRestoresHandRowsAndTurn)
     EXPECT_FALSE(table().myArea().highlight().isVisible());
     EXPECT_EQ(table().turnPlayerNo(), view.turn);
     screenshot("chan-reconnected");
-}
-
-TEST_F(ChanJourney, TheOwnPenaltySignAndWordsStayOnShow)
-{
-    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
-    sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
-    settle();
-    const auto* sign = screen()->find<SkeletalAnimation>("bao0");
-    ASSERT_TRUE(sign && sign->isVisible());
-    EXPECT_EQ(sign->position(), Vec2(980, 120));
-    const Node& words = *table().myArea().find<Node>("Panel_Warning");
-    EXPECT_EQ(table().myArea().find<Label>("T")->text(), LogicGameChan::getBAO(2));
-    screenshot("chan-own-penalty");
-    advance(30);
-    EXPECT_TRUE(words.isVisible() && words.opacity() == 255) << "the words stay";
-    EXPECT_TRUE(sign->isVisible()) << "and so does the sign";
 }
 
 /// A discard of the number of the card last eaten, in another suit than that card, is called out; the eaten group
@@ -641,61 +643,6 @@ TEST_F(ChanWinJourney, AnOpenDeclarationClosesWhenTheMatchEndsWithoutAResultToSh
     const std::size_t declarations = sent("g").size();
     advance(61);
     EXPECT_EQ(sent("g").size(), declarations) << "its time-out declares nothing afterwards";
-}
-
-TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
-{
-    const long long before = sandbox.account(kPlayer).gold;
-    // Nine chắn, among them the faces of tôm (4, 56, 72) and of lèo (28, 32, 92), and the 6 of vạn (16), whose twin
-    // lies on top of the stock. The dealer throws its chi chi first, which neither wins nor can be claimed.
-    sandbox.fixNextDeal({.hands = {"0 1 4 5 8 9 12 13 16 28 29 32 33 56 57 72 73 92 93", "", "",
-                                   "68 69 76 77 80 81 88 89 96 97 44 45 48 49 60 61 64 65 31 34"},
-                         .leader = 4,
-                         .stock = "17"});
-    enterLobby(GameId::Chan);
-    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3});
-    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
-    awaitScene(SceneId::Chan);
-    await(
-        "the own draw",
-        [this] { return table().stockPanel().isShown() && table().stockPanel().drawButton().isEnabled(); }, 60);
-    EXPECT_EQ(sandbox.view(kPlayer).pile, std::vector<int>{34});
-    tap(&table().stockPanel().drawButton());
-    await(
-        "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 10);
-    advance(1.5F);
-    screenshot("chan-declaration-drawn");
-    tapText(tr("Chan_Chi"));
-    // Tôm and lèo lie further down the list.
-    for (const char* key : {"Chan_Tom", "Chan_Leo"}) {
-        for (int scroll = 0; scroll < 6 && !tryTap(findText(tr(key))); ++scroll) {
-            drag({860, 260}, {860, 420}, 0.3F, 0.2F);
-            settle();
-        }
-    }
-    tapText(tr("Chan_btn_Xuong"));
-    await("the result", [this] { return !served->isPlaying(); });
-    const std::string declared = JsonDocument(lastRequest("g"))["csl"].toString();
-    for (const char* id : {"6", "9", "13"})
-        EXPECT_THAT(declared, testing::HasSubstr(id));
-    await(
-        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
-    advance(1);
-    for (const char* key : {"Chan_Chi", "Chan_Tom", "Chan_Leo"})
-        EXPECT_TRUE(waitForText(tr(key))) << key;
-    screenshot("chan-result-drawn");
-    EXPECT_GT(sandbox.account(kPlayer).gold, before) << "rightly declared, so paid";
-}
-
-TEST_F(ChanWinJourney, ARoomBConfirmsTheProposal)
-{
-    winOnTheFirstCard("A");
-    advance(1.5F);
-    screenshot("chan-declaration-b");
-    EXPECT_FALSE(findText(tr("Chan_U_Thong"))) << "no list to choose from";
-    tapText(tr("Chan_btn_Xuong"));
-    await("the result", [this] { return !served->isPlaying(); });
-    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3,27,20]") << "the server's proposal, in row order";
 }
 
 TEST_F(ChanWinJourney, AVipRoomWaitsForTheWinButton)
@@ -1055,6 +1002,77 @@ TEST_P(ChanTour, AMatchThatEndsWithoutAResult)
     sandbox.interceptFrames({});
     EXPECT_FALSE(screen()->child("XuongCuoc_DoiPhuongDialog"));
     look("chan/no-result");
+}
+
+TEST_P(ChanTour, TheOwnPenaltySignAndWordsStayOnShow)
+{
+    sitAndDeal({.hands = {kOwnHand}, .leader = 1});
+    sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
+    settle();
+    const auto* sign = screen()->find<SkeletalAnimation>("bao0");
+    ASSERT_TRUE(sign && sign->isVisible());
+    EXPECT_EQ(sign->position(), Vec2(980, 120));
+    const Node& words = *table().myArea().find<Node>("Panel_Warning");
+    EXPECT_EQ(table().myArea().find<Label>("T")->text(), LogicGameChan::getBAO(2));
+    look("chan/own-penalty");
+    advance(30);
+    EXPECT_TRUE(words.isVisible() && words.opacity() == 255) << "the words stay";
+    EXPECT_TRUE(sign->isVisible()) << "and so does the sign";
+}
+
+TEST_F(ChanWinJourney, TomLeoAndChiAreDeclaredOnADrawnCard)
+{
+    const long long before = sandbox.account(kPlayer).gold;
+    // Nine chắn, among them the faces of tôm (4, 56, 72) and of lèo (28, 32, 92), and the 6 of vạn (16), whose twin
+    // lies on top of the stock. The dealer throws its chi chi first, which neither wins nor can be claimed.
+    sandbox.fixNextDeal({.hands = {"0 1 4 5 8 9 12 13 16 28 29 32 33 56 57 72 73 92 93", "", "",
+                                   "68 69 76 77 80 81 88 89 96 97 44 45 48 49 60 61 64 65 31 34"},
+                         .leader = 4,
+                         .stock = "17"});
+    enterLobby(GameId::Chan);
+    served = &sandbox.addTable({.game = GameId::Chan, .bots = 3});
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Chan);
+    await(
+        "the own draw",
+        [this] { return table().stockPanel().isShown() && table().stockPanel().drawButton().isEnabled(); }, 60);
+    EXPECT_EQ(sandbox.view(kPlayer).pile, std::vector<int>{34});
+    tap(&table().stockPanel().drawButton());
+    await(
+        "the declaration", [this] { return screen()->child("_XuongCuocUDialog") != nullptr; }, 10);
+    advance(1.5F);
+    screenshot("chan-declaration-drawn");
+    tapText(tr("Chan_Chi"));
+    // Tôm and lèo lie further down the list.
+    for (const char* key : {"Chan_Tom", "Chan_Leo"}) {
+        for (int scroll = 0; scroll < 6 && !tryTap(findText(tr(key))); ++scroll) {
+            drag({860, 260}, {860, 420}, 0.3F, 0.2F);
+            settle();
+        }
+    }
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    const std::string declared = JsonDocument(lastRequest("g"))["csl"].toString();
+    for (const char* id : {"6", "9", "13"})
+        EXPECT_THAT(declared, testing::HasSubstr(id));
+    await(
+        "the result dialog", [this] { return screen()->child("XuongCuoc_DoiPhuongDialog") != nullptr; }, 5);
+    advance(1);
+    for (const char* key : {"Chan_Chi", "Chan_Tom", "Chan_Leo"})
+        EXPECT_TRUE(waitForText(tr(key))) << key;
+    screenshot("chan-result-drawn");
+    EXPECT_GT(sandbox.account(kPlayer).gold, before) << "rightly declared, so paid";
+}
+
+TEST_P(ChanTour, ARoomBConfirmsTheProposal)
+{
+    winOnTheFirstCard("A");
+    advance(1.5F);
+    look("chan/declaration-b");
+    EXPECT_FALSE(findText(tr("Chan_U_Thong"))) << "no list to choose from";
+    tapText(tr("Chan_btn_Xuong"));
+    await("the result", [this] { return !served->isPlaying(); });
+    EXPECT_EQ(JsonDocument(lastRequest("g"))["csl"].toString(), "[1,3,27,20]") << "the server's proposal, in row order";
 }
 
 TEST_P(ChanTour, AWatcherSeesTheRows)

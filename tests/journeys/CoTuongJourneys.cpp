@@ -170,28 +170,6 @@ TEST_F(CoTuongJourney, AMoveOffTheBoardOrWithoutAPieceChangesNothing)
     EXPECT_FALSE(table().find<Sprite>("Sprite_1")->isVisible());
 }
 
-TEST_F(CoTuongJourney, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
-{
-    sitAtTable(false);
-    tapText(tr("chess_btn_handicap"));
-    await("the choice", [this] { return table().find<Label>("Text_Noti_1")->isVisible(); });
-    tapAt(cellOnScreen(85)); // the general may not be given
-    tapAt(cellOnScreen(81));
-    await("the chariot given", [this] { return game().position().at(81).piece == 0; });
-    settle();
-    const Node* place = table().find<Node>("Node_Chess_Give_1");
-    EXPECT_EQ(getChess(81).getChessSprite().position(), place->position());
-    EXPECT_EQ(game().position().at(85).piece, 7);
-    screenshot("cotuong/handicap");
-
-    tapText(tr("chess_btn_handicap_done"));
-    await("the first move", [this] { return game().view().turn != 0; });
-    settle();
-    EXPECT_EQ(table().pieces().size(), 31U);
-    EXPECT_EQ(shownBoard(), servedBoard());
-    EXPECT_FALSE(table().find<Label>("Text_Noti_1")->isVisible());
-}
-
 TEST_F(CoTuongJourney, ComingBackMidGameRebuildsTheBoardFromTheSnapshot)
 {
     sitAtTable();
@@ -323,6 +301,28 @@ TEST_F(CoTuongJourney, AnOfferMadeWhileThePlayerIsAwayIsPutAgainOnComingBack)
 /// A game's stages, seen in both window shapes.
 using CoTuongLook = InBothShapes<CoTuongJourney>;
 INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
+
+TEST_P(CoTuongLook, AHandicapPieceWaitsBesideTheBoardAndLeavesTheGame)
+{
+    sitAtTable(false);
+    tapText(tr("chess_btn_handicap"));
+    await("the choice", [this] { return table().find<Label>("Text_Noti_1")->isVisible(); });
+    tapAt(cellOnScreen(85)); // the general may not be given
+    tapAt(cellOnScreen(81));
+    await("the chariot given", [this] { return game().position().at(81).piece == 0; });
+    settle();
+    const Node* place = table().find<Node>("Node_Chess_Give_1");
+    EXPECT_EQ(getChess(81).getChessSprite().position(), place->position());
+    EXPECT_EQ(game().position().at(85).piece, 7);
+    look("cotuong/handicap");
+
+    tapText(tr("chess_btn_handicap_done"));
+    await("the first move", [this] { return game().view().turn != 0; });
+    settle();
+    EXPECT_EQ(table().pieces().size(), 31U);
+    EXPECT_EQ(shownBoard(), servedBoard());
+    EXPECT_FALSE(table().find<Label>("Text_Noti_1")->isVisible());
+}
 
 TEST_P(CoTuongLook, ACheckLeftUnansweredLosesTheGeneralAndTheGame)
 {

@@ -326,6 +326,24 @@ TEST_F(MauBinhJourney, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
     }
 }
 
+TEST_F(MauBinhJourney, GoldToldBetweenTheResultAndItsFlightIsKept)
+{
+    sitAtTable({kDragon, "", "", ""});
+    press("Button_AutoWin");
+    for (const int seat : {2, 3, 4})
+        botFinishes(seat);
+    await("the comparison", [this] { return !served->isPlaying(); });
+    advance(3); // the result is in; its gold flies 18 s after it
+    ASSERT_TRUE(findAll<GoldFly>().empty());
+    constexpr long long kToppedUp = 765'432;
+    sandbox.setGold(kPlayer, kToppedUp);
+    settle();
+    await(
+        "the gold", [this] { return !findAll<GoldFly>().empty(); }, 30);
+    EXPECT_EQ(seats().bottom().getUserInfo()->getGold(), kToppedUp);
+    EXPECT_EQ(seats().bottom().child<Label>("gold")->text(), formatGoldShort(static_cast<double>(kToppedUp)));
+}
+
 TEST_F(MauBinhJourney, ADeclaredDragonAtAVipTableTakesTheJackpot)
 {
     enterLobby(GameId::MauBinh);
@@ -664,7 +682,7 @@ TEST_P(MauBinhTour, AWatchersView)
 
 } // namespace
 
-TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementPassUnderThoseAlreadyLaid)
+TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
 {
     sandbox.setBotPace(std::chrono::hours(1));
     sandbox.fixNextDeal({.hands = {kOwnHand, kBotHand, "", ""}});
@@ -679,10 +697,32 @@ TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementPassUnderThoseAlreadyLaid)
             for (const Node* laid : findAll<Sprite>([](const Sprite& s) { return s.name() == "card"; }))
                 if (flying->worldBounds().intersects(laid->worldBounds())) {
                     if (++crossings == 1)
-                        screenshot("maubinh/dealt-under-the-laid");
-                    EXPECT_GT(depth(flying), depth(laid)) << "a dealt card over a laid one, frame " << frame;
+                        screenshot("maubinh/dealt-over-the-laid");
+                    EXPECT_LT(depth(flying), depth(laid)) << "a dealt card under a laid one, frame " << frame;
                 }
     }
     EXPECT_EQ(dialog().slotCards().size(), BinhRule::kHandSize) << "the deal ends";
     EXPECT_GT(crossings, 0) << "some dealt card crosses a laid one";
+}
+
+/// The arrangement's buttons stand on their own board, which hides the seat beneath them, or clear of every seat.
+TEST_P(MauBinhTour, TheArrangementsButtonsHideNoSeatBeneathThem)
+{
+    sitAtTable({kDragon, "", "", ""}); // a special hand brings its button and picture too
+    const std::vector<Node*> column = findAll<Node>([](Node& node) {
+        return node.isShown() && (node.name().starts_with("Button_") || node.name() == "Box_AutoWin") &&
+               node.parent() && node.parent()->name() == "Panel_Main";
+    });
+    ASSERT_EQ(column.size(), 5U);
+    const Node* board = find("Board_Buttons");
+    ASSERT_TRUE(board);
+    const Rect boardBounds = board->worldBounds();
+    for (int seat = 0; seat < 4; ++seat) {
+        const Rect seatBounds = seats()[seat].worldBounds();
+        for (const Node* item : column)
+            if (item->worldBounds().intersects(seatBounds)) {
+                EXPECT_EQ(boardBounds.united(seatBounds), boardBounds) << item->name() << " over seat " << seat;
+            }
+    }
+    look("maubinh/tour-special-offered");
 }

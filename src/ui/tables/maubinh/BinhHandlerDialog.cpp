@@ -17,7 +17,6 @@ constexpr float kFlight = 0.12F;
 constexpr float kNoticeSeconds = 3;
 constexpr int kWarnAt = 5;
 constexpr int kDraggedZ = 100;
-constexpr int kDealtUnderRowsZ = -1;
 constexpr const char* kCountdown = "countdown";
 
 std::size_t rowOf(std::size_t slot)
@@ -91,10 +90,9 @@ void BinhHandlerDialog::passCardData(const CardIds& ids, int specialHandCode, in
     const auto n = static_cast<int>(sorted.size());
     for (int i = n - 1, k = 0; i >= 0; --i, ++k) {
         const auto index = static_cast<std::size_t>(i);
-        // Beneath the rows, so that a card on its way slides under those already laid.
+        // Over the rows: each card flies across those already laid, fading as it lands.
         auto* back = mainPanel_->add<Sprite>(
-            {.at = mainPanel_->center(), .scale = 0.7F, .z = kDealtUnderRowsZ, .name = fmt::format("secret_{}", i)},
-            Card::kBackFrame);
+            {.at = mainPanel_->center(), .scale = 0.7F, .name = fmt::format("secret_{}", i)}, Card::kBackFrame);
         back->setRotation(90);
         const Vec2 target = mainPanel_->toLocal(row(index).toWorld(homeOf(index)));
         back->run(
