@@ -369,16 +369,23 @@ TEST_F(Hall, AClosedWebServiceBoxGoesOnAskingForTheGamesUntilTheyCome)
 TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
 {
     signIn();
-    enum class Closing { ByButton, ByBackKey, ByBackKeyBeforeItShows };
-    for (const Closing closing : {Closing::ByButton, Closing::ByBackKey, Closing::ByBackKeyBeforeItShows}) {
+    enum class Closing { ByButton, ByBackKey, ByBackKeyBeforeItShows, ThenAskedToQuit };
+    for (const Closing closing :
+         {Closing::ByButton, Closing::ByBackKey, Closing::ByBackKeyBeforeItShows, Closing::ThenAskedToQuit}) {
         sandbox.stopGameServer();
         tapGame(GameId::TLMN);
-        if (closing == Closing::ByBackKeyBeforeItShows) {
+        if (closing == Closing::ByBackKeyBeforeItShows || closing == Closing::ThenAskedToQuit) {
             // The box waits a moment before it shows, and retries meanwhile: the key closes it, and asks nothing.
             stepFrame(0.1F);
             pressBack();
             EXPECT_FALSE(showsText(tr("txt_exitgame")));
-        } else {
+        }
+        if (closing == Closing::ThenAskedToQuit) {
+            // Pressed again, the key asks about quitting; the game chosen is still on its way, and its lobby takes
+            // the place of the hall and of the question.
+            pressBack();
+            EXPECT_TRUE(showsText(tr("txt_exitgame")));
+        } else if (closing != Closing::ByBackKeyBeforeItShows) {
             awaitText(tr("btn_retry"));
             EXPECT_FALSE(isLoading());
             closing == Closing::ByBackKey ? pressBack() : tap("close");
@@ -386,6 +393,7 @@ TEST_F(Hall, AGameServerThatIsDownIsWaitedForThoughTheBoxBeClosed)
         EXPECT_FALSE(showsText(tr("btn_retry"))) << static_cast<int>(closing);
         sandbox.startGameServer();
         awaitScene(SceneId::Lobby);
+        EXPECT_FALSE(showsText(tr("txt_exitgame")));
         app().goToScene(SceneId::Hall);
         await("the tiles", [this] { return find<GameItem>("game40") != nullptr; });
     }

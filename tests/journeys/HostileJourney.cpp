@@ -6,6 +6,7 @@
 #include "ui/framework/dialogs/DialogExitGameLayer.h"
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
 #include "ui/framework/seat/Z708Player.h"
+#include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/tables/tienlen/CardSprite.h"
 
 #include <thread>
@@ -15,6 +16,8 @@ namespace {
 constexpr float kLongFrame = 0.1F;
 constexpr int kStepsToTheHall = 40;
 constexpr std::chrono::milliseconds kWebNap{1};
+/// Far longer than a failed try at a game's server takes to be made again (a second, or three) and to come through.
+constexpr float kTriesAtAGame = 10;
 
 bool invitesTaps(Node& node)
 {
@@ -169,8 +172,7 @@ void HostileJourney::pass(float seconds)
 
 void HostileJourney::returnToHall()
 {
-    // The back key asks about quitting only once it has nothing left to close.
-    for (int step = 0; sceneId() != SceneId::Hall || !asksToQuit() || isLoading(); ++step) {
+    for (int step = 0; !restsInHall(); ++step) {
         if (step == kStepsToTheHall) {
             screenshot("hostile/" + testing::PrintToString(GetParam()));
             await(
@@ -181,6 +183,26 @@ void HostileJourney::returnToHall()
     }
     pressBack();
     pass(0.3F);
+}
+
+bool HostileJourney::restsInHall()
+{
+    // The back key asks about quitting only once it has nothing left to close.
+    const auto rests = [this] { return sceneId() == SceneId::Hall && asksToQuit() && !isLoading(); };
+    if (!rests())
+        return false;
+    // A game chosen in the hall is on its way until its lobby opens: after a failed try the hall goes on trying that
+    // game's server, with the lost-connection box shown or closed, and the quit question that the back key brings
+    // meanwhile does not stop it. So the hall is judged only once that connection has ended, in the lobby or given up;
+    // or once it has plainly come to nothing, as a connection does whose sign-in the server never answered.
+    std::ignore = waitUntil([this] { return !waitsForLobby(); }, kTriesAtAGame);
+    return rests();
+}
+
+bool HostileJourney::waitsForLobby() const
+{
+    const auto* hall = dynamic_cast<const MainGameScene*>(screen());
+    return hall && hall->isWaitingForLobby();
 }
 
 void HostileJourney::stepTowardsHall()

@@ -64,6 +64,9 @@ protected:
 
 private:
     void takePlaceAtTable(const Place& place);
+    /// In the hall, asking whether to quit, and with no game on its way.
+    bool restsInHall();
+    bool waitsForLobby() const;
     void stepTowardsHall();
     bool asksToQuit() const { return showsText(tr("txt_exitgame")); }
 

@@ -36,6 +36,10 @@ public:
     void onDialogOK(int tag, int value, void* data) override;
     void onRetry(int tag) override;
 
+    /// A game has been chosen and its lobby is still to come. A try at its server that fails is made again, with the
+    /// lost-connection box shown or closed, until the lobby opens or the player gives the game up.
+    bool isWaitingForLobby() const { return isWaiting_; }
+
 protected:
     void setUp() override;
     void onBack() override;
