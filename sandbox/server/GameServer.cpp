@@ -39,7 +39,14 @@ GameServer::GameServer(Network& network, House& house, const Deployment& deploym
       circuit_(circuit),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
                           .lost = [this](LinkId link) { drop(link); }})
-{}
+{
+    // Each new round's clock goes to everybody in the tournament, in its lobby and at its tables.
+    if (circuit_ == Circuit::Tournament)
+        house_.tournament.onNewRound = [this](const Frame& clock) {
+            for (auto& [id, session] : sessions_)
+                session.user.send(clock);
+        };
+}
 
 void GameServer::open(int port)
 {
