@@ -138,6 +138,8 @@ public:
     void fixDealOf(int game, FixedDeal deal);
     /// The usual time that a bot thinks.
     void setBotPace(Millis pace) { house_.botPace = pace; }
+    /// The tournament's running round starts over, and it and every round after it last this long.
+    void setTournamentRound(Millis length) { house_.tournament.setRoundLength(length); }
     Millis botPace() const { return house_.botPace; }
 
     // The truth at the person's table. Cards are named as in "3s 10d Ah", weakest first.

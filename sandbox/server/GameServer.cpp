@@ -38,22 +38,15 @@ GameServer::GameServer(Network& network, House& house, const Deployment& deploym
       deployment_(deployment),
       circuit_(circuit),
       listener_(network, {.received = [this](LinkId link, std::string_view bytes) { receive(link, bytes); },
-                          .lost = [this](LinkId link) { drop(link); }}),
-      nextRound_(house.scheduler)
+                          .lost = [this](LinkId link) { drop(link); }})
 {
+    // Each new round's clock goes to everybody signed in to the tournament, in its lobby and at its tables.
     if (circuit_ == Circuit::Tournament)
-        awaitNextRound();
-}
-
-void GameServer::awaitNextRound()
-{
-    nextRound_.start(house_.tournament.untilRoundEnds(), [this] {
-        const Frame clock = house_.tournament.clock();
-        for (auto& [id, session] : sessions_)
-            if (session.user.lobby)
-                session.user.send(clock);
-        awaitNextRound();
-    });
+        house_.tournament.onNewRound = [this](const Frame& clock) {
+            for (auto& [id, session] : sessions_)
+                if (session.user.lobby)
+                    session.user.send(clock);
+        };
 }
 
 void GameServer::open(int port)

@@ -86,8 +86,6 @@ private:
     void drop(LinkId link);
     void endSession(Session& session);
     Session* sessionOf(int userId);
-    /// At the end of each round, everybody in the tournament, in its lobby or at a table, hears the new round's clock.
-    void awaitNextRound();
 
     House& house_;
     const Deployment& deployment_;
@@ -96,7 +94,6 @@ private:
     std::map<int, Session> sessions_;
     std::map<LinkId, Connection> connections_;
     Listener listener_;
-    Timer nextRound_;
 };
 
 } // namespace sandbox

@@ -27,14 +27,29 @@ long long Tournament::otherBalance(const Account& account) const
     return found == entries_.end() ? 0 : found->second.gold;
 }
 
-int Tournament::round() const
-{
-    return 1 + static_cast<int>((scheduler_.now() - start_) / kRound);
-}
-
 Millis Tournament::untilRoundEnds() const
 {
-    return kRound - (scheduler_.now() - start_) % kRound;
+    return length_ - (scheduler_.now() - start_);
+}
+
+void Tournament::setRoundLength(Millis length)
+{
+    length_ = length;
+    start_ = scheduler_.now();
+    awaitRoundEnd();
+}
+
+void Tournament::awaitRoundEnd()
+{
+    roundEnd_.start(untilRoundEnds(), [this] {
+        do { // however late the timer ran
+            ++round_;
+            start_ += length_;
+        } while (untilRoundEnds() <= Millis(0));
+        awaitRoundEnd();
+        if (onNewRound)
+            onNewRound(clock());
+    });
 }
 
 Frame Tournament::clock() const

@@ -5,6 +5,7 @@
 #include "sandbox/support/Timer.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace sandbox {
@@ -12,16 +13,18 @@ namespace sandbox {
 /// The group type that the client takes for a tournament.
 constexpr int kTournamentType = 5;
 
-/// The house's one tournament. Rounds follow each other on the clock; whoever enters plays with the tournament's chips,
-/// which are kept apart from gold and last for the run.
+/// The house's one tournament. Rounds follow each other on the clock, from the start of the server; whoever enters
+/// plays with the tournament's chips, which are kept apart from gold and last for the run.
 class Tournament {
 public:
     static constexpr long long kEntryChips = 200'000;
     static constexpr Millis kRound = std::chrono::minutes(30);
 
     Tournament(Scheduler& scheduler, Accounts& accounts)
-        : scheduler_(scheduler), accounts_(accounts), start_(scheduler.now())
-    {}
+        : scheduler_(scheduler), accounts_(accounts), start_(scheduler.now()), roundEnd_(scheduler)
+    {
+        awaitRoundEnd();
+    }
 
     /// The account's stand-in at the tournament, made with the entry chips on its first entry. Its gold is the chips;
     /// it is never stored.
@@ -30,10 +33,14 @@ public:
     long long otherBalance(const Account& account) const;
 
     /// From 1, one for each round since the server started.
-    int round() const;
+    int round() const { return round_; }
     Millis untilRoundEnds() const;
     /// Event 21: the time left in the round and its number.
     Frame clock() const;
+    /// Called with the clock as each round begins, for everybody in the tournament to hear.
+    std::function<void(const Frame& clock)> onNewRound;
+    /// The running round starts over, untold, and it and every round after it last this long.
+    void setRoundLength(Millis length);
 
     /// The notice of how often the entrant left a table during a match and let a turn run out.
     Frame leftDuringMatch(const Account& entry);
@@ -49,10 +56,15 @@ private:
         bool owed = false;
     };
     Frame notice(const Record& record) const;
+    void awaitRoundEnd();
 
     Scheduler& scheduler_;
     Accounts& accounts_;
+    Millis length_ = kRound;
+    /// Of the running round.
     Millis start_;
+    int round_ = 1;
+    Timer roundEnd_;
     std::map<int, Account> entries_;
     std::map<int, Record> records_;
 };

@@ -48,7 +48,9 @@ protected:
     {
         enterLobby(place().game);
         recordLobbyTalk();
-        goTo({"", tableSceneOf(place().game), place().game});
+        if (place().tournament)
+            returnToHall(); // the talk's boxes would cover the tournament's tab
+        goTo({.name = "", .scene = tableSceneOf(place().game), .game = place().game, .tournament = place().tournament});
         for (const char* command : {"ple", "shlr", "jpat", "088"})
             sandbox::runCommand(me(), command, JsonDocument(R"({"emn": "1", "iat": true})"));
         sandbox.cutConnection(kPlayer);

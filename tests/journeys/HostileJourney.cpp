@@ -130,6 +130,10 @@ bool HostileJourney::shows(int dialog) const
 void HostileJourney::takePlaceAtTable(const Place& place)
 {
     const int seats = sandbox::findGameKind(place.game)->seats;
+    // A table that the client left without a word (its sign-in refused, say) keeps the player's place for a while,
+    // and would deal its next match, and take the fixed deal, before the new table does.
+    if (sandbox::Table* left = sandbox.tableOf(kPlayer); left && sandbox.userOf(kPlayer))
+        left->leave(*sandbox.userOf(kPlayer));
     if (place.deal)
         sandbox.fixNextDeal(*place.deal);
     if (place.tournament)

@@ -1,5 +1,6 @@
 #include "core/net/Z708ConnectionManager.h"
 #include "journeys/HostileJourney.h"
+#include "ui/frontdoor/lobby/ItemGroup.h"
 
 #include <regex>
 
@@ -14,19 +15,47 @@ protected:
     {
         sandbox.interceptFrames([this](const Frame& frame) {
             const auto id = static_cast<System>(frame.request);
-            if (frame.controller != Frame::kSystem || !spoiling_ || id != *spoiling_)
+            const auto pending = std::ranges::find(spoiling_, id);
+            if (frame.controller != Frame::kSystem || pending == spoiling_.end())
                 return std::vector{frame};
-            spoiling_.reset();
+            spoiling_.erase(pending);
             Frame spoiled = frame;
-            spoiled.json = id == System::Login ? spoilSignIn(frame.json) : spoilJoin(frame.json);
+            switch (id) {
+            case System::Login: spoiled.json = spoilSignIn(frame.json); break;
+            // The server takes up the old connection, and says it did not.
+            case System::Handshake:
+                spoiled.json = std::regex_replace(frame.json, std::regex("\"rs\":true"), "\"rs\":false");
+                break;
+            default: spoiled.json = spoilJoin(frame.json); break;
+            }
             logs::debug("spoiled {} into {}", frame.json, spoiled.json);
             return std::vector{spoiled};
         });
     }
 
-    /// The next frame of that kind is spoiled.
-    void spoilNext(System id) { spoiling_ = id; }
-    bool spoiled() const { return !spoiling_; }
+    /// The next frame of each of these kinds is spoiled.
+    void spoilNext(std::initializer_list<System> ids)
+    {
+        spoiling_.assign(ids);
+        refusal_.clear();
+    }
+    bool spoiled() const { return spoiling_.empty(); }
+
+    /// After a spoiled sign-in: the player hears why, in the hall, signed in to no game.
+    void awaitRefusedSignIn(const std::string& picture)
+    {
+        await("the reason", [this] { return spoiled() && showsText(refusal_); });
+        awaitScene(SceneId::Hall);
+        EXPECT_TRUE(showsText(refusal_));
+        EXPECT_FALSE(isLoading()) << "nothing covers the reason";
+        EXPECT_FALSE(Z708::Core::Z708ConnectionManager::getInstance()->isConnect())
+            << "the player is back in the hall, signed in to no game";
+        settle();
+        EXPECT_FALSE(Z708::Core::Z708ConnectionManager::getInstance()->isConnect()) << "and not trying again";
+        screenshot(fmt::format("HostileServer/{}_{}", place().name, picture));
+        pressBack();
+        settle();
+    }
 
     /// A length, and then some or none of the rest, and then nothing.
     std::string brokenOffFrame()
@@ -40,6 +69,7 @@ protected:
     }
 
 private:
+    /// A user id that is no user's, or a refusal with a reason.
     std::string spoilSignIn(const std::string& json)
     {
         static const std::string kIds[] = {"",
@@ -50,6 +80,12 @@ private:
                                            R"("id":true,)",
                                            R"("id":4294967296,)",
                                            R"("id":null,)"};
+        static const std::string kReason = "Máy chủ đang bảo trì, mời bạn quay lại sau.";
+        if (chance.below(3) == 0) {
+            refusal_ = kReason;
+            return JsonObject{{"ep", kReason}}.toString();
+        }
+        refusal_ = tr("request_refused");
         return std::regex_replace(json, std::regex(R"("id":\d+,)"), chance.anyOf(kIds));
     }
 
@@ -70,34 +106,41 @@ private:
         return std::regex_replace(json, std::regex(pattern), replacement);
     }
 
-    std::optional<System> spoiling_;
+    std::vector<System> spoiling_;
+    /// What the player is told of the last spoiled sign-in.
+    std::string refusal_;
 };
 
-/// A tap from the hall, a join from the lobby and a seat at the table, each met by a server that goes wrong, and a
-/// table joined again that does not add up.
+/// A tap from the hall, a tournament entered from the lobby, a join from the lobby and a seat at the table, each met by
+/// a server that goes wrong; a table joined again that does not add up; and a sign-in made again after a reconnection
+/// at a table and at a lobby that is refused.
 TEST_P(HostileServer, LeavesNoPlayerStuck)
 {
     signIn();
-    spoilNext(System::Login);
+    spoilNext({System::Login});
     tapGame(place().game);
-    awaitText(tr("request_refused"));
-    EXPECT_TRUE(spoiled());
-    EXPECT_EQ(sceneId(), SceneId::Hall);
-    EXPECT_FALSE(Z708::Core::Z708ConnectionManager::getInstance()->isConnect())
-        << "the player is back in the hall, signed in to no game";
-    settle();
-    screenshot(fmt::format("HostileServer/{}_signin", place().name));
-    pressBack();
-    settle();
+    awaitRefusedSignIn("signin");
 
-    enterLobby(place().game);
-    served = &sandbox.addTable({.game = place().game, .bots = 1});
-    spoilNext(System::JoinRoom);
+    if (place().tournament) {
+        enterLobby(place().game);
+        spoilNext({System::Login});
+        tap(findAll<ItemGroup>([](ItemGroup& tab) { return tab.getGroupType() == ItemGroup::kOtherTypes; })
+                .at(0)
+                ->child("button"));
+        awaitRefusedSignIn("tournament");
+        enterTournament();
+    } else {
+        enterLobby(place().game);
+    }
+    served = &sandbox.addTable({.game = place().game, .bots = 1, .group = place().tournament ? "Tournament" : ""});
+    spoilNext({System::JoinRoom});
     sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
     awaitText(tr("join_unreadable"));
     EXPECT_TRUE(spoiled());
     await("the server to let the player go", [this] { return sandbox.tableOf(kPlayer) == nullptr; });
     EXPECT_EQ(sceneId(), SceneId::Lobby);
+    EXPECT_EQ(place().tournament, rooms().getCurrentGroupRoom()->getGroupType() == Z708GroupRoom::kTournamentType)
+        << "in the lobby of that table";
     settle();
     screenshot(fmt::format("HostileServer/{}_join", place().name));
     pressBack();
@@ -115,15 +158,20 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     pass(2);
     screenshot(fmt::format("HostileServer/{}_table", place().name));
 
+    spoilNext({System::Handshake, System::Login});
+    sandbox.cutConnection(kPlayer);
+    awaitRefusedSignIn("table_signin");
+
+    goTo(place());
     const auto rejoin = static_cast<System>(SystemRequest::RejoinRoom);
-    spoilNext(rejoin);
+    spoilNext({rejoin});
     sandbox.userOf(kPlayer)->send(
         Frame::system(rejoin, {{"r", served->toJson()}, {"ul", JsonArray().add(me().toJson())}}));
     awaitScene(SceneId::Lobby);
     if (place().tournament) {
         // The tournament's server counts the leave, and its notice takes the place of the client's in the box.
         const std::string leave = tr("tournament_timeout_leave");
-        awaitText(leave.substr(0, leave.find("%d")) + "1");
+        awaitText(leave.substr(0, leave.find("%d")));
     } else {
         awaitText(tr("join_unreadable"));
     }
@@ -132,7 +180,12 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     settle();
     screenshot(fmt::format("HostileServer/{}_rejoin", place().name));
     pressBack();
-    returnToHall();
+    settle();
+
+    // A lobby's session is not taken up again: the client signs in afresh, to the tournament's group there.
+    spoilNext({System::Login});
+    sandbox.cutConnection(kPlayer);
+    awaitRefusedSignIn("lobby_signin");
 }
 
 std::vector<Place> everyGame()

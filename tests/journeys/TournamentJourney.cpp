@@ -125,6 +125,31 @@ TEST_F(TournamentJourney, AnotherGroupBringsBackTheButtonsAndTheGold)
     EXPECT_TRUE(showsText(formatGoldShort(static_cast<double>(gold))));
 }
 
+// Without a word from the server, a clock that reaches 00:00 starts the last minute again.
+TEST_F(TournamentJourney, EachNewRoundSetsTheClockOfTheLobbyAndOfTheTables)
+{
+    using std::chrono::seconds;
+    served = &sandbox.addTable({.bots = 3, .group = "Tournament"});
+    enterTournament();
+    await("the first round's clock", [this] { return clockText().starts_with("29:"); });
+    EXPECT_EQ(app().tid, 1);
+    sandbox.setTournamentRound(seconds(20)); // from now, untold
+
+    advance(19);
+    EXPECT_THAT(clockText(), MatchesRegex("29:[0-9][0-9]")) << "the round has not ended yet";
+    await(
+        "the second round's clock", [this] { return app().tid == 2; }, 3);
+    advance(1.5F);
+    EXPECT_THAT(clockText(), MatchesRegex("00:(20|1[0-9])"));
+
+    tap(rowOf(*served));
+    awaitScene(SceneId::TLMN);
+    await(
+        "the third round's clock", [this] { return app().tid == 3; }, 22);
+    advance(1.5F);
+    EXPECT_THAT(clockText(), MatchesRegex("00:(20|1[0-9])")) << "at the table too";
+}
+
 class SquarishTournamentJourney : public TournamentJourney {
 protected:
     SquarishTournamentJourney() : TournamentJourney(kSquarish) {}

@@ -295,6 +295,22 @@ void Z708BaseScene::onDispatchSystemEvent(ISystemDataModel* event)
     if (event && (event->typeId == SystemEvent::ConnectionNew ||
                   (event->typeId == SystemEvent::ConnectionResumed && !resumesTable())))
         sendRequestLogin();
+    if (const auto* answer = event ? event->as<LoginDataModel>() : nullptr;
+        answer && answer->errorCode == LoginDataModel::kRefused)
+        onSignInRefused(answer->errorMessage);
+}
+
+void Z708BaseScene::onSignInRefused(const std::string& reason)
+{
+    if (sceneId_ == SceneId::Loading || sceneId_ == SceneId::SignIn)
+        return; // no game server is asked before the hall
+    logs::info("Login fail ! {}", reason);
+    // Signing in again would be refused again: the connection goes, and no retry is offered.
+    connection().disconnect();
+    hideLoading();
+    hideDigDisconnect();
+    app().goToScene(SceneId::Hall);
+    stage().post([reason] { showNotice(reason.empty() ? tr("request_refused") : reason); }); // once the hall runs
 }
 
 void Z708BaseScene::sendRequestLogin()

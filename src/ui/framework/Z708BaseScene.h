@@ -60,6 +60,9 @@ public:
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
     /// Whether the server's resumed session has a table here to come back to.
     virtual bool resumesTable() const { return false; }
+    /// The game server would not sign the player in, or answered with no user to be: past the hall, he is taken back
+    /// there, signed in to no game, and told why.
+    virtual void onSignInRefused(const std::string& reason);
     void onConnectSuccess() override;
     void onDisConnectSuccess() override;
     void onResume() override { resumed_ = true; }

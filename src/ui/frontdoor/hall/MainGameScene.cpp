@@ -161,12 +161,17 @@ void MainGameScene::onServerSignIn(const LoginDataModel& answer)
         rooms().setCurrentGameID(selectedGameId_);
         rooms().setCurrentGameName(selectedGameName_);
         logs::info("Login Success ! Zone : {}", answer.zoneName);
-    } else if (answer.errorCode == LoginDataModel::kRefused) {
-        logs::info("Login fail ! {}", answer.errorMessage);
-        stopWaiting();
-        hideLoading(); // it would cover the message
-        showRefusal(answer.errorMessage);
     }
+}
+
+void MainGameScene::onSignInRefused(const std::string& reason)
+{
+    if (!isWaiting_)
+        return;
+    logs::info("Login fail ! {}", reason);
+    stopWaiting();
+    hideLoading(); // it would cover the message
+    showRefusal(reason);
 }
 
 void MainGameScene::onDispatchExtensionEvent(ExtensionEventModel* event)

@@ -30,6 +30,7 @@ public:
     void onDispatchExtensionEvent(ExtensionEventModel* event) override;
     void onConnectSuccess() override;
     void onDisConnectSuccess() override;
+    void onSignInRefused(const std::string& reason) override;
     void onCancelLoading() override { stopWaiting(); }
     void onWebserviceSuccess(const std::string& api, WebReply* reply) override;
     void onWebserviceError(const std::string& api) override;
