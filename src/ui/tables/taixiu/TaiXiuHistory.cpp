@@ -1,5 +1,7 @@
 #include "ui/tables/taixiu/TaiXiuHistory.h"
 
+#include <algorithm>
+
 #include "games/protocol/TaiXiuProtocol.h"
 #include "games/rules/InfoTaiXiu.h"
 #include "ui/framework/Money.h"
@@ -37,7 +39,9 @@ std::vector<RefPtr<HistoryBetItemModel>> historyRows(const std::vector<RefPtr<Hi
 {
     std::vector<RefPtr<HistoryBetItemModel>> played, watched;
     for (auto entry = history.rbegin(); entry != history.rend(); ++entry) {
-        if ((*entry)->listDice.size() != 3)
+        // A round lists only once it has a throw: three dice, each 1 to 6.
+        const std::vector<int>& dice = (*entry)->listDice;
+        if (dice.size() != 3 || !std::ranges::all_of(dice, [](int die) { return die >= 1 && die <= 6; }))
             continue;
         if (!(*entry)->listBet.empty())
             played.push_back(*entry);

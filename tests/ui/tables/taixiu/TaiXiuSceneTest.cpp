@@ -245,8 +245,14 @@ RefPtr<HistoryBetItemModel> round(int id, std::vector<int> dice, std::vector<int
 TEST(TaiXiuHistoryRows, ListTheOwnRoundsNewestFirstAndThenTheOthersDiceAlone)
 {
     const std::vector<RefPtr<HistoryBetItemModel>> history{
-        round(1, {1, 2, 3}),       round(2, {4, 5, 6}, {48}), round(3, {6, 6, 6}),
-        round(3, {6, 6, 6}, {49}), round(4, {2, 2, 2}),       round(5, {}, {48}), // no dice yet
+        round(1, {1, 2, 3}),
+        round(2, {4, 5, 6}, {48}),
+        round(3, {6, 6, 6}),
+        round(3, {6, 6, 6}, {49}),
+        round(4, {2, 2, 2}),
+        round(5, {}, {48}), // no dice yet
+        round(6, {4, 2147483647, 1}, {48}),
+        round(7, {0, 3, 3}), // no throw: a die outside 1 to 6
     };
     std::vector<std::pair<int, bool>> shown;
     for (const auto& entry : historyRows(history))
