@@ -132,7 +132,7 @@ public:
     Table* tableOf(const std::string& name);
     /// For the deals and the bots from now on.
     void reseed(unsigned seed) { house_.random = Random(seed); }
-    /// For whichever table deals next.
+    /// For the next table that deals with a person at it, seated or watching.
     void fixNextDeal(FixedDeal deal);
     /// For the next table of that game to deal, after the deals of that game already fixed.
     void fixDealOf(int game, FixedDeal deal);

@@ -64,13 +64,15 @@ struct House {
     /// Every lobby opens with some tables of bots, and bots come to the tables that people create.
     bool populated = true;
     bool refuseNextMove = false;
+    /// For the next table with a person at it to deal: the tables of bots alone that go on dealing meanwhile, one that
+    /// a person has just left among them, would take it from the table that he is on his way to.
     std::optional<FixedDeal> nextDeal;
     /// By game id, for its next tables to deal, after `nextDeal`.
     std::map<int, std::deque<FixedDeal>> dealsOf;
 
-    std::optional<FixedDeal> takeDeal(int game)
+    std::optional<FixedDeal> takeDeal(int game, bool personPresent)
     {
-        if (nextDeal)
+        if (nextDeal && personPresent)
             return std::exchange(nextDeal, std::nullopt);
         auto& queue = dealsOf[game];
         if (queue.empty())

@@ -390,7 +390,9 @@ void Table::deal()
     }
     publish();
     collectJackpot();
-    game_->start(players, house().takeDeal(lobby_.kind().id));
+    const bool personPresent =
+        std::ranges::any_of(members_, [](const User* member) { return !member->isBot() && !member->isAway(); });
+    game_->start(players, house().takeDeal(lobby_.kind().id, personPresent));
 }
 
 void Table::act(User& user, const JsonReader& request)

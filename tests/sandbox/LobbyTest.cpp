@@ -171,6 +171,29 @@ TEST_F(Lobbies, BotsAcceptInvitationsComeToANewTableAndGoWhenItsPersonDoes)
     EXPECT_LT(sandbox->account("an").gold, AccountCalls::kStartingGold) << "leaving does not dodge the loss";
 }
 
+TEST_F(Lobbies, AFixedDealWaitsForATableWithAPersonAtIt)
+{
+    // A table keeps the place of a person whose connection went, and goes on dealing with its bots meanwhile.
+    const Table& left = sandbox->addTable({.bots = 2});
+    player("an").join(left);
+    sandbox->cutConnection("an");
+    sandbox->fixNextDeal({{"3c 4d 4h 9h", "5s 6s"}});
+    const int dealtBefore = left.matchesDealt();
+    for (int second = 0; second < 120 && left.matchesDealt() == dealtBefore; ++second)
+        elapse(1s);
+    ASSERT_GT(left.matchesDealt(), dealtBefore) << "the bots dealt meanwhile";
+
+    Table& table = sandbox->addTable({.bots = 0});
+    Person& binh = player("binh");
+    Person& chi = player("chi");
+    binh.join(table);
+    chi.join(table);
+    binh.send("rsg", table.settings().toJson());
+    for (Person* person : {&binh, &chi})
+        person->send("resg", {{"casm", true}});
+    EXPECT_EQ(namesIn(binh.await("pm0")["lc"]), "3c 4d 4h 9h");
+}
+
 TEST_F(Lobbies, AnInstantWinTakesTheJackpotAndEarnsStars)
 {
     Table& table = sandbox->addTable({.bots = 1, .bet = 20'000, .group = "VIP"});
