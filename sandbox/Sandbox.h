@@ -140,6 +140,8 @@ public:
     void setBotPace(Millis pace) { house_.botPace = pace; }
     /// The tournament's running round starts over, and it and every round after it last this long.
     void setTournamentRound(Millis length) { house_.tournament.setRoundLength(length); }
+    int tournamentRound() const { return house_.tournament.round(); }
+    Millis untilTournamentRoundEnds() const { return house_.tournament.untilRoundEnds(); }
     Millis botPace() const { return house_.botPace; }
 
     // The truth at the person's table. Cards are named as in "3s 10d Ah", weakest first.
@@ -158,6 +160,8 @@ public:
     void disturbReply(const std::string& api, WebFault fault) { web_.setFault(api, std::move(fault)); }
     void cutConnection(const std::string& name) { serverOf(name).cut(existing(name).id); }
     void kick(const std::string& name) { serverOf(name).kick(existing(name).id); }
+    /// The person's line is cut and the place kept for it runs out at once.
+    void endSession(const std::string& name) { serverOf(name).endSessionOf(existing(name).id); }
     /// The game server keeps its connections but sends nothing.
     void setSilent(bool silent) { game_.silent = tournament_.silent = silent; }
     /// Lets a test record, change, drop or repeat whatever the game server sends.

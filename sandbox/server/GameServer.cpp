@@ -271,6 +271,17 @@ void GameServer::cut(int userId)
         drop(session->link);
 }
 
+void GameServer::endSessionOf(int userId)
+{
+    Session* session = sessionOf(userId);
+    if (!session)
+        return;
+    const LinkId link = session->link;
+    endSession(*session);
+    if (link != 0)
+        drop(link);
+}
+
 void GameServer::kick(int userId)
 {
     Session* session = sessionOf(userId);

@@ -43,6 +43,9 @@ public:
     Table* table(int id) const;
 
     void cut(int userId);
+    /// Closes the connection and ends the session at once, as when the place kept for a lost line runs out: the next
+    /// connection is a new one, whose sign-in finds the user at no table.
+    void endSessionOf(int userId);
     /// Sends the kick notice, closes the connection and gives up the user's place.
     void kick(int userId);
     void sendBytes(int userId, std::string_view bytes);

@@ -252,6 +252,9 @@ void Table::resume(User& user)
     // The question may have been lost with the line, and it is still open: the snapshot cannot carry it.
     if (awaitsConfirmation(user))
         user.send(Frame::event("resg", settings_.toJson()));
+    // Nor a new round's clock, which is told once.
+    if (lobby_.isTournament())
+        user.send(house().tournament.clock());
 }
 
 void Table::offerStart() const

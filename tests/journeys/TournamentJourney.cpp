@@ -2,6 +2,7 @@
 #include "journeys/SheddingJourney.h"
 #include "sandbox/server/Tournament.h"
 #include "ui/framework/Money.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/pictures/Z708BaseAvatar.h"
 #include "ui/framework/widgets/TournamentClock.h"
 #include "ui/frontdoor/lobby/ItemGroup.h"
@@ -63,6 +64,72 @@ protected:
         EXPECT_FALSE(find("quickJoin")) << "the bottom buttons are hidden";
         EXPECT_TRUE(showsText(formatGoldShort(sandbox::Tournament::kEntryChips))) << "the bar shows the chips";
         EXPECT_FALSE(showsText(formatGoldShort(static_cast<double>(gold)))) << "and not the gold";
+    }
+
+    /// The round and whether the clock shows its time left, within the second that it counts in.
+    std::string shownRound() const
+    {
+        const std::string shown = clockText();
+        const long long served = sandbox.untilTournamentRoundEnds().count() / 1000;
+        int minutes = 0;
+        int seconds = 0;
+        const bool onTime = std::sscanf(shown.c_str(), "%d:%d", &minutes, &seconds) == 2 &&
+                            std::abs(minutes * 60 + seconds - served) <= 2;
+        return onTime ? fmt::format("round {} on time", app().tid)
+                      : fmt::format("round {} at \"{}\" with {} s left", app().tid, shown, served);
+    }
+    /// A mask, or the picture that the seat shows in its place.
+    static std::string pictureOf(const Z708Player& seat)
+    {
+        const auto* avatar = seat.findIf<Z708BaseAvatar>([](const Z708BaseAvatar&) { return true; });
+        const std::string name = avatar ? avatar->address().substr(avatar->address().rfind('/') + 1) : "";
+        return name.starts_with("matna") && avatar->getIsTournament() ? "a mask" : "\"" + name + "\"";
+    }
+
+    /// Every seat masked and named so, the chips on the own seat alone and the player's gold nowhere, the round and
+    /// its clock, and the own hand and the turn as at every table.
+    std::string describeScreen() override
+    {
+        std::string text = isUnderWay()
+                               ? fmt::format("hand [{}] table [{}] turn {}", shownHand(), shownTable(), shownTurn())
+                               : fmt::format("turn {}", shownTurn());
+        for (const Z708Player* seat : seats()) {
+            if (!seat->getUserInfo())
+                continue;
+            const auto* gold = seat->child<Label>("gold");
+            text += fmt::format("; {} {} in {}{}", seat->secondId, seat->child<Label>("name")->text(), pictureOf(*seat),
+                                gold->isShown() ? " has " + gold->text() : "");
+        }
+        if (showsText(formatGoldShort(static_cast<double>(sandbox.account(kPlayer).gold))))
+            text += "; the gold shown";
+        return text + "; " + shownRound();
+    }
+    std::string describeTruth() override
+    {
+        std::string text = isUnderWay() ? fmt::format("hand [{}] table [{}] turn {}", servedHand(), servedTable(),
+                                                      sandbox.view(kPlayer).turn)
+                                        : "turn 0";
+        for (const sandbox::User* user : served->seated())
+            text +=
+                fmt::format("; {} {} in a mask{}", user->seat, kTournamentName,
+                            user->isBot() ? "" : " has " + formatGoldShort(static_cast<double>(user->account.gold)));
+        return text + fmt::format("; round {} on time", sandbox.tournamentRound());
+    }
+    /// Waits until the screen shows what the server has, and otherwise fails with both.
+    void expectTheServersTable(std::string_view when)
+    {
+        if (waitUntil([this] { return describeScreen() == describeTruth(); }, 3))
+            return;
+        ADD_FAILURE() << when << ": the screen shows\n"
+                      << describeScreen() << "\nbut the server has\n"
+                      << describeTruth();
+    }
+    void playFor(float seconds)
+    {
+        for (const double end = now() + seconds; now() < end;) {
+            makeMove();
+            stepFrame(0.05F);
+        }
     }
 };
 
@@ -148,6 +215,65 @@ TEST_F(TournamentJourney, EachNewRoundSetsTheClockOfTheLobbyAndOfTheTables)
         "the third round's clock", [this] { return app().tid == 3; }, 22);
     advance(1.5F);
     EXPECT_THAT(clockText(), MatchesRegex("00:(20|1[0-9])")) << "at the table too";
+}
+
+// A cut mid-match, at the moment that a new round begins, comes back both ways: the session taken up again, and a
+// new one after the place kept for the line has run out, signed in to the tournament again, and the table joined
+// again from its lobby. Each way, the screen shows the table as the server has it.
+TEST_P(TournamentLook, ACutMidMatchComesBackToTheServersTableEitherWay)
+{
+    using std::chrono::seconds;
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    sandbox.setGold(kPlayer, 7'654'321);
+    sandbox.setTournamentRound(seconds(25));
+    served = &sandbox.addTable({.bots = 3, .group = "Tournament"});
+    enterTournament();
+    tap(rowOf(*served));
+    awaitScene(SceneId::TLMN);
+    await(
+        "a match", [this] { return isUnderWay() && me().inMatch; }, 30);
+    playFor(2);
+    expectTheServersTable("under way");
+
+    // The new round's clock is lost on the line.
+    bool lost = false;
+    sandbox.interceptFrames([&lost](const sandbox::Frame& frame) {
+        if (lost || frame.controller != sandbox::Frame::kExtension || JsonDocument(frame.json)["c"].asString() != "tif")
+            return std::vector{frame};
+        lost = true;
+        return std::vector<sandbox::Frame>();
+    });
+    await(
+        "the next round", [&lost] { return lost; }, 30);
+    sandbox.interceptFrames({});
+    const int round = sandbox.tournamentRound();
+    const std::size_t signIns = sandbox.gameRequests(System::Login).size();
+    loseConnection();
+    EXPECT_EQ(sandbox.gameRequests(System::Login).size(), signIns) << "the session was taken up again";
+    ASSERT_TRUE(isUnderWay()) << "still mid-match";
+    expectTheServersTable("resumed");
+    EXPECT_EQ(app().tid, round);
+    picture("tournament/resumed");
+
+    playFor(1);
+    sandbox.endSession(kPlayer);
+    await("a new sign-in", [&] { return sandbox.gameRequests(System::Login).size() > signIns; });
+    EXPECT_THAT(sandbox.gameRequests(System::Login).back().json, ContainsRegex(R"("ri":\{"rn":"Tournament"\})"));
+    awaitScene(SceneId::Lobby);
+    await("the tournament's tables", [this] { return !rows().empty(); });
+    settle();
+    if (const auto* notice = find<DialogNotifyLayer>(); notice && tryTap(notice->find<Button>("close")))
+        settle(); // of the table left mid-match
+    tap(rowOf(*served));
+    awaitScene(SceneId::TLMN);
+    await("the table", [this] { return sandbox.tableOf(kPlayer) == served; });
+    expectTheServersTable("joined again mid-match");
+    picture("tournament/rejoined");
+
+    await(
+        "the next match with the player", [this] { return isUnderWay() && me().inMatch; }, 90);
+    playFor(2);
+    expectTheServersTable("in the next match");
 }
 
 class SquarishTournamentJourney : public TournamentJourney {

@@ -22,6 +22,8 @@ public:
     /// Shows a picture file, read afresh.
     void loadTexture(const std::string& path);
     void updateWithState(StateBaseAvatar state);
+    /// Of the user's picture last asked for, as completed: empty for none.
+    const std::string& address() const { return url_; }
 
     void setVisibleAvatar(bool visible) { mask_->setVisible(visible); }
     void setAvatarOpacity(int opacity) { picture_->setOpacity(opacity); }
