@@ -78,6 +78,8 @@ protected:
         return onTime ? fmt::format("round {} on time", app().tid)
                       : fmt::format("round {} at \"{}\" with {} s left", app().tid, shown, served);
     }
+    /// The clock shows the time that it is told at its next tick, a second on.
+    float eventSeconds() const override { return 1.1F; }
     /// A mask, or the picture that the seat shows in its place.
     static std::string pictureOf(const Z708Player& seat)
     {
@@ -246,13 +248,13 @@ TEST_P(TournamentLook, ACutMidMatchComesBackToTheServersTableEitherWay)
     await(
         "the next round", [&lost] { return lost; }, 30);
     sandbox.interceptFrames({});
-    const int round = sandbox.tournamentRound();
+    const int newRound = sandbox.tournamentRound();
     const std::size_t signIns = sandbox.gameRequests(System::Login).size();
     loseConnection();
     EXPECT_EQ(sandbox.gameRequests(System::Login).size(), signIns) << "the session was taken up again";
     ASSERT_TRUE(isUnderWay()) << "still mid-match";
     expectTheServersTable("resumed");
-    EXPECT_EQ(app().tid, round);
+    EXPECT_EQ(app().tid, newRound);
     picture("tournament/resumed");
 
     playFor(1);
@@ -264,6 +266,11 @@ TEST_P(TournamentLook, ACutMidMatchComesBackToTheServersTableEitherWay)
     settle();
     if (const auto* notice = find<DialogNotifyLayer>(); notice && tryTap(notice->find<Button>("close")))
         settle(); // of the table left mid-match
+    const std::string round = fmt::format("round {} on time", sandbox.tournamentRound());
+    EXPECT_TRUE(waitUntil([&] { return shownRound() == round; }, 3)) << shownRound();
+    const long long chips = sandbox.userOf(kPlayer)->account.gold;
+    EXPECT_TRUE(showsText(formatGoldShort(static_cast<double>(chips)))) << "the lobby's bar shows the chips";
+    EXPECT_FALSE(showsText(formatGoldShort(static_cast<double>(sandbox.account(kPlayer).gold)))) << "not the gold";
     tap(rowOf(*served));
     awaitScene(SceneId::TLMN);
     await("the table", [this] { return sandbox.tableOf(kPlayer) == served; });
@@ -274,6 +281,26 @@ TEST_P(TournamentLook, ACutMidMatchComesBackToTheServersTableEitherWay)
         "the next match with the player", [this] { return isUnderWay() && me().inMatch; }, 90);
     playFor(2);
     expectTheServersTable("in the next match");
+}
+
+// The cut sweep of every table, at a tournament's: the line breaks after the first event of each kind, the new
+// round's clock among them, and at random, and after each the screen is held against the server.
+TEST_F(TournamentJourney, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCut)
+{
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    sandbox.setGold(kPlayer, 7'654'321);
+    sandbox.setTournamentRound(std::chrono::seconds(25));
+    served = &sandbox.addTable({.bots = 3, .group = "Tournament"});
+    enterTournament();
+    tap(rowOf(*served));
+    awaitScene(SceneId::TLMN);
+    await("the table", [this] { return sandbox.tableOf(kPlayer) == served; });
+    const Tally tally = playThrough(4, 3);
+    RecordProperty("tally", fmt::format("{} events of {} kinds, {} moves, {} cuts", tally.events, tally.kinds,
+                                        tally.moves, tally.cuts));
+    EXPECT_GT(tally.moves, 8);
+    EXPECT_GT(tally.cuts, 2);
+    EXPECT_GT(sandbox.tournamentRound(), 2) << "rounds went by";
 }
 
 class SquarishTournamentJourney : public TournamentJourney {
