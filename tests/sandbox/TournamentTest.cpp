@@ -90,6 +90,26 @@ TEST_F(TournamentServer, EachNewRoundSendsItsClockToTheLobbyAndTheTables)
     }
 }
 
+// A round that begins while the line is down is told on the way back; a session that has ended is not taken up.
+TEST_F(TournamentServer, ASessionTakenUpAgainAtATableHearsTheClockAndOneEndedSignsInAfresh)
+{
+    sandbox->setTournamentRound(20s); // within the two minutes that a place is kept
+    Person& an = entrant("an");
+    an.join(sandbox->addTable({.bots = 1, .group = "Tournament"}));
+    an.await("tif");
+    sandbox->cutConnection("an");
+    step(21s);
+    ASSERT_TRUE(an.connect(sandbox->tournamentPort()));
+    const JsonDocument clock = an.await("tif");
+    EXPECT_EQ(clock["tid"].asInt(), 2);
+    EXPECT_GT(clock["rm"].asInt64(), 18'000);
+
+    sandbox->endSession("an");
+    EXPECT_TRUE(an.disconnected());
+    EXPECT_FALSE(an.connect(sandbox->tournamentPort()));
+    EXPECT_EQ(sandbox->tableOf("an"), nullptr);
+}
+
 TEST_F(TournamentServer, TablesPlayForChipsAndCountLeavesAndTurnsRunOut)
 {
     Table& table = sandbox->addTable({.bots = 0, .group = "Tournament"});
