@@ -139,10 +139,10 @@ TEST_F(MauBinhJourney, TheChiBannersStandClearOfTheStartButton)
         EXPECT_FALSE(screen()->find(fmt::format("Image_Chi_{}", step))->worldBounds().intersects(start)) << step;
 }
 
-TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
+TEST_P(MauBinhLook, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
 {
     sitAtTable({kOwnHand, kBotHand});
-    screenshot("maubinh/arranging");
+    picture("maubinh/arranging");
     ASSERT_EQ(requests(8).size(), 1U) << "the automatic arrangement";
     const CardIds arranged = dialog().slotCards();
     EXPECT_TRUE(BinhRule::checkValid(arranged));
@@ -161,7 +161,7 @@ TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
     settle();
     ASSERT_EQ(requests(8).size(), 3U);
     EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(before, before[0], before[12]));
-    screenshot("maubinh/dragged");
+    picture("maubinh/dragged");
 }
 
 TEST_F(MauBinhJourney, ACardTakesADragOnlyWhileArrangingWithAllThirteenInPlace)
@@ -686,7 +686,7 @@ TEST_P(MauBinhTour, AWatchersView)
 
 } // namespace
 
-TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
+TEST_P(MauBinhLook, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
 {
     sandbox.setBotPace(std::chrono::hours(1));
     sandbox.fixNextDeal({.hands = {kOwnHand, kBotHand, "", ""}});
@@ -701,7 +701,7 @@ TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
             for (const Node* laid : findAll<Sprite>([](const Sprite& s) { return s.name() == "card"; }))
                 if (flying->worldBounds().intersects(laid->worldBounds())) {
                     if (++crossings == 1)
-                        screenshot("maubinh/dealt-over-the-laid");
+                        picture("maubinh/dealt-over-the-laid");
                     EXPECT_LT(depth(flying), depth(laid)) << "a dealt card under a laid one, frame " << frame;
                 }
     }
