@@ -29,14 +29,14 @@ float nameDrop(int handType)
     }
 }
 
-/// Where the change of gold starts to rise, from the seat's node, by screen seat. Each other seat's rises from under
-/// it over its own avatar, where it cannot be read as a neighbour's and stays on a wide screen; the own rises beside
-/// the own total, below the left seat's.
+/// Where the change of gold starts to rise in its seat's node, by screen seat.
 Vec2 goldFlyPlace(const Z708Player& seat)
 {
-    if (seat.seatIndex == 0)
-        return {-122, -20};
-    return seat.position() + Vec2(-10, -40);
+    switch (seat.seatIndex) {
+    case 1: return {-130, 80};
+    case 3: return {0, 80};
+    default: return {-260, 40};
+    }
 }
 
 /// The side seats stand at the screen's edges: a figure wider than this is drawn smaller, to stay whole.
