@@ -39,9 +39,6 @@ Vec2 goldFlyPlace(const Z708Player& seat)
     }
 }
 
-/// The side seats stand at the screen's edges: a figure wider than this is drawn smaller, to stay whole.
-constexpr float kGoldFlyWidth = 170;
-
 constexpr std::array<int, 4> kAces{48, 49, 50, 51};
 
 std::string chiText(const char* win, const char* lose, int amount)
@@ -417,8 +414,7 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
         return;
     const double change = row.getGoldWinLose();
     boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
-                                      (change > 0 ? "+" : "") + formatGold(change), 100.F,
-                                      seat->seatIndex == 0 ? 0.F : kGoldFlyWidth);
+                                      (change > 0 ? "+" : "") + formatGold(change));
     // The result's gold, unless the server has told the user's gold since: between matches, or in the users of a
     // return to the table, which are newer than the result that the snapshot keeps.
     if (const Z708User* user = seat->getUserInfo()) {
