@@ -107,6 +107,16 @@ TEST_P(MauBinhLook, TheDealerAloneIsWarnedAndNothingIsSent)
     EXPECT_TRUE(sent("rsg").empty());
     settle();
     picture("maubinh/alone");
+
+    // The own seat is folded to its plate; the dealer's crown stands 60 left of the plate, level with its middle, and
+    // whole on the screen.
+    const Z708Player& own = seats().bottom();
+    const Node& plate = *own.child("plate");
+    const auto* crown = own.findIf<Sprite>(
+        [](const Sprite& sprite) { return sprite.isShown() && sprite.picture().name() == "icon_chuban.png"; });
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->position(), Vec2(plate.x() - plate.width() / 2 - 60, plate.y() + plate.height() / 2));
+    EXPECT_GE(crown->worldBounds().left(), 0);
 }
 
 TEST_P(MauBinhLook, AnArrivingPlayerReadsTheTableSettingsWithHisLevelShownAndMayLeaveAtOnce)
