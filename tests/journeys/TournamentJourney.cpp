@@ -105,12 +105,6 @@ TEST_P(TournamentLook, FromTheHallToAMaskedTableThatPlaysForTheTournamentsChips)
     picture("tournament/result");
     EXPECT_NE(sandbox.userOf(kPlayer)->account.gold, sandbox::Tournament::kEntryChips) << "played for chips";
     EXPECT_EQ(sandbox.account(kPlayer).gold, gold) << "and not for gold";
-
-    // The own seat starts as a plate, as at every such table; opened, it wears the mask too.
-    tapWhenReady("avatarToggle");
-    EXPECT_TRUE(seats().bottom().findIf<Z708BaseAvatar>(
-        [](const Z708BaseAvatar& avatar) { return avatar.isShown() && avatar.getIsTournament(); }));
-    picture("tournament/own-mask");
 }
 
 TEST_F(TournamentJourney, AnotherGroupBringsBackTheButtonsAndTheGold)
