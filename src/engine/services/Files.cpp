@@ -49,10 +49,13 @@ const fs::path& Files::dataFolder()
     if (dataFolder_.empty()) {
         std::error_code error;
         dataFolder_ = fs::absolute(chooseDataFolder(), error);
-        if (createFolders(dataFolder_))
-            fs::permissions(dataFolder_, fs::perms::owner_all, error);
-        else
+        // A folder that the player named and that was there before (his home, a shared one) keeps its mode: the
+        // files in it are written for their owner alone anyway.
+        const bool existed = fs::is_directory(dataFolder_, error);
+        if (!createFolders(dataFolder_))
             logs::error("Cannot create the folder {}", dataFolder_.string());
+        else if (!existed)
+            fs::permissions(dataFolder_, fs::perms::owner_all, error);
     }
     return dataFolder_;
 }

@@ -84,6 +84,19 @@ TEST_F(FilesTest, TheStoreIsOnDiskAfterEveryWriteAndOwnerOnly)
     EXPECT_TRUE(isOwnerOnly(home.path() / "new/folder/store.json"));
 }
 
+TEST_F(FilesTest, AFolderThatWasThereKeepsItsModeAndTheStoreIsStillOwnerOnly)
+{
+    const fs::path shared = home.path() / "shared";
+    fs::create_directory(shared);
+    const fs::perms mode = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec | fs::perms::sticky_bit;
+    fs::permissions(shared, mode);
+    setenv("Z708_HOME", shared.c_str(), 1);
+    store().setString("name", "an");
+    EXPECT_EQ(fs::status(shared).permissions(), mode);
+    EXPECT_TRUE(isOwnerOnly(shared / "store.json"));
+}
+
 TEST_F(FilesTest, EveryUnreadableStoreIsSetAside)
 {
     for (const char* corrupt : {R"({"name":"an)", "[]"}) {
