@@ -239,6 +239,36 @@ TEST_F(TaiXiuSquarishJourney, TheBetDialogAndThePlayersFitTheScreen)
 class TaiXiuTour : public InBothShapes<TaiXiuJourney> {};
 INSTANTIATE_IN_BOTH_SHAPES(TaiXiuTour);
 
+/// On the small cells, a total's and a pair's, the chips pile beside the rate, which the face prints in light ink at
+/// its foot: no pixel of that ink changes when the chips are drawn.
+TEST_P(TaiXiuTour, ChipsOnASmallCellLeaveItsRateUncovered)
+{
+    join();
+    awaitBetting();
+    for (const char* name : {"Panel_T9", "Panel_25"})
+        for (int chip = 0; chip < 3; ++chip)
+            bet(name, {"Button_Bet_1"});
+    advance(1);
+    const auto chips = findAll<Node>([](Node& node) { return node.name() == "phinh"; });
+    ASSERT_GE(chips.size(), 6U);
+    const engine::Image withChips = screenshot();
+    for (Node* chip : chips)
+        chip->setVisible(false);
+    const engine::Image withoutChips = screenshot();
+    constexpr int kFrame = 10; // the cell's gold frame and its rounded corners, which the chips may overlap
+    for (const char* name : {"Panel_T9", "Panel_25"}) {
+        const Rect cell = spot(name)->worldBounds();
+        int covered = 0;
+        for (int y = static_cast<int>(cell.bottom()) + kFrame; y < static_cast<int>(cell.bottom()) + 24; ++y)
+            for (int x = static_cast<int>(cell.left()) + kFrame; x < static_cast<int>(cell.right()) - kFrame; ++x) {
+                const int row = withChips.height - 1 - y;
+                const Color ink = withoutChips.at(x, row);
+                covered += ink.r > 150 && ink.g > 150 && withChips.at(x, row) != ink;
+            }
+        EXPECT_EQ(covered, 0) << "pixels of the rate of " << name << " under a chip";
+    }
+}
+
 TEST_P(TaiXiuTour, EveryStageOfARoundAndItsDialogs)
 {
     sandbox.fixNextDeal({.result = "2,2,5"});
