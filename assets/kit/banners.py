@@ -70,10 +70,12 @@ def plaque(name, words, fill, width, height=90, rotation=-7):
 
 
 def medal(name, emblem, words, fill, shining):
-    """Once: a medal that springs up over its ribbon. One that is not `shining` drops in instead."""
-    parts = Part(emblem, y=-10), Part(ribbon(words, fill, width=190), y=36, scale=0.72)
+    """Once: a medal that springs up over its ribbon. One that is not `shining` drops in instead. The tables put a medal
+    60 above the bottom of the screen and 10 above the middle of a top seat that stands at the top of a wide one: it
+    reaches no more than 50 up and 56 down from its middle."""
+    parts = Part(emblem, y=-8, scale=0.88), Part(ribbon(words, fill, width=190), y=31, scale=0.64)
     if shining:
-        animation(name, 140, 120, 1.5, joint(pop_in(), sunburst(90, 1.5, y=-10), *parts), burst(95, 0.15, 0.6),
+        animation(name, 140, 120, 1.5, joint(pop_in(), sunburst(90, 1.5, y=-8), *parts), burst(95, 0.15, 0.6),
                   twinkle(28, -42, 0.7))
     else:
         animation(name, 140, 120, 0.6, joint(drop_in(), *parts))

@@ -19,6 +19,8 @@ using testing::HasSubstr;
 
 class AccountJourney : public SheddingJourney {
 protected:
+    using SheddingJourney::SheddingJourney;
+
     UserInforScence* profileDialog() const { return openedDialog<UserInforScence>(DialogTag::OwnProfile); }
 
     void openProfile()
@@ -52,11 +54,14 @@ protected:
     ProfileModel& profile() const { return *ProfileManager::getInstance()->getProfile(); }
 };
 
-TEST_F(AccountJourney, PersonalDataIsGivenOnceAndThenStaysFrozen)
+using AccountLook = InBothShapes<AccountJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(AccountLook);
+
+TEST_P(AccountLook, PersonalDataIsGivenOnceAndThenStaysFrozen)
 {
     openProfile();
     EXPECT_TRUE(findText("1.000.000")) << "the gold as the server writes it";
-    screenshot("account_information");
+    picture("account_information");
     fillPersonalData("31", "4", "1990");
     tap("confirm");
     EXPECT_TRUE(showsText(tr("error_date"))) << "the 31st of April";
@@ -73,7 +78,7 @@ TEST_F(AccountJourney, PersonalDataIsGivenOnceAndThenStaysFrozen)
     EXPECT_EQ(profile().getNgaySinh() + profile().getThangSinh() + profile().getNamSinh(), "05031990");
     pressBack();
     settle();
-    screenshot("account_information_frozen");
+    picture("account_information_frozen");
 
     // The server tells a new session that the data was given, and gives it back.
     tap("close");
@@ -122,12 +127,12 @@ TEST_F(AccountJourney, ThePasswordChangesWithTheOldOneAndTheBoxesEmpty)
     signIn(kPlayer, "senhoa99");
 }
 
-TEST_F(AccountJourney, TheAvatarIsChosenOnTheHostAndUploaded)
+TEST_P(AccountLook, TheAvatarIsChosenOnTheHostAndUploaded)
 {
     openProfile();
     tap("camera");
     settle();
-    screenshot("account_picture_source");
+    picture("account_picture_source");
     const Rect menu = find("thuvien")->parent()->worldBounds();
     for (const std::string& row : {profile().getNick(), std::to_string(profile().getPub())})
         EXPECT_FALSE(menu.intersects(findText(row)->worldBounds())) << "the menu hides " << row;
@@ -205,7 +210,7 @@ TEST_F(AccountJourney, FailedAndRenewedRepliesLeaveTheFormAsItWas)
     EXPECT_EQ(sandbox.webCalls("updateprofile").size(), 3U);
 }
 
-TEST_F(AccountJourney, AFirstSocialSignInChoosesTheDisplayName)
+TEST_P(AccountLook, AFirstSocialSignInChoosesTheDisplayName)
 {
     const LogCapture logged;
     openSignIn();
@@ -215,7 +220,7 @@ TEST_F(AccountJourney, AFirstSocialSignInChoosesTheDisplayName)
     await("the name dialog", [&] { return openedDialog<DisPlayName>(DialogTag::DisplayName) != nullptr; });
     settle();
     EXPECT_TRUE(showsText("facebook"));
-    screenshot("account_display_name");
+    picture("account_display_name");
 
     fillIn("title_dattennick", "an 99");
     fillIn("phone", "+84912345678");
@@ -228,7 +233,7 @@ TEST_F(AccountJourney, AFirstSocialSignInChoosesTheDisplayName)
     EXPECT_FALSE(showsText(tr("not_input_username_char")));
     EXPECT_TRUE(showsText(tr("not_input_phone_9_12")));
     EXPECT_TRUE(sandbox.webCalls("checknick").empty());
-    screenshot("account_display_name_refused");
+    picture("account_display_name_refused");
 
     // A name that is taken is the server's to refuse.
     sandbox.addAccount("minh_anh_fb", "hoasen88");

@@ -163,6 +163,14 @@ protected:
                     EXPECT_FALSE(button.intersects(bar.button(other).worldBounds())) << tag << " and " << other;
                 }
         }
+        // The turn's ring lies clear of the fan, of the buttons and of the own seat, whose plate shows after a match.
+        const Rect ring = bar.ring().worldBounds();
+        EXPECT_EQ(window.united(ring), window);
+        for (const CardChan* card : hand().cards())
+            EXPECT_FALSE(turnedOverlaps(*card, ring)) << "card " << card->getIDCardChan() << " over the ring";
+        for (const int tag : {ChanButton::Danh, ChanButton::An, ChanButton::U, ChanButton::Chiu})
+            EXPECT_FALSE(ring.intersects(bar.button(tag).worldBounds())) << "the ring under button " << tag;
+        EXPECT_FALSE(ring.intersects(seats().bottom().worldBounds())) << "the ring under the own seat";
         // The own penalty sign, which stays on show for the rest of the match, lies clear of the bar too.
         sandbox.sendEvent(kPlayer, "pm", JsonObject{{"cmd", 98}, {"b", 2}, {"pn", 1}});
         settle();

@@ -63,7 +63,7 @@ protected:
 using CoTuongLook = InBothShapes<CoTuongJourney>;
 INSTANTIATE_IN_BOTH_SHAPES(CoTuongLook);
 
-TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
+TEST_P(CoTuongLook, APieceChosenByTouchMovesWhereTheServerSays)
 {
     sitAtTable();
     ASSERT_EQ(table().pieces().size(), 32U);
@@ -76,7 +76,7 @@ TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
     tapAt(table().find<Sprite>("banco_1")->toWorld(cannon.getPosition() + Vec2(27, 0)));
     EXPECT_EQ(findAll<Node>([](Node& node) { return node.name() == "effect"; }).size(), 14U)
         << "twelve targets, the mark on the horse that the cannon can take, and the chosen piece";
-    screenshot("cotuong/chosen");
+    picture("cotuong/chosen");
     tapAt(cellOnScreen(67));
     settle();
     advance(0.5F);
@@ -96,7 +96,7 @@ TEST_F(CoTuongJourney, APieceChosenByTouchMovesWhereTheServerSays)
     advance(0.5F);
     EXPECT_EQ(shownBoard(), servedBoard());
     EXPECT_TRUE(table().find<Sprite>("Sprite_1")->isVisible()) << "the soldier taken";
-    screenshot("cotuong/taken");
+    picture("cotuong/taken");
 }
 
 TEST_P(CoTuongLook, AResignationThatTheBotAcceptsEndsTheGameWithTheLossAndTheGold)

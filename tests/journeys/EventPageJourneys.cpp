@@ -1,5 +1,5 @@
 #include "engine/widgets/WebView.h"
-#include "journeys/Journey.h"
+#include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/social/pages/EventDialog.h"
 #include "ui/social/pages/GuideDialog.h"
@@ -15,6 +15,8 @@ using testing::SizeIs;
 /// The events, notices and guides that the hall's menu opens, with the pages that the sandbox serves.
 class EventPages : public Journey {
 protected:
+    using Journey::Journey;
+
     void openFromMenu(const char* key)
     {
         if (sceneId() != SceneId::Hall)
@@ -126,18 +128,21 @@ TEST_F(EventPages, WithoutEventsTheDialogSaysSoAndItsCloseButtonStillWorks)
     EXPECT_FALSE(openedDialog(DialogTag::HallEvents));
 }
 
-TEST_F(EventPages, TheNoticesShowEitherTabAndTheLastPageToArriveWins)
+using EventPagesLook = InBothShapes<EventPages>;
+INSTANTIATE_IN_BOTH_SHAPES(EventPagesLook);
+
+TEST_P(EventPagesLook, TheNoticesShowEitherTabAndTheLastPageToArriveWins)
 {
     openFromMenu("title_notify");
     auto* notices = openedDialog<ListEventDialog>(DialogTag::Notices);
     ASSERT_TRUE(notices);
     EXPECT_THAT(awaitPage("noticePage", "Giữ bí mật mật khẩu"), HasSubstr("Chào mừng đến với Z708"));
-    screenshot("social/notices");
+    picture("social/notices");
 
     tapText(tr("title_event"));
     awaitWebReplies();
     EXPECT_THAT(awaitPage("noticePage", "Khuyến mãi"), HasSubstr("Chưa có chương trình mới"));
-    screenshot("social/notices-promotions");
+    picture("social/notices-promotions");
 
     // The promotions' answer comes after the notices' answer: it is the page shown, whatever tab is chosen.
     sandbox.disturbReply("getlinkbytype", {.delay = sandbox::Millis(600)});
@@ -160,20 +165,20 @@ TEST_F(EventPages, TheNoticesShowEitherTabAndTheLastPageToArriveWins)
     EXPECT_THAT(sandbox.webCalls("messages"), SizeIs(1));
 }
 
-TEST_F(EventPages, TheGuideOfMauBinhShowsFirstAndAnyGameCanBeChosen)
+TEST_P(EventPagesLook, TheGuideOfMauBinhShowsFirstAndAnyGameCanBeChosen)
 {
     openGuide();
     auto* guide = openedDialog<GuideDialog>(DialogTag::SignInGuide);
     ASSERT_TRUE(guide && guide->menu());
     EXPECT_EQ(guide->menu()->shown().front().text, "Mậu Binh");
     EXPECT_THAT(awaitPage("", "ba chi"), HasSubstr("Mậu Binh"));
-    screenshot("social/guide");
+    picture("social/guide");
 
     tap("MenuListGame");
     advance(1);
     EXPECT_TRUE(guide->menu()->isOpen());
     EXPECT_FALSE(find<WebView>()) << "the page would cover the list";
-    screenshot("social/guide-games");
+    picture("social/guide-games");
     tapText("Chắn");
     EXPECT_THAT(awaitPage("", "một trăm lá"), HasSubstr("Chắn"));
     EXPECT_EQ(guide->menu()->shown().front().text, "Chắn");

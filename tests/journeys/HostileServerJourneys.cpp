@@ -52,7 +52,7 @@ protected:
             << "the player is back in the hall, signed in to no game";
         settle();
         EXPECT_FALSE(Z708::Core::Z708ConnectionManager::getInstance()->isConnect()) << "and not trying again";
-        screenshot(fmt::format("HostileServer/{}_{}", place().name, picture));
+        screenshot(fmt::format("HostileServer/{}_{}-{}", place().name, picture, screenSize().height));
         pressBack();
         settle();
     }
@@ -142,7 +142,7 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     EXPECT_EQ(place().tournament, rooms().getCurrentGroupRoom()->getGroupType() == Z708GroupRoom::kTournamentType)
         << "in the lobby of that table";
     settle();
-    screenshot(fmt::format("HostileServer/{}_join", place().name));
+    screenshot(fmt::format("HostileServer/{}_join-{}", place().name, screenSize().height));
     pressBack();
     settle();
 
@@ -156,7 +156,7 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     sandbox.setSilent(false);
     await("the player to be back", [this] { return !me().isAway() && sceneId() == place().scene; });
     pass(2);
-    screenshot(fmt::format("HostileServer/{}_table", place().name));
+    screenshot(fmt::format("HostileServer/{}_table-{}", place().name, screenSize().height));
 
     spoilNext({System::Handshake, System::Login});
     sandbox.cutConnection(kPlayer);
@@ -178,7 +178,7 @@ TEST_P(HostileServer, LeavesNoPlayerStuck)
     EXPECT_TRUE(spoiled());
     await("the server to let the player go", [this] { return sandbox.tableOf(kPlayer) == nullptr; });
     settle();
-    screenshot(fmt::format("HostileServer/{}_rejoin", place().name));
+    screenshot(fmt::format("HostileServer/{}_rejoin-{}", place().name, screenSize().height));
     pressBack();
     settle();
 

@@ -38,13 +38,13 @@ TEST_F(LiengJourney, ATopUpDuringTheMatchReachesTheSeatAndTheServer)
     topUpDuringTheMatch("lieng");
 }
 
-TEST_F(LiengJourney, ALostConnectionMidRoundComesBackToTheSameCardsPotsAndTurn)
+TEST_P(LiengStages, ALostConnectionMidRoundComesBackToTheSameCardsPotsAndTurn)
 {
     sitAt(GameId::Lieng);
     await(
         "the own turn", [this] { return ownTurnShows(); }, 60);
     loseConnection();
-    screenshot("lieng/reconnected");
+    picture("lieng/reconnected");
     const sandbox::GameView truth = served->game()->view();
     EXPECT_EQ(shownCards(0), truth.hands.at(me().seat));
     for (int seat = 1; seat < seats().size(); ++seat)

@@ -1,4 +1,4 @@
-#include "journeys/Journey.h"
+#include "journeys/InBothShapes.h"
 #include "webservice/ConfigManager.h"
 
 namespace {
@@ -7,6 +7,8 @@ using testing::ElementsAre;
 
 class Loading : public Journey {
 protected:
+    using Journey::Journey;
+
     void launchWithUpdate(bool forced, const std::string& text)
     {
         const JsonObject config{
@@ -19,6 +21,10 @@ protected:
 
     static constexpr const char* kStore = "https://store.example/z708";
 };
+
+/// What a newcomer meets first, as it looks in either shape of window.
+using LoadingLook = InBothShapes<Loading>;
+INSTANTIATE_IN_BOTH_SHAPES(LoadingLook);
 
 TEST_F(Loading, FillsItsBarThenReportsTheConfigurationAndStopsListening)
 {
@@ -35,10 +41,10 @@ TEST_F(Loading, FillsItsBarThenReportsTheConfigurationAndStopsListening)
     EXPECT_THAT(host->textsOf(PlatformRequest::ConfigurationLoaded), ElementsAre("id;key"));
 }
 
-TEST_F(Loading, AnOptionalUpdateIsOfferedUntilItIsDeclined)
+TEST_P(LoadingLook, AnOptionalUpdateIsOfferedUntilItIsDeclined)
 {
     launchWithUpdate(false, "");
-    screenshot("frontdoor/update-optional");
+    picture("frontdoor/update-optional");
     tapText(tr("accept_btn_upper"));
     EXPECT_THAT(host->openedUrls, ElementsAre(kStore));
     advance(2);
@@ -50,10 +56,10 @@ TEST_F(Loading, AnOptionalUpdateIsOfferedUntilItIsDeclined)
     EXPECT_FALSE(stage().isQuitting());
 }
 
-TEST_F(Loading, EitherAnswerToAForcedUpdateEndsTheProgram)
+TEST_P(LoadingLook, EitherAnswerToAForcedUpdateEndsTheProgram)
 {
     launchWithUpdate(true, "Bản 2.0 đã có");
-    screenshot("frontdoor/update-forced");
+    picture("frontdoor/update-forced");
     tapText(tr("accept_btn_upper"));
     EXPECT_THAT(host->openedUrls, ElementsAre(kStore));
     EXPECT_TRUE(stage().isQuitting());
@@ -64,12 +70,12 @@ TEST_F(Loading, EitherAnswerToAForcedUpdateEndsTheProgram)
     EXPECT_TRUE(stage().isQuitting());
 }
 
-TEST_F(Loading, WaitsForAServerThatIsDownAndThenSlow)
+TEST_P(LoadingLook, WaitsForAServerThatIsDownAndThenSlow)
 {
     sandbox.stopWebService();
     launch();
     awaitText(tr("btn_retry"));
-    screenshot("frontdoor/loading-no-server");
+    picture("frontdoor/loading-no-server");
     sandbox.disturbReply("apiconfig.txt", {.delay = sandbox::Millis(3'000), .times = 100});
     sandbox.startWebService();
     awaitScene(SceneId::SignIn);

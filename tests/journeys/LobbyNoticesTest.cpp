@@ -1,4 +1,5 @@
 #include "core/net/Z708ConnectionManager.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/LobbyJourney.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/widgets/CustomMenu.h"
@@ -10,6 +11,8 @@ namespace {
 
 class LobbyNotices : public LobbyJourney {
 protected:
+    using LobbyJourney::LobbyJourney;
+
     void receiveInvitation(int fromId = 77)
     {
         receive("iv", {{"uid", fromId}, {"nn", "Thu Hà"}, {"bc", 5e9}, {"to", 20}, {"rules", "1,0"}, {"pos", 3}});
@@ -186,12 +189,15 @@ TEST_F(LobbyNotices, ThirtySilentSecondsCountAsALostConnection)
     await("the recovery", [&] { return rows().size() == 1 && !showsLostConnection(); });
 }
 
-TEST_F(LobbyNotices, TheLobbyRecoversWhenItsServerComesBack)
+using LobbyNoticesLook = InBothShapes<LobbyNotices>;
+INSTANTIATE_IN_BOTH_SHAPES(LobbyNoticesLook);
+
+TEST_P(LobbyNoticesLook, TheLobbyRecoversWhenItsServerComesBack)
 {
     enterLobby();
     sandbox.stopGameServer();
     await("the lost-connection box", [&] { return showsLostConnection(); });
-    screenshot("lobby/lost");
+    picture("lobby/lost");
     sandbox.addTable({.bots = 0});
     advance(40);
     sandbox.startGameServer();

@@ -1,6 +1,6 @@
 #include "core/SoundManager.h"
 #include "engine/services/Audio.h"
-#include "journeys/Journey.h"
+#include "journeys/InBothShapes.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/social/mail/ListMailDialog.h"
@@ -20,7 +20,7 @@ protected:
     static constexpr const char* kFriend = "thuha";
     static constexpr const char* kOwner = "chubang";
 
-    Mailbox()
+    explicit Mailbox(engine::Size window = kWide) : Journey(window)
     {
         sandbox.addAccount(kFriend, "matkhau1");
         sandbox.addAccount(kOwner, "matkhau2");
@@ -96,7 +96,10 @@ protected:
     }
 };
 
-TEST_F(Mailbox, AMailIsReadOnItsOwnPageAndTheHallCountsWhatIsLeft)
+using MailboxLook = InBothShapes<Mailbox>;
+INSTANTIATE_IN_BOTH_SHAPES(MailboxLook);
+
+TEST_P(MailboxLook, AMailIsReadOnItsOwnPageAndTheHallCountsWhatIsLeft)
 {
     sandbox.sendMail("", kPlayer, "Chào mừng bạn đến với sảnh.");
     sandbox.sendMail(kFriend, kPlayer, "Tối nay\nvào bàn Tiến lên nhé!");
@@ -107,7 +110,7 @@ TEST_F(Mailbox, AMailIsReadOnItsOwnPageAndTheHallCountsWhatIsLeft)
     EXPECT_THAT(titles(mailbox), ElementsAre("Tối nay\nvào bàn Tiến lên nhé!", "Chào mừng bạn đến với sảnh."));
     EXPECT_TRUE(showsText("Tối nay vào bàn")) << "the line break shows as a blank";
     EXPECT_TRUE(showsText("phút trước"));
-    screenshot("social/mailbox");
+    picture("social/mailbox");
 
     tapMail("Tối nay\nvào bàn Tiến lên nhé!");
     awaitWebReplies();
@@ -117,7 +120,7 @@ TEST_F(Mailbox, AMailIsReadOnItsOwnPageAndTheHallCountsWhatIsLeft)
     EXPECT_TRUE(findText(tr("day_now")));
     EXPECT_TRUE(showsText("vào bàn Tiến lên nhé!"));
     EXPECT_TRUE(mailbox.mails().front()->getIsRead()) << "the list learns that it was read";
-    screenshot("social/mail-read");
+    picture("social/mail-read");
 
     pressBack();
     settle();
@@ -132,7 +135,7 @@ TEST_F(Mailbox, AMailIsReadOnItsOwnPageAndTheHallCountsWhatIsLeft)
     EXPECT_EQ(hallCount(), 1);
 }
 
-TEST_F(Mailbox, MarkedMailsGoTogetherLastFirstAndTouchingOneInDeleteModeOpensNothing)
+TEST_P(MailboxLook, MarkedMailsGoTogetherLastFirstAndTouchingOneInDeleteModeOpensNothing)
 {
     for (const char* text : {"Thư một", "Thư hai", "Thư ba", "Thư bốn"})
         sandbox.sendMail(kFriend, kPlayer, text);
@@ -152,7 +155,7 @@ TEST_F(Mailbox, MarkedMailsGoTogetherLastFirstAndTouchingOneInDeleteModeOpensNot
     awaitWebReplies();
     EXPECT_FALSE(mailbox.isMailDetailVisible());
     EXPECT_THAT(sandbox.webCalls("message"), IsEmpty());
-    screenshot("social/mail-marked");
+    picture("social/mail-marked");
 
     tap("deleteMarked");
     awaitWebReplies();
@@ -209,7 +212,7 @@ TEST_F(Mailbox, RefusedRepliesSayWhyAndARefusedDeletionBringsTheMailBack)
     EXPECT_THAT(titles(mailbox), ElementsAre("Còn đó không?")) << "and comes back from the server";
 }
 
-TEST_F(Mailbox, AnAcceptedGuildInvitationMakesThePlayerAMemberAndARefusedOneGoes)
+TEST_P(MailboxLook, AnAcceptedGuildInvitationMakesThePlayerAMemberAndARefusedOneGoes)
 {
     sandbox.foundGuild(kOwner, "Rồng Vàng", 500'000);
     sandbox.foundGuild(kFriend, "Hoa Sen", 100'000);
@@ -221,7 +224,7 @@ TEST_F(Mailbox, AnAcceptedGuildInvitationMakesThePlayerAMemberAndARefusedOneGoes
     settle();
     awaitText("Bang Rồng Vàng mời bạn gia nhập: Vào bang cùng chơi nhé!");
     awaitText("Bang Hoa Sen mời bạn gia nhập.");
-    screenshot("social/mail-guild-invitations");
+    picture("social/mail-guild-invitations");
 
     const auto rowOf = [&](const char* owner) {
         return find<InviteGuildCellItem>("invitation" + std::to_string(sandbox.account(owner).id));

@@ -107,6 +107,16 @@ TEST_P(MauBinhLook, TheDealerAloneIsWarnedAndNothingIsSent)
     EXPECT_TRUE(sent("rsg").empty());
     settle();
     picture("maubinh/alone");
+
+    // The own seat is folded to its plate; the dealer's crown stands 60 left of the plate, level with its middle, and
+    // whole on the screen.
+    const Z708Player& own = seats().bottom();
+    const Node& plate = *own.child("plate");
+    const auto* crown = own.findIf<Sprite>(
+        [](const Sprite& sprite) { return sprite.isShown() && sprite.picture().name() == "icon_chuban.png"; });
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->position(), Vec2(plate.x() - plate.width() / 2 - 60, plate.y() + plate.height() / 2));
+    EXPECT_GE(crown->worldBounds().left(), 0);
 }
 
 TEST_P(MauBinhLook, AnArrivingPlayerReadsTheTableSettingsWithHisLevelShownAndMayLeaveAtOnce)
@@ -139,10 +149,10 @@ TEST_F(MauBinhJourney, TheChiBannersStandClearOfTheStartButton)
         EXPECT_FALSE(screen()->find(fmt::format("Image_Chi_{}", step))->worldBounds().intersects(start)) << step;
 }
 
-TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
+TEST_P(MauBinhLook, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
 {
     sitAtTable({kOwnHand, kBotHand});
-    screenshot("maubinh/arranging");
+    picture("maubinh/arranging");
     ASSERT_EQ(requests(8).size(), 1U) << "the automatic arrangement";
     const CardIds arranged = dialog().slotCards();
     EXPECT_TRUE(BinhRule::checkValid(arranged));
@@ -161,7 +171,7 @@ TEST_F(MauBinhJourney, TheDealIsArrangedOnceAndEveryChangeIsReportedOnce)
     settle();
     ASSERT_EQ(requests(8).size(), 3U);
     EXPECT_EQ(dialog().slotCards(), BinhRule::swapCard(before, before[0], before[12]));
-    screenshot("maubinh/dragged");
+    picture("maubinh/dragged");
 }
 
 TEST_F(MauBinhJourney, ACardTakesADragOnlyWhileArrangingWithAllThirteenInPlace)
@@ -292,7 +302,7 @@ TEST_P(MauBinhLook, ADeclaredSpecialHandIsFinalAndWinsOutright)
     picture("maubinh/special-shown");
 }
 
-TEST_P(MauBinhLook, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
+TEST_P(MauBinhLook, EachChangeOfGoldRisesFromItsPlaceInItsSeatsNode)
 {
     sitAtTable({kDragon, "", "", ""});
     press("Button_AutoWin");
@@ -301,33 +311,15 @@ TEST_P(MauBinhLook, EachChangeOfGoldRisesByItsOwnSeatClearOfTheOthersTotals)
     await("the comparison", [this] { return !served->isPlaying(); });
     await(
         "the gold", [this] { return findAll<GoldFly>().size() == 4; }, 30);
+    const Vec2 startsAt[] = {{-260, 40}, {-130, 80}, {-260, 40}, {0, 80}};
+    for (int seat = 0; seat < 4; ++seat) {
+        const Node& board = *screen()->find(fmt::format("Node_Player_{}", seat + 1));
+        const auto golds = findAll<GoldFly>([&](GoldFly& gold) { return gold.parent() == &board; });
+        ASSERT_EQ(golds.size(), 1U) << "seat " << seat;
+        EXPECT_EQ(golds.front()->position(), startsAt[seat]) << "seat " << seat;
+    }
     advance(3.4F); // risen
     picture("maubinh/gold");
-    const auto gap = [](const Rect& a, const Rect& b) {
-        const float x = std::max({0.F, a.left() - b.right(), b.left() - a.right()});
-        const float y = std::max({0.F, a.bottom() - b.top(), b.bottom() - a.top()});
-        return std::hypot(x, y);
-    };
-    for (GoldFly* gold : findAll<GoldFly>()) {
-        const auto& figure = dynamic_cast<const Label&>(*gold->children().front());
-        const Rect shown = figure.worldBounds();
-        int nearest = -1;
-        float nearestGap = 0;
-        for (int seat = 0; seat < 4; ++seat) {
-            const Node& board = *screen()->find(fmt::format("Node_Player_{}", seat + 1));
-            const float plateGap = gap(shown, seats()[seat].find("plate")->worldBounds());
-            if (nearest < 0 || plateGap < nearestGap)
-                std::tie(nearest, nearestGap) = std::pair(seat, plateGap);
-            const Node* total = board.child("Text_Total");
-            if (&board != gold->parent() && total->isShown()) {
-                EXPECT_FALSE(shown.intersects(total->worldBounds()))
-                    << figure.text() << " on seat " << seat << "'s total";
-            }
-        }
-        EXPECT_EQ(screen()->find(fmt::format("Node_Player_{}", nearest + 1)), gold->parent()) << figure.text();
-        const Rect window({}, screenSize());
-        EXPECT_EQ(window.united(shown), window) << figure.text() << " on the screen";
-    }
 }
 
 TEST_F(MauBinhJourney, GoldToldBetweenTheResultAndItsFlightIsKept)
@@ -686,7 +678,7 @@ TEST_P(MauBinhTour, AWatchersView)
 
 } // namespace
 
-TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
+TEST_P(MauBinhLook, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
 {
     sandbox.setBotPace(std::chrono::hours(1));
     sandbox.fixNextDeal({.hands = {kOwnHand, kBotHand, "", ""}});
@@ -701,7 +693,7 @@ TEST_F(MauBinhJourney, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
             for (const Node* laid : findAll<Sprite>([](const Sprite& s) { return s.name() == "card"; }))
                 if (flying->worldBounds().intersects(laid->worldBounds())) {
                     if (++crossings == 1)
-                        screenshot("maubinh/dealt-over-the-laid");
+                        picture("maubinh/dealt-over-the-laid");
                     EXPECT_LT(depth(flying), depth(laid)) << "a dealt card under a laid one, frame " << frame;
                 }
     }

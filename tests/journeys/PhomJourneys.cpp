@@ -585,17 +585,8 @@ TEST_P(PhomLook, ASpectatorAtAnEmptySoloTableSeesItFromSeatOneAndSits)
     EXPECT_EQ(seats().bottom().getUserInfo()->id, ownId());
 }
 
-struct Shape {
-    const char* name;
-    /// Of the pictures.
-    const char* folder;
-    Size window;
-};
-
-class PhomInBothShapes : public PhomJourney, public testing::WithParamInterface<Shape> {
+class PhomMatchLook : public InBothShapes<PhomJourney> {
 protected:
-    PhomInBothShapes() : PhomJourney(GetParam().window) {}
-
     struct Mark {
         Rect bounds;
         /// Beside the own hand.
@@ -620,16 +611,17 @@ protected:
         return shown;
     }
 };
+INSTANTIATE_IN_BOTH_SHAPES(PhomMatchLook);
 
 /// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
 /// down and each result, where every shown card stays on the screen, the own discards keep off the deck, the side
 /// seats' points off their shown hands, and the rising amounts off the name boxes, the marks and the cards.
-TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
+TEST_P(PhomMatchLook, MatchesWithThreeBotsStayOnTheScreen)
 {
     constexpr int kMatches = 3;
     sandbox.setBotPace(std::chrono::milliseconds(400));
     join({.game = GameId::Phom});
-    const Rect window({}, GetParam().window);
+    const Rect window({}, screenSize());
     const auto areas = [this] {
         std::vector<const ControlUI*> all{&table().ownHand()};
         for (int position = 0; position < 4; ++position)
@@ -709,22 +701,22 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
     for (int match = 1; match <= kMatches; ++match) {
         await("the deal", [this] { return served->isPlaying(); });
         advance(2);
-        screenshot(fmt::format("phom-{}/{}-1-dealt", GetParam().folder, match));
+        picture(fmt::format("phom/match{}-dealt", match));
         bool eaten = false, laid = false;
         while (served->isPlaying()) {
             makeMove();
             stepFrame(0.05F);
             ownDiscardsKeepOffTheDeck();
             if (!std::exchange(eaten, eaten || meldCards() > 0) && eaten)
-                screenshot(fmt::format("phom-{}/{}-2-eaten", GetParam().folder, match));
+                picture(fmt::format("phom/match{}-eaten", match));
             if (!std::exchange(laid, laid || meldCards() >= 9) && laid)
-                screenshot(fmt::format("phom-{}/{}-3-laid-down", GetParam().folder, match));
+                picture(fmt::format("phom/match{}-laid-down", match));
         }
         for (int frame = 0; frame < 30; ++frame) {
             stepFrame(0.1F);
             resultKeepsApart();
         }
-        screenshot(fmt::format("phom-{}/{}-4-result", GetParam().folder, match));
+        picture(fmt::format("phom/match{}-result", match));
         for (const ControlUI* area : areas())
             for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
                 for (const Sprite* card : row->cards) {
@@ -745,7 +737,7 @@ TEST_P(PhomInBothShapes, MatchesWithThreeBotsStayOnTheScreen)
 }
 
 /// With Z708_SCREENS set, pictures of a solo table seen by a watcher, then waiting for its start once sat at.
-TEST_P(PhomInBothShapes, AWatcherSitsAtASoloTableThatWaitsForItsStart)
+TEST_P(PhomMatchLook, AWatcherSitsAtASoloTableThatWaitsForItsStart)
 {
     sandbox.setGold(kPlayer, 10); // too little to be given a seat
     join({.game = GameId::Phom, .bots = 0, .solo = true});
@@ -753,20 +745,15 @@ TEST_P(PhomInBothShapes, AWatcherSitsAtASoloTableThatWaitsForItsStart)
         back();
     settle();
     ASSERT_FALSE(me().isSeated());
-    screenshot(fmt::format("phom-{}/watching", GetParam().folder));
+    picture("phom/solo-watched");
 
     sandbox.setGold(kPlayer, kGold);
     tapSeat(0);
     ASSERT_EQ(me().seat, 1);
     settle();
     EXPECT_FALSE(served->isPlaying());
-    screenshot(fmt::format("phom-{}/waiting", GetParam().folder));
+    picture("phom/solo-waiting");
 }
-
-INSTANTIATE_TEST_SUITE_P(Phom, PhomInBothShapes,
-                         testing::Values(Shape{"Wide", "16x9", Driver::kWide},
-                                         Shape{"Squarish", "4x3", Driver::kSquarish}),
-                         [](const auto& shape) { return shape.param.name; });
 
 using Sitting = PlayThroughSitting;
 

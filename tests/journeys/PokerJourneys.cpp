@@ -251,6 +251,14 @@ TEST_P(PokerLook, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
     tap("Button_Bid");
     settle();
     EXPECT_EQ(lastMove()["rac"].asDouble(), gold);
+    // The own bet lies just right of the own cards, not out on the table.
+    const Node& ownAnchor = *screen()->find("Node_Player_1");
+    const Rect bet = ownAnchor.child("bordertext")->worldBounds();
+    float cardsRight = 0;
+    for (const RefPtr<Node>& card : ownAnchor.child("Panel_Card")->children())
+        cardsRight = std::max(cardsRight, card->worldBounds().right());
+    EXPECT_GT(bet.left(), cardsRight) << "the bet clear of the cards";
+    EXPECT_LT(bet.left(), cardsRight + 40) << "and beside them";
 
     botPlays(2, {{"cmd", 2}});
     await("the early show-down", [this] { return shownCards(0).size() == 2 && table().communityCards().count() >= 3; });
@@ -258,6 +266,9 @@ TEST_P(PokerLook, AnAllInFromTheSliderShowsTheHandsAndPaysThePot)
     playUntil("the result", [this] { return !served->isPlaying(); });
     advance(1.5F);
     picture("poker/all-in-result");
+    const Node* flying = screen()->find("Panel_Board")->child("temp");
+    ASSERT_NE(flying, nullptr) << "the pot on its way to the winner";
+    EXPECT_GT(flying->z(), ownAnchor.z()) << "drawn over the seats, its figure over the winner's ribbon";
     EXPECT_EQ(sandbox::poker::names(shownCards(1)), "Kh Kd") << "the loser's hand is shown too";
     EXPECT_EQ(shownBoard(), "As 7c 9d 3h 4s");
     EXPECT_EQ(seats().bottom().getUserInfo()->tableGold, serverTableGold());

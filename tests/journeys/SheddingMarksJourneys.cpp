@@ -209,6 +209,30 @@ TEST_P(SheddingMarks, EachLiesWhereItsSeatPutsIt)
     screenshot(fmt::format("shedding/marks-{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
 }
 
+// The top seat stands so near the top of a wide screen that a medal beside it, where it must be, is only whole when
+// it is small enough; and beside every seat it leaves the plates' names and gold in sight.
+TEST_P(SheddingMarks, EachMedalIsWholeAndClearOfThePlates)
+{
+    takePlace();
+    TableEffects& effects = *find<TableEffects>();
+    const engine::Rect window{{0, 0}, screenSize()};
+    for (int rank = 2; rank <= 4; ++rank) {
+        for (int index = kBottomSeat; index <= kLeftSeat; ++index)
+            effects.showPlace(seats()[index], rank, false);
+        advance(1);
+        for (int index = kBottomSeat; index <= kLeftSeat; ++index) {
+            const auto& medal = static_cast<const SkeletalAnimation&>(effectOn(index, "place"));
+            const engine::Rect drawn = medal.transformToWorld().apply(medal.drawnBounds());
+            EXPECT_TRUE(drawn.left() >= 0 && drawn.bottom() >= 0 && drawn.right() <= window.right() &&
+                        drawn.top() <= window.top())
+                << "medal " << rank << " on seat " << index << " is cut: " << drawn.top();
+            for (int other = kBottomSeat; other <= kLeftSeat; ++other)
+                EXPECT_FALSE(drawn.intersects(seats()[other].child("plate")->worldBounds()))
+                    << "medal " << rank << " on seat " << index << " over the plate of seat " << other;
+        }
+    }
+}
+
 TEST_P(SheddingMarks, TheDealtBacksLandInTheFansBesideEachSeat)
 {
     takePlaceAsTheDealBegins();

@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/server/Lobby.h"
 #include "ui/framework/DialogRegistry.h"
@@ -21,6 +22,8 @@ namespace {
 
 class TableFrame : public TableFrameJourney {
 protected:
+    using TableFrameJourney::TableFrameJourney;
+
     /// What the back key could close, in a fixed order.
     std::string opened() const
     {
@@ -81,6 +84,9 @@ protected:
     SquarishTableFrame() : TableFrameJourney(kSquarish) {}
 };
 
+using TableFrameLook = InBothShapes<TableFrame>;
+INSTANTIATE_IN_BOTH_SHAPES(TableFrameLook);
+
 } // namespace
 
 TEST_F(TableFrame, TheBackKeyClosesOneThingAPress)
@@ -119,13 +125,13 @@ TEST_F(TableFrame, SamLocClosesTheNoticeFirst)
     EXPECT_EQ(opened(), "result settings invite emoticons chat terms menu ");
 }
 
-TEST_F(TableFrame, LeavingBetweenMatchesAsksNothing)
+TEST_P(TableFrameLook, LeavingBetweenMatchesAsksNothing)
 {
     join({.bots = 0});
     const std::size_t before = lobbyRequests();
     tapWhenReady("menu");
     settle();
-    screenshot("table/menu");
+    picture("table/menu");
     tapText(tr("key_title_sub_menu_exit_room"));
     awaitScene(SceneId::Lobby);
     EXPECT_EQ(lobbyRequests(), before + 1);
@@ -146,7 +152,7 @@ TEST_F(TableFrame, APlayerMayLeaveAMatchAtOnce)
     EXPECT_FALSE(sandbox.tableOf(kPlayer));
 }
 
-TEST_F(TableFrame, LeavingAfterTheMatchStandsUpOnce)
+TEST_P(TableFrameLook, LeavingAfterTheMatchStandsUpOnce)
 {
     joinMatch({.bots = 1});
     const auto playToTheEnd = [this] {
@@ -165,7 +171,7 @@ TEST_F(TableFrame, LeavingAfterTheMatchStandsUpOnce)
     playToTheEnd();
     EXPECT_FALSE(me().isSeated());
     EXPECT_EQ(seats().bottom().getUserInfo()->id, served->userAt(2)->id());
-    screenshot("table/stood-up");
+    picture("table/stood-up");
 
     tapSeat(3);
     playToTheEnd();
@@ -273,13 +279,13 @@ TEST_F(TableFrame, SilenceEndsTheConnectionOnlyDuringAMatch)
     EXPECT_EQ(sceneId(), SceneId::TLMN);
 }
 
-TEST_F(TableFrame, ACutConnectionIsResumedAtTheSameTable)
+TEST_P(TableFrameLook, ACutConnectionIsResumedAtTheSameTable)
 {
     joinEndlessMatch();
     const Z708BaseScene* table = screen();
     sandbox.stopGameServer();
     await("the box", [this] { return find<DialogConnectNetworkLayer>() != nullptr; });
-    screenshot("table/disconnected");
+    picture("table/disconnected");
     sandbox.startGameServer();
     await("the way back", [this] { return !me().isAway() && !find<DialogConnectNetworkLayer>(); });
     settle();

@@ -232,8 +232,9 @@ TEST_F(TableSeating, AVipTablePlaysForTheJackpot)
 
 TEST_F(TableSeating, ATournamentCountsDownAndKeepsItsSeatsToItself)
 {
-    joinMatch();
-    currentRoom()->isRtiFive = true; // the sandbox holds no tournaments
+    enterTournament();
+    joinMatch({.group = "Tournament"});
+    ASSERT_TRUE(currentRoom()->isRtiFive) << "a table of the tournament's own server";
     sandbox.sendEvent(kPlayer, "tif", JsonObject{{"rm", 61'500}, {"tid", 9}});
     awaitText("01:01", 2);
     EXPECT_EQ(app().tid, 9);

@@ -239,6 +239,37 @@ TEST_F(TaiXiuSquarishJourney, TheBetDialogAndThePlayersFitTheScreen)
 class TaiXiuTour : public InBothShapes<TaiXiuJourney> {};
 INSTANTIATE_IN_BOTH_SHAPES(TaiXiuTour);
 
+/// The chips pile beside what a cell prints in light ink at its foot: a total's and a pair's rate, a single number's
+/// die: no pixel of that ink changes when the chips are drawn.
+TEST_P(TaiXiuTour, ChipsOnASmallCellLeaveItsRateUncovered)
+{
+    join();
+    awaitBetting();
+    const char* const cells[] = {"Panel_T9", "Panel_25", "Panel_D5"};
+    for (const char* name : cells)
+        for (int chip = 0; chip < 3; ++chip)
+            bet(name, {"Button_Bet_1"});
+    advance(1);
+    const auto chips = findAll<Node>([](Node& node) { return node.name() == "phinh"; });
+    ASSERT_GE(chips.size(), 9U);
+    const engine::Image withChips = screenshot();
+    for (Node* chip : chips)
+        chip->setVisible(false);
+    const engine::Image withoutChips = screenshot();
+    constexpr int kFrame = 10; // the cell's gold frame and its rounded corners, which the chips may overlap
+    for (const char* name : cells) {
+        const Rect cell = spot(name)->worldBounds();
+        int covered = 0;
+        for (int y = static_cast<int>(cell.bottom()) + kFrame; y < static_cast<int>(cell.bottom()) + 24; ++y)
+            for (int x = static_cast<int>(cell.left()) + kFrame; x < static_cast<int>(cell.right()) - kFrame; ++x) {
+                const int row = withChips.height - 1 - y;
+                const Color ink = withoutChips.at(x, row);
+                covered += ink.r > 150 && ink.g > 150 && withChips.at(x, row) != ink;
+            }
+        EXPECT_EQ(covered, 0) << "pixels of the ink of " << name << " under a chip";
+    }
+}
+
 TEST_P(TaiXiuTour, EveryStageOfARoundAndItsDialogs)
 {
     sandbox.fixNextDeal({.result = "2,2,5"});

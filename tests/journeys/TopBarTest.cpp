@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/RoomJourney.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 
@@ -8,6 +9,8 @@ using testing::IsEmpty;
 
 class TopBar : public RoomJourney, public IItemClick, public ISubMenuClickListener {
 protected:
+    using RoomJourney::RoomJourney;
+
     void onItemClick(int id) override { heard.push_back(id); }
     void onItemClicked(int id) override { heard.push_back(id); }
 
@@ -27,7 +30,10 @@ protected:
     std::vector<int> heard;
 };
 
-TEST_F(TopBar, TheMenuReportsEachTablesOwnNumbers)
+using TopBarLook = InBothShapes<TopBar>;
+INSTANTIATE_IN_BOTH_SHAPES(TopBarLook);
+
+TEST_P(TopBarLook, TheMenuReportsEachTablesOwnNumbers)
 {
     enterQuietLobby();
     const std::pair<int, std::vector<int>> cases[] = {{SceneId::TLMN, {2, 1, 5, 4, 0}},
@@ -37,7 +43,7 @@ TEST_F(TopBar, TheMenuReportsEachTablesOwnNumbers)
         for (const char* row : {"exit_room", "sound", "shake", "purchase", "result"}) {
             tap("menu");
             settle();
-            screenshot(fmt::format("bar/menu-{}", sceneId));
+            picture(fmt::format("bar/menu-{}", sceneId));
             if (!tryTap(findText(tr(std::string("key_title_sub_menu_") + row))))
                 tapAt(screenSize().center());
             settle();

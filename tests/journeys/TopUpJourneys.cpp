@@ -81,7 +81,6 @@ TEST_F(TopUp, AGoodCardOfTheChosenNetworkTopsUpOnceAndShowsTheNewGold)
     EXPECT_EQ(shownGold(), formatGold(static_cast<double>(kGold + card.value)) + " G");
     EXPECT_EQ(typed("serial"), "");
     EXPECT_EQ(typed("code"), "");
-    screenshot("wallet/topup-done");
 
     // The same card a second time: refused, and what was typed stays to be put right.
     pressBack();
@@ -199,7 +198,6 @@ TEST_F(TopUp, TheRateAndTheHistoryAreThePlayersOwnPages)
     EXPECT_THAT(awaitPage(), HasSubstr("500.000 G"));
     EXPECT_THAT(host->textsOf(PlatformRequest::WebViewStarted), SizeIs(1));
     EXPECT_EQ(find<WebView>()->tag(), 1111);
-    screenshot("wallet/topup-rate");
 
     tapText(tr("title_lichsu_giaodich"));
     const std::string history = awaitPage();
@@ -208,7 +206,6 @@ TEST_F(TopUp, TheRateAndTheHistoryAreThePlayersOwnPages)
     EXPECT_THAT(history, testing::Not(HasSubstr(std::string(card.serial)))) << "the serial is masked";
     EXPECT_THAT(findAll<WebView>(), SizeIs(1)) << "the rate page went with its tab";
     EXPECT_EQ(find<WebView>()->tag(), 2222) << "each page has its own tag";
-    screenshot("wallet/topup-history");
 
     // The address names the player by a key of the sandbox's; another key shows nobody's top-ups.
     const std::string address = find<WebView>()->url();
@@ -223,7 +220,6 @@ TEST_F(TopUp, TheStoreListsTheProductsAndHandsOneToTheHost)
     tapText(tr("title_inapp"));
     awaitWebReplies();
     await("the products", [this] { return showsText("Google Billing"); });
-    screenshot("wallet/topup-store");
     tapText("20.000");
     EXPECT_THAT(host->textsOf(PlatformRequest::StorePurchase), testing::ElementsAre("z708.gold.20k"));
 
@@ -462,7 +458,7 @@ TEST_F(Feedback, TheOlderFormClosesAndSendsNothing)
 using TopUpLook = InBothShapes<TopUp>;
 INSTANTIATE_IN_BOTH_SHAPES(TopUpLook);
 
-TEST_P(TopUpLook, TheCardTabAndTheFeedback)
+TEST_P(TopUpLook, TheFeedbackAndEveryPageOfTheTopUp)
 {
     openSignIn();
     openDialog(dialogs::Feedback{});
@@ -472,12 +468,23 @@ TEST_P(TopUpLook, TheCardTabAndTheFeedback)
     tap("Panel_Purchase");
     awaitWebReplies();
     look("wallet/topup-card");
-    for (const auto& [tab, name] :
-         {std::pair("title_inapp", "wallet/topup-store"), std::pair("title_lichsu_giaodich", "wallet/topup-history")}) {
-        tapText(tr(tab));
-        awaitWebReplies();
-        look(name, 1);
-    }
+    const sandbox::PhoneCard& card = cardOf("Mobifone", 100'000);
+    typeCard(card.serial, card.code);
+    tap("topUp");
+    awaitWebReplies();
+    look("wallet/topup-done");
+    pressBack();
+    settle();
+    tapText(tr("title_tygia"));
+    awaitPage();
+    look("wallet/topup-rate");
+    tapText(tr("title_inapp"));
+    awaitWebReplies();
+    await("the products", [this] { return showsText("Google Billing"); });
+    look("wallet/topup-store");
+    tapText(tr("title_lichsu_giaodich"));
+    awaitPage();
+    look("wallet/topup-history");
 }
 
 } // namespace

@@ -150,31 +150,24 @@ TEST_F(TournamentJourney, EachNewRoundSetsTheClockOfTheLobbyAndOfTheTables)
     EXPECT_THAT(clockText(), MatchesRegex("00:(20|1[0-9])")) << "at the table too";
 }
 
-class SquarishTournamentJourney : public TournamentJourney {
-protected:
-    SquarishTournamentJourney() : TournamentJourney(kSquarish) {}
-};
-
-TEST_F(SquarishTournamentJourney, FitsTheLobbyAndTheMaskedTableToAFourByThreeScreen)
+TEST_P(TournamentLook, TheLobbyAndTheMaskedTableFitTheScreenAndTheOwnSeatOpensMaskedToo)
 {
     addTables();
     const long long gold = sandbox.account(kPlayer).gold;
     enterTournament();
     checkLobby(gold);
-    screenshot("tournament/lobby-4x3");
 
     tap(rowOf(*served));
     awaitScene(SceneId::TLMN);
     await("the table's clock", [this] { return !clockText().empty(); });
     EXPECT_GE(shownLabels(std::string(kTournamentName)), 4u);
-    screenshot("tournament/table-4x3");
 
     // The own seat starts as a plate, as at every such table; opened, it wears the mask too.
     tapWhenReady("avatarToggle");
     EXPECT_TRUE(seats().bottom().findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.isShown(); }));
     EXPECT_TRUE(
         seats().bottom().findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.getIsTournament(); }));
-    screenshot("tournament/own-mask-4x3");
+    look("tournament/own-mask");
 }
 
 // Xoc Dia lists no tournament group: a client that still signed in there as an entrant would, at the next

@@ -82,13 +82,13 @@ TEST_P(XiToStages, TheRoomsTermsFollowABuyInPutAway)
     EXPECT_FALSE(find<DialogNotifyDataLayer>()) << "the terms give way to the buy-in";
 }
 
-TEST_F(XiToJourney, ALostConnectionMidRoundComesBackToTheSameCardsAndTurn)
+TEST_P(XiToStages, ALostConnectionMidRoundComesBackToTheSameCardsAndTurn)
 {
     sitAt(GameId::XiTo);
     await(
         "the own turn", [this] { return ownTurnShows(); }, 60);
     loseConnection();
-    screenshot("xito/reconnected");
+    picture("xito/reconnected");
     const sandbox::GameView truth = served->game()->view();
     EXPECT_EQ(shownCards(0), truth.hands.at(me().seat)) << "a snapshot lays the hand in the order dealt";
     for (int seat = 1; seat < seats().size(); ++seat)

@@ -52,15 +52,16 @@ def call(name, words, fill, sign):
 
 
 def jackpot():
-    """The table writes the amount on the dark plate, 25 below the middle."""
+    """The table writes the amount on the dark plate, 25 below the middle. The coins fly out from behind the ribbon and
+    the plate, which keep the words and the amount in sight."""
     heap = (at(x, y, coin(11)) for x, y in [(-20, -24), (20, -24), (-9, -31), (10, -32), (0, -23)])
     pot = centred(90, 92, *heap, path("M-26-18Q-46 8-24 38H24Q46 8 26-18Z", p.GO, stroke="#9a6410", stroke_width=2),
                   rect(-31, -22, 62, 9, p.GOLD, 4), at(0, 11, drum(19, colour=p.RED)))
     plate = centred(200, 34, panel(200, 34, 17, p.NIGHT, 2))
     animation(f"{FOLDER}/jackpot", 320, 130, 2, sunburst(100, 2, x=-112),
+              *(burst(150, start, 0.8, 10, centred(28, 28, coin(13))) for start in (0.2, 0.8)),
               joint(pop_in(), Part(ribbon("NỔ HŨ", width=240), y=-22), Part(plate, y=25),
-                    Part(pot, sway(8, 1.2, 3).after(0.3), x=-122)),
-              *(burst(150, start, 0.8, 10, centred(28, 28, coin(13))) for start in (0.2, 0.8)))
+                    Part(pot, sway(8, 1.2, 3).after(0.3), x=-122)))
 
 
 for place, (place_name, place_metal, cloth) in enumerate(PLACES, 1):

@@ -112,6 +112,10 @@ MAT_SHADE = p.radial("chan-mat-shade", (0, p.WHITE, 0.1), (0.55, p.BLACK, 0), (1
                      radius=0.7)
 
 
+# Half the start button's width and a margin, as at the card tables: the mat's name stands above it.
+START_CLEARANCE = 78
+
+
 @picture("chan/backgroundChan.png", density=1)
 def background():
     width, height = 1136, 640
@@ -125,4 +129,4 @@ def background():
                    box(mat_width - 44, mat_height - 44, "none", 10, stroke=p.GOLD_DARK, stroke_width=3),
                    box(mat_width - 60, mat_height - 60, "none", 6, stroke="#7a1420", stroke_width=2, opacity=0.6),
                    drum(150, 0.16, colour="#6b3f14"),
-                   text("CHẮN", 64, "#6b3f14", y=-2, weight=900, letter_spacing=8, opacity=0.28))
+                   text("CHẮN", 64, "#6b3f14", y=-START_CLEARANCE - 20, weight=900, letter_spacing=8, opacity=0.28))

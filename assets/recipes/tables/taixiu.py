@@ -109,8 +109,11 @@ def spot_face(name, width, height):
     ground = panel(width - 2, height - 2, 12 if big else 10, p.BACK if big else "#0b5a40", 2.5 if big else 2,
                    p.GOLD if big else p.GOLD_MID)
 
-    def rate(words, size=15):
-        return text(words, size, p.TEXT, y=bottom - 14, outline=("#10241c", 2))
+    def rate(words, size=15, x=0):
+        return text(words, size, p.TEXT, x=x, y=bottom - 14, outline=("#10241c", 2))
+
+    # On a small cell the chips land at its lower left corner, so its rate stands at the right.
+    aside = width / 2 - 22
 
     if big:
         title, hint = WORDS[name]
@@ -123,11 +126,11 @@ def spot_face(name, width, height):
         parts.append(rate("1:24", 16))
     elif key.startswith("T"):
         total = int(key[1:])
-        parts = [text(str(total), 30, p.AMOUNT, y=-8, outline=("#10241c", 2)), rate(f"1:{TOTAL_RATES[total]}")]
+        parts = [text(str(total), 30, p.AMOUNT, y=-8, outline=("#10241c", 2)), rate(f"1:{TOTAL_RATES[total]}", x=aside)]
     elif key.startswith("D"):
         parts = [small_die(int(key[1:]), -30, 0, 42), text("1:1", 20, p.TEXT, x=30, outline=("#10241c", 2))]
     elif len(key) == 2 and key[0] != key[1]:
-        parts = [small_die(int(key[0]), -15, -8, 26), small_die(int(key[1]), 15, -8, 26), rate("1:5")]
+        parts = [small_die(int(key[0]), -15, -8, 26), small_die(int(key[1]), 15, -8, 26), rate("1:5", x=aside)]
     else:  # a double or a triple, stacked
         parts = [small_die(int(face), 0, top + 24 + index * 31, 27) for index, face in enumerate(key)]
         parts.append(rate("1:150" if len(key) == 3 else "1:8"))

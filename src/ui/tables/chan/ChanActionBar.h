@@ -47,6 +47,7 @@ public:
     Button& button(int tag) const;
     Color ringColour() const { return ringSprite_->color(); }
     float ringPercent() const { return countdownPercent_; }
+    const Sprite& ring() const { return *ringSprite_; }
 
 protected:
     void setUp() override;

@@ -29,18 +29,15 @@ float nameDrop(int handType)
     }
 }
 
-/// Where the change of gold starts to rise, from the seat's node, by screen seat. Each other seat's rises from under
-/// it over its own avatar, where it cannot be read as a neighbour's and stays on a wide screen; the own rises beside
-/// the own total, below the left seat's.
+/// Where the change of gold starts to rise in its seat's node, by screen seat.
 Vec2 goldFlyPlace(const Z708Player& seat)
 {
-    if (seat.seatIndex == 0)
-        return {-122, -20};
-    return seat.position() + Vec2(-10, -40);
+    switch (seat.seatIndex) {
+    case 1: return {-130, 80};
+    case 3: return {0, 80};
+    default: return {-260, 40};
+    }
 }
-
-/// The side seats stand at the screen's edges: a figure wider than this is drawn smaller, to stay whole.
-constexpr float kGoldFlyWidth = 170;
 
 constexpr std::array<int, 4> kAces{48, 49, 50, 51};
 
@@ -417,8 +414,7 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
         return;
     const double change = row.getGoldWinLose();
     boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
-                                      (change > 0 ? "+" : "") + formatGold(change), 100.F,
-                                      seat->seatIndex == 0 ? 0.F : kGoldFlyWidth);
+                                      (change > 0 ? "+" : "") + formatGold(change));
     // The result's gold, unless the server has told the user's gold since: between matches, or in the users of a
     // return to the table, which are newer than the result that the snapshot keeps.
     if (const Z708User* user = seat->getUserInfo()) {

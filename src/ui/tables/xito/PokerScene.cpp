@@ -29,8 +29,6 @@ void PokerScene::layOutTable()
     const Vec2 title = layout_->get("Panel_Board/Node_GameName")->position();
     board_->add<Sprite>({.at = title, .z = -1, .name = "title"}, "TenGame/txt_Poker.png");
     startButton().setZ(100);
-    for (int seat = 1; seat <= kSeatCount; ++seat)
-        board_->child(fmt::format("Node_Player_{}", seat))->setZ(kSeatsZ);
     layout_->get("Panel_Board/Button_FlipCard")->setVisible(false);
     layout_->get("Panel_Bid")->setZ(2);
 

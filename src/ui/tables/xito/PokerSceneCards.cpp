@@ -252,7 +252,7 @@ void PokerScene::flyPots(const PokerItemEndMatchModel& row, const Z708Player& se
     for (const RefPtr<GroupCoinModel>& pot : row.listGroupCoin) {
         if (user && user->id == ownUserId())
             playSound(user->id == result_->getWinner() ? "lieng_poker/Thang" : "lieng_poker/thang_phinh");
-        auto* copy = board().add<Panel>({.at = potPanel_->position(), .z = kSeatsZ - flight, .name = "temp"});
+        auto* copy = board().add<Panel>({.at = potPanel_->position(), .z = 100 - flight, .name = "temp"});
         copy->setSize(potPanel_->size());
         for (const RefPtr<Node>& part : potPanel_->children()) {
             if (part->name() == "groupto") {

@@ -29,8 +29,6 @@ inline constexpr int kEmoticonBubbleTag = 124;
 inline constexpr int kBubbleZ = 100;
 inline constexpr float kChatSeconds = 3;
 inline constexpr int kSeatCount = 9;
-/// Of the seats on the board: over the pots that fly to their winners, which vanish under the plate and the ribbon.
-inline constexpr int kSeatsZ = 10;
 inline constexpr int kJackpotWinTag = 555;
 /// Of a chip on its way to the pot, which a later gathering leaves alone.
 inline constexpr int kSweptChip = 1;
@@ -72,7 +70,7 @@ inline BettingSeatStyle pokerSeats()
 {
     return {
         .betPlaces =
-            {{355, 60}, {170, 20}, {150, -60}, {35, -100}, {0, -100}, {0, -100}, {-55, -100}, {-150, -60}, {-200, 20}},
+            {{270, 60}, {170, 20}, {150, -60}, {35, -100}, {0, -100}, {0, -100}, {-55, -100}, {-150, -60}, {-200, 20}},
         .betFont = kBoldFont,
         .ownCards = {.scale = kSeenScale},
         .otherCards = {.scale = kSeenScale}};
