@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "core/Settings.h"
+#include "engine/graphics/TextureStore.h"
 #include "engine/platform/Window.h"
 #include "engine/services/Audio.h"
 #include "host/desktop/DesktopPlatformHelper.h"
@@ -47,7 +48,10 @@ void ClientBench::runFrame()
     meter_.measure([&] {
         window().handleEvents();
         stage().frame();
-        drawn = framesRun_++ % drawingInterval_ == 0 && window().drawIfChanged();
+        if (framesRun_++ % drawingInterval_ == 0)
+            drawn = window().drawIfChanged();
+        else // the program's loop looks after its pictures at every turn, drawn or not
+            TextureStore::getInstance()->upkeep();
     });
     if (const FrameCost cost = meter_.endFrame(); drawn)
         frames_.push_back(cost);

@@ -16,7 +16,8 @@ protected:
     explicit ClientBench(bool populated = false);
     ~ClientBench() override;
 
-    /// Draws only one frame in so many, to get quickly through what is not timed.
+    /// Draws only one frame in so many, to get quickly through what is not timed. The pictures' upkeep still runs at
+    /// every frame, as in the program's own loop.
     void drawOneFrameIn(int frames) { drawingInterval_ = frames; }
     /// The frames that were drawn since the last call.
     FrameCosts takeFrames() { return std::exchange(frames_, {}); }

@@ -17,8 +17,10 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kFramePatience{8};
 constexpr std::chrono::milliseconds kUpkeepTime{1};
 constexpr std::chrono::hours kForEver{1};
-/// What is prefetched counts as drawn for this many frames, so that it outlasts the screen that is on its way out.
-constexpr std::uint64_t kPrefetchFrames = 60;
+/// What is prefetched counts as drawn for this many turns of the main loop, about a second, so that it outlasts the
+/// screen that is on its way out. Turns rather than frames drawn: a still screen draws none, and would keep what was
+/// prefetched for it beyond the budget for as long as it stays.
+constexpr std::uint64_t kPrefetchTurns = 60;
 /// Half a second of frames: how long a level must be wanted before another level stops standing in for it.
 constexpr std::uint64_t kSettlingFrames = 30;
 constexpr int kPixelsPerSlice = 256 * 256;
@@ -77,14 +79,14 @@ void TextureStore::prefetch(const Texture& texture)
 void TextureStore::prefetchLater(const Texture& texture)
 {
     if (decoder_)
-        want(texture, 0).lastWanted = frame_ + kPrefetchFrames;
+        want(texture, 0).prefetchedUntil = turn_ + kPrefetchTurns;
 }
 
 void TextureStore::startPostponedPrefetches()
 {
     for (auto& [address, entry] : entries_) {
         Level& level = entry.levels.front();
-        if (level.state != Level::State::Absent || level.lastWanted <= frame_)
+        if (level.state != Level::State::Absent || level.prefetchedUntil <= turn_)
             continue;
         const auto texture = entry.texture.lock();
         if (!texture || !makeRoom(bytesOf(*texture, 0)))
@@ -103,6 +105,7 @@ TextureStore::Level& TextureStore::want(const Texture& texture, int level)
     if (wanted.lastWanted + kSettlingFrames < frame_)
         wanted.wantedSince = frame_;
     wanted.lastWanted = frame_;
+    wanted.prefetchedUntil = 0; // once drawn, it is kept for as long as what else is drawn
     return wanted;
 }
 
@@ -232,6 +235,7 @@ void TextureStore::copySlice(const Texture& texture, Level& level)
 
 void TextureStore::upkeep()
 {
+    ++turn_;
     const Deadline deadline = std::exchange(frameHasLoaded_, false) ? Deadline() : Clock::now() + kUpkeepTime;
     for (auto& [address, entry] : entries_) {
         for (Level& level : entry.levels) {
@@ -271,13 +275,14 @@ bool TextureStore::makeRoom(std::size_t bytes)
     std::vector<Level*> undrawn;
     for (auto& [address, entry] : entries_)
         for (Level& level : entry.levels)
-            if (level.bytes > 0 && level.lastWanted < frame_)
+            if (level.bytes > 0 && level.lastWanted < frame_ && level.prefetchedUntil <= turn_)
                 undrawn.push_back(&level);
     std::ranges::sort(undrawn, {}, &Level::lastWanted);
     for (auto level = undrawn.begin(); level != undrawn.end() && held > budget; ++level) {
         // It is given up, but not forgotten: whether it is still wanted.
-        Level given =
-            std::exchange(**level, {.lastWanted = (*level)->lastWanted, .wantedSince = (*level)->wantedSince});
+        Level given = std::exchange(**level, {.lastWanted = (*level)->lastWanted,
+                                              .wantedSince = (*level)->wantedSince,
+                                              .prefetchedUntil = (*level)->prefetchedUntil});
         held -= given.held();
         if (decoder_)
             decoder_->discard(std::move(given.pixels));

@@ -53,7 +53,8 @@ public:
     Stored find(const Texture& texture, int level);
     /// Whether `find` has had all that was asked of it in this frame.
     bool isFrameComplete() const { return frameComplete_; }
-    /// Between frames: copies over a little of what has been decoded, and frees memory.
+    /// Between frames, at each turn of the main loop whether it draws or not: copies over a little of what has been
+    /// decoded, and frees memory.
     void upkeep();
 
     /// What the latest frame has drawn stays even beyond the budget.
@@ -84,6 +85,8 @@ private:
         std::uint64_t lastWanted = 0;
         /// The first of the frames that have wanted it without a long break.
         std::uint64_t wantedSince = 0;
+        /// The turn of the main loop until which it is likely to be drawn soon, and kept as if it were.
+        std::uint64_t prefetchedUntil = 0;
 
         /// While it is being copied, its pixels and its texture on the card are both held.
         std::size_t held() const { return state == State::Copying && handle ? 2 * bytes : bytes; }
@@ -114,6 +117,8 @@ private:
     std::size_t budget_ = kDefaultBudget;
     std::size_t heldElsewhere_ = 0;
     std::uint64_t frame_ = 0;
+    /// Of the main loop, one for each `upkeep`, whether or not a frame was drawn.
+    std::uint64_t turn_ = 0;
     LatePictures late_ = LatePictures::Skip;
     Deadline frameDeadline_;
     bool frameComplete_ = true;

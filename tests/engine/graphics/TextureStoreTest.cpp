@@ -77,6 +77,23 @@ TEST_F(Textures, APrefetchWaitsUntilWhatIsDrawnLeavesRoom)
     EXPECT_EQ(store().bytesHeld(), kBytes / 4);
 }
 
+TEST_F(Textures, WhatIsPrefetchedAndNotDrawnOutlastsTheBudgetForAboutASecondEvenOnAStillScreen)
+{
+    home().addAsset("small.png", pngOf(imageOf({"w"}, kSide / 2), home()));
+    store().setBudget(kBytes);
+    pictures().get("small.png");
+    ASSERT_TRUE(drawUntil([] { return store().bytesHeld() == kBytes / 4; }));
+    pictures().get("small.png"); // wanted again, from now on
+    show("first.png");
+    screenshot();
+    EXPECT_EQ(store().bytesHeld(), kBytes + kBytes / 4);
+
+    // Nothing changes on the screen, so these turns of the loop draw nothing.
+    for (int turn = 0; turn < 60; ++turn)
+        window().drawIfChanged();
+    EXPECT_EQ(store().bytesHeld(), kBytes);
+}
+
 TEST_F(Textures, OverBudgetWhatIsNotDrawnIsGivenUpAndComesBackWithoutTheFile)
 {
     store().setBudget(0);
