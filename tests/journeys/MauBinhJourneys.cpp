@@ -736,6 +736,8 @@ TEST_P(MauBinhLook, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
     int crossings = 0;
     for (int frame = 0; frame < 80 && dialog().slotCards().size() < BinhRule::kHandSize; ++frame) {
         stepFrame();
+        const bool dealing = dialog().slotCards().size() < BinhRule::kHandSize;
+        EXPECT_FALSE(dealing && find("Board_Buttons")) << "an empty board for the buttons, frame " << frame;
         const std::vector<Node*> shown = shownNodes(); // the front-most first
         const auto depth = [&shown](const Node* node) { return std::ranges::find(shown, node) - shown.begin(); };
         for (const Node* flying : findAll<Sprite>([](const Sprite& s) { return s.name().starts_with("secret_"); }))
@@ -747,6 +749,7 @@ TEST_P(MauBinhLook, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
                 }
     }
     EXPECT_EQ(dialog().slotCards().size(), BinhRule::kHandSize) << "the deal ends";
+    EXPECT_TRUE(find("Board_Buttons")) << "with the buttons on their board";
     EXPECT_GT(crossings, 0) << "some dealt card crosses a laid one";
 }
 
