@@ -270,13 +270,14 @@ TEST_P(TaiXiuTour, ChipsOnASmallCellLeaveItsRateUncovered)
     }
 }
 
-/// A double's and a triple's cells are narrow: a pile of two columns stays inside its own cell, off its neighbours'.
-TEST_P(TaiXiuTour, ChipsOnATallCellStayInsideIt)
+/// A pile of two columns stays inside its own cell, off its neighbours': on the narrow cells of a double and a triple,
+/// and on the low cells of a single number.
+TEST_P(TaiXiuTour, ChipsOfTwoColumnsStayInsideTheirCell)
 {
     sandbox.fixNextDeal({.result = "3,3,3"});
     join(3);
     awaitBetting();
-    const char* const cells[] = {"Panel_22", "Panel_333", "Panel_xxx", "Panel_66"};
+    const char* const cells[] = {"Panel_22", "Panel_333", "Panel_xxx", "Panel_66", "Panel_Le", "Panel_D4"};
     for (const char* name : cells) {
         tap(spot(name));
         settle();

@@ -129,7 +129,8 @@ def spot_face(name, width, height):
         total = int(key[1:])
         parts = [text(str(total), 30, p.AMOUNT, y=-8, outline=("#10241c", 2)), rate(f"1:{TOTAL_RATES[total]}", x=aside)]
     elif key.startswith("D"):
-        parts = [small_die(int(key[1:]), -30, 0, 42), text("1:1", 20, p.TEXT, x=30, outline=("#10241c", 2))]
+        # The chips stand in two columns at the right, clear of the rate.
+        parts = [small_die(int(key[1:]), -30, 0, 42), text("1:1", 20, p.TEXT, x=20, outline=("#10241c", 2))]
     elif len(key) == 2 and key[0] != key[1]:
         parts = [small_die(int(key[0]), -15, -8, 26), small_die(int(key[1]), 15, -8, 26), rate("1:5", x=aside)]
     else:  # a double or a triple, stacked
