@@ -27,8 +27,8 @@ def felt():
 for face in range(1, 7):
     add_picture(f"res/taixiu/xn_{face}.png", centred(DIE + 4, DIE + 6, die(DIE, face)), sheet=PIECES_SHEET)
 
-# By the board's chips: 1, 20, 50, 100 and 1000 units. Columns of them stand a chip's width apart, so two fit side by side
-# in a double's cell, the narrowest of the board.
+# By the board's chips: 1, 20, 50, 100 and 1000 units. Columns of them stand a chip's width apart, so two fit side by
+# side in a double's cell, the narrowest of the board.
 for name, colour, label in (("phinhvang", p.YELLOW, "1"), ("xanhla", p.GREEN, "20"), ("den", p.INK, "50"),
                             ("xanhduong", "#2a62c9", "100"), ("do", p.RED, "1K")):
     add_picture(f"res/taixiu/{name}.png", centred(24, 24, group(chip(11, colour, label), filter=p.SMALL_SHADOW)),
