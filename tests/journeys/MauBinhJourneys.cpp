@@ -673,10 +673,23 @@ protected:
             for (const auto& [cardDepth, card] : cards)
                 if (cardDepth < depth && card->worldBounds().intersects(plate(*gold)))
                     covered_.insert(fmt::format("card {} over {}", card->tag(), gold->text()));
+        // The top bar lies over the table. Where a change starts under its star, as at the top seat at 16:9, it may
+        // stay so, but rise no further under it.
+        const Rect star = find("star")->parent()->worldBounds();
+        for (const auto& [depth, gold] : golds) {
+            const Rect figure = gold->worldBounds();
+            const float under = figure.intersects(star)
+                                    ? std::min(figure.top(), star.top()) - std::max(figure.bottom(), star.bottom())
+                                    : 0;
+            if (const auto [first, isNew] = underStar_.try_emplace(gold, under); !isNew && under > first->second + 0.5F)
+                covered_.insert(fmt::format("the star over {}", gold->text()));
+        }
     }
 
     std::set<int> swept_;
     std::set<std::string> covered_;
+    /// How far each change of gold lay under the top bar's star when it was first seen.
+    std::map<const Label*, float> underStar_;
 };
 INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
 
