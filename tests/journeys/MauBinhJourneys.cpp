@@ -578,6 +578,7 @@ protected:
         constexpr int kChiZ = 100; // a chi's cards are raised to 100 and its number as it is shown
         for (float watched = 0; watched < seconds; watched += kStep) {
             advance(kStep);
+            noteCoveredAmounts();
             for (int seat = 0; seat < 4; ++seat) {
                 const Node& panel = *boardOf(seat).child("Panel_Card");
                 std::vector<const Sprite*> faceUp;
@@ -632,7 +633,63 @@ protected:
             }
     }
 
+    /// Lets the table go on, noting every tenth of a second what covers an amount.
+    void watchAmounts(float seconds)
+    {
+        constexpr float kStep = 0.1F;
+        for (float watched = 0; watched < seconds; watched += kStep) {
+            advance(kStep);
+            noteCoveredAmounts();
+        }
+    }
+    /// Notes, once each, every card that lies in front of an amount of chi, aces or totals or of a change of gold, and
+    /// every change of gold that crosses such an amount as it rises.
+    void noteCoveredAmounts()
+    {
+        const std::vector<Node*> shown = shownNodes(); // the front-most first
+        std::vector<std::pair<std::size_t, const Label*>> amounts, golds;
+        std::vector<std::pair<std::size_t, const Sprite*>> cards;
+        for (std::size_t depth = 0; depth < shown.size(); ++depth) {
+            const Node* node = shown[depth];
+            if (const auto* label = dynamic_cast<const Label*>(node)) {
+                if (dynamic_cast<const GoldFly*>(node->parent()))
+                    golds.emplace_back(depth, label);
+                else if (node->name().starts_with("Text_Number") || node->name() == "Text_Total")
+                    amounts.emplace_back(depth, label);
+            } else if (const auto* card = dynamic_cast<const Sprite*>(node); card && node->name() == "bai") {
+                cards.emplace_back(depth, card);
+            }
+        }
+        const auto plate = [](const Label& gold) { return gold.child("plate")->worldBounds(); };
+        for (const auto& [depth, amount] : amounts) {
+            for (const auto& [cardDepth, card] : cards)
+                if (cardDepth < depth && card->worldBounds().intersects(amount->worldBounds()))
+                    covered_.insert(fmt::format("card {} over {}", card->tag(), amount->text()));
+            for (const auto& [goldDepth, gold] : golds)
+                if (plate(*gold).intersects(amount->worldBounds()))
+                    covered_.insert(fmt::format("{} across {}", gold->text(), amount->text()));
+        }
+        for (const auto& [depth, gold] : golds)
+            for (const auto& [cardDepth, card] : cards)
+                if (cardDepth < depth && card->worldBounds().intersects(plate(*gold)))
+                    covered_.insert(fmt::format("card {} over {}", card->tag(), gold->text()));
+        // The top bar lies over the table. Where a change starts under its star, as at the top seat at 16:9, it may
+        // stay so, but rise no further under it.
+        const Rect star = find("star")->parent()->worldBounds();
+        for (const auto& [depth, gold] : golds) {
+            const Rect figure = gold->worldBounds();
+            const float under = figure.intersects(star)
+                                    ? std::min(figure.top(), star.top()) - std::max(figure.bottom(), star.bottom())
+                                    : 0;
+            if (const auto [first, isNew] = underStar_.try_emplace(gold, under); !isNew && under > first->second + 0.5F)
+                covered_.insert(fmt::format("the star over {}", gold->text()));
+        }
+    }
+
     std::set<int> swept_;
+    std::set<std::string> covered_;
+    /// How far each change of gold lay under the top bar's star when it was first seen.
+    std::map<const Label*, float> underStar_;
 };
 INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
 
@@ -655,7 +712,12 @@ TEST_P(MauBinhTour, EveryStageOfAMatch)
     look("maubinh/tour-totals", 0);
     expectAmountsApart();
     EXPECT_TRUE(find("Image_Chi_4")) << "the aces are paid for";
-    look("maubinh/tour-gold", 2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
+    watchAmounts(2); // the gold comes 20 s after a result with a sweep, the next deal 22 s after it
+    await("the gold", [this] { return findAll<GoldFly>().size() == 4; });
+    picture("maubinh/tour-gold");
+    watchAmounts(3); // risen
+    picture("maubinh/tour-gold-risen");
+    EXPECT_EQ(covered_, std::set<std::string>());
 }
 
 TEST_P(MauBinhTour, AWaitingTable)
@@ -687,6 +749,8 @@ TEST_P(MauBinhLook, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
     int crossings = 0;
     for (int frame = 0; frame < 80 && dialog().slotCards().size() < BinhRule::kHandSize; ++frame) {
         stepFrame();
+        const bool dealing = dialog().slotCards().size() < BinhRule::kHandSize;
+        EXPECT_FALSE(dealing && find("Board_Buttons")) << "an empty board for the buttons, frame " << frame;
         const std::vector<Node*> shown = shownNodes(); // the front-most first
         const auto depth = [&shown](const Node* node) { return std::ranges::find(shown, node) - shown.begin(); };
         for (const Node* flying : findAll<Sprite>([](const Sprite& s) { return s.name().starts_with("secret_"); }))
@@ -698,6 +762,7 @@ TEST_P(MauBinhLook, TheCardsDealtIntoTheArrangementFlyOverThoseAlreadyLaid)
                 }
     }
     EXPECT_EQ(dialog().slotCards().size(), BinhRule::kHandSize) << "the deal ends";
+    EXPECT_TRUE(find("Board_Buttons")) << "with the buttons on their board";
     EXPECT_GT(crossings, 0) << "some dealt card crosses a laid one";
 }
 

@@ -270,6 +270,41 @@ TEST_P(TaiXiuTour, ChipsOnASmallCellLeaveItsRateUncovered)
     }
 }
 
+/// A pile of two columns stays inside its own cell, off its neighbours': on the narrow cells of a double and a triple,
+/// and on the low cells of a single number.
+TEST_P(TaiXiuTour, ChipsOfTwoColumnsStayInsideTheirCell)
+{
+    sandbox.fixNextDeal({.result = "3,3,3"});
+    join(3);
+    awaitBetting();
+    const char* const cells[] = {"Panel_22", "Panel_333", "Panel_xxx", "Panel_66", "Panel_Le", "Panel_D4"};
+    for (const char* name : cells) {
+        tap(spot(name));
+        settle();
+        tap(find<EditBox>("amount"));
+        type("1575"); // thirteen chips: a column of ten and three beside it
+        pressKey(EditKey::Enter);
+        tap(find<Button>("Button_BetConfirm"));
+        settle();
+    }
+    look("taixiu/tall-bets", 1.0F);
+    for (int position = 0; position < tx::kSpotCount; ++position) {
+        if (std::ranges::find(cells, tx::getWidgetName(position)) == std::end(cells))
+            continue;
+        const Rect cell = spot(tx::getWidgetName(position))->worldBounds();
+        for (const RefPtr<Sprite>& chip : table().chipPiles().staked(position)) {
+            const Rect lies = chip->worldBounds();
+            EXPECT_TRUE(lies.left() >= cell.left() - 0.5F && lies.right() <= cell.right() + 0.5F &&
+                        lies.bottom() >= cell.bottom() && lies.top() <= cell.top())
+                << "a chip off its cell " << tx::getWidgetName(position);
+        }
+    }
+    await(
+        "the throw", [this] { return !table().isBettingOpen(); }, 40);
+    look("taixiu/tall-dice", 7.6F);
+    look("taixiu/tall-paid", 3.2F);
+}
+
 TEST_P(TaiXiuTour, EveryStageOfARoundAndItsDialogs)
 {
     sandbox.fixNextDeal({.result = "2,2,5"});

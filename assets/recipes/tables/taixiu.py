@@ -27,10 +27,11 @@ def felt():
 for face in range(1, 7):
     add_picture(f"res/taixiu/xn_{face}.png", centred(DIE + 4, DIE + 6, die(DIE, face)), sheet=PIECES_SHEET)
 
-# By the board's chips: 1, 20, 50, 100 and 1000 units.
+# By the board's chips: 1, 20, 50, 100 and 1000 units. Columns of them stand a chip's width apart, so two fit side by
+# side in a double's cell, the narrowest of the board.
 for name, colour, label in (("phinhvang", p.YELLOW, "1"), ("xanhla", p.GREEN, "20"), ("den", p.INK, "50"),
                             ("xanhduong", "#2a62c9", "100"), ("do", p.RED, "1K")):
-    add_picture(f"res/taixiu/{name}.png", centred(30, 30, group(chip(14, colour, label), filter=p.SMALL_SHADOW)),
+    add_picture(f"res/taixiu/{name}.png", centred(24, 24, group(chip(11, colour, label), filter=p.SMALL_SHADOW)),
                 sheet=PIECES_SHEET)
 
 # The bettors' places in the bet dialog are the medals of the shared dialogs, "res/taixiu/circle_0..3".
@@ -128,7 +129,8 @@ def spot_face(name, width, height):
         total = int(key[1:])
         parts = [text(str(total), 30, p.AMOUNT, y=-8, outline=("#10241c", 2)), rate(f"1:{TOTAL_RATES[total]}", x=aside)]
     elif key.startswith("D"):
-        parts = [small_die(int(key[1:]), -30, 0, 42), text("1:1", 20, p.TEXT, x=30, outline=("#10241c", 2))]
+        # The chips stand in two columns at the right, clear of the rate.
+        parts = [small_die(int(key[1:]), -30, 0, 42), text("1:1", 20, p.TEXT, x=20, outline=("#10241c", 2))]
     elif len(key) == 2 and key[0] != key[1]:
         parts = [small_die(int(key[0]), -15, -8, 26), small_die(int(key[1]), 15, -8, 26), rate("1:5", x=aside)]
     else:  # a double or a triple, stacked

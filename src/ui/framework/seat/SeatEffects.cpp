@@ -61,18 +61,18 @@ void EmotionNotify::finish()
     removeFromParent();
 }
 
-GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(rise)
+GoldFly::GoldFly(const std::string& text, float rise, float maxWidth, Ceiling ceiling)
+    : rise_(rise), ceiling_(std::move(ceiling))
 {
     const Color color = CoreUtils::stringToInt64(text) > 0 ? colors::kYellow : Color{191, 191, 191};
-    auto* figure = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
-    if (maxWidth > 0 && figure->width() > maxWidth)
-        figure->setScale(maxWidth / figure->width());
-    height_ = figure->bounds().size.height;
+    figure_ = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
+    if (maxWidth > 0 && figure_->width() > maxWidth)
+        figure_->setScale(maxWidth / figure_->width());
     // It rises over the seat's plate and avatar: a dark plate behind it keeps it apart from the name and the gold
     // there.
     constexpr Vec2 kMargin{10, 2};
-    figure->add<NineSlice>({.at = figure->size().center(), .z = -1, .name = "plate"}, "effect/goldfly_plate.png")
-        ->setSize({figure->width() + 2 * kMargin.x, figure->height() + 2 * kMargin.y});
+    figure_->add<NineSlice>({.at = figure_->size().center(), .z = -1, .name = "plate"}, "effect/goldfly_plate.png")
+        ->setSize({figure_->width() + 2 * kMargin.x, figure_->height() + 2 * kMargin.y});
 }
 
 void GoldFly::onEnter()
@@ -80,8 +80,11 @@ void GoldFly::onEnter()
     constexpr float kEdgeMargin = 4;
     if (std::exchange(rising_, true))
         return;
-    const float screenTop = parent() ? parent()->toLocal({0, screenSize().height}).y : screenSize().height;
-    const float rise = std::clamp(screenTop - kEdgeMargin - height_ - y(), 0.F, rise_);
+    float top = screenSize().height;
+    if (ceiling_)
+        top = std::min(top, ceiling_(figure_->child("plate")->worldBounds()));
+    const float ceiling = parent() ? parent()->toLocal({0, top}).y : top;
+    const float rise = std::clamp(ceiling - kEdgeMargin - figure_->bounds().size.height - y(), 0.F, rise_);
     run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
 }
 

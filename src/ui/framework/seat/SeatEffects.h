@@ -38,8 +38,12 @@ protected:
 /// A change of gold that rises: yellow for a gain, else grey.
 class GoldFly : public Node {
 public:
-    /// Rises `rise` units; a figure wider than `maxWidth` (when above 0) is drawn smaller to fit.
-    explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0);
+    /// Given the change's bounds in the world as it starts, the height of the world that its top stays under.
+    using Ceiling = std::function<float(const Rect& start)>;
+
+    /// Rises `rise` units, no higher than the screen's top or the `ceiling`; a figure wider than `maxWidth` (when above
+    /// 0) is drawn smaller to fit.
+    explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0, Ceiling ceiling = {});
 
 protected:
     /// Over a seat at the screen's top edge, it rises only as far as it is seen.
@@ -47,7 +51,8 @@ protected:
 
 private:
     float rise_;
-    float height_;
+    Ceiling ceiling_;
+    Label* figure_ = nullptr;
     bool rising_ = false;
 };
 

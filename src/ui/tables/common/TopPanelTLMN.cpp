@@ -193,6 +193,20 @@ float TopPanelTLMN::roomPlateOutX() const
     return out;
 }
 
+float TopPanelTLMN::roomAbove(float left, float right) const
+{
+    float top = screenSize().height;
+    for (const Node* plate :
+         {static_cast<const Node*>(menuButton_), static_cast<const Node*>(chatButton_), static_cast<const Node*>(star_),
+          static_cast<const Node*>(jackpot_), static_cast<const Node*>(roomPlate_)})
+        if (plate && plate->isShown()) {
+            const Rect at = plate->worldBounds();
+            if (at.right() > left && at.left() < right)
+                top = std::min(top, at.bottom());
+        }
+    return top;
+}
+
 void TopPanelTLMN::closeSetting()
 {
     slideToX(*roomPlate_, kDesignWidth);

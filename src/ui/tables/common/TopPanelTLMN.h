@@ -48,6 +48,10 @@ public:
     /// A tournament has no stars.
     void setTour(bool tournament);
 
+    /// The height of the world that something rising under the strip between `left` and `right` of the world may
+    /// reach before a plate of the strip lies over it: the screen's top where none does.
+    float roomAbove(float left, float right) const;
+
     void notifyChat(int count);
     void ChatVisible(bool visible);
 

@@ -45,6 +45,7 @@ void BinhHandlerDialog::setUp()
     finishButton_ = button("Button_Finish", &BinhHandlerDialog::onButtonFinishCardTouch);
     autoWinButton_ = button("Button_AutoWin", &BinhHandlerDialog::onButtonAutoWinTouch);
     editButton_ = button("Button_Edit", &BinhHandlerDialog::onButtonEditTouch);
+    buttonBoard_ = layout->get("Board_Buttons");
     autoWinBox_ = layout->get("Box_AutoWin");
     autoWinPicture_ = layout->get<Sprite>("Box_AutoWin/Sprite_AutoWin");
     timer_ = layout->get<Sprite>("Sprite_Timer");
@@ -75,8 +76,8 @@ void BinhHandlerDialog::passCardData(const CardIds& ids, int specialHandCode, in
     if (!isHand(ids))
         return;
     warnPending_ = true;
-    for (Button* button : {arrangeButton_, changeButton_, finishButton_, autoWinButton_})
-        button->setVisible(false);
+    showArrangingButtons(false);
+    autoWinButton_->setVisible(false);
     autoWinBox_->setVisible(false);
     const CardIds sorted = BinhRule::sortMinMaxNormal(knownCards(ids));
     dealt_ = knownCards(ids);
@@ -269,10 +270,17 @@ void BinhHandlerDialog::processWhenBinhFinish()
         onFinished();
 }
 
+void BinhHandlerDialog::showArrangingButtons(bool shown)
+{
+    // Their board would stand empty while the deal flies in: it comes and goes with them.
+    buttonBoard_->setVisible(shown);
+    for (Button* button : {arrangeButton_, changeButton_, finishButton_})
+        button->setVisible(shown);
+}
+
 void BinhHandlerDialog::handlerButton()
 {
-    for (Button* button : {arrangeButton_, changeButton_, finishButton_})
-        button->setVisible(editMode_);
+    showArrangingButtons(editMode_);
     autoWinButton_->setVisible(editMode_ && specialHandCode_ != 0);
     autoWinBox_->setVisible(editMode_ && specialHandCode_ != 0);
     if (specialHandCode_ != 0)

@@ -62,6 +62,8 @@ private:
     void onButtonEditTouch();
     void processWhenBinhFinish();
     void handlerButton();
+    /// Arrange, change and finish, with the board that they stand on.
+    void showArrangingButtons(bool shown);
     void updateTime();
     void showTime(bool inGreen);
 
@@ -79,6 +81,7 @@ private:
     Button* finishButton_ = nullptr;
     Button* autoWinButton_ = nullptr;
     Button* editButton_ = nullptr;
+    Node* buttonBoard_ = nullptr;
     Label* incorrectText_ = nullptr;
     Node* autoWinBox_ = nullptr;
     Sprite* autoWinPicture_ = nullptr;

@@ -5,6 +5,7 @@
 #include "games/rules/BinhRule.h"
 #include "ui/framework/Money.h"
 #include "ui/framework/seat/SeatEffects.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/maubinh/BinhBoards.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/maubinh/BinhPictures.h"
@@ -413,8 +414,10 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
     if (!seat)
         return;
     const double change = row.getGoldWinLose();
-    boardOf(*seat).node->add<GoldFly>({.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"},
-                                      (change > 0 ? "+" : "") + formatGold(change));
+    // A change that rises under the top bar stops below its plates: the star would hide its sign.
+    boardOf(*seat).node->add<GoldFly>(
+        {.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"}, (change > 0 ? "+" : "") + formatGold(change), 100,
+        0, [this](const Rect& start) { return topBar().roomAbove(start.left(), start.right()); });
     // The result's gold, unless the server has told the user's gold since: between matches, or in the users of a
     // return to the table, which are newer than the result that the snapshot keeps.
     if (const Z708User* user = seat->getUserInfo()) {
