@@ -140,8 +140,8 @@ void PhomScene::onEndMath(const RefPtr<EndMathPhomModel>& result)
         if (!(effect == PhomEffect::kMom && result->getAllLeave())) {
             if (effect > 0)
                 effect_->showEffectCard(position, {}, effect, own);
-            else if (!uDeclared_)
-                effect_->showEffectCard(position, {}, detail.getwinRank() + 9, own);
+            else if (const int rank = detail.getwinRank(); !uDeclared_ && rank >= 1 && rank <= 4)
+                effect_->showEffectCard(position, {}, rank + 9, own); // the places of a four-seat table
         }
         if (detail.getresult_typeEffectDongHoa() > 0)
             effect_->showEffectCard(position, {}, detail.getresult_typeEffectDongHoa(), own);

@@ -1,4 +1,5 @@
 #include "ui/tables/phom/PhomScene.h"
+#include "engine/widgets/SkeletalAnimation.h"
 
 #include "ui/tables/common/TableTest.h"
 
@@ -86,6 +87,21 @@ TEST_F(PhomTable, ResultRowsTakeTheirNotesFromTheDetailRowsAndSkipWhoLeft)
     ASSERT_EQ(table->results().size(), 1U) << "only the rows that have their detail";
     EXPECT_TRUE(table->child("lc0")) << "the own gain rises";
     EXPECT_TRUE(table->child("lc1")) << "so does the other player's loss";
+}
+
+TEST_F(PhomTable, AResultRowWithARankNoTableHasShowsNoRankButTheResult)
+{
+    reconnect(9, false);
+    const std::string rows = R"([[7, 2000, 1002000, 1, 0, "bay"]])";
+    for (const char* rank : {"2147483647", "-2147483648", "0"}) {
+        const std::string details = fmt::format("{},0,7,0,0,0,0,0,0,0,,,0,0,0,0,{},2000,1,1,1002000,bay", kOwnId, rank);
+        ExtensionEventModel result{"em", ExtensionEvent::EndMatch,
+                                   fmt::format(R"({{"du": 2, "suc": true, "rd": {}, "rmi": "{}"}})", rows, details)};
+        table->onDispatchExtensionEvent(&result);
+        advance(1.5F);
+        EXPECT_EQ(table->results().size(), 1U) << rank;
+        EXPECT_TRUE(findAll<SkeletalAnimation>().empty()) << rank << ": no U is shown for a rank";
+    }
 }
 
 TEST_F(PhomTable, TheStarMarkerGoesToTheSeatThatTheServerNames)
