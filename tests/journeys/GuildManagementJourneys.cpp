@@ -314,6 +314,26 @@ TEST_P(GuildManagementTour, TransfersShowInTheHistoryAndTheSearchTypeOnlyChanges
     look("guild/gold-history-transfers");
 }
 
+TEST_P(GuildManagementTour, WithoutTheDefaultRangeTheGoldHistoryAsksForEachDay)
+{
+    sandbox.disturbReply("GetHistoryGoldAssociationDistanceDate", {.httpStatus = 500});
+    auto* pane = openTool<LichSuGoldScroll>("cl_lsgold");
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->dates().start(), "");
+    tap("btn_tim");
+    look("guild/gold-history-no-start");
+    EXPECT_TRUE(showsText(tr("lang_DayStart")));
+    tapText(tr("accept_btn_upper"));
+    settle();
+    EXPECT_FALSE(showsText(tr("lang_DayStart")));
+
+    pickDay("btn_lichFrom", dayBefore(2));
+    tap("btn_tim");
+    look("guild/gold-history-no-end");
+    EXPECT_TRUE(showsText(tr("lang_DayEnd")));
+    EXPECT_TRUE(sandbox.webCalls("GetHistoryGoldAssociation").empty());
+}
+
 /// What the server says no to, a renewed token and calls that fail.
 class GuildManagementFaults : public GuildManagement {};
 

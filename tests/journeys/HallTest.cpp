@@ -1,4 +1,5 @@
 #include "core/net/Z708ConnectionManager.h"
+#include "journeys/InBothShapes.h"
 #include "journeys/Journey.h"
 #include "ui/frontdoor/FrontDoor.h"
 #include "ui/frontdoor/hall/GameItem.h"
@@ -24,6 +25,8 @@ private:
 
 class Hall : public Journey {
 protected:
+    using Journey::Journey;
+
     /// As "o*o" for the second of three pages; empty without a page bar.
     std::string dots() const
     {
@@ -244,6 +247,20 @@ TEST_F(Hall, ItsButtonsReachTheHostAndTheDialogsAndTheBackKeyClosesTheInnermost)
     EXPECT_FALSE(find("BangHoiDialog") || showsText(tr("txt_exitgame")));
     pressBack();
     EXPECT_TRUE(showsText(tr("txt_exitgame")));
+}
+
+using HallLook = InBothShapes<Hall>;
+INSTANTIATE_IN_BOTH_SHAPES(HallLook);
+
+TEST_P(HallLook, TheMenuCallsSupportAfterAsking)
+{
+    signIn();
+    chooseFromMenu("title_support");
+    look("hall/support");
+    EXPECT_TRUE(host->textsOf(PlatformRequest::CallSupport).empty());
+    tapText(tr("accept_btn_upper"));
+    EXPECT_THAT(host->textsOf(PlatformRequest::CallSupport),
+                ElementsAre(ConfigManager::getInstance()->getConfigGameModel()->getCallSupport()));
 }
 
 TEST_F(Hall, AGameFromAnEventPageOpensItsLobbyAndIsSelectedOnReturning)

@@ -140,18 +140,6 @@ TEST_F(LobbyNotices, TheBackKeyClosesOneThingAtATime)
     awaitScene(SceneId::Hall);
 }
 
-TEST_F(LobbyNotices, TheMenuCallsSupportAfterAsking)
-{
-    enterLobby();
-    openMenu();
-    tapText(tr("title_support"));
-    settle();
-    EXPECT_TRUE(host->textsOf(PlatformRequest::CallSupport).empty());
-    tapText(tr("accept_btn_upper"));
-    EXPECT_EQ(host->textsOf(PlatformRequest::CallSupport),
-              Texts{ConfigManager::getInstance()->getConfigGameModel()->getCallSupport()});
-}
-
 TEST_F(LobbyNotices, TheDiceLobbyHasNoTablesToCreate)
 {
     enterLobby(GameId::TaiXiu);
@@ -191,6 +179,18 @@ TEST_F(LobbyNotices, ThirtySilentSecondsCountAsALostConnection)
 
 using LobbyNoticesLook = InBothShapes<LobbyNotices>;
 INSTANTIATE_IN_BOTH_SHAPES(LobbyNoticesLook);
+
+TEST_P(LobbyNoticesLook, TheMenuCallsSupportAfterAsking)
+{
+    enterLobby();
+    openMenu();
+    tapText(tr("title_support"));
+    look("lobby/support");
+    EXPECT_TRUE(host->textsOf(PlatformRequest::CallSupport).empty());
+    tapText(tr("accept_btn_upper"));
+    EXPECT_EQ(host->textsOf(PlatformRequest::CallSupport),
+              Texts{ConfigManager::getInstance()->getConfigGameModel()->getCallSupport()});
+}
 
 TEST_P(LobbyNoticesLook, TheLobbyRecoversWhenItsServerComesBack)
 {

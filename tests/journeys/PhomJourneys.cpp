@@ -610,130 +610,154 @@ protected:
             shown.push_back({mark->worldBounds(), isOwn(*mark)});
         return shown;
     }
+
+    /// Plays `matches` matches of the table joined, or watches them, taking pictures named `name` and the match's
+    /// number: the deal, the first eat, the melds laid down and each result. Every shown card stays on the screen,
+    /// the bottom seat's discards keep off the deck, the side seats' points off their shown hands, and the rising
+    /// amounts off the name boxes, the marks and the cards.
+    void lookThroughMatches(std::string_view name, int matches)
+    {
+        const Rect window({}, screenSize());
+        const auto areas = [this] {
+            std::vector<const ControlUI*> all{&table().ownHand()};
+            for (int position = 0; position < 4; ++position)
+                all.push_back(&table().areaAt(position));
+            return all;
+        };
+        const auto meldCards = [&] {
+            std::size_t cards = 0;
+            for (const ControlUI* area : areas())
+                cards += area->meldCards().size();
+            return cards;
+        };
+        const auto shownCards = [&](std::initializer_list<const PhomCardRow*> rows) {
+            std::vector<const Sprite*> shown;
+            for (const PhomCardRow* row : rows)
+                for (const Sprite* card : row->cards)
+                    if (card->isShown() && card->opacity() > 0)
+                        shown.push_back(card);
+            return shown;
+        };
+        const auto ownDiscardsKeepOffTheDeck = [&] {
+            const Node* deck = find<Node>("getcard");
+            if (!deck || !deck->isShown())
+                return;
+            for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
+                if (card->actionCount() == 0) { // landed
+                    ASSERT_FALSE(card->worldBounds().intersects(deck->worldBounds())) << "own discard " << card->tag();
+                }
+        };
+        const auto resultKeepsApart = [&] {
+            for (const int side : {1, 3}) {
+                const ControlUI& area = table().areaAt(side);
+                if (!area.badge().isShown())
+                    continue;
+                for (const Sprite* card : shownCards({&area.handRow()})) {
+                    EXPECT_FALSE(card->worldBounds().intersects(area.badge().worldBounds()))
+                        << "the points of seat " << side << " over card " << card->tag();
+                }
+            }
+            // A side seat's shown hand keeps off its own discards.
+            for (const int side : {1, 3}) {
+                const ControlUI& area = table().areaAt(side);
+                for (const Sprite* card : shownCards({&area.handRow()}))
+                    for (const Sprite* thrown : shownCards({&area.discardRow()})) {
+                        EXPECT_FALSE(card->worldBounds().intersects(thrown->worldBounds()))
+                            << "the hand of seat " << side << " over its discard " << thrown->tag();
+                    }
+            }
+            // The result marks are drawn at their full size, as stamps over the cards beside their seats; the own one
+            // keeps off the other marks and the next start button.
+            std::vector<Rect> kept;
+            const Sprite& spade = table().ownHand().spadeMarker();
+            for (const auto& [mark, own] : marks()) {
+                kept.push_back(mark);
+                EXPECT_FALSE(spade.isShown() && mark.intersects(spade.worldBounds())) << "a mark over the own spade";
+                if (!own)
+                    continue;
+                for (const auto& [other, otherOwn] : marks())
+                    EXPECT_TRUE(otherOwn || !mark.intersects(other)) << "the own mark over another";
+                if (const auto* start = find<Button>("start"); start && start->isShown()) {
+                    EXPECT_FALSE(mark.intersects(start->worldBounds())) << "the own mark over the start";
+                }
+            }
+            for (const Node* plate : findAll<Node>([](const Node& node) { return node.name() == "plate"; }))
+                if (plate->isShown())
+                    kept.push_back(plate->worldBounds());
+            for (const ControlUI* area : areas())
+                for (const Sprite* card :
+                     shownCards({&area->handRow(), &area->discardRow(), &area->meldRow(0), &area->meldRow(1)}))
+                    kept.push_back(card->worldBounds());
+            for (int i = 0; i < 4; ++i)
+                if (const auto* amount = find<Label>(fmt::format("lc{}", i)); amount && amount->opacity() > 0) {
+                    for (const Rect& other : kept)
+                        ASSERT_FALSE(amount->worldBounds().intersects(other)) << "the amount of place " << i;
+                }
+        };
+        for (int match = 1; match <= matches; ++match) {
+            await("the deal", [this] { return served->isPlaying(); });
+            advance(2);
+            picture(fmt::format("{}{}-dealt", name, match));
+            bool eaten = false, laid = false;
+            while (served->isPlaying()) {
+                makeMove();
+                stepFrame(0.05F);
+                ownDiscardsKeepOffTheDeck();
+                if (!std::exchange(eaten, eaten || meldCards() > 0) && eaten)
+                    picture(fmt::format("{}{}-eaten", name, match));
+                if (!std::exchange(laid, laid || meldCards() >= 9) && laid)
+                    picture(fmt::format("{}{}-laid-down", name, match));
+            }
+            for (int frame = 0; frame < 30; ++frame) {
+                stepFrame(0.1F);
+                resultKeepsApart();
+            }
+            picture(fmt::format("{}{}-result", name, match));
+            for (const ControlUI* area : areas())
+                for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
+                    for (const Sprite* card : row->cards) {
+                        if (card->isShown()) {
+                            EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
+                        }
+                    }
+            // The melds keep a little off the screen's top edge, and off the star's plate beside the top seat's melds.
+            const Rect starPlate = find<Node>("star")->parent()->worldBounds();
+            for (const ControlUI* area : areas())
+                for (const int row : {0, 1})
+                    for (const Sprite* card : area->meldRow(row).cards) {
+                        const Rect shown = card->worldBounds();
+                        EXPECT_LE(shown.top(), window.top() - 8) << area->name() << " " << card->tag();
+                        EXPECT_FALSE(shown.intersects(starPlate)) << area->name() << " " << card->tag();
+                    }
+        }
+    }
 };
 INSTANTIATE_IN_BOTH_SHAPES(PhomMatchLook);
 
-/// With Z708_SCREENS set, pictures of matches with three bots at 16:9 and 4:3: the deal, the first eat, the melds laid
-/// down and each result, where every shown card stays on the screen, the own discards keep off the deck, the side
-/// seats' points off their shown hands, and the rising amounts off the name boxes, the marks and the cards.
 TEST_P(PhomMatchLook, MatchesWithThreeBotsStayOnTheScreen)
 {
-    constexpr int kMatches = 3;
     sandbox.setBotPace(std::chrono::milliseconds(400));
     join({.game = GameId::Phom});
-    const Rect window({}, screenSize());
-    const auto areas = [this] {
-        std::vector<const ControlUI*> all{&table().ownHand()};
-        for (int position = 0; position < 4; ++position)
-            all.push_back(&table().areaAt(position));
-        return all;
-    };
-    const auto meldCards = [&] {
-        std::size_t cards = 0;
-        for (const ControlUI* area : areas())
-            cards += area->meldCards().size();
-        return cards;
-    };
-    const auto shownCards = [&](std::initializer_list<const PhomCardRow*> rows) {
-        std::vector<const Sprite*> shown;
-        for (const PhomCardRow* row : rows)
-            for (const Sprite* card : row->cards)
-                if (card->isShown() && card->opacity() > 0)
-                    shown.push_back(card);
-        return shown;
-    };
-    const auto ownDiscardsKeepOffTheDeck = [&] {
-        const Node* deck = find<Node>("getcard");
-        if (!deck || !deck->isShown())
-            return;
-        for (const Sprite* card : shownCards({&table().ownHand().discardRow()}))
-            if (card->actionCount() == 0) { // landed
-                ASSERT_FALSE(card->worldBounds().intersects(deck->worldBounds())) << "own discard " << card->tag();
-            }
-    };
-    const auto resultKeepsApart = [&] {
-        for (const int side : {1, 3}) {
-            const ControlUI& area = table().areaAt(side);
-            if (!area.badge().isShown())
-                continue;
-            for (const Sprite* card : shownCards({&area.handRow()})) {
-                EXPECT_FALSE(card->worldBounds().intersects(area.badge().worldBounds()))
-                    << "the points of seat " << side << " over card " << card->tag();
-            }
-        }
-        // A side seat's shown hand keeps off its own discards.
-        for (const int side : {1, 3}) {
-            const ControlUI& area = table().areaAt(side);
-            for (const Sprite* card : shownCards({&area.handRow()}))
-                for (const Sprite* thrown : shownCards({&area.discardRow()})) {
-                    EXPECT_FALSE(card->worldBounds().intersects(thrown->worldBounds()))
-                        << "the hand of seat " << side << " over its discard " << thrown->tag();
-                }
-        }
-        // The result marks are drawn at their full size, as stamps over the cards beside their seats; the own one
-        // keeps off the other marks and the next start button.
-        std::vector<Rect> kept;
-        const Sprite& spade = table().ownHand().spadeMarker();
-        for (const auto& [mark, own] : marks()) {
-            kept.push_back(mark);
-            EXPECT_FALSE(spade.isShown() && mark.intersects(spade.worldBounds())) << "a mark over the own spade";
-            if (!own)
-                continue;
-            for (const auto& [other, otherOwn] : marks())
-                EXPECT_TRUE(otherOwn || !mark.intersects(other)) << "the own mark over another";
-            if (const auto* start = find<Button>("start"); start && start->isShown()) {
-                EXPECT_FALSE(mark.intersects(start->worldBounds())) << "the own mark over the start";
-            }
-        }
-        for (const Node* plate : findAll<Node>([](const Node& node) { return node.name() == "plate"; }))
-            if (plate->isShown())
-                kept.push_back(plate->worldBounds());
-        for (const ControlUI* area : areas())
-            for (const Sprite* card :
-                 shownCards({&area->handRow(), &area->discardRow(), &area->meldRow(0), &area->meldRow(1)}))
-                kept.push_back(card->worldBounds());
-        for (int i = 0; i < 4; ++i)
-            if (const auto* amount = find<Label>(fmt::format("lc{}", i)); amount && amount->opacity() > 0) {
-                for (const Rect& other : kept)
-                    ASSERT_FALSE(amount->worldBounds().intersects(other)) << "the amount of place " << i;
-            }
-    };
-    for (int match = 1; match <= kMatches; ++match) {
-        await("the deal", [this] { return served->isPlaying(); });
-        advance(2);
-        picture(fmt::format("phom/match{}-dealt", match));
-        bool eaten = false, laid = false;
-        while (served->isPlaying()) {
-            makeMove();
-            stepFrame(0.05F);
-            ownDiscardsKeepOffTheDeck();
-            if (!std::exchange(eaten, eaten || meldCards() > 0) && eaten)
-                picture(fmt::format("phom/match{}-eaten", match));
-            if (!std::exchange(laid, laid || meldCards() >= 9) && laid)
-                picture(fmt::format("phom/match{}-laid-down", match));
-        }
-        for (int frame = 0; frame < 30; ++frame) {
-            stepFrame(0.1F);
-            resultKeepsApart();
-        }
-        picture(fmt::format("phom/match{}-result", match));
-        for (const ControlUI* area : areas())
-            for (const PhomCardRow* row : {&area->handRow(), &area->discardRow()})
-                for (const Sprite* card : row->cards) {
-                    if (card->isShown()) {
-                        EXPECT_EQ(window.united(card->worldBounds()), window) << area->name() << " " << card->tag();
-                    }
-                }
-        // The melds keep a little off the screen's top edge, and off the star's plate beside the top seat's melds.
-        const Rect starPlate = find<Node>("star")->parent()->worldBounds();
-        for (const ControlUI* area : areas())
-            for (const int row : {0, 1})
-                for (const Sprite* card : area->meldRow(row).cards) {
-                    const Rect shown = card->worldBounds();
-                    EXPECT_LE(shown.top(), window.top() - 8) << area->name() << " " << card->tag();
-                    EXPECT_FALSE(shown.intersects(starPlate)) << area->name() << " " << card->tag();
-                }
-    }
+    lookThroughMatches("phom/match", 3);
+}
+
+/// A watcher of a full table comes back in the middle of a match, and watches the next one too.
+TEST_P(PhomMatchLook, AMatchUnderWayIsWatchedAndTheNextOneToo)
+{
+    sandbox.setBotPace(std::chrono::milliseconds(400));
+    join({.game = GameId::Phom, .bots = 4});
+    await("the deal", [this] { return served->isPlaying(); });
+    advance(10);
+    pressBack();
+    awaitScene(SceneId::Lobby);
+    ASSERT_TRUE(served->isPlaying());
+    sendToServer(TableMessageFactory::getMessageRequestJoinRoom(served->id(), -1));
+    awaitScene(SceneId::Phom);
+    ASSERT_FALSE(me().isSeated());
+    look("phom/watched-arrived", 1);
+
+    await("the end of the match", [this] { return !served->isPlaying(); });
+    lookThroughMatches("phom/watched", 1);
 }
 
 /// With Z708_SCREENS set, pictures of a solo table seen by a watcher, then waiting for its start once sat at.

@@ -303,11 +303,12 @@ TEST_F(TableFrame, APlaceThatWasNotKeptEndsInTheLobby)
     awaitScene(SceneId::Lobby);
 }
 
-TEST_F(TableFrame, BackOnTheKickedNoticeGoesToTheHall)
+TEST_P(TableFrameLook, BackOnTheKickedNoticeGoesToTheHall)
 {
     joinMatch({.game = GameId::SamLoc, .bots = 4});
     sandbox.kick(kPlayer);
     awaitText(tr("title_be_kick"));
+    look("table/kicked");
     pressBack();
     awaitScene(SceneId::Hall);
 }

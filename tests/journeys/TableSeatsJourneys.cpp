@@ -1,3 +1,4 @@
+#include "journeys/InBothShapes.h"
 #include "journeys/TableFrameJourney.h"
 #include "sandbox/server/Lobby.h"
 #include "sandbox/server/Variables.h"
@@ -16,6 +17,8 @@ using testing::SizeIs;
 namespace {
 
 using TableSeating = TableFrameJourney;
+using TableSeatingLook = InBothShapes<TableFrameJourney>;
+INSTANTIATE_IN_BOTH_SHAPES(TableSeatingLook);
 
 constexpr const char* kAgreed = R"({"casm":true})";
 constexpr const char* kRefused = R"({"casm":false})";
@@ -127,7 +130,7 @@ TEST_F(TableSeating, TheOwnerChangesTheSettings)
     EXPECT_EQ(find("roomPlate")->x(), plateAt);
 }
 
-TEST_F(TableSeating, ChatShowsInBubblesAndCountsWhatIsUnread)
+TEST_P(TableSeatingLook, ChatShowsInBubblesAndCountsWhatIsUnread)
 {
     joinMatch();
     const auto say = [this](int seat, const char* line) {
@@ -145,7 +148,7 @@ TEST_F(TableSeating, ChatShowsInBubblesAndCountsWhatIsUnread)
     say(4, "Nhanh lên nào");
     EXPECT_THAT(findAll<ChatNotify>(), SizeIs(3));
     EXPECT_EQ(unread(), "3");
-    screenshot("table/bubbles");
+    picture("table/bubbles");
 
     tapWhenReady("chat");
     type("Chúc may mắn 🍀🎉");
@@ -154,23 +157,23 @@ TEST_F(TableSeating, ChatShowsInBubblesAndCountsWhatIsUnread)
     EXPECT_TRUE(showsText(": Chào cả bàn"));
     EXPECT_TRUE(seats().bottom().findIf<ChatNotify>([](auto&) { return true; }));
     EXPECT_EQ(unread(), "");
-    screenshot("table/chat");
+    picture("table/chat");
 }
 
-TEST_F(TableSeating, TheOwnSeatSendsAnEmoticon)
+TEST_P(TableSeatingLook, TheOwnSeatSendsAnEmoticon)
 {
     join({.bots = 0});
     tapWhenReady("avatarToggle");
     tapSeat(0);
     const ListEmotion* picker = find<ListEmotion>();
     ASSERT_TRUE(picker);
-    screenshot("table/emoticons");
+    picture("table/emoticons");
     tapAt(picker->toWorld({100, 30}));
     settle();
     EXPECT_THAT(sent("ple"), ElementsAre(HasSubstr(R"("emn":"2.swf")")));
     ASSERT_TRUE(find<EmotionNotify>());
     EXPECT_TRUE(find<EmotionNotify>()->isWithin(&seats().bottom()));
-    screenshot("table/emoticon");
+    picture("table/emoticon");
 }
 
 TEST_F(TableSeating, AnotherSeatOpensThatPlayersProfileOnce)
@@ -204,7 +207,7 @@ TEST_F(TableSeating, StarsSwitchedDuringAMatchSayWhenTheyApply)
     awaitText(tr("add_star_not_apply"));
 }
 
-TEST_F(TableSeating, AVipTablePlaysForTheJackpot)
+TEST_P(TableSeatingLook, AVipTablePlaysForTheJackpot)
 {
     enterLobby();
     sendToServer(TableMessageFactory::getMessageRequestExitRoomToLobby("VIP"));
@@ -227,7 +230,7 @@ TEST_F(TableSeating, AVipTablePlaysForTheJackpot)
     const Node* win = screen()->find(555);
     ASSERT_TRUE(win);
     EXPECT_TRUE(win->findIf<Label>([&](Label& amount) { return amount.text() == formatGold(pot); }));
-    screenshot("table/jackpot");
+    picture("table/jackpot");
 }
 
 TEST_F(TableSeating, ATournamentCountsDownAndKeepsItsSeatsToItself)

@@ -92,7 +92,7 @@ TEST_F(TopBar, ATournamentHasNeitherChatNorSettings)
     EXPECT_THAT(heard, ElementsAre(1, 100));
 }
 
-TEST_F(TopBar, ChansChickGrowsUpAtTenBets)
+TEST_P(TopBarLook, ChansChickGrowsUpAtTenBets)
 {
     enterQuietLobby();
     Z708Room& room = imagineRoom("7", 0);
@@ -113,7 +113,7 @@ TEST_F(TopBar, ChansChickGrowsUpAtTenBets)
         room.numberVariables["bc"] = step.bet;
         bar.setTotalGa(step.total);
         advance(1.1F);
-        screenshot(fmt::format("bar/pot-{}", step.bird));
+        picture(fmt::format("bar/pot-{}", step.total));
         EXPECT_TRUE(findText(step.text) && find(step.bird)) << step.text;
         EXPECT_FALSE(find("gacon") && find("galon"));
     }
