@@ -82,6 +82,7 @@ TEST_P(TienLenLook, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTa
     });
     for (const Sprite* part : covering)
         ADD_FAILURE() << part->picture().name() << " covers the hand";
+    expectOwnAvatarOnTheScreen();
     picture("tienlen/own-avatar");
     tapSeat(0);
     EXPECT_TRUE(find<ListEmotion>());

@@ -338,17 +338,27 @@ void Z708Player::collapse(bool collapsed)
 void Z708Player::standBesidePlate(bool beside)
 {
     constexpr float kGap = 6;
+    constexpr float kEdgeMargin = 2;
     if (std::exchange(besidePlate_, beside) == beside)
         return;
     if (!beside) {
         avatar_->setPosition(avatarHome_);
+        avatar_->setScale(avatarScaleHome_);
         levelBadge_->setPosition(levelBadgeHome_);
         return;
     }
     avatarHome_ = avatar_->position();
+    avatarScaleHome_ = avatar_->scaleX();
     levelBadgeHome_ = levelBadge_->position();
+    // The ring's top stays low enough to clear the hand above the seat, and its foot stays on the screen: where the
+    // room between the two is less than the ring, the avatar is drawn smaller.
+    const float ring = Z708BaseAvatar::kRingSide * avatarScaleHome_ / 2;
+    const float ringTop = avatarRadius() - kGap + ring;
+    const float screenBottom = toLocal({0, 0}).y + kEdgeMargin;
+    const float fitted = std::min(ring, (ringTop - screenBottom) / 2);
+    avatar_->setScale(avatarScaleHome_ * fitted / ring);
     const float radius = avatarRadius();
-    const Vec2 middle(avatarToggle_->bounds().left() - kGap - radius, radius - kGap);
+    const Vec2 middle(avatarToggle_->bounds().left() - kGap - radius, ringTop - fitted);
     avatar_->setPosition(middle);
     levelBadge_->setPosition(middle + Vec2(-radius, -radius / 2));
     ownerIcon_->setPosition(middle.x - radius - kGap - ownerIcon_->width() / 2, infoPlate_->height() / 2);

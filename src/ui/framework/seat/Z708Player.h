@@ -127,6 +127,7 @@ private:
     bool avatarShown_ = true;
     bool besidePlate_ = false;
     Vec2 avatarHome_;
+    float avatarScaleHome_ = 1;
     Vec2 levelBadgeHome_;
     bool inGame_ = false;
     RefPtr<Z708User> user_;
