@@ -70,7 +70,7 @@ GoldFly::GoldFly(const std::string& text, float rise, float maxWidth) : rise_(ri
     height_ = figure->bounds().size.height;
     // It rises over the seat's plate and avatar: a dark plate behind it keeps it apart from the name and the gold
     // there.
-    constexpr Vec2 kMargin{10, 2};
+    constexpr Vec2 kMargin{kPlateMargin, 2};
     figure->add<NineSlice>({.at = figure->size().center(), .z = -1, .name = "plate"}, "effect/goldfly_plate.png")
         ->setSize({figure->width() + 2 * kMargin.x, figure->height() + 2 * kMargin.y});
 }
@@ -80,8 +80,11 @@ void GoldFly::onEnter()
     constexpr float kEdgeMargin = 4;
     if (std::exchange(rising_, true))
         return;
-    const float screenTop = parent() ? parent()->toLocal({0, screenSize().height}).y : screenSize().height;
-    const float rise = std::clamp(screenTop - kEdgeMargin - height_ - y(), 0.F, rise_);
+    const auto local = [this](float screenY) { return parent() ? parent()->toLocal({0, screenY}).y : screenY; };
+    // Where its whole rise would carry it past the top of the screen, it starts lower, but never under the bottom.
+    const float highest = local(screenSize().height) - kEdgeMargin - height_;
+    setY(std::max(std::min(y(), highest - rise_), local(0) + kEdgeMargin));
+    const float rise = std::clamp(highest - y(), 0.F, rise_);
     run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
 }
 

@@ -38,11 +38,15 @@ protected:
 /// A change of gold that rises: yellow for a gain, else grey.
 class GoldFly : public Node {
 public:
+    static constexpr float kRise = 100;
+    /// How far the dark plate behind the figure reaches past it on either side.
+    static constexpr float kPlateMargin = 10;
+
     /// Rises `rise` units; a figure wider than `maxWidth` (when above 0) is drawn smaller to fit.
-    explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0);
+    explicit GoldFly(const std::string& text, float rise = kRise, float maxWidth = 0);
 
 protected:
-    /// Over a seat at the screen's top edge, it rises only as far as it is seen.
+    /// Over a seat at the screen's top edge, it starts lower, so that the whole of its rise is seen.
     void onEnter() override;
 
 private:

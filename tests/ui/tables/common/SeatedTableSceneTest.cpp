@@ -4,6 +4,8 @@
 #include "ui/tables/common/BatteryIndicator.h"
 #include "ui/tables/common/TableTest.h"
 
+#include <map>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -232,15 +234,23 @@ TEST(TournamentClock, ShowsAsManyFieldsAsTheTimeNeeds)
         EXPECT_EQ(TournamentClock::format(seconds), shown) << seconds;
 }
 
-TEST_F(SeatedTable, EverySeatsChangeOfGoldEndsItsRiseOnTheScreen)
+// The top seat stands so near the top of a wide screen that its change starts lower than its place.
+TEST_F(SeatedTable, EverySeatsChangeOfGoldRisesAllTheWayAndEndsOnTheScreen)
 {
+    constexpr float kRise = 100;
     for (const int game : {GameId::TLMN, GameId::Phom}) {
         SCOPED_TRACE(game);
         FourSeats* table = open<FourSeats>(game, 1, {2, 3, 4});
         for (Z708Player* seat : table->seats())
             if (const auto* user = seat->getUserInfo())
                 seat->updateGold(-1'000'000, user->id);
+        std::map<const GoldFly*, float> starts;
+        for (const GoldFly* change : findAll<GoldFly>())
+            starts[change] = change->y();
         advance(1.3F + 2.0F);
+        for (const auto& [change, start] : starts)
+            EXPECT_FLOAT_EQ(change->y() - start, kRise)
+                << "on seat " << dynamic_cast<const Z708Player*>(change->parent())->seatIndex;
         screenshot(fmt::format("seat-changes-of-gold-{}", game));
         const std::vector<Label*> changes =
             findAll<Label>([](Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
