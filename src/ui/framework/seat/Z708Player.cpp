@@ -567,6 +567,9 @@ void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from)
     const std::string text = (delta > 0 ? "+" : "") + formatGold(change) + suffix;
     if (isChess()) // beside the plate, clear of it, the crown above and the series score
         add<GoldFly>({.at = from, .z = kEffectZ}, text, kChessGoldRise, kChessGoldWidth);
+    else if (goldReach_ > 0)
+        add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise,
+                     std::max(1.F, goldReach_ - from.x - GoldFly::kPlateMargin));
     else
         add<GoldFly>({.at = from, .z = kEffectZ}, text);
 }
