@@ -59,6 +59,8 @@ Vec2 goldFlyPlace(int seatIndex)
 constexpr float kChessGoldGap = 6;
 constexpr float kChessGoldRise = 12;
 constexpr float kChessGoldWidth = 96;
+/// What a change of gold leaves between itself and what it keeps clear of.
+constexpr float kGoldGap = 4;
 
 } // namespace
 
@@ -565,13 +567,17 @@ void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from)
     const auto change = static_cast<double>(delta);
     storeGold(goldOf(*user_) + (showTableGold_ ? change : 0));
     const std::string text = (delta > 0 ? "+" : "") + formatGold(change) + suffix;
-    if (isChess()) // beside the plate, clear of it, the crown above and the series score
+    if (isChess()) { // beside the plate, clear of it, the crown above and the series score
         add<GoldFly>({.at = from, .z = kEffectZ}, text, kChessGoldRise, kChessGoldWidth);
-    else if (goldReach_ > 0)
-        add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise,
-                     std::max(1.F, goldReach_ - from.x - GoldFly::kPlateMargin));
-    else
-        add<GoldFly>({.at = from, .z = kEffectZ}, text);
+        return;
+    }
+    std::optional<float> reach = goldReach_;
+    // Beside the plate, level with it, the change leaves the name and the gold written there in sight.
+    if (const Rect plate = infoPlate_->bounds();
+        infoPlate_->isVisible() && from.x < plate.left() && from.y < plate.top())
+        reach = std::min(reach.value_or(plate.left() - kGoldGap), plate.left() - kGoldGap);
+    add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise,
+                 reach ? std::max(1.F, *reach - from.x - GoldFly::kPlateMargin) : 0);
 }
 
 void Z708Player::updateGold(long long delta, long long userId)

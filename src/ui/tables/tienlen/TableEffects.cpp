@@ -214,14 +214,14 @@ void TableEffects::removeBadges()
     removeIf([](const Node& effect) { return effect.name() == kBadge; });
 }
 
-float TableEffects::goldReach(const Z708Player& seat) const
+std::optional<float> TableEffects::goldReach(const Z708Player& seat) const
 {
     constexpr float kGap = 6;
     const auto found = std::ranges::find_if(children(), [&](const RefPtr<Node>& effect) {
         return effect->tag() == seat.seatIndex && effect->name() == kMedal;
     });
     if (!holdsOwnHand(seat) || found == children().end())
-        return 0;
+        return std::nullopt;
     // The medal's own width, which its glow may pass but its ribbon does not.
     const auto& medal = static_cast<const SkeletalAnimation&>(**found);
     const Vec2 left = medal.position() - Vec2(medal.dataSize().width * medal.scaleX() / 2, 0);

@@ -247,6 +247,11 @@ TEST_F(SeatedTable, EverySeatsChangeOfGoldRisesAllTheWayAndEndsOnTheScreen)
         std::map<const GoldFly*, float> starts;
         for (const GoldFly* change : findAll<GoldFly>())
             starts[change] = change->y();
+        // Beside the top seat's plate and level with it, the change leaves the name and gold there in sight.
+        const Z708Player& top = table->seats()[2];
+        const auto* beside = top.findIf<Label>([](const Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
+        ASSERT_TRUE(beside);
+        EXPECT_FALSE(beside->child("plate")->worldBounds().intersects(top.child("plate")->worldBounds()));
         advance(1.3F + 2.0F);
         for (const auto& [change, start] : starts)
             EXPECT_FLOAT_EQ(change->y() - start, kRise)
@@ -255,10 +260,10 @@ TEST_F(SeatedTable, EverySeatsChangeOfGoldRisesAllTheWayAndEndsOnTheScreen)
         const std::vector<Label*> changes =
             findAll<Label>([](Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
         EXPECT_EQ(changes.size(), 4U);
-        const Rect screen({}, screenSize());
         for (const Label* change : changes) {
             const Rect shown = change->worldBounds();
-            EXPECT_EQ(shown.intersection(screen), shown)
+            EXPECT_TRUE(shown.left() >= 0 && shown.bottom() >= 0 && shown.right() <= screenSize().width &&
+                        shown.top() <= screenSize().height)
                 << shown.left() << "," << shown.bottom() << " " << shown.size.width << "x" << shown.size.height;
         }
     }
