@@ -572,10 +572,14 @@ void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from)
         return;
     }
     std::optional<float> reach = goldReach_;
-    // Beside the plate, level with it, the change leaves the name and the gold written there in sight.
+    // Beside the plate, level with it, the change leaves the name and the gold written there in sight, and the level
+    // above them, which it rises past.
     if (const Rect plate = infoPlate_->bounds();
-        infoPlate_->isVisible() && from.x < plate.left() && from.y < plate.top())
-        reach = std::min(reach.value_or(plate.left() - kGoldGap), plate.left() - kGoldGap);
+        infoPlate_->isVisible() && from.x < plate.left() && from.y < plate.top()) {
+        const float level = levelBadge_->isVisible() ? levelBadge_->bounds().left() : plate.left();
+        const float left = std::min(plate.left(), level) - kGoldGap;
+        reach = std::min(reach.value_or(left), left);
+    }
     add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise,
                  reach ? std::max(1.F, *reach - from.x - GoldFly::kPlateMargin) : 0);
 }

@@ -83,7 +83,8 @@ public:
     void chat(const std::string& text, long long userId, float seconds);
     void chatEmotion(const std::string& code, long long userId);
     /// A change of gold shown here keeps its plate left of `right`, in the seat's own space, and is drawn smaller where
-    /// its figure is wider. One that starts left of the seat's plate, level with it, keeps left of the plate too.
+    /// its figure is wider. One that starts left of the seat's plate, level with it, keeps left of the plate and of the
+    /// level too.
     void setGoldReach(std::optional<float> right) { goldReach_ = right; }
     /// Shows the change. Only table gold is changed by it: the server sends the account's.
     void updateGold(long long delta, long long userId);

@@ -247,12 +247,21 @@ TEST_F(SeatedTable, EverySeatsChangeOfGoldRisesAllTheWayAndEndsOnTheScreen)
         std::map<const GoldFly*, float> starts;
         for (const GoldFly* change : findAll<GoldFly>())
             starts[change] = change->y();
-        // Beside the top seat's plate and level with it, the change leaves the name and gold there in sight.
+        // Beside the top seat's plate and level with it, the change leaves the name, the gold and the level there in
+        // sight, also once it has risen past the level.
         const Z708Player& top = table->seats()[2];
         const auto* beside = top.findIf<Label>([](const Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
         ASSERT_TRUE(beside);
-        EXPECT_FALSE(beside->child("plate")->worldBounds().intersects(top.child("plate")->worldBounds()));
+        const auto* level = top.findIf<Sprite>([](const Sprite& part) { return part.picture().name() == "level.png"; });
+        ASSERT_TRUE(level && level->isShown());
+        const auto expectClearOfTheTopSeat = [&](std::string_view when) {
+            const Rect plate = beside->child("plate")->worldBounds();
+            EXPECT_FALSE(plate.intersects(top.child("plate")->worldBounds())) << when;
+            EXPECT_FALSE(plate.intersects(level->worldBounds())) << when;
+        };
+        expectClearOfTheTopSeat("before it rises");
         advance(1.3F + 2.0F);
+        expectClearOfTheTopSeat("risen");
         for (const auto& [change, start] : starts)
             EXPECT_FLOAT_EQ(change->y() - start, kRise)
                 << "on seat " << dynamic_cast<const Z708Player*>(change->parent())->seatIndex;
