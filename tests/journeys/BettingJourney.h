@@ -160,6 +160,7 @@ protected:
     {
         const Z708Player& own = seats().bottom();
         ASSERT_TRUE(own.findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.isShown(); }));
+        expectOwnAvatarOnTheScreen();
         for (const Sprite* part : findAll<Sprite>([&own](const Sprite& part) { return part.isWithin(&own); }))
             for (const RefPtr<Node>& card : cardPanel(0).children()) {
                 if (card->isShown() && dynamic_cast<const Sprite*>(card.get())) {

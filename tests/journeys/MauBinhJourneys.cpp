@@ -311,14 +311,34 @@ TEST_P(MauBinhLook, EachChangeOfGoldRisesFromItsPlaceInItsSeatsNode)
     await("the comparison", [this] { return !served->isPlaying(); });
     await(
         "the gold", [this] { return findAll<GoldFly>().size() == 4; }, 30);
+    // Each starts at its place, or lower where that is above the screen; the top bar's plates stop the rise of a
+    // change under them short of 100.
     const Vec2 startsAt[] = {{-260, 40}, {-130, 80}, {-260, 40}, {0, 80}};
+    std::array<const GoldFly*, 4> golds{};
+    std::array<float, 4> starts{};
     for (int seat = 0; seat < 4; ++seat) {
         const Node& board = *screen()->find(fmt::format("Node_Player_{}", seat + 1));
-        const auto golds = findAll<GoldFly>([&](GoldFly& gold) { return gold.parent() == &board; });
-        ASSERT_EQ(golds.size(), 1U) << "seat " << seat;
-        EXPECT_EQ(golds.front()->position(), startsAt[seat]) << "seat " << seat;
+        const auto found = findAll<GoldFly>([&](GoldFly& gold) { return gold.parent() == &board; });
+        ASSERT_EQ(found.size(), 1U) << "seat " << seat;
+        golds[seat] = found.front();
+        starts[seat] = golds[seat]->y();
+        EXPECT_EQ(golds[seat]->x(), startsAt[seat].x) << "seat " << seat;
+        if (seat == 2)
+            EXPECT_LE(starts[seat], startsAt[seat].y) << "where the place is above the screen, lower";
+        else
+            EXPECT_EQ(starts[seat], startsAt[seat].y) << "seat " << seat;
     }
     advance(3.4F); // risen
+    const Rect window({}, screenSize());
+    for (int seat = 0; seat < 4; ++seat) {
+        const float rise = golds[seat]->y() - starts[seat];
+        if (seat < 2)
+            EXPECT_FLOAT_EQ(rise, GoldFly::kRise) << "seat " << seat << ": nothing above it";
+        else
+            EXPECT_TRUE(rise >= 0 && rise <= GoldFly::kRise) << "seat " << seat << " rose " << rise;
+        const Rect shown = golds[seat]->findIf<Label>([](const Label&) { return true; })->worldBounds();
+        EXPECT_EQ(window.united(shown), window) << "the change of seat " << seat << " leaves the screen";
+    }
     picture("maubinh/gold");
 }
 

@@ -56,6 +56,17 @@ protected:
     }
 
     const TableSeats& seats() const { return dynamic_cast<const SeatedTableScene&>(*screen()).seats(); }
+    /// The own seat's avatar, opened again beside the plate, is whole on the screen, its ring and all.
+    void expectOwnAvatarOnTheScreen() const
+    {
+        const auto* ring = seats().bottom().findIf<Sprite>(
+            [](const Sprite& part) { return part.isShown() && part.picture().name() == "timer/borderavatar.png"; });
+        ASSERT_TRUE(ring) << "the own avatar is shown";
+        const engine::Rect window({}, screenSize());
+        const engine::Rect drawn = ring->worldBounds();
+        EXPECT_EQ(window.united(drawn), window) << "the own avatar is cut: " << drawn.left() << "," << drawn.bottom()
+                                                << " " << drawn.size.width << "x" << drawn.size.height;
+    }
     sandbox::User& me() const { return **std::ranges::find(served->members(), false, &sandbox::User::isBot); }
     int ownId() { return sandbox.account(kPlayer).id; }
 

@@ -6,6 +6,7 @@
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
 #include "ui/tables/tienlen/SheddingStyle.h"
+#include "ui/tables/tienlen/TableEffects.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ TEST_P(TienLenLook, TheOwnAvatarOpenedAgainLeavesTheHandUncoveredAndStillTakesTa
     });
     for (const Sprite* part : covering)
         ADD_FAILURE() << part->picture().name() << " covers the hand";
+    expectOwnAvatarOnTheScreen();
     picture("tienlen/own-avatar");
     tapSeat(0);
     EXPECT_TRUE(find<ListEmotion>());
@@ -420,6 +422,41 @@ TEST_P(TienLenLook, PlacesAreShownAsPlayersGoOutAndTheLeadIsInherited)
     EXPECT_THAT(shownEffects(), IsEmpty());
     EXPECT_EQ(namesOf("remains") + namesOf("pile"), "");
     EXPECT_FALSE(find<ResultEndGameDialog>());
+}
+
+// The left seat never plays, so it is caught with all its cards, bombs and twos among them, and pays the winner a sum
+// wide enough to reach the own medal, were it drawn at its full size.
+TEST_P(TienLenLook, WhoIsCaughtWithEveryCardPaysTheWinnerWhoseGoldKeepsClearOfItsMedal)
+{
+    deal({{"3s 4d 2h", "6s 7s", "8s 9s", "10s 10c 10d 10h 2d 2c"}, 1});
+    play("3s");
+    botPlays(2, "6s");
+    botPlays(3, "8s");
+    botPlays(4, "");
+    play("2h");
+    for (const int seat : {2, 3, 4})
+        botPlays(seat, "");
+    play("4d");
+    botPlays(2, "7s");
+    botPlays(3, "9s");
+    awaitResult();
+    EXPECT_THAT(shownEffects(), ElementsAre("0 toi1", "1 toi2", "2 toi3", "3 cong"));
+    EXPECT_TRUE(heard("tienlen/Thang_toi_nhat"));
+
+    await("the own gold", [this] { return seats().bottom().findIf<GoldFly>([](const GoldFly&) { return true; }); });
+    const auto& gold = *seats().bottom().findIf<GoldFly>([](const GoldFly&) { return true; });
+    const auto& medal = dynamic_cast<const SkeletalAnimation&>(*find<TableEffects>()->findIf<Node>(
+        [](const Node& effect) { return effect.tag() == kBottomSeat && effect.name() == "place"; }));
+    const float medalLeft = medal.worldBounds().center().x - medal.dataSize().width / 2;
+    const auto* figure = gold.findIf<Label>([](const Label&) { return true; });
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->text(), "+13.000");
+    for (const float step : {0.F, 1.3F, 1.F, 1.F}) { // waiting, then rising
+        advance(step);
+        const engine::Rect plate = figure->child("plate")->worldBounds();
+        EXPECT_LE(plate.right(), medalLeft) << "the own gold reaches over the medal at " << plate.bottom();
+    }
+    picture("tienlen/caught");
 }
 
 TEST_F(TienLenJourney, CountedCardsGetBadgesAndANoteOnTheBoard)

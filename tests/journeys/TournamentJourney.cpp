@@ -320,6 +320,7 @@ TEST_P(TournamentLook, TheLobbyAndTheMaskedTableFitTheScreenAndTheOwnSeatOpensMa
     EXPECT_TRUE(seats().bottom().findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.isShown(); }));
     EXPECT_TRUE(
         seats().bottom().findIf<Z708BaseAvatar>([](const Z708BaseAvatar& avatar) { return avatar.getIsTournament(); }));
+    expectOwnAvatarOnTheScreen();
     look("tournament/own-mask");
 }
 

@@ -11,6 +11,8 @@ public:
     /// The side of the picture, and of the avatar as layouts reckon with it.
     static constexpr float kSide = 110;
     static constexpr float kOuterSide = kSide * 1.05F;
+    /// The side of the ring drawn round the picture, which is what the avatar covers.
+    static constexpr float kRingSide = 124;
     /// What a player who has given up is multiplied by.
     static constexpr Color kGivenUp{134, 134, 134};
 

@@ -70,7 +70,7 @@ GoldFly::GoldFly(const std::string& text, float rise, float maxWidth, Ceiling ce
         figure_->setScale(maxWidth / figure_->width());
     // It rises over the seat's plate and avatar: a dark plate behind it keeps it apart from the name and the gold
     // there.
-    constexpr Vec2 kMargin{10, 2};
+    constexpr Vec2 kMargin{kPlateMargin, 2};
     figure_->add<NineSlice>({.at = figure_->size().center(), .z = -1, .name = "plate"}, "effect/goldfly_plate.png")
         ->setSize({figure_->width() + 2 * kMargin.x, figure_->height() + 2 * kMargin.y});
 }
@@ -80,12 +80,19 @@ void GoldFly::onEnter()
     constexpr float kEdgeMargin = 4;
     if (std::exchange(rising_, true))
         return;
-    float top = screenSize().height;
+    const auto local = [this](float screenY) { return parent() ? parent()->toLocal({0, screenY}).y : screenY; };
+    const float height = figure_->bounds().size.height;
+    const float highest = local(screenSize().height) - kEdgeMargin - height;
+    // Where its whole rise would carry it past the top of the screen, it starts lower, but never under the bottom.
+    // Under a ceiling, such as the top bar's plates, it starts no higher than the screen lets it be seen whole, and
+    // rises only as far as the ceiling lets it.
+    float ceiling = highest;
     if (ceiling_)
-        top = std::min(top, ceiling_(figure_->child("plate")->worldBounds()));
-    const float ceiling = parent() ? parent()->toLocal({0, top}).y : top;
-    const float rise = std::clamp(ceiling - kEdgeMargin - figure_->bounds().size.height - y(), 0.F, rise_);
-    run(sequence(delay(1.3F), moveBy(2, {0, rise}), delay(1), removeSelf()));
+        ceiling = local(std::min(screenSize().height, ceiling_(figure_->child("plate")->worldBounds()))) - kEdgeMargin -
+                  height;
+    setY(std::max(std::min(y(), ceiling_ ? highest : highest - rise_), local(0) + kEdgeMargin));
+    rise_ = std::clamp(ceiling - y(), 0.F, rise_);
+    run(sequence(delay(1.3F), moveBy(2, {0, rise_}), delay(1), removeSelf()));
 }
 
 FlyCoin::FlyCoin(Vec2 from, Vec2 to, long long amount)

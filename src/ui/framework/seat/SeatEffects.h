@@ -38,15 +38,19 @@ protected:
 /// A change of gold that rises: yellow for a gain, else grey.
 class GoldFly : public Node {
 public:
+    static constexpr float kRise = 100;
+    /// How far the dark plate behind the figure reaches past it on either side.
+    static constexpr float kPlateMargin = 10;
     /// Given the change's bounds in the world as it starts, the height of the world that its top stays under.
     using Ceiling = std::function<float(const Rect& start)>;
 
-    /// Rises `rise` units, no higher than the screen's top or the `ceiling`; a figure wider than `maxWidth` (when above
-    /// 0) is drawn smaller to fit.
-    explicit GoldFly(const std::string& text, float rise = 100, float maxWidth = 0, Ceiling ceiling = {});
+    /// Rises `rise` units, no higher than the `ceiling`; a figure wider than `maxWidth` (when above 0) is drawn
+    /// smaller to fit.
+    explicit GoldFly(const std::string& text, float rise = kRise, float maxWidth = 0, Ceiling ceiling = {});
 
 protected:
-    /// Over a seat at the screen's top edge, it rises only as far as it is seen.
+    /// Over a seat at the screen's top edge, it starts lower, so that the whole of its rise is seen; under a ceiling it
+    /// rises only as far as the ceiling lets it.
     void onEnter() override;
 
 private:

@@ -59,6 +59,8 @@ Vec2 goldFlyPlace(int seatIndex)
 constexpr float kChessGoldGap = 6;
 constexpr float kChessGoldRise = 12;
 constexpr float kChessGoldWidth = 96;
+/// What a change of gold leaves between itself and what it keeps clear of.
+constexpr float kGoldGap = 4;
 
 } // namespace
 
@@ -338,17 +340,27 @@ void Z708Player::collapse(bool collapsed)
 void Z708Player::standBesidePlate(bool beside)
 {
     constexpr float kGap = 6;
+    constexpr float kEdgeMargin = 2;
     if (std::exchange(besidePlate_, beside) == beside)
         return;
     if (!beside) {
         avatar_->setPosition(avatarHome_);
+        avatar_->setScale(avatarScaleHome_);
         levelBadge_->setPosition(levelBadgeHome_);
         return;
     }
     avatarHome_ = avatar_->position();
+    avatarScaleHome_ = avatar_->scaleX();
     levelBadgeHome_ = levelBadge_->position();
+    // The ring's top stays low enough to clear the hand above the seat, and its foot stays on the screen: where the
+    // room between the two is less than the ring, the avatar is drawn smaller.
+    const float ring = Z708BaseAvatar::kRingSide * avatarScaleHome_ / 2;
+    const float ringTop = avatarRadius() - kGap + ring;
+    const float screenBottom = toLocal({0, 0}).y + kEdgeMargin;
+    const float fitted = std::min(ring, (ringTop - screenBottom) / 2);
+    avatar_->setScale(avatarScaleHome_ * fitted / ring);
     const float radius = avatarRadius();
-    const Vec2 middle(avatarToggle_->bounds().left() - kGap - radius, radius - kGap);
+    const Vec2 middle(avatarToggle_->bounds().left() - kGap - radius, ringTop - fitted);
     avatar_->setPosition(middle);
     levelBadge_->setPosition(middle + Vec2(-radius, -radius / 2));
     ownerIcon_->setPosition(middle.x - radius - kGap - ownerIcon_->width() / 2, infoPlate_->height() / 2);
@@ -555,10 +567,21 @@ void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from)
     const auto change = static_cast<double>(delta);
     storeGold(goldOf(*user_) + (showTableGold_ ? change : 0));
     const std::string text = (delta > 0 ? "+" : "") + formatGold(change) + suffix;
-    if (isChess()) // beside the plate, clear of it, the crown above and the series score
+    if (isChess()) { // beside the plate, clear of it, the crown above and the series score
         add<GoldFly>({.at = from, .z = kEffectZ}, text, kChessGoldRise, kChessGoldWidth);
-    else
-        add<GoldFly>({.at = from, .z = kEffectZ}, text);
+        return;
+    }
+    std::optional<float> reach = goldReach_;
+    // Beside the plate, level with it, the change leaves the name and the gold written there in sight, and the level
+    // above them, which it rises past.
+    if (const Rect plate = infoPlate_->bounds();
+        infoPlate_->isVisible() && from.x < plate.left() && from.y < plate.top()) {
+        const float level = levelBadge_->isVisible() ? levelBadge_->bounds().left() : plate.left();
+        const float left = std::min(plate.left(), level) - kGoldGap;
+        reach = std::min(reach.value_or(left), left);
+    }
+    add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise,
+                 reach ? std::max(1.F, *reach - from.x - GoldFly::kPlateMargin) : 0);
 }
 
 void Z708Player::updateGold(long long delta, long long userId)

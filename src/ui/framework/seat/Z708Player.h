@@ -3,6 +3,8 @@
 #include "ui/framework/Listeners.h"
 #include "ui/framework/Ui.h"
 
+#include <optional>
+
 class MyProgressTimer;
 class Z708BaseAvatar;
 namespace Z708::Core {
@@ -80,6 +82,10 @@ public:
 
     void chat(const std::string& text, long long userId, float seconds);
     void chatEmotion(const std::string& code, long long userId);
+    /// A change of gold shown here keeps its plate left of `right`, in the seat's own space, and is drawn smaller where
+    /// its figure is wider. One that starts left of the seat's plate, level with it, keeps left of the plate and of the
+    /// level too.
+    void setGoldReach(std::optional<float> right) { goldReach_ = right; }
     /// Shows the change. Only table gold is changed by it: the server sends the account's.
     void updateGold(long long delta, long long userId);
     void updateGold(const ResultRowModel* row);
@@ -126,7 +132,9 @@ private:
     bool showTableGold_;
     bool avatarShown_ = true;
     bool besidePlate_ = false;
+    std::optional<float> goldReach_;
     Vec2 avatarHome_;
+    float avatarScaleHome_ = 1;
     Vec2 levelBadgeHome_;
     bool inGame_ = false;
     RefPtr<Z708User> user_;

@@ -457,8 +457,10 @@ void SheddingTableScene::setResultRows(const ResultRows& rows)
 void SheddingTableScene::showUpdateGoldAfterMoveGold(const ResultRows& rows)
 {
     for (const RefPtr<ResultRowModel>& row : rows)
-        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID()))
+        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID())) {
+            seat->setGoldReach(effects_->goldReach(*seat));
             seat->updateGold(row.get());
+        }
     if (app().isShowEndMatch && !playingFlag)
         showResult(kResultBoardZ);
 }

@@ -10,6 +10,7 @@ constexpr const char* kPassMark = "boqua";
 constexpr const char* kInheritMark = "huongsai";
 constexpr std::string_view kInheritPicture = "eff_huongsai.png";
 constexpr const char* kBadge = "effectdemla";
+constexpr const char* kMedal = "place";
 constexpr const char* kClip = "animation";
 constexpr int kExpiryAction = 1;
 constexpr float kPassMarkSeconds = 2;
@@ -174,7 +175,7 @@ void TableEffects::showPlace(const Z708Player& seat, int rank, bool announced)
 {
     if (rank < 1 || rank > kLastPlace)
         return;
-    SkeletalAnimation* medal = put(makeAnimation(fmt::format("toi{}", rank)), seat, "place");
+    SkeletalAnimation* medal = put(makeAnimation(fmt::format("toi{}", rank)), seat, kMedal);
     medal->setPosition(getPositionAddRank(seat));
     medal->play(kClip);
     if (announced && rank == 1)
@@ -211,4 +212,18 @@ void TableEffects::showDemLa(const Z708Player& seat, int count)
 void TableEffects::removeBadges()
 {
     removeIf([](const Node& effect) { return effect.name() == kBadge; });
+}
+
+std::optional<float> TableEffects::goldReach(const Z708Player& seat) const
+{
+    constexpr float kGap = 6;
+    const auto found = std::ranges::find_if(children(), [&](const RefPtr<Node>& effect) {
+        return effect->tag() == seat.seatIndex && effect->name() == kMedal;
+    });
+    if (!holdsOwnHand(seat) || found == children().end())
+        return std::nullopt;
+    // The medal's own width, which its glow may pass but its ribbon does not.
+    const auto& medal = static_cast<const SkeletalAnimation&>(**found);
+    const Vec2 left = medal.position() - Vec2(medal.dataSize().width * medal.scaleX() / 2, 0);
+    return seat.toLocal(toWorld(left)).x - kGap;
 }

@@ -49,6 +49,9 @@ public:
     /// Only in a room whose every rule is the counting of cards.
     void showDemLa(const Z708Player& seat, int count);
     void removeBadges();
+    /// How far right, in the seat's own space, the seat's change of gold may reach: the own seat's rises beside its
+    /// medal, and keeps clear of it. None where nothing stands in its way.
+    std::optional<float> goldReach(const Z708Player& seat) const;
 
 private:
     /// Adds a node in place of the seat's other one of that name.
