@@ -57,7 +57,7 @@ protected:
         settle();
     }
 
-    /// A length, and then some or none of the rest, and then nothing.
+    /// Part of a length, or a length and some or none of the rest, and then nothing.
     std::string brokenOffFrame()
     {
         static constexpr std::uint32_t kLengths[] = {16U << 20, 70'000, 300};
@@ -65,7 +65,8 @@ protected:
         std::string bytes;
         for (const int shift : {24, 16, 8, 0})
             bytes += static_cast<char>(length >> shift & 0xFF);
-        return bytes + std::string("\1\15{\"c\":\"pm\"").substr(0, chance.below(12));
+        bytes += "\1\15{\"c\":\"pm\"";
+        return bytes.substr(0, chance.oneIn(2) ? 1 + chance.below(3) : 4 + chance.below(12));
     }
 
 private:
