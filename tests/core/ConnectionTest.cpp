@@ -257,12 +257,18 @@ TEST_F(Connection, AFrameThatStopsComingOrComesTooSlowlyClosesTheConnection)
     ASSERT_TRUE(runUntil([&] { return moves.size() == 2; })) << "both came in time, in pieces";
     EXPECT_EQ(moves[1].size(), 20'002U);
 
-    sendAt(11, small, 0, 6);
-    waitUntil(15.9);
-    EXPECT_FALSE(lost());
-    waitUntil(16.1);
-    EXPECT_TRUE(runUntilLost()) << "the body never came";
-    EXPECT_TRUE(runUntil([&] { return server.clientHasClosed; }));
+    // The body never comes, or the rest of the length.
+    for (const std::size_t cut : {6U, 1U, 3U}) {
+        if (lost())
+            connect();
+        const double start = now + 0.5;
+        sendAt(start, small, 0, cut);
+        waitUntil(start + 4.9);
+        EXPECT_FALSE(lost()) << cut;
+        waitUntil(start + 5.1);
+        EXPECT_TRUE(runUntilLost()) << "the frame broke off after " << cut << " bytes";
+        EXPECT_TRUE(runUntil([&] { return server.clientHasClosed; })) << cut;
+    }
 
     connect();
     const double start = now;

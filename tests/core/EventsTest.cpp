@@ -36,6 +36,7 @@ protected:
     {
         SystemMessageManager::getInstance()->initMessageHandler();
         SystemMessageManager::getInstance()->getEventDispatcher()->addEventListener(this);
+        rooms.setCurrentGameID(GameId::TLMN);
         receive(1, R"({"id":1,"un":"me","pi":4,"zn":"zone","gl":["a"]})");
     }
 
@@ -118,7 +119,10 @@ TEST_F(Events, ASignInWithoutAPlausibleUserIdIsRefused)
 TEST_F(Events, AJoinWhoseRoomOrOwnUserDoesNotAddUpFailsAndSeatsNobody)
 {
     const std::string me = R"([1,"me",0,1,[]])";
-    const std::pair<std::string, std::string> answers[] = {
+    const struct {
+        std::string room, user;
+        int game = GameId::TLMN;
+    } answers[] = {
         {R"(["7","t","g",true,false,false,2,4,[],0,10,1])", me},
         {R"([0,"t","g",true,false,false,2,4,[],0,10,1])", me},
         {R"([7,"t","g","true",false,false,2,4,[],0,10,1])", me},
@@ -134,17 +138,40 @@ TEST_F(Events, AJoinWhoseRoomOrOwnUserDoesNotAddUpFailsAndSeatsNobody)
         {kTable, R"([1,"me",0,"1",[]])"},
         {kTable, R"([1,7,0,1,[]])"},
         {kTable, R"([1,"me",0,1])"},
+        // More seats than the game's table draws, with the player at one of the others or not.
+        {R"([7,"t","g",true,false,false,2,9,[],0,10,1])", R"([1,"me",0,7,[]])"},
+        {R"([7,"t","g",true,false,false,2,9,[],0,10,1])", me},
+        {R"([7,"t","g",true,false,false,2,3,[],0,10,1])", R"([1,"me",0,3,[]])", GameId::CoTuong},
+        {R"([7,"t","g",true,false,false,2,10,[],0,10,1])", R"([1,"me",0,10,[]])", GameId::Poker},
+        {kTable, me, GameId::ChanOld},
     };
     for (const int request : {4, 53}) {
-        for (const auto& [room, user] : answers) {
+        for (const auto& [room, user, game] : answers) {
+            rooms.setCurrentGameID(game);
             const std::string answer = fmt::format(R"({{"r":{},"ul":[{}]}})", room, user);
-            EXPECT_THAT(receive(request, answer), ElementsAre(4)) << answer;
+            EXPECT_THAT(receive(request, answer), ElementsAre(4)) << game << answer;
             EXPECT_TRUE(last->as<JoinRoomModel>()->isError && last->as<JoinRoomModel>()->unreadable) << answer;
         }
     }
     EXPECT_EQ(rooms.getNumRoom(), 0);
     EXPECT_EQ(app.currentRoomId, -1);
     EXPECT_THAT(receive(4, R"({"r":["7"]})"), IsEmpty()) << "no user list, no join of the player's own";
+}
+
+TEST_F(Events, APlayerMaySitAtTheLastSeatThatTheGamesTableDraws)
+{
+    const struct {
+        int game, seats;
+    } tables[] = {{GameId::CoUp, 2}, {GameId::Chan, 4}, {GameId::XiTo, 5}, {GameId::Poker, 9}, {GameId::TaiXiu, 50}};
+    for (const auto& [game, seats] : tables) {
+        rooms.setCurrentGameID(game);
+        const std::string answer =
+            fmt::format(R"({{"r":[7,"t","g",true,false,false,2,{0},[],0,10,1],"ul":[[1,"me",0,{0},[]]]}})", seats);
+        EXPECT_THAT(receive(4, answer), ElementsAre(4)) << game;
+        EXPECT_EQ(app.ownUser->seat, seats) << game;
+    }
+    EXPECT_THAT(receive(4, R"({"r":)" + kLobby + R"(,"ul":[[1,"me",0,-1,[]]]})"), ElementsAre(4))
+        << "a lobby counts no seats";
 }
 
 TEST_F(Events, TheLobbyRoomIsKeptApartWithItsGroupAndUsers)

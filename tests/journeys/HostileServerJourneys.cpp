@@ -57,7 +57,7 @@ protected:
         settle();
     }
 
-    /// A length, and then some or none of the rest, and then nothing.
+    /// Part of a length, or a length and some or none of the rest, and then nothing.
     std::string brokenOffFrame()
     {
         static constexpr std::uint32_t kLengths[] = {16U << 20, 70'000, 300};
@@ -65,7 +65,8 @@ protected:
         std::string bytes;
         for (const int shift : {24, 16, 8, 0})
             bytes += static_cast<char>(length >> shift & 0xFF);
-        return bytes + std::string("\1\15{\"c\":\"pm\"").substr(0, chance.below(12));
+        bytes += "\1\15{\"c\":\"pm\"";
+        return bytes.substr(0, chance.oneIn(2) ? 1 + chance.below(3) : 4 + chance.below(12));
     }
 
 private:
@@ -92,18 +93,27 @@ private:
     /// The room or the own user's entry of a join answer.
     std::string spoilJoin(const std::string& json)
     {
+        using Spoil = std::vector<std::pair<std::string, std::string>>; // replacements made one after the other
         const std::string me = fmt::format(R"(\[{},"{}",0,(-?\d+),)", ownId(), kPlayer);
-        const std::pair<std::string, std::string> spoils[] = {
-            {R"("r":\[(\d+),)", R"("r":["$1",)"},
-            {R"("r":\[(\d+),)", R"("r":[0,)"},
-            {R"("r":\[(\d+),("[^"]*","[^"]*"),true,)", R"("r":[$1,$2,"true",)"},
-            {me, fmt::format(R"([{},"{}",0,99,)", ownId(), kPlayer)},
-            {me, fmt::format(R"([{},"{}",0,-5,)", ownId(), kPlayer)},
-            {me, fmt::format(R"(["{}","{}",0,$1,)", ownId(), kPlayer)},
-            {me, fmt::format(R"([{},"{}",0,$1,)", ownId() + 1'000, kPlayer)},
+        const auto seatAt = [this](auto seat) { return fmt::format(R"([{},"{}",0,{},)", ownId(), kPlayer, seat); };
+        std::vector<Spoil> spoils = {
+            {{R"("r":\[(\d+),)", R"("r":["$1",)"}},
+            {{R"("r":\[(\d+),)", R"("r":[0,)"}},
+            {{R"("r":\[(\d+),("[^"]*","[^"]*"),true,)", R"("r":[$1,$2,"true",)"}},
+            {{me, seatAt(99)}},
+            {{me, seatAt(-5)}},
+            {{me, fmt::format(R"(["{}","{}",0,$1,)", ownId(), kPlayer)}},
+            {{me, fmt::format(R"([{},"{}",0,$1,)", ownId() + 1'000, kPlayer)}},
         };
-        const auto& [pattern, replacement] = chance.anyOf(spoils);
-        return std::regex_replace(json, std::regex(pattern), replacement);
+        // A house bet draws nobody by seat, so only the other tables can claim too many.
+        if (const int seats = GameId::seatsAt(place().game); seats > 0)
+            spoils.push_back(
+                {{R"("r":\[(\d+,"[^"]*","[^"]*",true,false,false,\d+),\d+,)", fmt::format(R"("r":[$1,{},)", seats + 5)},
+                 {me, seatAt(seats + 3)}});
+        std::string spoiled = json;
+        for (const auto& [pattern, replacement] : chance.anyOf(spoils))
+            spoiled = std::regex_replace(spoiled, std::regex(pattern), replacement);
+        return spoiled;
     }
 
     std::vector<System> spoiling_;

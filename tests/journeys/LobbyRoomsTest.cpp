@@ -178,7 +178,7 @@ TEST_F(LobbyRooms, ACreatedTableOpensWithItsCreatorAsOwner)
 
 TEST_F(LobbyRooms, EachGameOpensItsOwnTableScene)
 {
-    const JsonArray table = sandbox.addTable({.bots = 0}).toJson();
+    const JsonArray table = sandbox.addTable({.bots = 0, .solo = true}).toJson(); // two seats, which every table has
     enterLobby();
     const JsonObject joined{{"r", table}, {"ul", JsonArray().add(sandbox.userOf(kPlayer)->toJson())}};
     int opened = 0;

@@ -151,7 +151,7 @@ private:
     static bool addsUp(const JsonReader& in)
     {
         const JsonReader room = in["r"];
-        if (!Z708Room::addsUp(room))
+        if (!Z708Room::addsUp(room) || (Z708Room::isTable(room) && !fitsTheTable(Z708Room::capacityOf(room))))
             return false;
         if (!in.has("ul"))
             return true;
@@ -162,6 +162,14 @@ private:
         const auto own = std::ranges::find_if(
             users, [&](const JsonReader& user) { return user.at(0).isInt() && user.at(0).asInt() == me->id; });
         return own != users.end() && Z708User::addsUp(*own, Z708Room::capacityOf(room));
+    }
+
+    /// A table of the current game may not claim more seats than its screen draws: a player at one of the others
+    /// would sit at none. A house bet draws nobody by seat.
+    static bool fitsTheTable(int seats)
+    {
+        const int gameId = rooms().getCurrentGameID();
+        return GameId::isHouseBet(gameId) || seats <= GameId::seatsAt(gameId);
     }
 
     static void keep(const RefPtr<Z708Room>& room)
@@ -208,14 +216,12 @@ struct SetRoomVariablesHandler : JsonHandler {
 
     static void reseat(Z708Room& room)
     {
-        const int gameId = rooms().getCurrentGameID();
-        const bool hasSeats = gameId != GameId::TaiXiu && gameId != GameId::XocDia;
         if (const auto occupants = room.occupants()) {
             for (Z708User* user : room.users.getAllFreeUser())
                 user->seat = -1;
             for (const Z708Room::Occupant& occupant : *occupants)
                 room.addOccupant(occupant);
-        } else if (hasSeats) {
+        } else if (!GameId::isHouseBet(rooms().getCurrentGameID())) {
             room.clearAll();
         }
     }

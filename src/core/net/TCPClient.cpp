@@ -22,8 +22,8 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 constexpr double kReconnectDelay = 1;
-/// How long the rest of a frame whose length has come may keep silent before the connection is given up, and the
-/// slowest pace at which the whole of it must then come.
+/// How long a frame that has begun may keep silent before the connection is given up, and the slowest pace at which
+/// the whole of it must come once its length is known.
 constexpr double kFramePatience = 5;
 constexpr double kSlowestBytesPerSecond = 32 << 10;
 constexpr double kRetryDelay = 3;
@@ -58,9 +58,17 @@ struct TCPClient::Link {
     tcp::socket socket;
     std::string readBuffer;
     MessagePtr pendingMessage;
-    /// While a frame is under way: when its next byte is due, and when all of it, on the stage's clock.
+    /// From the first byte of a frame on: when its next byte is due, and when all of it, on the stage's clock.
     std::optional<double> frameDueBy;
     double frameEndsBy = 0;
+
+    /// A piece of the frame came. The first starts the frame's time, so that a length broken off is given up too.
+    void heard(double now)
+    {
+        if (!frameDueBy)
+            frameEndsBy = now + kFramePatience;
+        frameDueBy = now + kFramePatience;
+    }
     /// The front frame is being written.
     std::deque<std::string> sendQueue;
 };
@@ -138,7 +146,7 @@ void TCPClient::update()
         retryAt_ = engine::stage().now() + kRetryDelay;
     const double now = engine::stage().now();
     if (isConnect() && link_->frameDueBy && (now > *link_->frameDueBy || now > link_->frameEndsBy)) {
-        logs::error("[Z708 - ERROR] A frame of {} bytes stopped coming", link_->pendingMessage->dataLength);
+        logs::error("[Z708 - ERROR] A frame stopped coming");
         closeConnection();
         state_ = State::Disconnected;
         report(ConnectionError::FrameStalled);
@@ -268,6 +276,7 @@ void TCPClient::read(std::size_t count, const char* handlerName, ReadHandler han
         if (link != link_)
             return;
         if (!error) {
+            link->heard(engine::stage().now());
             (this->*handler)();
             return;
         }
@@ -275,10 +284,11 @@ void TCPClient::read(std::size_t count, const char* handlerName, ReadHandler han
         if (std::exchange(state_, State::Disconnected) != State::Disconnected)
             report(error.value());
     };
-    // Each piece of a frame that is under way gives the rest more time.
+    // Hears the pieces of a read that has not ended, a length broken off among them; the piece that ends a read is
+    // heard above.
     const auto onProgress = [this, link = link_, count](const Error& error, std::size_t done) -> std::size_t {
-        if (link == link_ && link->frameDueBy)
-            link->frameDueBy = engine::stage().now() + kFramePatience;
+        if (link == link_ && done > 0)
+            link->heard(engine::stage().now());
         return asio::transfer_exactly(count)(error, done);
     };
     asio::async_read(link_->socket, asio::buffer(&buffer[buffer.size() - count], count), onProgress, onRead);
@@ -298,8 +308,7 @@ void TCPClient::onAsyncReadHeaderHandler()
     }
     link_->pendingMessage = std::make_unique<Z708Message>();
     link_->pendingMessage->dataLength = static_cast<int>(length) - Z708Message::kIdBytes;
-    link_->frameDueBy = engine::stage().now() + kFramePatience;
-    link_->frameEndsBy = *link_->frameDueBy + length / kSlowestBytesPerSecond;
+    link_->frameEndsBy += length / kSlowestBytesPerSecond;
     read(1, "onAsyncReadIDControllerHandler", &TCPClient::onAsyncReadIDControllerHandler);
 }
 

@@ -102,7 +102,7 @@ bool Z708Room::addsUp(const JsonReader& array)
         int count = 0;
         return array.at(at).get(count) && count >= 0;
     };
-    const bool isGame = array.at(IsGame).isBool() && array.at(IsGame).asBool();
+    const bool isGame = isTable(array);
     int id = 0;
     return array.at(Id).get(id) && id > 0 && array.at(Name).isString() && array.at(Group).isString() &&
            array.at(IsGame).isBool() && array.at(Flag4).isBool() && array.at(Flag5).isBool() && isCount(UserCount) &&
@@ -113,6 +113,11 @@ bool Z708Room::addsUp(const JsonReader& array)
 int Z708Room::capacityOf(const JsonReader& array)
 {
     return array.at(MaxUsers).asInt();
+}
+
+bool Z708Room::isTable(const JsonReader& array)
+{
+    return array.at(IsGame).isBool() && array.at(IsGame).asBool();
 }
 
 bool Z708Room::setRoomWithDataArray(const JsonReader& array)

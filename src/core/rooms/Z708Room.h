@@ -28,6 +28,7 @@ public:
     static bool addsUp(const JsonReader& array);
     /// The most users that a room array says may sit; seats are numbered up to it.
     static int capacityOf(const JsonReader& array);
+    static bool isTable(const JsonReader& array);
     /// Takes all but id, name and group. False, changing nothing, for a short array.
     bool setRoomWithDataArray(const JsonReader& array);
     void setRoomVariables(const JsonReader& triples);

@@ -70,8 +70,7 @@ void BottomLobbyPanel::addBuyGold()
 
 void BottomLobbyPanel::handleButtonByGame()
 {
-    const int gameId = rooms().getCurrentGameID();
-    if (gameId != GameId::TaiXiu && gameId != GameId::XocDia)
+    if (!GameId::isHouseBet(rooms().getCurrentGameID()))
         return;
     createRoom_->setVisible(false);
     users_->setVisible(false);

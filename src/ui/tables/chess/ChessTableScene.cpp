@@ -34,7 +34,7 @@ SeatedTableStyle chessStyle(int gameId)
                       .clockAt = std::nullopt,
                       .leavesResultsOn = true,
                       .backKeySounds = true},
-            .seats = {.count = 2, .soloSeat = 1, .hiddenWhenSolo = {}, .ownerIconOnRight = {}, .hurrySound = {}}};
+            .seats = {.soloSeat = 1, .hiddenWhenSolo = {}, .ownerIconOnRight = {}, .hurrySound = {}}};
 }
 
 } // namespace

@@ -20,7 +20,7 @@ std::vector<int> hiddenFirst(const std::vector<int>& cards)
 } // namespace
 
 BettingTableScene::BettingTableScene(int sceneId, SeatedTableStyle style, BettingSeatStyle seatStyle)
-    : SeatedTableScene(sceneId, style), records(style.seats.count), style_(std::move(seatStyle))
+    : SeatedTableScene(sceneId, style), records(GameId::seatsAt(style.frame.gameId)), style_(std::move(seatStyle))
 {}
 
 void BettingTableScene::useLayout(Layout* layout)

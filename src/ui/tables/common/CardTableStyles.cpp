@@ -15,7 +15,7 @@ std::vector<BackStep> messageBoxFirst()
 }
 
 /// What Xi To, Lieng and Poker share.
-SeatedTableStyle betting(int gameId, int seatCount, void (TopPanelTLMN::*arrangeTopBar)())
+SeatedTableStyle betting(int gameId, void (TopPanelTLMN::*arrangeTopBar)())
 {
     SeatedTableStyle style{.frame = {.gameId = gameId,
                                      .topBarId = SceneId::XiTo,
@@ -25,8 +25,7 @@ SeatedTableStyle betting(int gameId, int seatCount, void (TopPanelTLMN::*arrange
                                      .backSteps = messageBoxFirst(),
                                      .gameDialogs = {DialogTag::BuyIn},
                                      .backKeySounds = true},
-                           .seats = {.count = seatCount,
-                                     .soloSeat = 3,
+                           .seats = {.soloSeat = 3,
                                      .hiddenWhenSolo = {1, 2, 4, 5},
                                      .ownerIconOnRight = {1, 2},
                                      .showsTableGold = true,
@@ -88,14 +87,14 @@ SeatedTableStyle phom()
 
 SeatedTableStyle xiTo()
 {
-    SeatedTableStyle style = betting(GameId::XiTo, 5, &TopPanelTLMN::rePosition);
+    SeatedTableStyle style = betting(GameId::XiTo, &TopPanelTLMN::rePosition);
     style.frame.jackpotPlate = JackpotPlate::GroupIsVip;
     return style;
 }
 
 SeatedTableStyle lieng()
 {
-    SeatedTableStyle style = betting(GameId::Lieng, 6, &TopPanelTLMN::setPosForLieng);
+    SeatedTableStyle style = betting(GameId::Lieng, &TopPanelTLMN::setPosForLieng);
     style.frame.idleLimit.reset();
     style.seats.reseatsOnRejoin = true;
     style.seats.switchesFollowSeat = false;
@@ -104,7 +103,7 @@ SeatedTableStyle lieng()
 
 SeatedTableStyle poker()
 {
-    SeatedTableStyle style = betting(GameId::Poker, 9, &TopPanelTLMN::setPosForPoker);
+    SeatedTableStyle style = betting(GameId::Poker, &TopPanelTLMN::setPosForPoker);
     style.frame.idleLimit.reset();
     style.frame.clockAt.reset();
     style.frame.leavesOnNewConnection = true;

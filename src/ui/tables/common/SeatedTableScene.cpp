@@ -29,7 +29,9 @@ constexpr const char* kEmoticonPicker = "emotion";
 } // namespace
 
 SeatedTableScene::SeatedTableScene(int sceneId, SeatedTableStyle style)
-    : TableScene(sceneId, std::move(style.frame)), seatStyle_(style.seats), seats_(std::move(style.seats))
+    : TableScene(sceneId, std::move(style.frame)),
+      seatStyle_(style.seats),
+      seats_(std::move(style.seats), GameId::seatsAt(tableStyle().gameId))
 {}
 
 // Building

@@ -25,7 +25,7 @@ bool isTaken(const Z708Player* seat)
 
 void TableSeats::create(bool forPlayer, bool tournament)
 {
-    for (int index = 0; index < style_.count; ++index) {
+    for (int index = 0; index < count_; ++index) {
         auto* seat = make<Z708Player>(
             Z708PlayerType::Seat, forPlayer ? Z708PlayerUIType::Invite : Z708PlayerUIType::Sit, style_.showsTableGold);
         seat->seatIndex = index;

@@ -24,7 +24,7 @@ class TableSeats {
 public:
     static constexpr int kNone = -1;
 
-    explicit TableSeats(SeatStyle style) : style_(std::move(style)) {}
+    TableSeats(SeatStyle style, int count) : style_(std::move(style)), count_(count) {}
 
     /// Makes the widgets. They are in no scene yet.
     void create(bool forPlayer, bool tournament);
@@ -62,6 +62,7 @@ private:
     void seat(Z708Player& widget, Z708User* user, bool viewerSits);
 
     SeatStyle style_;
+    int count_;
     std::vector<Z708Player*> seats_;
     /// The server seat at the bottom.
     int viewpoint_ = 1;

@@ -72,9 +72,8 @@ struct SeatPlace {
     Vec2 offset;
 };
 
-/// The seats of a table, and how it follows those who come and go.
+/// The seats of a table, and how it follows those who come and go. Their number is the game's (`GameId::seatsAt`).
 struct SeatStyle {
-    int count = 4;
     /// Where the opponent sits at a table for two, and the screen seats that such a table lacks.
     int soloSeat = 2;
     std::vector<int> hiddenWhenSolo{1, 3};

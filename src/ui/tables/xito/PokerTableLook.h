@@ -28,7 +28,7 @@ inline constexpr int kChatBubbleTag = 123;
 inline constexpr int kEmoticonBubbleTag = 124;
 inline constexpr int kBubbleZ = 100;
 inline constexpr float kChatSeconds = 3;
-inline constexpr int kSeatCount = 9;
+inline constexpr int kSeatCount = GameId::seatsAt(GameId::Poker);
 inline constexpr int kJackpotWinTag = 555;
 /// Of a chip on its way to the pot, which a later gathering leaves alone.
 inline constexpr int kSweptChip = 1;
