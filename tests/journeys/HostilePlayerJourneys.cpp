@@ -1,8 +1,11 @@
 #include "journeys/DialogOpeners.h"
 #include "journeys/DialogPlaces.h"
 #include "journeys/HostileJourney.h"
+#include "ui/framework/chat/ListChat.h"
+#include "ui/framework/chat/ListEmotion.h"
 #include "ui/guild/QuyDinhBangScoll.h"
 #include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/phom/PhomScene.h"
@@ -222,7 +225,7 @@ TEST_P(DialogAtRest, StaysOpenAndIsPictured)
     goTo(place());
     settle();
     pass(1.5F); // the lists that fade in after the dialog, such as the declaration's at Chan
-    EXPECT_TRUE(shows(place().dialog));
+    EXPECT_TRUE(showsOpened(place()));
     screenshot(fmt::format("hostile/{}-{}", place().name, screenSize().height));
 }
 
@@ -231,7 +234,7 @@ std::vector<HostileRun> dialogsAtRest()
 {
     std::vector<HostileRun> runs;
     for (const Place& place : everyScreen())
-        if (place.dialog) {
+        if (place.dialog || place.panel) {
             runs.push_back({place, 1});
             runs.push_back({place, 2});
         }
@@ -247,32 +250,100 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
     for (int id = SceneId::Loading; id <= SceneId::XocDia; ++id)
         EXPECT_TRUE(std::ranges::count(places, id, &Place::scene) > 0 || !app().getSceneByID(id)) << id;
 
-    // Each dialog over the screen where the game opens it, by the tag under which that screen finds it.
+    // Each dialog over the screen where the game opens it, by the tag under which that screen finds it; a question
+    // or notice of the message box by what it asks or says, a panel without a tag by its class.
     using namespace DialogTag;
-    const std::pair<int, std::vector<int>> opened[] = {
-        {SceneId::SignIn, {Feedback, DisplayName, SignInGuide}},
-        {SceneId::Hall,
-         {TopUp, OwnProfile, GoldTransfer, TransferTo, RewardExchange, Friends, SocialInvitation, FriendRequests,
-          PlayerProfile, Mailbox, Notices, HallEvents, TopLists, Guild, OtherGuild, CreatePassword, EnterPassword,
-          Settings, QuyDinhBangScoll::kTag}},
-        {SceneId::Lobby, {TopUp, OwnProfile, LobbyEvents, RoomSettings, ZoneUsers, Invitation}},
-        {SceneId::TLMN, {TopUp, ZoneUsers, TransferTo}},
-        {SceneId::Phom, {ResultBoard, PhomScene::kLayDownChooserTag, PhomScene::kSwapChooserTag}},
-        {SceneId::MauBinh, {RoomSettings, BinhHandlerDialog::kTag}},
-        {SceneId::XiTo, {PlayerProfile}},
-        {SceneId::SamLoc, {CardTableStyles::kSamBoxTag}},
-        {SceneId::Poker, {SendMessage}},
-        {SceneId::CoUp, {LeaveTable}},
-        {SceneId::Lieng, {BuyIn}},
-        {SceneId::TaiXiu, {TaiXiuScene::kBetDialog, TaiXiuScene::kHistoryDialog, ZoneUsers}},
-        {SceneId::Chan, {ChanScene::kDeclarationTag, ChanScene::kResultTag}},
-        {SceneId::XocDia, {XocDia_Table::kUsers, XocDia_Table::kHistory, PlayerProfile, ZoneUsers, TopUp}},
+    struct Opened {
+        int scene;
+        int dialog;
+        int question = 0;
+        const char* says = nullptr;
+        const std::type_info* panel = nullptr;
     };
-    for (const auto& [scene, tags] : opened)
-        for (const int tag : tags)
-            EXPECT_TRUE(std::ranges::any_of(
-                places, [&](const Place& place) { return place.scene == scene && place.dialog == tag; }))
-                << "scene " << scene << ", dialog " << tag;
+    const auto asked = [](int scene, int question) { return Opened{scene, MessageBox, question}; };
+    const Opened opened[] = {
+        {SceneId::SignIn, Feedback},
+        {SceneId::SignIn, DisplayName},
+        {SceneId::SignIn, SignInGuide},
+        {SceneId::Hall, TopUp},
+        {SceneId::Hall, OwnProfile},
+        {SceneId::Hall, GoldTransfer},
+        {SceneId::Hall, TransferTo},
+        {SceneId::Hall, RewardExchange},
+        {SceneId::Hall, Friends},
+        {SceneId::Hall, SocialInvitation},
+        {SceneId::Hall, FriendRequests},
+        {SceneId::Hall, PlayerProfile},
+        {SceneId::Hall, Mailbox},
+        {SceneId::Hall, Notices},
+        {SceneId::Hall, HallEvents},
+        {SceneId::Hall, TopLists},
+        {SceneId::Hall, Guild},
+        {SceneId::Hall, OtherGuild},
+        {SceneId::Hall, CreatePassword},
+        {SceneId::Hall, EnterPassword},
+        {SceneId::Hall, Settings},
+        {SceneId::Hall, HallGuide},
+        {SceneId::Hall, QuyDinhBangScoll::kTag},
+        asked(SceneId::Hall, Question::CallSupport),
+        asked(SceneId::Hall, Question::SignOut),
+        asked(SceneId::Hall, Question::Quit),
+        {SceneId::Lobby, TopUp},
+        {SceneId::Lobby, OwnProfile},
+        {SceneId::Lobby, LobbyEvents},
+        {SceneId::Lobby, RoomSettings},
+        {SceneId::Lobby, ZoneUsers},
+        {SceneId::Lobby, Invitation},
+        {.scene = SceneId::Lobby, .dialog = 0, .panel = &typeid(ListChat)},
+        asked(SceneId::Lobby, Question::CallSupport),
+        {SceneId::TLMN, TopUp},
+        {SceneId::TLMN, ZoneUsers},
+        {SceneId::TLMN, TransferTo},
+        {SceneId::TLMN, Invitation, 0, "key_title_change_setting"},
+        {SceneId::Phom, ResultBoard},
+        {SceneId::Phom, PhomScene::kLayDownChooserTag},
+        {SceneId::Phom, PhomScene::kSwapChooserTag},
+        {SceneId::Phom, MessageBox, 0, "title_kick_out"},
+        {SceneId::MauBinh, RoomSettings},
+        {SceneId::MauBinh, BinhHandlerDialog::kTag},
+        {SceneId::XiTo, PlayerProfile},
+        {SceneId::SamLoc, CardTableStyles::kSamBoxTag},
+        {.scene = SceneId::SamLoc, .dialog = 0, .panel = &typeid(ListEmotion)},
+        {SceneId::Poker, SendMessage},
+        {.scene = SceneId::Poker, .dialog = 0, .panel = &typeid(ListChat)},
+        {SceneId::CoUp, LeaveTable},
+        asked(SceneId::CoTuong, ChessTableScene::kAskDraw),
+        asked(SceneId::CoTuong, ChessTableScene::kResignReceived),
+        asked(SceneId::CoUp, ChessTableScene::kAskResign),
+        asked(SceneId::CoUp, ChessTableScene::kDrawReceived),
+        asked(SceneId::CoUp, CoUpScene::kAskUndo),
+        asked(SceneId::CoUp, CoUpScene::kUndoReceived),
+        {SceneId::Lieng, BuyIn},
+        {SceneId::TaiXiu, TaiXiuScene::kBetDialog},
+        {SceneId::TaiXiu, TaiXiuScene::kHistoryDialog},
+        {SceneId::TaiXiu, ZoneUsers},
+        {SceneId::Chan, ChanScene::kDeclarationTag},
+        {SceneId::Chan, ChanScene::kResultTag},
+        {SceneId::XocDia, XocDia_Table::kUsers},
+        {SceneId::XocDia, XocDia_Table::kHistory},
+        {SceneId::XocDia, PlayerProfile},
+        {SceneId::XocDia, ZoneUsers},
+        {SceneId::XocDia, TopUp},
+        {SceneId::XocDia, MessageBox, 0, "title_sign_me_become_owner"},
+    };
+    const auto opens = [](const Place& place, const Opened& it) {
+        return place.scene == it.scene && place.dialog == it.dialog && place.question == it.question &&
+               std::string_view(place.says ? place.says : "") == (it.says ? it.says : "") && place.panel == it.panel;
+    };
+    for (const Opened& it : opened)
+        EXPECT_TRUE(std::ranges::any_of(places, [&](const Place& place) { return opens(place, it); }))
+            << "scene " << it.scene << ", dialog " << it.dialog << ", question " << it.question << ", "
+            << (it.says ? it.says : "") << (it.panel ? it.panel->name() : "");
+    // And the other way round, so that a place added is added here too, and its screen's list kept whole.
+    for (const Place& place : places)
+        EXPECT_TRUE((!place.dialog && !place.panel) ||
+                    std::ranges::any_of(opened, [&](const Opened& it) { return opens(place, it); }))
+            << place.name;
 }
 
 } // namespace
