@@ -625,7 +625,8 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                       .botPace = kHeldBack});
 
     // The tables' own questions and panels: whether to play on changed terms, unanswered until the seat is taken
-    // away; the chat, the emoticons of the own seat; and the bank taken at Xoc Dia.
+    // away; the chat, the emoticons of the own seat; the bank taken at Xoc Dia; and the notice of a player whom the
+    // game server has sent away.
     places.push_back({.name = "ChangedTerms",
                       .scene = SceneId::TLMN,
                       .opens = raiseTheBet,
@@ -660,6 +661,13 @@ void DialogPlaces::addTo(std::vector<Place>& places)
          .opens = [](HostileJourney& journey) { tapXocDia(journey, "Panel_Main/banchoi/Button_BecomeOwner"); },
          .dialog = DialogTag::MessageBox,
          .says = "title_sign_me_become_owner"});
+
+    places.push_back({.name = "Kicked",
+                      .scene = SceneId::Chan,
+                      .game = GameId::Chan,
+                      .opens = [](HostileJourney& journey) { journey.sandbox.kick(Journey::kPlayer); },
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::Kicked});
 
     // The lobby's chat and its support question.
     places.push_back(

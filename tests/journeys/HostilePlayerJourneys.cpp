@@ -324,6 +324,7 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
         {SceneId::TaiXiu, ZoneUsers},
         {SceneId::Chan, ChanScene::kDeclarationTag},
         {SceneId::Chan, ChanScene::kResultTag},
+        asked(SceneId::Chan, Question::Kicked),
         {SceneId::XocDia, XocDia_Table::kUsers},
         {SceneId::XocDia, XocDia_Table::kHistory},
         {SceneId::XocDia, PlayerProfile},
