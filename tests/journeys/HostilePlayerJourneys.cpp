@@ -3,10 +3,16 @@
 #include "journeys/HostileJourney.h"
 #include "ui/framework/chat/ListChat.h"
 #include "ui/framework/chat/ListEmotion.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
+#include "ui/frontdoor/hall/HallItem.h"
+#include "ui/frontdoor/hall/MainGameScene.h"
+#include "ui/frontdoor/lobby/TLMNLobbyScene.h"
+#include "ui/frontdoor/lobby/TopLobbyPanel.h"
 #include "ui/guild/QuyDinhBangScoll.h"
 #include "ui/tables/chan/ChanScene.h"
 #include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/common/CardTableStyles.h"
+#include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
 #include "ui/tables/phom/PhomScene.h"
 #include "ui/tables/taixiu/TaiXiuScene.h"
@@ -345,6 +351,105 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
         EXPECT_TRUE((!place.dialog && !place.panel) ||
                     std::ranges::any_of(opened, [&](const Opened& it) { return opens(place, it); }))
             << place.name;
+}
+
+/// The hall's menu, the lobby's and a table's, its top bar and its seats, entry by entry as their taps call them: each
+/// dialog, question or panel that one of them leaves open has a place that sets out from it. A new entry of one of
+/// these menus cannot open something that the hostile player never meets.
+class WhatTheMenusOpen : public TableFrameJourney {
+protected:
+    struct Open {
+        int dialog = 0;
+        int question = 0;
+        const std::type_info* panel = nullptr;
+        std::string deed;
+    };
+
+    /// What the deed leaves standing that did not stand before. It goes again after, so that the next deed starts
+    /// from the bare screen: a hidden dialog would still swallow the touches.
+    void record(std::string deed, const std::function<void()>& doIt)
+    {
+        const std::vector<Node*> before = standing();
+        doIt();
+        awaitWebReplies();
+        settle();
+        for (Node* node : standing()) {
+            if (std::ranges::find(before, node) != before.end())
+                continue;
+            Open open{.deed = deed + " at scene " + std::to_string(sceneId())};
+            if (const auto* box = dynamic_cast<const DialogNotifyLayer*>(node))
+                open = {DialogTag::MessageBox, box->question(), nullptr, open.deed};
+            else if (dynamic_cast<const Z708BaseDialog*>(node))
+                open.dialog = node->tag();
+            else
+                open.panel = &typeid(*node);
+            found.emplace_back(sceneId(), open);
+            if (dynamic_cast<const ListChat*>(node))
+                node->setVisible(false); // the screen keeps it
+            else
+                node->removeFromParent();
+        }
+    }
+
+    std::vector<std::pair<int, Open>> found;
+
+private:
+    std::vector<Node*> standing() const
+    {
+        return findAll<Node>([](Node& node) {
+            return node.isShown() && (dynamic_cast<const Z708BaseDialog*>(&node) ||
+                                      dynamic_cast<const ListChat*>(&node) || dynamic_cast<const ListEmotion*>(&node));
+        });
+    }
+};
+
+TEST_F(WhatTheMenusOpen, EachHasAPlaceOfTheHostilePlayer)
+{
+    constexpr int kMenuEntries = 20; // more than any of the menus has
+    signIn();
+    awaitWebReplies();
+    auto& hall = dynamic_cast<MainGameScene&>(*screen());
+    for (int item = 0; item < kMenuEntries; ++item)
+        if (item != HallItem::SignOut) // which it would do at once when answered; its question is recorded below
+            record(fmt::format("hall item {}", item), [&hall, item] { hall.onItemClicked(item); });
+    record("the hall's sign-out", [&hall] { hall.onItemClicked(HallItem::SignOut); });
+    record("the hall's back key", [this] {
+        for (int press = 0; press < 3 && !showsText(tr("txt_exitgame")); ++press)
+            pressBack(); // the hall's own pop-ups go first
+    });
+
+    enterLobby();
+    auto& lobby = dynamic_cast<TLMNLobbyScene&>(*screen());
+    for (int item = 0; item < kMenuEntries; ++item)
+        record(fmt::format("lobby item {}", item), [&lobby, item] { lobby.onItemClicked(item); });
+    record("the lobby's chat", [&lobby] { lobby.onItemClick(TopLobbyPanel::kChatButton); });
+
+    sandbox.setBotPace(std::chrono::hours(1));
+    joinMatch({.bots = 2, .turnSeconds = 600});
+    auto& table = dynamic_cast<SeatedTableScene&>(*screen());
+    for (int item = 0; item < kMenuEntries; ++item)
+        record(fmt::format("table item {}", item), [&table, item] { table.onItemClicked(item); });
+    for (const int button : {TopPanelTLMN::kChatButton, TopPanelTLMN::kSettingsButton})
+        record(fmt::format("table button {}", button), [&table, button] { table.onItemClick(button); });
+    tapWhenReady("avatarToggle");
+    for (Z708Player* seat : std::as_const(table).seats())
+        record(fmt::format("seat {}", seat->seatIndex), [&table, seat] { table.onPlayerClicked(seat); });
+    ASSERT_EQ(sceneId(), SceneId::TLMN);
+
+    const std::vector<Place> places = everyScreen();
+    // The frame's dialogs are those of every table: a place at any table sets out from them.
+    const auto sameScreen = [](int place, int scene) {
+        return place == scene || (place >= SceneId::TLMN && scene >= SceneId::TLMN);
+    };
+    for (const auto& [scene, open] : found)
+        EXPECT_TRUE(std::ranges::any_of(places,
+                                        [&, &open = open, scene = scene](const Place& place) {
+                                            return sameScreen(place.scene, scene) && place.dialog == open.dialog &&
+                                                   place.question == open.question && place.panel == open.panel;
+                                        }))
+            << open.deed << " opens dialog " << open.dialog << ", question " << open.question << " "
+            << (open.panel ? open.panel->name() : "");
+    EXPECT_GE(found.size(), 20U) << "what the menus open is found at all";
 }
 
 } // namespace
