@@ -105,6 +105,9 @@ HostileJourney::~HostileJourney()
 void HostileJourney::goTo(const Place& place)
 {
     sandbox.setGold(kPlayer, kGold);
+    const auto pace = sandbox.botPace();
+    if (place.botPace)
+        sandbox.setBotPace(*place.botPace);
     switch (place.scene) {
     case SceneId::Loading: launch(); break;
     case SceneId::SignIn: openSignIn(); break;
@@ -112,9 +115,6 @@ void HostileJourney::goTo(const Place& place)
     case SceneId::Lobby: place.tournament ? enterTournament() : enterLobby(place.game); break;
     default: takePlaceAtTable(place); break;
     }
-    const auto pace = sandbox.botPace();
-    if (place.botPace)
-        sandbox.setBotPace(*place.botPace);
     if (place.opens) {
         place.opens(*this);
         pass(0.5F);
@@ -155,9 +155,6 @@ void HostileJourney::takePlaceAtTable(const Place& place)
         left->leave(*sandbox.userOf(kPlayer));
     if (place.deal)
         sandbox.fixNextDeal(*place.deal);
-    const auto pace = sandbox.botPace();
-    if (place.botPace)
-        sandbox.setBotPace(*place.botPace);
     if (place.tournament)
         enterTournament();
     join({.game = place.game,
@@ -167,7 +164,6 @@ void HostileJourney::takePlaceAtTable(const Place& place)
         pass(kLongFrame);
         return served->isPlaying();
     });
-    sandbox.setBotPace(pace);
 }
 
 void HostileJourney::tapSomething(const Node* spared)
