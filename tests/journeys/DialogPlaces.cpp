@@ -1,15 +1,20 @@
 #include "journeys/DialogPlaces.h"
 
+#include "sandbox/games/ChessGame.h"
 #include "sandbox/games/PhomRules.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/chat/ListChat.h"
+#include "ui/framework/chat/ListEmotion.h"
 #include "ui/framework/seat/Z708Player.h"
 #include "ui/frontdoor/hall/HallDialogs.h"
 #include "ui/frontdoor/hall/HallItem.h"
+#include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/frontdoor/lobby/TLMNLobbyScene.h"
 #include "ui/frontdoor/lobby/TopLobbyPanel.h"
 #include "ui/guild/BangHoiDialog_renew.h"
 #include "ui/guild/QuanLyBangScroll.h"
 #include "ui/tables/chan/ChanScene.h"
+#include "ui/tables/chess/CoUpScene.h"
 #include "ui/tables/common/CardTableStyles.h"
 #include "ui/tables/common/TopPanelTLMN.h"
 #include "ui/tables/maubinh/BinhHandlerDialog.h"
@@ -24,6 +29,8 @@ namespace {
 
 constexpr const char* kReceiver = "binhminh";
 constexpr long long kGuildGold = 2'000'000;
+/// Of a match in which the player lets every turn run out.
+constexpr float kLongestMatch = 900;
 
 /// Nine chắn and the 3 of văn: the 3 of văn that the dealer, the bot at seat 4, throws first wins it.
 const std::string kWinningChanHand = "0 1 4 5 8 9 12 13 16 17 20 21 24 25 28 29 32 33 40";
@@ -59,25 +66,30 @@ TableScene& tableOf(const Node& screen)
 
 } // namespace
 
-void DialogPlaces::tapSeat(HostileJourney& journey, bool ofABot)
+void DialogPlaces::tapSeat(HostileJourney& journey, Occupant occupant)
 {
     const auto& table = dynamic_cast<const SeatedTableScene&>(*journey.screen());
     for (const auto& seat : table.seats()) {
         const Z708User* user = seat->getUserInfo();
-        const bool isBot = user && user->id != journey.ownId();
-        if (ofABot ? isBot : !user && seat->uiType() == Z708PlayerUIType::Invite) {
+        const bool matches = occupant == Occupant::Nobody ? !user && seat->uiType() == Z708PlayerUIType::Invite
+                             : user ? (user->id == journey.ownId()) == (occupant == Occupant::Player)
+                                    : false;
+        if (matches) {
             journey.tapAt(seat->toWorld(seat->avatarPosition()));
             return;
         }
     }
     journey.await(
-        ofABot ? "a seat with a bot" : "a free seat", [] { return false; }, 0);
+        occupant == Occupant::Bot      ? "a seat with a bot"
+        : occupant == Occupant::Player ? "the own seat"
+                                       : "a free seat",
+        [] { return false; }, 0);
 }
 
 /// Through the game server, as a tap on a seat asks for it.
 void DialogPlaces::openSeatProfile(HostileJourney& journey)
 {
-    tapSeat(journey, true);
+    tapSeat(journey, Occupant::Bot);
     journey.await("the profile", [&journey] {
         journey.pass(0.1F);
         return journey.shows(DialogTag::PlayerProfile);
@@ -209,6 +221,58 @@ void DialogPlaces::betAtXocDia(HostileJourney& journey)
     journey.await("the bet", [&table] { return !table.chips().staked(4).empty(); });
 }
 
+sandbox::User& DialogPlaces::chessBot(const HostileJourney& journey)
+{
+    const std::vector<sandbox::User*> seated = journey.served->seated();
+    return **std::ranges::find_if(seated, &sandbox::User::isBot);
+}
+
+void DialogPlaces::moveFaceUp(HostileJourney& journey)
+{
+    const auto& game = dynamic_cast<const sandbox::ChessGame&>(*journey.served->game());
+    const std::vector<sandbox::xiangqi::Move> moves = game.position().legalMoves();
+    const auto move = std::ranges::find_if(
+        moves, [&game](const sandbox::xiangqi::Move& move) { return !game.position().at(move.from).hidden; });
+    if (move == moves.end())
+        journey.await(
+            "a face-up piece that can move", [] { return false; }, 0);
+    sandbox::User& mover = journey.sandbox.hasTurn(Journey::kPlayer) ? journey.me() : chessBot(journey);
+    journey.served->act(mover, JsonDocument(JsonObject{{"cmd", 2}, {"ido", move->from}, {"idn", move->to}}.toString()));
+    journey.settle();
+    journey.pass(0.5F); // the piece lands
+}
+
+void DialogPlaces::takeChessTurn(HostileJourney& journey, bool own)
+{
+    // Co Tuong's handicap comes before the first turn, and offers come on a turn after the first move.
+    journey.await("the first turn", [&journey] {
+        journey.pass(0.1F);
+        return journey.served->game()->view().turn != 0;
+    });
+    moveFaceUp(journey);
+    if (journey.sandbox.hasTurn(Journey::kPlayer) != own)
+        moveFaceUp(journey);
+}
+
+void DialogPlaces::raiseTheBet(HostileJourney& journey)
+{
+    sandbox::Table& table = *journey.served;
+    const auto owner = std::ranges::find(table.members(), table.ownerId(), &sandbox::User::id);
+    if (owner == table.members().end() || !(*owner)->isBot())
+        journey.await(
+            "a bot that owns the table", [] { return false; }, 0);
+    sandbox::TableSettings raised = table.settings();
+    raised.bet *= 2;
+    table.requestSettings(**owner, raised);
+    journey.await(
+        "the next start",
+        [&journey] {
+            journey.pass(0.1F);
+            return journey.showsText(tr("key_title_change_setting"));
+        },
+        kLongestMatch);
+}
+
 void DialogPlaces::addTo(std::vector<Place>& places)
 {
     const auto tapping = [](const char* name) { return [name](HostileJourney& journey) { journey.tap(name); }; };
@@ -217,6 +281,9 @@ void DialogPlaces::addTo(std::vector<Place>& places)
     };
     const auto tableItem = [](int item) {
         return [item](HostileJourney& journey) { tableOf(*journey.screen()).onItemClicked(item); };
+    };
+    const auto tableItemClick = [](int item) {
+        return [item](HostileJourney& journey) { tableOf(*journey.screen()).onItemClick(item); };
     };
 
     // The lobby's bottom bar, its seat and its menu.
@@ -256,16 +323,14 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                       .game = GameId::Phom,
                       .opens = tableItem(TopPanelTLMN::kResultItem),
                       .dialog = DialogTag::ResultBoard});
-    places.push_back(
-        {.name = "TableSettings",
-         .scene = SceneId::MauBinh,
-         .game = GameId::MauBinh,
-         .opens =
-             [](HostileJourney& journey) { tableOf(*journey.screen()).onItemClick(TopPanelTLMN::kSettingsButton); },
-         .dialog = DialogTag::RoomSettings});
+    places.push_back({.name = "TableSettings",
+                      .scene = SceneId::MauBinh,
+                      .game = GameId::MauBinh,
+                      .opens = tableItemClick(TopPanelTLMN::kSettingsButton),
+                      .dialog = DialogTag::RoomSettings});
     places.push_back({.name = "Invite",
                       .scene = SceneId::TLMN,
-                      .opens = [](HostileJourney& journey) { tapSeat(journey, false); },
+                      .opens = [](HostileJourney& journey) { tapSeat(journey, Occupant::Nobody); },
                       .dialog = DialogTag::ZoneUsers,
                       .bots = 1});
     places.push_back({.name = "SeatProfile",
@@ -480,4 +545,172 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                               openHallDialog(HallItem::Settings, dynamic_cast<IGoToGameListener*>(journey.screen()));
                           },
                       .dialog = DialogTag::Settings});
+
+    // The questions of the chess tables: offers made on the own turn, offers received on the bot's, and at Co Up a
+    // face-up move taken back, asked and asked of the player.
+    const auto atChess = [](bool ownTurn, std::function<void(HostileJourney&)> then) {
+        return [ownTurn, then = std::move(then)](HostileJourney& journey) {
+            takeChessTurn(journey, ownTurn);
+            then(journey);
+        };
+    };
+    const auto offering = [](const char* button) {
+        return [button](HostileJourney& journey) {
+            journey.await("the offers", [&journey, button] {
+                journey.pass(0.1F);
+                const auto* offer = journey.find<Button>(button);
+                return offer && offer->isShown();
+            });
+            journey.tap(button);
+        };
+    };
+    const auto botAsks = [](int cmd) {
+        return [cmd](HostileJourney& journey) {
+            journey.served->act(chessBot(journey), JsonDocument(JsonObject{{"cmd", cmd}}.toString()));
+        };
+    };
+    constexpr sandbox::Millis kHeldBack = std::chrono::hours(1);
+    constexpr int kOfferDraw = 9;
+    constexpr int kResign = 10;
+    constexpr int kAskUndo = 21;
+    places.push_back({.name = "OfferDraw",
+                      .scene = SceneId::CoTuong,
+                      .game = GameId::CoTuong,
+                      .opens = atChess(true, offering("Button_CauHoa")),
+                      .dialog = DialogTag::MessageBox,
+                      .question = ChessTableScene::kAskDraw,
+                      .botPace = kHeldBack});
+    places.push_back({.name = "OfferResignation",
+                      .scene = SceneId::CoUp,
+                      .game = GameId::CoUp,
+                      .opens = atChess(true, offering("Button_XinThua")),
+                      .dialog = DialogTag::MessageBox,
+                      .question = ChessTableScene::kAskResign,
+                      .botPace = kHeldBack});
+    places.push_back({.name = "DrawOffered",
+                      .scene = SceneId::CoUp,
+                      .game = GameId::CoUp,
+                      .opens = atChess(false, botAsks(kOfferDraw)),
+                      .dialog = DialogTag::MessageBox,
+                      .question = ChessTableScene::kDrawReceived,
+                      .botPace = kHeldBack});
+    places.push_back({.name = "ResignationOffered",
+                      .scene = SceneId::CoTuong,
+                      .game = GameId::CoTuong,
+                      .opens = atChess(false, botAsks(kResign)),
+                      .dialog = DialogTag::MessageBox,
+                      .question = ChessTableScene::kResignReceived,
+                      .botPace = kHeldBack});
+    places.push_back({.name = "AskTakeBack",
+                      .scene = SceneId::CoUp,
+                      .game = GameId::CoUp,
+                      .opens = atChess(true,
+                                       [offering](HostileJourney& journey) {
+                                           moveFaceUp(journey);
+                                           offering("Button_Undo")(journey);
+                                       }),
+                      .dialog = DialogTag::MessageBox,
+                      .question = CoUpScene::kAskUndo,
+                      .botPace = kHeldBack});
+    places.push_back({.name = "TakeBackAsked",
+                      .scene = SceneId::CoUp,
+                      .game = GameId::CoUp,
+                      .opens = atChess(false,
+                                       [botAsks](HostileJourney& journey) {
+                                           moveFaceUp(journey);
+                                           botAsks(kAskUndo)(journey);
+                                       }),
+                      .dialog = DialogTag::MessageBox,
+                      .question = CoUpScene::kUndoReceived,
+                      .botPace = kHeldBack});
+
+    // The tables' own questions and panels: whether to play on changed terms, unanswered until the seat is taken
+    // away; the chat, the emoticons of the own seat; the bank taken at Xoc Dia; and the notice of a player whom the
+    // game server has sent away.
+    places.push_back({.name = "ChangedTerms",
+                      .scene = SceneId::TLMN,
+                      .opens = raiseTheBet,
+                      .dialog = DialogTag::Invitation,
+                      .says = "key_title_change_setting",
+                      .bots = 2});
+    places.push_back({.name = "SeatTakenAway",
+                      .scene = SceneId::Phom,
+                      .game = GameId::Phom,
+                      .opens = raiseTheBet,
+                      .dialog = DialogTag::MessageBox,
+                      .says = "title_kick_out",
+                      .bots = 2});
+    places.push_back({.name = "TableChat",
+                      .scene = SceneId::Poker,
+                      .game = GameId::Poker,
+                      .opens = tableItemClick(TopPanelTLMN::kChatButton),
+                      .panel = &typeid(ListChat)});
+    places.push_back({.name = "Emoticons",
+                      .scene = SceneId::SamLoc,
+                      .game = GameId::SamLoc,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              journey.tapWhenReady("avatarToggle"); // the own seat is folded to its plate
+                              tapSeat(journey, Occupant::Player);
+                          },
+                      .panel = &typeid(ListEmotion)});
+    places.push_back(
+        {.name = "TakeTheBank",
+         .scene = SceneId::XocDia,
+         .game = GameId::XocDia,
+         .opens = [](HostileJourney& journey) { tapXocDia(journey, "Panel_Main/banchoi/Button_BecomeOwner"); },
+         .dialog = DialogTag::MessageBox,
+         .says = "title_sign_me_become_owner"});
+
+    places.push_back({.name = "Kicked",
+                      .scene = SceneId::Chan,
+                      .game = GameId::Chan,
+                      .opens = [](HostileJourney& journey) { journey.sandbox.kick(Journey::kPlayer); },
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::Kicked});
+
+    // The lobby's chat and its support question.
+    places.push_back(
+        {.name = "LobbyChat",
+         .scene = SceneId::Lobby,
+         .opens = [lobby](HostileJourney& journey) { lobby(journey).onItemClick(TopLobbyPanel::kChatButton); },
+         .panel = &typeid(ListChat)});
+    places.push_back(
+        {.name = "LobbySupport",
+         .scene = SceneId::Lobby,
+         .opens = [lobby](HostileJourney& journey) { lobby(journey).onItemClicked(TopLobbyPanel::Support); },
+         .dialog = DialogTag::MessageBox,
+         .question = Question::CallSupport});
+
+    // The hall's guide from its menu, the questions of its menu, and the quit question of its back key.
+    const auto hallItem = [](int item) {
+        return [item](HostileJourney& journey) { dynamic_cast<MainGameScene&>(*journey.screen()).onItemClicked(item); };
+    };
+    places.push_back({.name = "HallGuide",
+                      .scene = SceneId::Hall,
+                      .opens = hallItem(HallItem::Guide),
+                      .dialog = DialogTag::HallGuide});
+    places.push_back({.name = "HallSupport",
+                      .scene = SceneId::Hall,
+                      .opens = hallItem(HallItem::Support),
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::CallSupport});
+    places.push_back({.name = "SignOut",
+                      .scene = SceneId::Hall,
+                      .opens = hallItem(HallItem::SignOut),
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::SignOut});
+    places.push_back({.name = "Quit",
+                      .scene = SceneId::Hall,
+                      .opens =
+                          [](HostileJourney& journey) {
+                              // The hall may have opened its events by itself: the back key closes them first.
+                              journey.awaitWebReplies();
+                              for (int press = 0; press < 3 && !journey.asksToQuit(); ++press) {
+                                  journey.pressBack();
+                                  journey.pass(0.3F);
+                              }
+                          },
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::Quit});
 }

@@ -11,7 +11,8 @@ struct DialogPlaces {
     static void addTo(std::vector<Place>& places);
 
 private:
-    static void tapSeat(HostileJourney& journey, bool ofABot);
+    enum class Occupant { Nobody, Bot, Player };
+    static void tapSeat(HostileJourney& journey, Occupant occupant);
     static void openSeatProfile(HostileJourney& journey);
     static void openGuildTransfer(HostileJourney& journey);
     static void sendGuildGold(HostileJourney& journey);
@@ -28,4 +29,12 @@ private:
     static void betAtXocDia(HostileJourney& journey);
     static void tapXocDia(HostileJourney& journey, std::string_view path);
     static void tapXocDiaSeat(HostileJourney& journey, bool ofABot);
+    /// At Co Tuong or Co Up, with the bot beside the player holding its moves from now on: the player's turn (`own`)
+    /// or the bot's, after a move of the other one's if need be.
+    static void takeChessTurn(HostileJourney& journey, bool own);
+    /// A move of a face-up piece by whoever is on turn, sent as a tap or the bot sends it.
+    static void moveFaceUp(HostileJourney& journey);
+    static sandbox::User& chessBot(const HostileJourney& journey);
+    /// The owner of the table, a bot, raises its bet in the match: the next start asks the player whether to play.
+    static void raiseTheBet(HostileJourney& journey);
 };

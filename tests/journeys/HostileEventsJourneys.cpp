@@ -311,7 +311,9 @@ TEST_P(HostileEvents, NeitherCrashTheClientNorTrapThePlayer)
     returnToHall();
     for (int blows = 0; blows < kBlows;) {
         goTo(place());
-        blows += storm();
+        const int dealt = storm();
+        ASSERT_GT(dealt, 0) << "the place leaves no player at its screen for the events to reach";
+        blows += dealt;
         screenshot();                  // what the events left behind must also be fit to draw
         pass(chance.oneIn(2) ? 5 : 0); // for what was put off
         returnToHall();
@@ -322,16 +324,18 @@ TEST_P(HostileEvents, NeitherCrashTheClientNorTrapThePlayer)
 
 /// The lobby and every table with nothing open, and with each of their dialogs that the game server's events reach:
 /// those that it fills, answers or closes, or that its table takes away or keeps at a deal, a turn or a result.
-/// Those that hear the web service alone are left out.
+/// Those that hear the web service alone are left out, and the kicked notice, which stands over a connection that the
+/// server has ended: no event reaches it.
 std::vector<Place> placesForTheEvents()
 {
-    static const std::set<std::string_view> kHearingTheWebAlone = {
-        "LobbyTopUp", "LobbyOwnProfile", "LobbyEvents", "TableTopUp", "TransferTo", "SendMessage", "XocDiaTopUp"};
+    static const std::set<std::string_view> kHearingNoEvents = {"LobbyTopUp",  "LobbyOwnProfile", "LobbyEvents",
+                                                                "TableTopUp",  "TransferTo",      "SendMessage",
+                                                                "XocDiaTopUp", "Kicked"};
     std::vector<Place> places = placesOnTheGameServer();
     std::vector<Place> dialogs;
     DialogPlaces::addTo(dialogs);
     for (const Place& place : dialogs)
-        if (place.scene != SceneId::Hall && !kHearingTheWebAlone.contains(place.name))
+        if (place.scene != SceneId::Hall && !kHearingNoEvents.contains(place.name))
             places.push_back(place);
     return places;
 }

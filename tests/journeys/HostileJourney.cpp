@@ -5,6 +5,7 @@
 #include "sandbox/server/Lobby.h"
 #include "ui/framework/dialogs/DialogExitGameLayer.h"
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 #include "ui/framework/seat/Z708Player.h"
 #include "ui/frontdoor/hall/MainGameScene.h"
 #include "ui/tables/tienlen/CardSprite.h"
@@ -104,6 +105,9 @@ HostileJourney::~HostileJourney()
 void HostileJourney::goTo(const Place& place)
 {
     sandbox.setGold(kPlayer, kGold);
+    const auto pace = sandbox.botPace();
+    if (place.botPace)
+        sandbox.setBotPace(*place.botPace);
     switch (place.scene) {
     case SceneId::Loading: launch(); break;
     case SceneId::SignIn: openSignIn(); break;
@@ -115,16 +119,31 @@ void HostileJourney::goTo(const Place& place)
         place.opens(*this);
         pass(0.5F);
     }
-    if (place.dialog)
-        await(fmt::format("the dialog tagged {}", place.dialog), [this, &place] {
+    sandbox.setBotPace(pace);
+    if (place.dialog || place.panel)
+        await(fmt::format("what {} opens", place.name), [this, &place] {
             pass(kLongFrame);
-            return shows(place.dialog);
+            return showsOpened(place);
         });
 }
 
 bool HostileJourney::shows(int dialog) const
 {
     return !findAll<Node>([dialog](Node& node) { return node.tag() == dialog && node.isVisible(); }).empty();
+}
+
+bool HostileJourney::showsOpened(const Place& place) const
+{
+    const auto asks = [&place](DialogNotifyLayer& box) { return box.isShown() && box.question() == place.question; };
+    const bool open =
+        place.panel
+            ? !findAll<Node>([&place](Node& node) { return typeid(node) == *place.panel && node.isShown(); }).empty()
+        : place.dialog == DialogTag::MessageBox ? !findAll<DialogNotifyLayer>(asks).empty()
+                                                : shows(place.dialog);
+    if (!open || !place.says)
+        return open;
+    const std::string text = tr(place.says);
+    return showsText(text.substr(0, text.find('%')));
 }
 
 void HostileJourney::takePlaceAtTable(const Place& place)

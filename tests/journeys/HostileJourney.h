@@ -19,10 +19,19 @@ struct Place {
     std::function<void(HostileJourney&)> opens;
     /// The tag of the dialog that `opens` leaves on the screen: the journey waits for it, and fails without it.
     int dialog = 0;
+    /// Of the message box, whose tag every question and notice shares: the question that its listener hears.
+    int question = 0;
+    /// Where the tag is not enough (a notice, which asks nothing, or a box of terms that also greets on arrival): the
+    /// language key of a text that it shows, up to the first value filled in.
+    const char* says = nullptr;
+    /// In place of a tag, for a panel that has none: its class.
+    const std::type_info* panel = nullptr;
     /// At a table: the bots beside the player (by chance when not given), and the hands of the first deal, for a
     /// dialog that only a hand brings about.
     std::optional<int> bots;
     std::optional<sandbox::FixedDeal> deal;
+    /// The bots' pace from the join until `opens` is done, for a dialog that only a move held back brings about.
+    std::optional<sandbox::Millis> botPace;
     /// The lobby or the table is the tournament's, on its own server.
     bool tournament = false;
 };
@@ -59,6 +68,8 @@ protected:
     void returnToHall();
     /// Whether a dialog of that tag is on the screen.
     bool shows(int dialog) const;
+    /// Whether what the place opens is on the screen: its dialog, its question or notice, or its panel.
+    bool showsOpened(const Place& place) const;
 
     Chance chance;
 

@@ -277,10 +277,13 @@ void Z708BaseScene::onConnectSuccess()
 
 void Z708BaseScene::onDisConnectSuccess()
 {
-    if (std::exchange(app().isKicked, false))
+    if (std::exchange(app().isKicked, false)) {
         app().showDialogNotify(tr("title_be_kick"), false, this, Question::Kicked);
-    else
+    } else if (const DialogNotifyLayer* box = shownMessageBox(); !box || box->question() != Question::Kicked) {
+        // While the kicked notice stands, a message sent meanwhile (the keep-alive's) finds the connection that the
+        // kick ended: the lost-connection box would reconnect the player, and the next start would kick him again.
         showDlgDisconnectNetwork(Retry::GameServer);
+    }
 }
 
 void Z708BaseScene::onRetry(int tag)

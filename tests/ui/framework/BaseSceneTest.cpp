@@ -2,6 +2,7 @@
 #include "ui/framework/FrameworkTest.h"
 #include "ui/framework/dialogs/DialogConnectNetworkLayer.h"
 #include "ui/framework/dialogs/DialogNotifyDataLayer.h"
+#include "ui/framework/dialogs/DialogNotifyLayer.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -120,7 +121,14 @@ TEST_F(BaseScene, AKickIsToldOnceInsteadOfTheLostConnection)
 
     screen->onDisConnectSuccess();
     advance(3);
-    EXPECT_TRUE(find<DialogConnectNetworkLayer>());
+    EXPECT_FALSE(find<DialogConnectNetworkLayer>()) << "the same loss, found by a message sent under the notice";
+    EXPECT_TRUE(showsText(tr("title_be_kick")));
+
+    find<DialogNotifyLayer>()->hide();
+    advance(1);
+    screen->onDisConnectSuccess();
+    advance(3);
+    EXPECT_TRUE(find<DialogConnectNetworkLayer>()) << "the next loss";
 }
 
 TEST_F(BaseScene, AGameConnectionIsRetriedOncePerLoss)

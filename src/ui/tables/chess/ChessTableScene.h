@@ -25,10 +25,10 @@ public:
     const ChessBoard& board() const { return *board_; }
     const std::vector<RefPtr<Chess>>& pieces() const { return pieces_; }
 
-protected:
-    /// The dialog tags of the offers.
+    /// The questions of the offers, as the message box tells them to the table.
     enum OfferTag { kDrawReceived = 5000, kResignReceived = 5001, kAskDraw = 6000, kAskResign = 6001 };
 
+protected:
     ChessTableScene(int sceneId, int gameId, const char* layoutName, bool isCoUp);
 
     void layOutTable() override;

@@ -26,10 +26,10 @@ public:
 
     /// "m : ss" of the bottom clock and of the top one.
     std::pair<std::string, std::string> clocks() const;
-
-private:
+    /// The questions of a take-back, asked and received.
     enum UndoTag { kAskUndo = 6002, kUndoReceived = 5002 };
 
+private:
     void layOutTable() override;
     void addControls() override;
     MessagePtr moveRequest(const Chess& piece, int target, int targetColour, bool takesGeneral) override;
