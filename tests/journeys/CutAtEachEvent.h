@@ -93,6 +93,18 @@ public:
         return true;
     }
 
+    /// Counts a moment of the screen, such as a dialog that the player opened, as a kind of its own, so that the line
+    /// is cut the first time that it comes; says whether it was new.
+    bool reach(const std::string& moment)
+    {
+        if (!seen_.insert(moment).second || spared_.contains(moment))
+            return false;
+        due_ = true;
+        pending_.insert(moment);
+        logs::info("the line breaks at {}", moment);
+        return true;
+    }
+
     /// Whether a cut is due and has not been asked for yet.
     bool isDue() const { return due_; }
     std::size_t kinds() const { return seen_.size(); }
