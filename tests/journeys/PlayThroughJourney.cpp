@@ -113,7 +113,8 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     int match = served->matchesDealt();
     double lastEvent = now();
     const bool seated = me().isSeated();
-    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+    // Until a cut has followed every kind, too.
+    while (served->matchesDealt() < lastMatch || served->isPlaying() || atEachEvent.isDue()) {
         if (seated && !me().isSeated())
             sitDownAgain();
         const bool moved = makeMove();
@@ -133,12 +134,14 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
             throw std::runtime_error("The table has come to a halt at " + agreement.truth());
         }
     }
+    EXPECT_EQ(atEachEvent.kindsNotCutAfter(), std::vector<std::string>());
     agreement.hold(eventSeconds(), settling);
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     if (atEachEvent.changesSeats()) {
         EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
     }
     tally.kinds = atEachEvent.kinds();
+    tally.cutAfter = atEachEvent.kindsCutAfter();
     tally.cuts = atEachEvent.cuts();
     return tally;
 }
@@ -151,6 +154,7 @@ void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int ma
     const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
     RecordProperty("tally", fmt::format("{} events of {} kinds, {} moves, {} cuts", tally.events, tally.kinds,
                                         tally.moves, tally.cuts));
+    RecordProperty("cut after", fmt::format("{}", fmt::join(tally.cutAfter, ", ")));
     if (sitting.watches)
         EXPECT_EQ(tally.moves, 0);
     else

@@ -2,6 +2,8 @@
 
 #include "journeys/TableFrameJourney.h"
 
+#include <set>
+
 /// A way of coming to a table for a play-through.
 struct PlayThroughSitting {
     const char* name;
@@ -30,7 +32,8 @@ protected:
     /// How long the table may take to show an event, and the first of a match.
     virtual float eventSeconds() const;
     virtual float dealSeconds() const;
-    /// The kinds of event after which the line is not cut on purpose; by default none.
+    /// The kinds of event after which the line is not cut on purpose, each with its reason; by default none. Every
+    /// other kind that the server sends is cut after at least once.
     virtual std::vector<std::string> kindsNotCut() const { return {}; }
 
     struct Tally {
@@ -39,6 +42,7 @@ protected:
         int cuts = 0;
         /// Kinds of event; a cut came soon after the first of each.
         std::size_t kinds = 0;
+        std::set<std::string> cutAfter;
     };
     /// At the table that the player has joined. Throws at the first difference that lasts.
     Tally playThrough(int matches, unsigned seed);
