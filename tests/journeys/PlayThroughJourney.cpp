@@ -103,7 +103,7 @@ void PlayThroughJourney::loseConnection()
 PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
 {
     std::mt19937 random(seed);
-    CutAtEachEvent atEachEvent(sandbox, *served, {}, kindsNotCut());
+    CutAtEachEvent atEachEvent(sandbox, *served, kindsLost(), kindsNotCut());
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
         [this] { return screenNow(); }, [this] { return truthNow(); });
@@ -117,7 +117,8 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     while (served->matchesDealt() < lastMatch || served->isPlaying() || atEachEvent.isDue()) {
         if (seated && !me().isSeated())
             sitDownAgain();
-        const bool moved = makeMove();
+        const std::optional<std::string> moment = momentToCut();
+        const bool moved = !(moment && atEachEvent.reach(*moment)) && makeMove();
         tally.moves += moved;
         // A cut straight after a move loses the request.
         atEachEvent.cutWhenDue(random() % (moved ? kMovesPerCut : kStepsPerCut) == 0, [this] { loseConnection(); });

@@ -2,6 +2,7 @@
 
 #include "journeys/TableFrameJourney.h"
 
+#include <optional>
 #include <set>
 
 /// A way of coming to a table for a play-through.
@@ -35,6 +36,11 @@ protected:
     /// The kinds of event after which the line is not cut on purpose, each with its reason; by default none. Every
     /// other kind that the server sends is cut after at least once.
     virtual std::vector<std::string> kindsNotCut() const { return {}; }
+    /// Kinds that are lost on the line the first time that they come, on top of the questions; by default none.
+    virtual std::vector<std::string> kindsLost() const { return {}; }
+    /// A moment of the screen at which the line is cut, the first time that it comes, before the player answers it,
+    /// such as a question; by default none.
+    virtual std::optional<std::string> momentToCut() const { return std::nullopt; }
 
     struct Tally {
         int events = 0;
