@@ -12,6 +12,8 @@ public:
 
     void act(int seat, const JsonReader& request) override;
     std::optional<JsonObject> suggestMove(int seat) const override;
+    /// Whether the window after the deal still waits for that seat to say whether it declares Sam.
+    bool awaitsSam(int seat) const { return undecided_.contains(seat); }
 
 private:
     int instantWinOf(Cards hand) const override;

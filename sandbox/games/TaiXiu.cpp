@@ -165,9 +165,26 @@ std::optional<JsonObject> TaiXiu::suggestMove(int seat) const
     return JsonObject{{"cmd", static_cast<int>(Cmd::Bet)}, {"cid", betId}, {"bco", coin}};
 }
 
+long long TaiXiu::returnOf(const Bettor& bettor) const
+{
+    long long returned = 0;
+    for (const Bet& bet : bettor.bets)
+        if (const std::optional<int> gain = dice::multiplier(bet.betId, dice_))
+            returned += bet.coin * (1 + *gain);
+    return returned;
+}
+
 void TaiXiu::reveal()
 {
     betting_ = false;
+    // The round is history from its throw, as the table lists it, and so told to whoever comes back before the pay-out.
+    Played played{.matchId = matchId_, .dice = dice_};
+    for (const Bettor& bettor : bettors_)
+        if (!bettor.bets.empty())
+            played.bettors[bettor.account->id] = {returnOf(bettor) - bettor.staked, bettor.bets};
+    history_.push_back(std::move(played));
+    if (history_.size() > kMatchesKept)
+        history_.pop_front();
     table_.broadcast(move(Cmd::Result, {{"or", dice::text(dice_)}, {"ek", key_}, {"MID", matchId_}}));
     timer_.start(kResultShown, [this] { settle(); });
 }
@@ -177,27 +194,18 @@ void TaiXiu::settle()
     // Who sits and did not bet shows with nothing won or lost.
     for (User* player : table_.seated())
         bettorOf(player->account);
-    Played played{.matchId = matchId_, .dice = dice_};
     JsonArray rows;
     Account* best = &bank_;
     long long bestNet = 0;
     for (Bettor& bettor : bettors_) {
-        long long returned = 0;
-        for (const Bet& bet : bettor.bets)
-            if (const std::optional<int> gain = dice::multiplier(bet.betId, dice_))
-                returned += bet.coin * (1 + *gain);
+        const long long returned = returnOf(bettor);
         table_.house().accounts.transfer(bank_, *bettor.account, returned);
         const long long net = returned - bettor.staked;
-        if (!bettor.bets.empty())
-            played.bettors[bettor.account->id] = {net, bettor.bets};
         rows.add(
             JsonArray{bettor.account->id, net, bettor.account->gold, bettor.account->level(), 0, bettor.account->nick});
         if (net > bestNet)
             best = bettor.account, bestNet = net;
     }
-    history_.push_back(std::move(played));
-    if (history_.size() > kMatchesKept)
-        history_.pop_front();
     table_.broadcast(Frame::event("em", JsonObject{{"rd", rows}, {"rmi", ""}}));
     for (const Bettor& bettor : bettors_)
         table_.announceGold(*bettor.account);
@@ -213,6 +221,20 @@ std::map<int, long long> TaiXiu::stakes(std::optional<int> accountId) const
             for (const Bet& bet : bettor.bets)
                 byBet[bet.betId] += bet.coin;
     return byBet;
+}
+
+std::vector<TaiXiu::PastRound> TaiXiu::history(int accountId) const
+{
+    std::vector<PastRound> rounds;
+    for (const Played& played : history_) {
+        PastRound& round = rounds.emplace_back(PastRound{.matchId = played.matchId, .dice = played.dice});
+        if (const auto mine = played.bettors.find(accountId); mine != played.bettors.end()) {
+            round.net = mine->second.first;
+            for (const Bet& bet : mine->second.second)
+                round.stakes[bet.betId] += bet.coin;
+        }
+    }
+    return rounds;
 }
 
 JsonArray TaiXiu::board() const

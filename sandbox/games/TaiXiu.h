@@ -36,6 +36,15 @@ public:
     const dice::Throw& dice() const { return dice_; }
     /// The stakes of the running round by bet id: everybody's, or one account's.
     std::map<int, long long> stakes(std::optional<int> accountId = std::nullopt) const;
+    /// A past round as one account has it: the throw, and if it bet, its net and its stakes by bet id.
+    struct PastRound {
+        int matchId;
+        dice::Throw dice;
+        std::optional<long long> net;
+        std::map<int, long long> stakes;
+    };
+    /// The rounds that the history tells, oldest first.
+    std::vector<PastRound> history(int accountId) const;
 
 private:
     enum class Cmd { Bet = 0, Board = 1, Start = 2, Result = 3, Players = 10, History = 99, Time = 1997 };
@@ -57,6 +66,8 @@ private:
     };
 
     void place(User& user, int betId, long long coin);
+    /// What the bettor's stakes bring back on the throw, stakes included.
+    long long returnOf(const Bettor& bettor) const;
     void reveal();
     void settle();
     Bettor& bettorOf(Account& account);

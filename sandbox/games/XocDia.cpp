@@ -253,7 +253,7 @@ void XocDia::bet(User& user, Cmd cmd, const std::vector<Bet>& wanted)
                             : user.account.gold <= 0 ? "Bạn không đủ vàng để đặt cược."
                                                      : "Nhà cái không đủ vàng để nhận thêm cược.");
     }
-    user.announceGold();
+    announceGold(user);
     table_.broadcast(move(cmd, {{"uid", user.id()}, {"cif", packed(laid)}}));
     const Bettor* bettor = bettorOf(user.account);
     if (user.isBot() && std::ssize(bettor->bets) < kBotBetsARound)
@@ -268,8 +268,15 @@ void XocDia::cancel(User& user)
     table_.house().accounts.transfer(bank(), user.account, bettor->staked);
     const std::vector<Bet> cancelled = std::exchange(bettor->bets, {});
     bettor->staked = 0;
-    user.announceGold();
+    announceGold(user);
     table_.broadcast(move(Cmd::Cancel, {{"uid", user.id()}, {"cif", packed(cancelled)}}));
+}
+
+void XocDia::announceGold(User& bettor)
+{
+    bettor.announceGold();
+    if (owner_)
+        table_.announceGold(*owner_); // a player's bank holds the stakes from when they are laid
 }
 
 void XocDia::takeBank(User& user)

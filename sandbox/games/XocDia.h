@@ -99,6 +99,8 @@ private:
     long long lay(User& user, int betId, long long coin);
     void bet(User& user, Cmd cmd, const std::vector<Bet>& wanted);
     void cancel(User& user);
+    /// Tells the bettor, and a player who holds the bank, their gold after a stake moved between them.
+    void announceGold(User& bettor);
     void takeBank(User& user);
     void leaveBank(User& user);
     void closeBetting();

@@ -829,8 +829,9 @@ TEST_F(ChanWinJourney, TheTimeOutDeclaresThePlainWin)
 
 namespace {
 
-/// Whole matches through taps alone, with the connection cut at random moments; after every event the screen must
-/// agree with the sandbox on the hand, the rows, the eaten groups, the gold, the stock and the turn.
+/// Whole matches through taps alone, with the connection cut after the first event of each kind and at random moments;
+/// after every event the screen must agree with the sandbox on the hand, the rows, the eaten groups, the gold, the
+/// stock and the turn, and between matches on the gold and that no turn goes on.
 class ChanPlayThrough : public ChanJourney, public testing::WithParamInterface<unsigned> {
 protected:
     sandbox::Chan& game() const { return dynamic_cast<sandbox::Chan&>(*served->game()); }
@@ -846,8 +847,41 @@ protected:
         return text;
     }
 
+    /// Between matches: each seat's gold, as the result has moved it, and that no turn is shown.
+    std::string betweenMatches(bool screen)
+    {
+        std::map<int, std::string> gold;
+        if (screen) {
+            for (const Z708Player* seat : seats())
+                if (seat->getUserInfo())
+                    gold[seat->secondId] = seat->child<Label>("gold")->text();
+        } else {
+            for (const sandbox::User* user : served->seated())
+                gold[user->seat] = formatGoldShort(static_cast<double>(user->account.gold));
+        }
+        std::string text = fmt::format("between matches; turn {}", screen ? shownTurn() : 0);
+        for (const auto& [seat, amount] : gold)
+            text += fmt::format("; {} has {}", seat, amount);
+        return text;
+    }
+
+    /// The turn as the table shows it: by the ring of the action bar for the own seat and by the seat's timer for
+    /// another. The table keeps the number of the last turn after it, up to the first of the next match.
+    int shownTurn()
+    {
+        const int turn = table().turnPlayerNo();
+        const Z708Player* seat = seats().getHUDPlayerWithPlayerNo(turn);
+        if (!seat || !seat->getUserInfo())
+            return 0;
+        const bool runs = seat->getUserInfo()->id == ownId() ? table().actionBar().ringColour() != Color{}
+                                                             : seat->isTurnTimerRunning();
+        return runs ? turn : 0;
+    }
+
     std::string shown()
     {
+        if (!served->isPlaying())
+            return betweenMatches(true);
         if (game().isDeclaring())
             return screen()->child("_XuongCuocUDialog") ? "declaring" : "waiting for the declaration";
         CardIds hand = this->hand().cardIds();
@@ -865,12 +899,14 @@ protected:
         for (const Z708Player* seat : seats())
             if (const Z708User* user = seat->getUserInfo(); user && user->playerNumber >= 1)
                 text += fmt::format("; {} has {}", user->playerNumber, seat->child<Label>("gold")->text());
-        return text + fmt::format("; stock {}; turn {}", table().stockPanel().find<Label>("numCard")->text(),
-                                  table().turnPlayerNo());
+        return text +
+               fmt::format("; stock {}; turn {}", table().stockPanel().find<Label>("numCard")->text(), shownTurn());
     }
 
     std::string truth()
     {
+        if (!served->isPlaying())
+            return betweenMatches(false);
         if (game().isDeclaring())
             return me().inMatch && game().declarer() == me().seat ? "declaring" : "waiting for the declaration";
         CardIds hand = me().inMatch ? sandbox.view(kPlayer).hands.at(me().seat) : CardIds();
@@ -912,7 +948,8 @@ protected:
         Tally tally;
         const int lastMatch = served->matchesDealt() + matches;
         int match = served->matchesDealt();
-        while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+        // Until a cut has followed every kind, too.
+        while (served->matchesDealt() < lastMatch || served->isPlaying() || atEachEvent.isDue()) {
             if (seated && !me().isSeated())
                 sitDownAgain();
             if (seated)
@@ -922,13 +959,14 @@ protected:
                 await("a new connection", [this] { return !me().isAway(); });
             });
             stepFrame(0.05F);
-            // The deal flies to the seats and fans out before the hand is shown.
-            if (served->isPlaying() &&
-                agreement.look(match == served->matchesDealt() ? 1.5F : 7, [this] { return !served->isPlaying(); })) {
+            // The deal flies to the seats and fans out before the hand is shown, and the result moves the gold.
+            if (agreement.look(match == served->matchesDealt() && served->isPlaying() ? 1.5F : 7)) {
                 ++tally.events;
                 match = served->matchesDealt();
             }
         }
+        EXPECT_EQ(atEachEvent.kindsNotCutAfter(), std::vector<std::string>());
+        RecordProperty("cut after", fmt::format("{}", fmt::join(atEachEvent.kindsCutAfter(), ", ")));
         EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
         tally.cuts = atEachEvent.cuts();
         tally.kinds = atEachEvent.kinds();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -26,6 +27,9 @@
 /// connection breaks while the question is on its way, and the screen must ask it once the player is back. A sweep may
 /// name other kinds to lose so, such as a deal that the snapshot must stand in for. Until the cut, `isDue` holds and
 /// the screen is not to be compared with the server.
+///
+/// A cut comes after every kind that has come since the cut before it; `kindsNotCutAfter` names those that the game
+/// server sent but no cut has followed, which a sweep should keep going for until none is left (`isDue`).
 ///
 /// Along the way, the table's seats change as they do between matches: a bot stands up and sits down again, then runs
 /// out of gold, so that it leaves at the next deal, and comes back with gold to the free seat. Each change waits
@@ -60,6 +64,7 @@ public:
             if (!kind || !seen_.insert(*kind).second || spared_.contains(*kind))
                 return std::vector{frame};
             due_ = true;
+            pending_.insert(*kind);
             if (lost_.contains(*kind)) {
                 logs::info("the line breaks before {}", *kind);
                 return std::vector<sandbox::Frame>();
@@ -83,13 +88,37 @@ public:
             return false;
         }
         ++cuts_;
+        cutAfter_.merge(pending_); // those that come with the new connection are cut after next time
         cut();
+        return true;
+    }
+
+    /// Counts a moment of the screen, such as a dialog that the player opened, as a kind of its own, so that the line
+    /// is cut the first time that it comes; says whether it was new.
+    bool reach(const std::string& moment)
+    {
+        if (!seen_.insert(moment).second || spared_.contains(moment))
+            return false;
+        due_ = true;
+        pending_.insert(moment);
+        logs::info("the line breaks at {}", moment);
         return true;
     }
 
     /// Whether a cut is due and has not been asked for yet.
     bool isDue() const { return due_; }
     std::size_t kinds() const { return seen_.size(); }
+    /// The kinds that a cut has followed, or that were lost on the line, with the cut that followed.
+    const std::set<std::string>& kindsCutAfter() const { return cutAfter_; }
+    /// The kinds that the server sent and that no cut has followed, but for those spared.
+    std::vector<std::string> kindsNotCutAfter() const
+    {
+        std::vector<std::string> left;
+        std::ranges::copy_if(seen_, std::back_inserter(left), [this](const std::string& kind) {
+            return !cutAfter_.contains(kind) && !spared_.contains(kind);
+        });
+        return left;
+    }
     int cuts() const { return cuts_; }
     bool changesSeats() const { return bot_ != nullptr; }
     /// The kinds of `kSeatChanges` that have not come, as "system 17"; empty once all have.
@@ -195,6 +224,8 @@ private:
     std::set<std::string, std::less<>> lost_;
     std::set<std::string> spared_;
     std::set<std::string> seen_;
+    std::set<std::string> pending_; // new kinds since the last cut
+    std::set<std::string> cutAfter_;
     bool joined_ = true; // made where the play begins, in the room
     bool due_ = false;
     int cuts_ = 0;

@@ -470,10 +470,10 @@ TEST_P(MauBinhLook, WhileArrangingTheBackKeyAsksHowToLeaveAndAnOpenLeaveBoxOutla
     EXPECT_TRUE(me().isSeated());
 }
 
-/// Seeded matches against three bots through taps alone, with the connection cut after the first event of each kind
-/// and at random moments. The screen is held against the server after every change and straight after every cut:
-/// while arranging, the own cards in the dialog, who has finished and the clock; from the comparison on, every seat's
-/// grid and its unfinished mark; and every seat's gold once it has been told.
+/// Seeded matches against three bots through taps alone, or watched at a full table, with the connection cut after the
+/// first event of each kind and at random moments. The screen is held against the server after every change and
+/// straight after every cut: while arranging, the own cards in the dialog, who has finished and the clock; from the
+/// comparison on, every seat's grid and its unfinished mark; and every seat's gold once it has been told.
 class MauBinhPlayThrough : public MauBinhJourney, public testing::WithParamInterface<unsigned> {
 protected:
     const sandbox::MauBinh& game() const { return dynamic_cast<const sandbox::MauBinh&>(*served->game()); }
@@ -522,67 +522,94 @@ protected:
                            : formatGoldShort(static_cast<double>(user->account.gold)));
         return text;
     }
+
+    struct Tally {
+        int taps = 0;
+        int clocks = 0;
+    };
+    /// Plays `kMatches` matches from the first deal (a watcher only watches), cuts the line after the first event of
+    /// each kind and at random, and holds the screen against the server after every change and every cut.
+    Tally sweep()
+    {
+        constexpr int kMatches = 4;
+        /// The deal and a replayed comparison each take a few seconds to lay out.
+        constexpr float kShowSeconds = 6;
+        std::mt19937 random(GetParam());
+        await(
+            "the deal", [&] { return served->isPlaying(); }, 40);
+        const int firstMatch = served->matchesDealt();
+        CutAtEachEvent atEachEvent(sandbox, *served, {"pm 0"}); // a deal lost on the line, too
+        Agreement agreement(
+            *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
+            [this] { return describe(true); }, [this] { return describe(false); });
+        Tally tally;
+        // Until the gold of the last match has been told, and a cut has followed every kind.
+        while (served->matchesDealt() < kMatches || served->isPlaying() || !game().hasToldGold() ||
+               atEachEvent.isDue()) {
+            if (BinhHandlerDialog& arrangement = dialog();
+                arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
+                const CardIds slots = arrangement.slotCards();
+                switch (random() % 6) {
+                case 0: press("Button_Arrange"); break;
+                case 1: press("Button_Change"); break;
+                case 2: {
+                    const std::size_t a = random() % 13, b = random() % 13;
+                    if (a != b)
+                        drag(cardInDialog(slots[a])->worldBounds().center(),
+                             cardInDialog(slots[b])->worldBounds().center());
+                    break;
+                }
+                case 3:
+                    if (BinhRule::checkValid(slots))
+                        press("Button_Finish");
+                    break;
+                default: break;
+                }
+                ++tally.taps;
+            }
+            const bool cut = atEachEvent.cutWhenDue(random() % 25 == 0, [this] { loseConnection(); });
+            advance(0.5F);
+            if (atEachEvent.isDue())
+                continue; // the line breaks before the screen is looked at
+            agreement.look(kShowSeconds);
+            if (cut && game().isArranging() && dialog().isShown()) {
+                const auto left = std::chrono::duration_cast<std::chrono::seconds>(game().timeLeft()).count();
+                EXPECT_NEAR(dialog().countdown(), left, 2)
+                    << "the clock after a cut in match " << served->matchesDealt();
+                ++tally.clocks;
+            }
+        }
+        EXPECT_EQ(atEachEvent.kindsNotCutAfter(), std::vector<std::string>());
+        EXPECT_GE(atEachEvent.kinds(), 5U) << "the deal, a finish, the comparison, the result and the snapshot";
+        EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
+        RecordProperty("tally",
+                       fmt::format("{} matches, {} kinds, {} cuts, {} clocks", served->matchesDealt() - firstMatch + 1,
+                                   atEachEvent.kinds(), atEachEvent.cuts(), tally.clocks));
+        RecordProperty("cut after", fmt::format("{}", fmt::join(atEachEvent.kindsCutAfter(), ", ")));
+        EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+        return tally;
+    }
 };
 
 TEST_P(MauBinhPlayThrough, TheScreenAgreesWithTheServerAfterEveryEventAndEveryCut)
 {
-    constexpr int kMatches = 4;
-    /// The deal and a replayed comparison each take a few seconds to lay out.
-    constexpr float kShowSeconds = 6;
     sandbox.reseed(GetParam());
-    std::mt19937 random(GetParam());
     sandbox.setBotPace(std::chrono::milliseconds(300));
     join({.game = GameId::MauBinh, .bots = 3, .turnSeconds = 30});
-    await(
-        "the deal", [&] { return served->isPlaying(); }, 40);
-    const int firstMatch = served->matchesDealt();
-    CutAtEachEvent atEachEvent(sandbox, *served, {"pm 0"}); // a deal lost on the line, too
-    Agreement agreement(
-        *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
-        [this] { return describe(true); }, [this] { return describe(false); });
-    int taps = 0, clocks = 0;
-    // Until the gold of the last match has been told.
-    while (served->matchesDealt() < kMatches || served->isPlaying() || !game().hasToldGold()) {
-        BinhHandlerDialog& arrangement = dialog();
-        if (arrangement.isShown() && arrangement.editMode() && arrangement.slotCards().size() == 13) {
-            const CardIds slots = arrangement.slotCards();
-            switch (random() % 6) {
-            case 0: press("Button_Arrange"); break;
-            case 1: press("Button_Change"); break;
-            case 2: {
-                const std::size_t a = random() % 13, b = random() % 13;
-                if (a != b)
-                    drag(cardInDialog(slots[a])->worldBounds().center(),
-                         cardInDialog(slots[b])->worldBounds().center());
-                break;
-            }
-            case 3:
-                if (BinhRule::checkValid(slots))
-                    press("Button_Finish");
-                break;
-            default: break;
-            }
-            ++taps;
-        }
-        const bool cut = atEachEvent.cutWhenDue(random() % 25 == 0, [this] { loseConnection(); });
-        advance(0.5F);
-        if (atEachEvent.isDue())
-            continue; // the line breaks before the screen is looked at
-        agreement.look(kShowSeconds);
-        if (cut && game().isArranging() && dialog().isShown()) {
-            const auto left = std::chrono::duration_cast<std::chrono::seconds>(game().timeLeft()).count();
-            EXPECT_NEAR(dialog().countdown(), left, 2) << "the clock after a cut in match " << served->matchesDealt();
-            ++clocks;
-        }
-    }
-    EXPECT_GT(taps, 0);
-    EXPECT_GT(clocks, 0);
-    EXPECT_GE(atEachEvent.kinds(), 5U) << "the deal, a finish, the comparison, the result and the snapshot";
-    EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
-    RecordProperty("tally",
-                   fmt::format("{} matches, {} kinds, {} cuts, {} clocks", served->matchesDealt() - firstMatch + 1,
-                               atEachEvent.kinds(), atEachEvent.cuts(), clocks));
-    EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
+    const Tally tally = sweep();
+    EXPECT_GT(tally.taps, 0);
+    EXPECT_GT(tally.clocks, 0);
+}
+
+TEST_P(MauBinhPlayThrough, AWatcherSeesWhatTheServerHasAfterEveryEventAndEveryCut)
+{
+    sandbox.reseed(GetParam());
+    sandbox.setBotPace(std::chrono::milliseconds(300));
+    join({.game = GameId::MauBinh, .bots = 4, .turnSeconds = 30});
+    ASSERT_FALSE(me().isSeated()) << "the table is full";
+    const Tally tally = sweep();
+    EXPECT_EQ(tally.taps, 0);
+    EXPECT_FALSE(me().isSeated());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MauBinhPlayThrough, testing::Values(1U, 2U, 3U));

@@ -103,7 +103,7 @@ void PlayThroughJourney::loseConnection()
 PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
 {
     std::mt19937 random(seed);
-    CutAtEachEvent atEachEvent(sandbox, *served, {}, kindsNotCut());
+    CutAtEachEvent atEachEvent(sandbox, *served, kindsLost(), kindsNotCut());
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
         [this] { return screenNow(); }, [this] { return truthNow(); });
@@ -113,10 +113,12 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
     int match = served->matchesDealt();
     double lastEvent = now();
     const bool seated = me().isSeated();
-    while (served->matchesDealt() < lastMatch || served->isPlaying()) {
+    // Until a cut has followed every kind, too.
+    while (served->matchesDealt() < lastMatch || served->isPlaying() || atEachEvent.isDue()) {
         if (seated && !me().isSeated())
             sitDownAgain();
-        const bool moved = makeMove();
+        const std::optional<std::string> moment = momentToCut();
+        const bool moved = !(moment && atEachEvent.reach(*moment)) && makeMove();
         tally.moves += moved;
         // A cut straight after a move loses the request.
         atEachEvent.cutWhenDue(random() % (moved ? kMovesPerCut : kStepsPerCut) == 0, [this] { loseConnection(); });
@@ -133,12 +135,14 @@ PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned 
             throw std::runtime_error("The table has come to a halt at " + agreement.truth());
         }
     }
+    EXPECT_EQ(atEachEvent.kindsNotCutAfter(), std::vector<std::string>());
     agreement.hold(eventSeconds(), settling);
     EXPECT_EQ(sandbox.view(kPlayer).refusedMoves, 0);
     if (atEachEvent.changesSeats()) {
         EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
     }
     tally.kinds = atEachEvent.kinds();
+    tally.cutAfter = atEachEvent.kindsCutAfter();
     tally.cuts = atEachEvent.cuts();
     return tally;
 }
@@ -151,6 +155,7 @@ void PlayThroughJourney::playThroughAt(const PlayThroughSitting& sitting, int ma
     const Tally tally = playThrough(matches, static_cast<unsigned>(sitting.plan.bots));
     RecordProperty("tally", fmt::format("{} events of {} kinds, {} moves, {} cuts", tally.events, tally.kinds,
                                         tally.moves, tally.cuts));
+    RecordProperty("cut after", fmt::format("{}", fmt::join(tally.cutAfter, ", ")));
     if (sitting.watches)
         EXPECT_EQ(tally.moves, 0);
     else

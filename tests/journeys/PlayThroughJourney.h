@@ -2,6 +2,9 @@
 
 #include "journeys/TableFrameJourney.h"
 
+#include <optional>
+#include <set>
+
 /// A way of coming to a table for a play-through.
 struct PlayThroughSitting {
     const char* name;
@@ -30,8 +33,14 @@ protected:
     /// How long the table may take to show an event, and the first of a match.
     virtual float eventSeconds() const;
     virtual float dealSeconds() const;
-    /// The kinds of event after which the line is not cut on purpose; by default none.
+    /// The kinds of event after which the line is not cut on purpose, each with its reason; by default none. Every
+    /// other kind that the server sends is cut after at least once.
     virtual std::vector<std::string> kindsNotCut() const { return {}; }
+    /// Kinds that are lost on the line the first time that they come, on top of the questions; by default none.
+    virtual std::vector<std::string> kindsLost() const { return {}; }
+    /// A moment of the screen at which the line is cut, the first time that it comes, before the player answers it,
+    /// such as a question; by default none.
+    virtual std::optional<std::string> momentToCut() const { return std::nullopt; }
 
     struct Tally {
         int events = 0;
@@ -39,6 +48,7 @@ protected:
         int cuts = 0;
         /// Kinds of event; a cut came soon after the first of each.
         std::size_t kinds = 0;
+        std::set<std::string> cutAfter;
     };
     /// At the table that the player has joined. Throws at the first difference that lasts.
     Tally playThrough(int matches, unsigned seed);

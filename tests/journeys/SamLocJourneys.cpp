@@ -1,5 +1,6 @@
 #include "journeys/InBothShapes.h"
 #include "journeys/SheddingJourney.h"
+#include "sandbox/games/SamLoc.h"
 #include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/framework/seat/SeatEffects.h"
 #include "ui/tables/tienlen/CardSprite.h"
@@ -103,6 +104,24 @@ TEST_F(SamLocJourney, ATurnBeforeTheAnswerLeavesThePromptOpen)
     EXPECT_TRUE(find<DialogBaoSam>());
     receive({{"cmd", 11}, {"pn", 2}});
     EXPECT_FALSE(find<DialogBaoSam>());
+}
+
+TEST_F(SamLocJourney, APromptUpWhenTheLineBreaksIsStillThereToAnswerOnTheWayBack)
+{
+    deal({{"3s 4d 5h 2h", "6s 9d"}, 2});
+    await("the prompt", [this] {
+        const auto* prompt = find<DialogBaoSam>();
+        return prompt && prompt->isShown();
+    });
+    loseConnection();
+    const auto& game = dynamic_cast<const sandbox::SamLoc&>(*served->game());
+    ASSERT_TRUE(game.awaitsSam(1));
+    ASSERT_TRUE(find<DialogBaoSam>()) << "the window is still open";
+    tapText(tr("baosam_btn_upper"));
+    settle();
+    EXPECT_FALSE(game.awaitsSam(1));
+    EXPECT_TRUE(heard("samloc/BaoSam"));
+    EXPECT_EQ(sandbox.view(kPlayer).turn, 1) << "the declarer leads";
 }
 
 TEST_P(SamLocLook, ASamThatSucceedsIsCelebratedUntilTheNextDeal)

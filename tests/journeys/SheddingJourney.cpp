@@ -4,6 +4,7 @@
 #include "core/util/CoreUtils.h"
 #include "engine/services/Audio.h"
 #include "games/rules/SheddingPlays.h"
+#include "sandbox/games/SamLoc.h"
 #include "ui/framework/dialogs/DialogBaoSam.h"
 #include "ui/tables/tienlen/CardSprite.h"
 #include "ui/tables/tienlen/TableEffects.h"
@@ -11,6 +12,11 @@
 using sandbox::Cards;
 
 namespace {
+
+bool isSamLoc(const sandbox::Table& table)
+{
+    return dynamic_cast<const sandbox::SamLoc*>(table.game()) != nullptr;
+}
 
 bool isRaised(const CardSprite& card)
 {
@@ -79,6 +85,40 @@ void SheddingJourney::play(std::string_view cards)
     select(cards);
     tap("play");
     settle();
+}
+
+std::vector<std::string> SheddingJourney::kindsLost() const
+{
+    if (!isSamLoc(*served))
+        return {};
+    return {"pm 0"};
+}
+
+std::optional<std::string> SheddingJourney::momentToCut() const
+{
+    const auto* prompt = find<DialogBaoSam>();
+    if (!prompt || !prompt->isShown())
+        return std::nullopt;
+    return "the Sam prompt";
+}
+
+std::string SheddingJourney::describeScreen()
+{
+    std::string text = PlayThroughJourney::describeScreen();
+    if (find<DialogBaoSam>())
+        text += "; asked for Sam";
+    return text;
+}
+
+/// A prompt on the screen must be one that the server waits for. The reverse does not hold: no snapshot tells the
+/// window again, so a deal lost on the line opens no prompt, and an answer lost on the line leaves none.
+std::string SheddingJourney::describeTruth()
+{
+    std::string text = PlayThroughJourney::describeTruth();
+    if (find<DialogBaoSam>() && isSamLoc(*served) && me().inMatch &&
+        dynamic_cast<const sandbox::SamLoc&>(*served->game()).awaitsSam(me().seat))
+        text += "; asked for Sam";
+    return text;
 }
 
 bool SheddingJourney::makeMove()

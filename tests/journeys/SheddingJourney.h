@@ -29,6 +29,12 @@ protected:
     std::string shownHand() const override;
     std::string shownTable() override;
     bool makeMove() override;
+    /// At Sam Loc: the deal that opens the Sam prompt is lost on the line once, and the line cut once with the prompt
+    /// up, and the prompt is compared on top.
+    std::vector<std::string> kindsLost() const override;
+    std::optional<std::string> momentToCut() const override;
+    std::string describeScreen() override;
+    std::string describeTruth() override;
     std::string raisedCards() const;
     /// In the middle of the table, without those pushed aside.
     std::string lastPlay() const;

@@ -1,7 +1,11 @@
 #include "journeys/CutAtEachEvent.h"
 #include "journeys/TaiXiuJourney.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/rooms/UserInRoom.h"
+#include "ui/tables/taixiu/TaiXiuHistory.h"
 
 #include <random>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -12,7 +16,8 @@ constexpr const char* kUnitButtons[] = {"Button_Bet_1", "Button_Bet_2", "Button_
 /// Plays seeded rounds through taps alone, with the connection cut after the first event of each kind and at random
 /// moments, and holds the screen against the sandbox after every change and straight after every cut: while betting,
 /// the own bets, everybody's on each spot and the spots with chips; from the throw on, the spots that it lights; and
-/// the gold throughout.
+/// the gold throughout. Now and then the player opens the history or the players, which must list what the server
+/// has while they are open.
 class TaiXiuPlayThrough : public TaiXiuJourney, public testing::WithParamInterface<unsigned> {
 protected:
     /// What the client holds of the running round, by bet id.
@@ -75,11 +80,70 @@ protected:
     std::string describe(bool screen)
     {
         const std::string gold = std::to_string(screen ? app().ownUser->getGold() : this->gold());
-        if (game().isBetting())
-            return fmt::format(
-                "betting; own {}; spots {}; chips {}; gold {}", describe(screen ? shownStakes(true) : trueStakes(true)),
-                describe(screen ? shownStakes(false) : trueStakes(false)), screen ? chipsShown() : spotsStaked(), gold);
-        return fmt::format("closed; lit {}; gold {}", litSpots(screen), gold);
+        std::string text = game().isBetting() ? fmt::format("betting; own {}; spots {}; chips {}; gold {}",
+                                                            describe(screen ? shownStakes(true) : trueStakes(true)),
+                                                            describe(screen ? shownStakes(false) : trueStakes(false)),
+                                                            screen ? chipsShown() : spotsStaked(), gold)
+                                              : fmt::format("closed; lit {}; gold {}", litSpots(screen), gold);
+        if (const TaiXiuHistory* history = historyShown())
+            text += "; history" + (screen ? shownHistory(*history) : servedHistory());
+        if (const UserInRoom* players = playersShown())
+            text += "; players" + (screen ? shownPlayers(*players) : servedPlayers());
+        return text;
+    }
+
+    const TaiXiuHistory* historyShown() const { return table().child<TaiXiuHistory>(TaiXiuScene::kHistoryDialog); }
+    const UserInRoom* playersShown() const
+    {
+        const auto* players = table().child<UserInRoom>(DialogTag::ZoneUsers);
+        return players && players->isVisible() ? players : nullptr;
+    }
+    /// A round as the history lists it: its id and throw, and what the player staked and won, if anything.
+    static std::string roundText(int id, const std::vector<int>& dice, const std::map<int, long long>& stakes,
+                                 long long net)
+    {
+        std::string text = fmt::format(" [{} {}", id, fmt::join(dice, ""));
+        if (!stakes.empty())
+            text += fmt::format(" {} won {}", describe(stakes), net);
+        return text + "]";
+    }
+    static std::string shownHistory(const TaiXiuHistory& history)
+    {
+        std::string text;
+        for (const auto& row : history.rows()) {
+            std::map<int, long long> stakes;
+            for (const auto& bet : row->listBet)
+                stakes[bet->getBetID()] += static_cast<long long>(bet->getCoin());
+            text += roundText(row->getID(), row->listDice, stakes, static_cast<long long>(row->getCoinResult()));
+        }
+        return text;
+    }
+    /// Newest first: the rounds in which the player bet, then the others.
+    std::string servedHistory()
+    {
+        const auto rounds = game().history(sandbox.account(kPlayer).id);
+        std::string staked, bare;
+        for (const auto& round : std::views::reverse(rounds))
+            (round.net ? staked : bare) +=
+                roundText(round.matchId, {round.dice.begin(), round.dice.end()}, round.stakes, round.net.value_or(0));
+        return staked + bare;
+    }
+    /// By name, with the gold that the list shows.
+    static std::string shownPlayers(const UserInRoom& players)
+    {
+        std::set<std::string> listed;
+        for (const auto& user : players.users())
+            listed.insert(
+                fmt::format("{} {}", user->getNickName(), formatGoldShort(user->getVariableValueDouble("c"))));
+        return fmt::format(" {}", fmt::join(listed, ", "));
+    }
+    std::string servedPlayers() const
+    {
+        std::set<std::string> members;
+        for (const sandbox::User* member : served->members())
+            members.insert(
+                fmt::format("{} {}", member->account.nick, formatGoldShort(static_cast<double>(member->account.gold))));
+        return fmt::format(" {}", fmt::join(members, ", "));
     }
 
     /// Bets through the board and the dialog, now and then typing the amount.
@@ -114,7 +178,8 @@ protected:
         await("a new connection", [this] { return sandbox.userOf(kPlayer) && !sandbox.userOf(kPlayer)->isAway(); });
         awaitScene(SceneId::TaiXiu);
         settle();
-        // There is no snapshot of a throw: one shown while away is missed until the next round.
+        // The board that a new connection is sent holds the bets and the time left but no throw, and nothing else
+        // tells it again: one shown while away is missed until the next round.
         missedThrow |= betting && !game().isBetting();
     }
 
@@ -136,13 +201,27 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
         [this] { return describe(true); }, [this] { return describe(false); });
     const int lastRound = served->matchesDealt() + kRounds - 1;
     int round = served->matchesDealt();
-    while (served->matchesDealt() < lastRound || game().isBetting() || game().hasThrown()) {
+    int histories = 0, playerLists = 0;
+    // Until a cut has followed every kind, too.
+    while (served->matchesDealt() < lastRound || game().isBetting() || game().hasThrown() || atEachEvent.isDue()) {
         if (served->matchesDealt() != round) {
             round = served->matchesDealt();
             missedThrow = false;
         }
-        if (game().isBetting() && table().isBettingOpen() && random() % 3 == 0)
-            betAtRandom();
+        if (game().isBetting() && table().isBettingOpen()) {
+            const unsigned whim = random() % 12;
+            if (whim == 0 && !historyShown() && tryTap(find("btnHistoryBet"))) {
+                settle();
+                ++histories;
+                atEachEvent.reach("the history");
+            } else if (whim == 1 && !playersShown() && tryTap(find("Panel_Online"))) {
+                settle();
+                ++playerLists;
+                atEachEvent.reach("the players");
+            } else if (whim < 6) {
+                betAtRandom(); // a dialog over the board is closed instead
+            }
+        }
         atEachEvent.cutWhenDue(random() % 12 == 0, [this] { loseConnection(); });
         advance(0.5F);
         // The board closes on the client's own clock, a moment before the server's.
@@ -150,8 +229,13 @@ TEST_P(TaiXiuPlayThrough, OwnBetsTotalsTheThrowAndTheGoldAgreeWithTheServer)
                        [this] { return game().isBetting() && !table().isBettingOpen(); });
     }
     EXPECT_TRUE(waitForText("G : " + formatGold(static_cast<double>(gold())), 8));
-    RecordProperty("tally", fmt::format("{} bets, {} kinds, {} cuts", bets, atEachEvent.kinds(), atEachEvent.cuts()));
+    RecordProperty("tally", fmt::format("{} bets, {} histories, {} player lists, {} kinds, {} cuts", bets, histories,
+                                        playerLists, atEachEvent.kinds(), atEachEvent.cuts()));
+    RecordProperty("cut after", fmt::format("{}", fmt::join(atEachEvent.kindsCutAfter(), ", ")));
     EXPECT_GT(bets, kRounds);
+    EXPECT_GT(histories, 0);
+    EXPECT_GT(playerLists, 0);
+    EXPECT_EQ(atEachEvent.kindsNotCutAfter(), std::vector<std::string>());
     EXPECT_GT(atEachEvent.kinds(), 4U) << "the start, the bets, the throw, the end and the gold";
     EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
 }

@@ -10,6 +10,7 @@
 #include "ui/tables/xocdia/XocDiaTable.h"
 
 #include <random>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -358,7 +359,8 @@ protected:
                                              formatGold(static_cast<double>(game().onSpot(betId))));
             }
         }
-        // There is no snapshot of a lift: a key shown while away is missed until the next round.
+        // The table's state that a new connection is sent holds the past results, which the strip shows, but not the
+        // key of the last: a key shown while away is missed until the next round.
         if (game().isLifted() && !missedLift)
             text += screen ? "; key " + textOf("Panel_Main/Text_SHA").substr(5) : "; key " + game().key();
         const std::deque<int>& results = game().results();
@@ -385,7 +387,15 @@ protected:
 
 TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
 {
-    constexpr int kRounds = 6;
+    /// Each round's button, tapped once the table shows it: bets are doubled and then cancelled, the last round's laid
+    /// again, and the bank taken for a round and given back. The first and the last rounds only bet.
+    static constexpr std::array<const char*, 7> kPlan{nullptr,
+                                                      "Panel_Main/Button_Double",
+                                                      "Panel_Main/Button_Cancel",
+                                                      "Panel_Main/Button_Rebet",
+                                                      "Panel_Main/banchoi/Button_BecomeOwner",
+                                                      "Panel_Main/banchoi/Button_LeaveOwner",
+                                                      nullptr};
     /// The pay-out counts the gold up as the chips come home.
     constexpr float kPayOutSeconds = 6;
     sandbox.reseed(GetParam());
@@ -396,18 +406,28 @@ TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In round {}", served->matchesDealt()); },
         [this] { return describe(true); }, [this] { return describe(false); });
-    const int lastRound = served->matchesDealt() + kRounds - 1;
-    int round = served->matchesDealt();
+    const int firstRound = served->matchesDealt();
+    const int lastRound = firstRound + static_cast<int>(kPlan.size()) - 1;
+    int round = firstRound;
+    const char* button = kPlan.front();
     std::set<int> roundsWithBets;
-    while (served->matchesDealt() < lastRound || game().isUnderWay()) {
+    std::set<std::string> tapped;
+    // Until a cut has followed every kind, too.
+    while (served->matchesDealt() < lastRound || game().isUnderWay() || atEachEvent.isDue()) {
         if (served->matchesDealt() != round) {
             round = served->matchesDealt();
+            button = kPlan.at(static_cast<std::size_t>(std::min(round, lastRound) - firstRound));
             missedLift = false;
         }
-        if (game().isBetting() && table().countdown() > 2 && below(2) == 0) {
+        if (game().isBetting() && table().countdown() > 2) {
             closeNotice();
-            tapChip(1 + below(4));
-            tapSpot(kSpots[below(6)]);
+            if (button && node(button)->isShown() && tryTap(node(button))) {
+                settle(); // the request reaches the server before any cut, so that its answer is cut after
+                tapped.insert(button);
+                button = nullptr;
+            } else if (below(2) == 0 && tryTap(node(fmt::format("Panel_Main/Panel_Bid/Button_Bid_{}", 1 + below(4))))) {
+                tapSpot(kSpots[below(6)]); // the bank has no chips to bet with
+            }
         }
         atEachEvent.cutWhenDue(below(15) == 0, [this] { loseConnection(); });
         advance(0.3F + 0.1F * static_cast<float>(below(10)));
@@ -418,8 +438,14 @@ TEST_P(XocDiaPlayThrough, TapsAloneAgreeWithTheServer)
             if (game().onSpot(betId, ownId()) > 0)
                 roundsWithBets.insert(served->matchesDealt());
     }
-    EXPECT_GE(roundsWithBets.size(), kRounds / 2U) << "the taps bet";
+    EXPECT_GE(roundsWithBets.size(), kPlan.size() / 2) << "the taps bet";
+    for (const char* planned : kPlan | std::views::filter([](const char* name) { return name != nullptr; }))
+        EXPECT_TRUE(tapped.contains(planned)) << planned;
     RecordProperty("tally", fmt::format("{} kinds, {} cuts", atEachEvent.kinds(), atEachEvent.cuts()));
+    RecordProperty("cut after", fmt::format("{}", fmt::join(atEachEvent.kindsCutAfter(), ", ")));
+    for (const char* kind : {"pm 11", "pm 12", "pm 21", "pm 23"}) // re-bet, cancel, double, the bank
+        EXPECT_TRUE(atEachEvent.kindsCutAfter().contains(kind)) << kind;
+    EXPECT_EQ(atEachEvent.kindsNotCutAfter(), std::vector<std::string>());
     EXPECT_GT(atEachEvent.kinds(), 4U) << "the start, the bets, the lift, the end and the gold";
     EXPECT_EQ(atEachEvent.seatChangesMissed(), std::vector<std::string>());
 }

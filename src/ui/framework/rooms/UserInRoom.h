@@ -28,6 +28,8 @@ public:
     void show() override;
     void hide() override;
     void updateList();
+    /// The users as listed.
+    const std::vector<RefPtr<Z708User>>& users() const { return users_; }
     /// The list is always the room's own, so these two only read it again.
     void addUser(const Z708User* /*user*/) { updateList(); }
     void removeUser(int /*userId*/) { updateList(); }

@@ -127,6 +127,8 @@ private:
     void effectGoldWin(const Z708Player& seat, long long amount);
     void showHU(int kind);
     void offerStartIfOwner();
+    /// The turn is over: the action bar and the stock no longer act, and no ring or seat's timer goes on counting.
+    void closeTurn();
     /// Opens the result dialog, or fills it again; a replay is silent.
     void showEndMath(const RefPtr<EndMathChanModel>& result, bool replay);
 

@@ -127,12 +127,9 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
             offerStartIfOwner();
         }
     }
-    // The fan, the rows, the stock and the action bar stay as they were until the next deal. The turn is over, so the
-    // bar's buttons no longer act and its ring stops counting.
+    // The fan, the rows, the stock and the action bar stay as they were until the next deal.
     seats().bottom().setVisible(true);
-    actionBar_->DisLayAllVisible(false);
-    actionBar_->OnOffCountDown(false, turnTimeout());
-    stockPanel_->DislayVisiblieBTN(false);
+    closeTurn();
     standUpIfAsked();
 
     const Z708Player* winner = seats().getPlayerWithUserId(result->getUserID_U());
@@ -147,6 +144,14 @@ void ChanScene::onEndMath(const RefPtr<EndMathChanModel>& result)
         const bool loses = row.getResultCoin() < 0;
         add<FlyCoin>({.z = 2000}, loses ? point : winnerPoint, loses ? winnerPoint : point, row.getResultCoin());
     }
+}
+
+void ChanScene::closeTurn()
+{
+    seats().stopAllTurnTimer();
+    actionBar_->DisLayAllVisible(false);
+    actionBar_->OnOffCountDown(false, turnTimeout());
+    stockPanel_->DislayVisiblieBTN(false);
 }
 
 void ChanScene::showEndMath(const RefPtr<EndMathChanModel>& result, bool replay)
@@ -187,8 +192,18 @@ void ChanScene::onDialogCancel(int tag, int value, void* data)
 void ChanScene::onReconnect(const RefPtr<ReconnectChanModel>& snapshot)
 {
     const RefPtr<MatchDataReconnectChanModel> match = snapshot->getMatchDataReconect();
-    if (!match)
-        return; // between two matches there is nothing to rebuild
+    if (!match) {
+        // Between two matches there is nothing to rebuild, but a match seen here may have ended while the line was
+        // down, and its end is not told again: its last turn is over.
+        closeTurn();
+        if (std::exchange(playingFlag, false)) {
+            removeChildByName(kDeclarationName);
+            seats().bottom().setVisible(true);
+            standUpIfAsked();
+            offerStartIfOwner();
+        }
+        return;
+    }
     resetAll();
     std::vector<MatchSeat> players;
     for (const MatchDataUserChanModel& entry : match->listUser)

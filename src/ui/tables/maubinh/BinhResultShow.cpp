@@ -467,11 +467,13 @@ void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
         playingFlag = status != "NOT_BOARD" && app().ownUser && app().ownUser->seat > 0;
         const bool arranging = status == "WAITTING_BINH";
         // The deal was lost with the line: the own cards of the snapshot stand in for it, as a deal without flights.
-        const bool dealMissed = arranging && BinhHandlerDialog::isHand(snapshot->listCard) &&
-                                !dialog_->holds(snapshot->listCard) &&
-                                std::ranges::any_of(snapshot->getListUser(), [](const auto& player) {
-                                    return isOwnUser(player->getUserID()) && player->getStatus() == 0;
-                                });
+        const bool ownDealMissed = arranging && BinhHandlerDialog::isHand(snapshot->listCard) &&
+                                   !dialog_->holds(snapshot->listCard) &&
+                                   std::ranges::any_of(snapshot->getListUser(), [](const auto& player) {
+                                       return isOwnUser(player->getUserID()) && player->getStatus() == 0;
+                                   });
+        // A watcher has no cards to tell: a result still on the table is the last match's, whose deal it missed.
+        const bool dealMissed = ownDealMissed || (status != "NOT_BOARD" && lastViewAll_);
         if (dealMissed) {
             finishedPlayers_.clear();
             lastViewAll_ = nullptr;
@@ -484,7 +486,7 @@ void BinhScene::onReconnect(const RefPtr<BinhReconnect>& snapshot)
         for (const RefPtr<UserInfoModel>& player : snapshot->getListUser())
             if (player->getStatus() == 1)
                 onBinhFinish(player->getPlayerNo());
-        if (dealMissed) {
+        if (ownDealMissed) {
             constexpr long long kMillisPerSecond = 1000;
             dialog_->passCardData(snapshot->listCard, autoWinType_,
                                   static_cast<int>(std::max(0LL, snapshot->getRemainTime()) / kMillisPerSecond));

@@ -14,6 +14,8 @@ public:
     using Z708BaseDialog::Z708BaseDialog;
 
     void hide() override;
+    /// The rounds as listed.
+    const std::vector<RefPtr<HistoryBetItemModel>>& rows() const { return rows_; }
 
 protected:
     void setUp() override;
