@@ -311,8 +311,8 @@ TEST_P(MauBinhLook, EachChangeOfGoldRisesFromItsPlaceInItsSeatsNode)
     await("the comparison", [this] { return !served->isPlaying(); });
     await(
         "the gold", [this] { return findAll<GoldFly>().size() == 4; }, 30);
-    // Each starts at its place, or lower where that is above the screen; the top bar's plates stop the rise of a
-    // change under them short of 100.
+    // Each starts at its place, or lower where its whole rise would carry it past the top of the screen or into the
+    // top bar's plates, and rises the whole way, clear of them.
     const Vec2 startsAt[] = {{-260, 40}, {-130, 80}, {-260, 40}, {0, 80}};
     std::array<const GoldFly*, 4> golds{};
     std::array<float, 4> starts{};
@@ -323,21 +323,19 @@ TEST_P(MauBinhLook, EachChangeOfGoldRisesFromItsPlaceInItsSeatsNode)
         golds[seat] = found.front();
         starts[seat] = golds[seat]->y();
         EXPECT_EQ(golds[seat]->x(), startsAt[seat].x) << "seat " << seat;
-        if (seat == 2)
-            EXPECT_LE(starts[seat], startsAt[seat].y) << "where the place is above the screen, lower";
+        if (seat < 2)
+            EXPECT_EQ(starts[seat], startsAt[seat].y) << "seat " << seat << ": nothing above it";
         else
-            EXPECT_EQ(starts[seat], startsAt[seat].y) << "seat " << seat;
+            EXPECT_LE(starts[seat], startsAt[seat].y) << "seat " << seat;
     }
     advance(3.4F); // risen
     const Rect window({}, screenSize());
+    const Rect star = find("star")->parent()->worldBounds();
     for (int seat = 0; seat < 4; ++seat) {
-        const float rise = golds[seat]->y() - starts[seat];
-        if (seat < 2)
-            EXPECT_FLOAT_EQ(rise, GoldFly::kRise) << "seat " << seat << ": nothing above it";
-        else
-            EXPECT_TRUE(rise >= 0 && rise <= GoldFly::kRise) << "seat " << seat << " rose " << rise;
+        EXPECT_FLOAT_EQ(golds[seat]->y() - starts[seat], GoldFly::kRise) << "seat " << seat;
         const Rect shown = golds[seat]->findIf<Label>([](const Label&) { return true; })->worldBounds();
         EXPECT_EQ(window.united(shown), window) << "the change of seat " << seat << " leaves the screen";
+        EXPECT_FALSE(shown.intersects(star)) << "the star over the change of seat " << seat;
     }
     picture("maubinh/gold");
 }
@@ -720,23 +718,15 @@ protected:
             for (const auto& [cardDepth, card] : cards)
                 if (cardDepth < depth && card->worldBounds().intersects(plate(*gold)))
                     covered_.insert(fmt::format("card {} over {}", card->tag(), gold->text()));
-        // The top bar lies over the table. Where a change starts under its star, as at the top seat at 16:9, it may
-        // stay so, but rise no further under it.
+        // The top bar lies over the table: its star hides no part of a change.
         const Rect star = find("star")->parent()->worldBounds();
-        for (const auto& [depth, gold] : golds) {
-            const Rect figure = gold->worldBounds();
-            const float under = figure.intersects(star)
-                                    ? std::min(figure.top(), star.top()) - std::max(figure.bottom(), star.bottom())
-                                    : 0;
-            if (const auto [first, isNew] = underStar_.try_emplace(gold, under); !isNew && under > first->second + 0.5F)
+        for (const auto& [depth, gold] : golds)
+            if (gold->worldBounds().intersects(star))
                 covered_.insert(fmt::format("the star over {}", gold->text()));
-        }
     }
 
     std::set<int> swept_;
     std::set<std::string> covered_;
-    /// How far each change of gold lay under the top bar's star when it was first seen.
-    std::map<const Label*, float> underStar_;
 };
 INSTANTIATE_IN_BOTH_SHAPES(MauBinhTour);
 

@@ -457,6 +457,15 @@ TEST_P(TienLenLook, WhoIsCaughtWithEveryCardPaysTheWinnerWhoseGoldKeepsClearOfIt
         EXPECT_LE(plate.right(), medalLeft) << "the own gold reaches over the medal at " << plate.bottom();
     }
     picture("tienlen/caught");
+
+    // The room left of the medal was the result's: a later change at the seat, such as a jackpot, is drawn whole.
+    advance(1.5F);
+    ASSERT_FALSE(seats().bottom().findIf<GoldFly>([](const GoldFly&) { return true; }));
+    seats().bottom().updateGoldJackpot(2'500'000, seats().bottom().getUserInfo()->seat, true);
+    const auto* jackpot = seats().bottom().findIf<Label>(
+        [](const Label& text) { return dynamic_cast<const GoldFly*>(text.parent()) != nullptr; });
+    ASSERT_TRUE(jackpot);
+    EXPECT_EQ(jackpot->scaleX(), 1) << jackpot->text();
 }
 
 TEST_F(TienLenJourney, CountedCardsGetBadgesAndANoteOnTheBoard)

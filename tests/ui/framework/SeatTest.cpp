@@ -107,6 +107,33 @@ TEST_F(Seat, ItsPartsLieWhereItsSizePutsThem)
     }
 }
 
+// Kept clear of what stands beside it, a change is drawn smaller to fit, but no smaller than 0.8: a longer one passes
+// over its neighbour.
+TEST_F(Seat, AChangeOfGoldKeptClearOfItsNeighbourShrinksOnlyToAFloor)
+{
+    const auto sitter = user(30, "Minh");
+    Z708Player* seat = addSeat(sitter, {500, 250}, 0);
+    const auto shown = [&](std::optional<float> reach) {
+        seat->updateGold(-1'250'000, sitter->id, reach);
+        auto* figure =
+            seat->findIf<Label>([](const Label& text) { return dynamic_cast<const GoldFly*>(text.parent()); });
+        EXPECT_TRUE(figure);
+        const float scale = figure ? figure->scaleX() : 0;
+        const float width = figure ? figure->width() : 0;
+        if (figure)
+            figure->parent()->removeFromParent();
+        return std::pair(scale, width);
+    };
+    const auto [whole, width] = shown(std::nullopt);
+    EXPECT_EQ(whole, 1);
+    const Vec2 from(20, 0); // the own seat's place
+    const float room = from.x + GoldFly::kPlateMargin;
+    const std::pair<float, float> cases[] = {
+        {room + 2 * width, 1}, {room + 0.9F * width, 0.9F}, {room + 0.5F * width, 0.8F}, {0, 0.8F}};
+    for (const auto& [reach, scale] : cases)
+        EXPECT_FLOAT_EQ(shown(reach).first, scale) << "kept left of " << reach;
+}
+
 TEST_F(Seat, TheBarsLevelComesBackAfterAnEmoticon)
 {
     auto* bar = screen->add<BottomPanelLayer>();

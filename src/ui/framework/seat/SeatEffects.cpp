@@ -61,13 +61,13 @@ void EmotionNotify::finish()
     removeFromParent();
 }
 
-GoldFly::GoldFly(const std::string& text, float rise, float maxWidth, Ceiling ceiling)
+GoldFly::GoldFly(const std::string& text, float rise, Fit fit, Ceiling ceiling)
     : rise_(rise), ceiling_(std::move(ceiling))
 {
     const Color color = CoreUtils::stringToInt64(text) > 0 ? colors::kYellow : Color{191, 191, 191};
     figure_ = add<Label>({.anchor = anchors::kBottomLeft}, text, TextStyle{kBoldFont, 30, color, 2});
-    if (maxWidth > 0 && figure_->width() > maxWidth)
-        figure_->setScale(maxWidth / figure_->width());
+    if (fit.width > 0 && figure_->width() > fit.width)
+        figure_->setScale(std::max(fit.width / figure_->width(), fit.leastScale));
     // It rises over the seat's plate and avatar: a dark plate behind it keeps it apart from the name and the gold
     // there.
     constexpr Vec2 kMargin{kPlateMargin, 2};
@@ -83,14 +83,12 @@ void GoldFly::onEnter()
     const auto local = [this](float screenY) { return parent() ? parent()->toLocal({0, screenY}).y : screenY; };
     const float height = figure_->bounds().size.height;
     const float highest = local(screenSize().height) - kEdgeMargin - height;
-    // Where its whole rise would carry it past the top of the screen, it starts lower, but never under the bottom.
-    // Under a ceiling, such as the top bar's plates, it starts no higher than the screen lets it be seen whole, and
-    // rises only as far as the ceiling lets it.
+    // Where its whole rise would carry it past the top of the screen, or of a ceiling such as the top bar's plates,
+    // it starts lower, but never under the bottom; only there may it rise less.
     float ceiling = highest;
     if (ceiling_)
-        ceiling = local(std::min(screenSize().height, ceiling_(figure_->child("plate")->worldBounds()))) - kEdgeMargin -
-                  height;
-    setY(std::max(std::min(y(), ceiling_ ? highest : highest - rise_), local(0) + kEdgeMargin));
+        ceiling = std::min(ceiling, local(ceiling_(figure_->child("plate")->worldBounds())) - kEdgeMargin - height);
+    setY(std::max(std::min(y(), ceiling - rise_), local(0) + kEdgeMargin));
     rise_ = std::clamp(ceiling - y(), 0.F, rise_);
     run(sequence(delay(1.3F), moveBy(2, {0, rise_}), delay(1), removeSelf()));
 }

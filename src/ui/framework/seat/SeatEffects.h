@@ -43,14 +43,18 @@ public:
     static constexpr float kPlateMargin = 10;
     /// Given the change's bounds in the world as it starts, the height of the world that its top stays under.
     using Ceiling = std::function<float(const Rect& start)>;
+    /// A figure wider than `width` (when above 0) is drawn smaller to fit, but no smaller than `leastScale`.
+    struct Fit {
+        float width;
+        float leastScale;
+    };
 
-    /// Rises `rise` units, no higher than the `ceiling`; a figure wider than `maxWidth` (when above 0) is drawn
-    /// smaller to fit.
-    explicit GoldFly(const std::string& text, float rise = kRise, float maxWidth = 0, Ceiling ceiling = {});
+    /// Rises `rise` units, its top no higher than the `ceiling`.
+    explicit GoldFly(const std::string& text, float rise = kRise, Fit fit = {}, Ceiling ceiling = {});
 
 protected:
-    /// Over a seat at the screen's top edge, it starts lower, so that the whole of its rise is seen; under a ceiling it
-    /// rises only as far as the ceiling lets it.
+    /// Where its whole rise would carry its top past the screen's top edge or the ceiling, it starts lower, so that the
+    /// whole of its rise is seen.
     void onEnter() override;
 
 private:

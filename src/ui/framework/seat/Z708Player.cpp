@@ -59,8 +59,8 @@ Vec2 goldFlyPlace(int seatIndex)
 constexpr float kChessGoldGap = 6;
 constexpr float kChessGoldRise = 12;
 constexpr float kChessGoldWidth = 96;
-/// What a change of gold leaves between itself and what it keeps clear of.
-constexpr float kGoldGap = 4;
+/// A change of gold kept clear of what stands beside it is drawn no smaller than this: a longer one passes over it.
+constexpr float kLeastKeptClearScale = 0.8F;
 
 } // namespace
 
@@ -562,38 +562,30 @@ void Z708Player::storeGold(double gold)
     goldLabel_->setText(formatGoldShort(gold));
 }
 
-void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from)
+void Z708Player::flyGold(long long delta, const std::string& suffix, Vec2 from, std::optional<float> reach)
 {
     const auto change = static_cast<double>(delta);
     storeGold(goldOf(*user_) + (showTableGold_ ? change : 0));
     const std::string text = (delta > 0 ? "+" : "") + formatGold(change) + suffix;
     if (isChess()) { // beside the plate, clear of it, the crown above and the series score
-        add<GoldFly>({.at = from, .z = kEffectZ}, text, kChessGoldRise, kChessGoldWidth);
+        add<GoldFly>({.at = from, .z = kEffectZ}, text, kChessGoldRise, GoldFly::Fit{.width = kChessGoldWidth});
         return;
     }
-    std::optional<float> reach = goldReach_;
-    // Beside the plate, level with it, the change leaves the name and the gold written there in sight, and the level
-    // above them, which it rises past.
-    if (const Rect plate = infoPlate_->bounds();
-        infoPlate_->isVisible() && from.x < plate.left() && from.y < plate.top()) {
-        const float level = levelBadge_->isVisible() ? levelBadge_->bounds().left() : plate.left();
-        const float left = std::min(plate.left(), level) - kGoldGap;
-        reach = std::min(reach.value_or(left), left);
-    }
-    add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise,
-                 reach ? std::max(1.F, *reach - from.x - GoldFly::kPlateMargin) : 0);
+    const GoldFly::Fit fit{.width = reach ? std::max(1.F, *reach - from.x - GoldFly::kPlateMargin) : 0,
+                           .leastScale = kLeastKeptClearScale};
+    add<GoldFly>({.at = from, .z = kEffectZ}, text, GoldFly::kRise, fit);
 }
 
-void Z708Player::updateGold(long long delta, long long userId)
+void Z708Player::updateGold(long long delta, long long userId, std::optional<float> reach)
 {
     if (holdsUser(userId))
-        flyGold(delta, "", isChess() ? Vec2(plateEdge(1) + kChessGoldGap, 0) : goldFlyPlace(seatIndex));
+        flyGold(delta, "", isChess() ? Vec2(plateEdge(1) + kChessGoldGap, 0) : goldFlyPlace(seatIndex), reach);
 }
 
-void Z708Player::updateGold(const ResultRowModel* row)
+void Z708Player::updateGold(const ResultRowModel* row, std::optional<float> reach)
 {
     if (row)
-        updateGold(text::toInt64(row->getGoldWinLose()), row->getID());
+        updateGold(text::toInt64(row->getGoldWinLose()), row->getID(), reach);
 }
 
 void Z708Player::updateGoldJackpot(long long delta, int seat, bool jackpot)

@@ -82,13 +82,11 @@ public:
 
     void chat(const std::string& text, long long userId, float seconds);
     void chatEmotion(const std::string& code, long long userId);
-    /// A change of gold shown here keeps its plate left of `right`, in the seat's own space, and is drawn smaller where
-    /// its figure is wider. One that starts left of the seat's plate, level with it, keeps left of the plate and of the
-    /// level too.
-    void setGoldReach(std::optional<float> right) { goldReach_ = right; }
-    /// Shows the change. Only table gold is changed by it: the server sends the account's.
-    void updateGold(long long delta, long long userId);
-    void updateGold(const ResultRowModel* row);
+    /// Shows the change. Only table gold is changed by it: the server sends the account's. Given a `reach`, in the
+    /// seat's own space, the change keeps its plate left of it, drawn smaller where its figure is wider, down to a
+    /// floor.
+    void updateGold(long long delta, long long userId, std::optional<float> reach = std::nullopt);
+    void updateGold(const ResultRowModel* row, std::optional<float> reach = std::nullopt);
     void updateGoldJackpot(long long delta, int seat, bool jackpot);
     void updateGoldNoFly(long long delta, int seat);
     void setGold(long long gold, int seat);
@@ -123,7 +121,7 @@ private:
     bool holdsUser(long long userId) const { return user_ && user_->id == userId; }
     bool holdsSeat(int seat) const { return user_ && user_->seat == seat; }
     void storeGold(double gold);
-    void flyGold(long long delta, const std::string& suffix, Vec2 from);
+    void flyGold(long long delta, const std::string& suffix, Vec2 from, std::optional<float> reach = std::nullopt);
     void onTurnProgressTimerCompleted();
     void onTurnProgressTimer5s();
 
@@ -132,7 +130,6 @@ private:
     bool showTableGold_;
     bool avatarShown_ = true;
     bool besidePlate_ = false;
-    std::optional<float> goldReach_;
     Vec2 avatarHome_;
     float avatarScaleHome_ = 1;
     Vec2 levelBadgeHome_;

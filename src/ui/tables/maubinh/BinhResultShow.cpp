@@ -414,10 +414,11 @@ void BinhScene::flyGold(const BinhItemEndMatchModel& row)
     if (!seat)
         return;
     const double change = row.getGoldWinLose();
-    // A change that rises under the top bar stops below its plates: the star would hide its sign.
+    // A change under the top bar rises to just below its plates: the star would hide its sign.
     boardOf(*seat).node->add<GoldFly>(
         {.at = goldFlyPlace(*seat), .z = kRaisedZ, .name = "gold"}, (change > 0 ? "+" : "") + formatGold(change),
-        GoldFly::kRise, 0, [this](const Rect& start) { return topBar().roomAbove(start.left(), start.right()); });
+        GoldFly::kRise, GoldFly::Fit{},
+        [this](const Rect& start) { return topBar().roomAbove(start.left(), start.right()); });
     // The result's gold, unless the server has told the user's gold since: between matches, or in the users of a
     // return to the table, which are newer than the result that the snapshot keeps.
     if (const Z708User* user = seat->getUserInfo()) {

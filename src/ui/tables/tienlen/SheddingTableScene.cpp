@@ -457,10 +457,8 @@ void SheddingTableScene::setResultRows(const ResultRows& rows)
 void SheddingTableScene::showUpdateGoldAfterMoveGold(const ResultRows& rows)
 {
     for (const RefPtr<ResultRowModel>& row : rows)
-        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID())) {
-            seat->setGoldReach(effects_->goldReach(*seat));
-            seat->updateGold(row.get());
-        }
+        if (Z708Player* seat = seats().getPlayerWithUserId(row->getID()))
+            seat->updateGold(row.get(), effects_->goldReach(*seat));
     if (app().isShowEndMatch && !playingFlag)
         showResult(kResultBoardZ);
 }

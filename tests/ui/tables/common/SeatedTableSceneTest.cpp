@@ -234,46 +234,36 @@ TEST(TournamentClock, ShowsAsManyFieldsAsTheTimeNeeds)
         EXPECT_EQ(TournamentClock::format(seconds), shown) << seconds;
 }
 
-// The top seat stands so near the top of a wide screen that its change starts lower than its place.
+// The top seat stands so near the top of a wide screen that its change starts lower than its place. Each is drawn at
+// its full size, the top seat's over its plate.
 TEST_F(SeatedTable, EverySeatsChangeOfGoldRisesAllTheWayAndEndsOnTheScreen)
 {
     constexpr float kRise = 100;
-    for (const int game : {GameId::TLMN, GameId::Phom}) {
-        SCOPED_TRACE(game);
-        FourSeats* table = open<FourSeats>(game, 1, {2, 3, 4});
-        for (Z708Player* seat : table->seats())
-            if (const auto* user = seat->getUserInfo())
-                seat->updateGold(-1'000'000, user->id);
-        std::map<const GoldFly*, float> starts;
-        for (const GoldFly* change : findAll<GoldFly>())
-            starts[change] = change->y();
-        // Beside the top seat's plate and level with it, the change leaves the name, the gold and the level there in
-        // sight, also once it has risen past the level.
-        const Z708Player& top = table->seats()[2];
-        const auto* beside = top.findIf<Label>([](const Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
-        ASSERT_TRUE(beside);
-        const auto* level = top.findIf<Sprite>([](const Sprite& part) { return part.picture().name() == "level.png"; });
-        ASSERT_TRUE(level && level->isShown());
-        const auto expectClearOfTheTopSeat = [&](std::string_view when) {
-            const Rect plate = beside->child("plate")->worldBounds();
-            EXPECT_FALSE(plate.intersects(top.child("plate")->worldBounds())) << when;
-            EXPECT_FALSE(plate.intersects(level->worldBounds())) << when;
-        };
-        expectClearOfTheTopSeat("before it rises");
-        advance(1.3F + 2.0F);
-        expectClearOfTheTopSeat("risen");
-        for (const auto& [change, start] : starts)
-            EXPECT_FLOAT_EQ(change->y() - start, kRise)
-                << "on seat " << dynamic_cast<const Z708Player*>(change->parent())->seatIndex;
-        screenshot(fmt::format("seat-changes-of-gold-{}", game));
-        const std::vector<Label*> changes =
-            findAll<Label>([](Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
-        EXPECT_EQ(changes.size(), 4U);
-        for (const Label* change : changes) {
-            const Rect shown = change->worldBounds();
-            EXPECT_TRUE(shown.left() >= 0 && shown.bottom() >= 0 && shown.right() <= screenSize().width &&
-                        shown.top() <= screenSize().height)
-                << shown.left() << "," << shown.bottom() << " " << shown.size.width << "x" << shown.size.height;
+    for (const Size window : {kWide, kSquarish})
+        for (const int game : {GameId::TLMN, GameId::Phom}) {
+            SCOPED_TRACE(fmt::format("game {} at {}", game, window.height));
+            setWindowSize(window);
+            FourSeats* table = open<FourSeats>(game, 1, {2, 3, 4});
+            for (Z708Player* seat : table->seats())
+                if (const auto* user = seat->getUserInfo())
+                    seat->updateGold(-1'000'000, user->id);
+            std::map<const GoldFly*, float> starts;
+            for (const GoldFly* change : findAll<GoldFly>())
+                starts[change] = change->y();
+            advance(1.3F + 2.0F);
+            for (const auto& [change, start] : starts)
+                EXPECT_FLOAT_EQ(change->y() - start, kRise)
+                    << "on seat " << dynamic_cast<const Z708Player*>(change->parent())->seatIndex;
+            screenshot(fmt::format("seat-changes-of-gold-{}-{}", game, window.height));
+            const std::vector<Label*> changes =
+                findAll<Label>([](Label& text) { return dynamic_cast<GoldFly*>(text.parent()); });
+            EXPECT_EQ(changes.size(), 4U);
+            for (const Label* change : changes) {
+                const Rect shown = change->worldBounds();
+                EXPECT_EQ(change->scaleX(), 1) << change->text() << " drawn smaller";
+                EXPECT_TRUE(shown.left() >= 0 && shown.bottom() >= 0 && shown.right() <= screenSize().width &&
+                            shown.top() <= screenSize().height)
+                    << shown.left() << "," << shown.bottom() << " " << shown.size.width << "x" << shown.size.height;
+            }
         }
-    }
 }
