@@ -1,5 +1,6 @@
 #include "sandbox/Sandbox.h"
 
+#include "sandbox/server/Commands.h"
 #include "sandbox/support/Crypto.h"
 #include "sandbox/web/MailCalls.h"
 
@@ -256,6 +257,20 @@ void Sandbox::inviteFromLobby(const std::string& name)
     const GameKind& kind = lobby.kind();
     const TableSettings settings{.rules = kind.rules.front(), .capacity = kind.seats};
     lobby.invite(lobby.idleBot(settings.bet), user, settings, User::kNoSeat);
+}
+
+void Sandbox::askFriendFromBot(const std::string& name)
+{
+    User& user = online(name);
+    User* bot = nullptr;
+    if (user.table) {
+        const std::vector<User*>& members = user.table->members();
+        const auto found = std::ranges::find_if(members, &User::isBot);
+        bot = found == members.end() ? nullptr : *found;
+    } else if (user.lobby) {
+        bot = &user.lobby->idleStranger(user);
+    }
+    runCommand(require(bot, "a bot beside " + name), "af", JsonDocument(JsonObject{{"rec", user.id()}}.toString()));
 }
 
 void Sandbox::forgetRequests()

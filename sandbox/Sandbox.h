@@ -105,6 +105,9 @@ public:
     void setSecondPassword(const std::string& name, const std::string& password);
     /// A bot of the lobby in which the person browses invites them to a new table of the game's usual terms.
     void inviteFromLobby(const std::string& name);
+    /// A bot beside the person asks them on the game server to be friends: one at their table, or else one of the lobby
+    /// in which they browse that is not their friend yet.
+    void askFriendFromBot(const std::string& name);
     /// `from` asks `to` to be friends; with `accepted` the two are friends at once.
     void askFriend(const std::string& from, const std::string& to, bool accepted = false);
     /// Of the captcha drawn last.

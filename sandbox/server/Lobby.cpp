@@ -229,6 +229,13 @@ User& Lobby::idleBot(long long bet)
     return found == bots_.end() ? newBot(bet) : *found;
 }
 
+User& Lobby::idleStranger(const User& user)
+{
+    const auto found = std::ranges::find_if(
+        bots_, [&](const User& bot) { return !bot.table && !house_.friends.areFriends(bot.account, user.account); });
+    return found == bots_.end() ? newBot(TableSettings{}.bet) : *found;
+}
+
 User& Lobby::newBot(long long bet)
 {
     User& bot = bots_.emplace_back(house_, house_.accounts.createBot(bet * house_.random.between(200, 1500)));

@@ -40,6 +40,8 @@ public:
     Table& addTable(const TableSettings& settings, int bots);
     /// A bot at no table, rich enough for this bet.
     User& idleBot(long long bet);
+    /// A bot at no table that is not yet the user's friend.
+    User& idleStranger(const User& user);
 
     bool canAfford(const User& user, long long bet) const { return user.account.gold >= bet * kind_.stakeInBets; }
     /// Why the user may not set this bet; empty when the user may.

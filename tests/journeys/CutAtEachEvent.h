@@ -49,19 +49,14 @@ public:
     static constexpr std::array<sandbox::System, 4> kSeatChanges{
         sandbox::System::UserEntered, sandbox::System::UserLeft, sandbox::System::Sit, sandbox::System::Stand};
 
-    /// `spared` names kinds after which the line is not cut on purpose.
-    CutAtEachEvent(sandbox::Sandbox& sandbox, sandbox::Table& table, std::vector<std::string> alsoLost = {},
-                   std::vector<std::string> spared = {})
-        : sandbox_(sandbox),
-          table_(table),
-          lost_(kQuestions.begin(), kQuestions.end()),
-          spared_(spared.begin(), spared.end())
+    CutAtEachEvent(sandbox::Sandbox& sandbox, sandbox::Table& table, std::vector<std::string> alsoLost = {})
+        : sandbox_(sandbox), table_(table), lost_(kQuestions.begin(), kQuestions.end())
     {
         bot_ = seatedBot();
         lost_.insert(alsoLost.begin(), alsoLost.end());
         sandbox.interceptFrames([this](const sandbox::Frame& frame) {
             const std::optional<std::string> kind = kindOf(frame);
-            if (!kind || !seen_.insert(*kind).second || spared_.contains(*kind))
+            if (!kind || !seen_.insert(*kind).second)
                 return std::vector{frame};
             due_ = true;
             pending_.insert(*kind);
@@ -97,7 +92,7 @@ public:
     /// is cut the first time that it comes; says whether it was new.
     bool reach(const std::string& moment)
     {
-        if (!seen_.insert(moment).second || spared_.contains(moment))
+        if (!seen_.insert(moment).second)
             return false;
         due_ = true;
         pending_.insert(moment);
@@ -110,13 +105,12 @@ public:
     std::size_t kinds() const { return seen_.size(); }
     /// The kinds that a cut has followed, or that were lost on the line, with the cut that followed.
     const std::set<std::string>& kindsCutAfter() const { return cutAfter_; }
-    /// The kinds that the server sent and that no cut has followed, but for those spared.
+    /// The kinds that the server sent and that no cut has followed.
     std::vector<std::string> kindsNotCutAfter() const
     {
         std::vector<std::string> left;
-        std::ranges::copy_if(seen_, std::back_inserter(left), [this](const std::string& kind) {
-            return !cutAfter_.contains(kind) && !spared_.contains(kind);
-        });
+        std::ranges::copy_if(seen_, std::back_inserter(left),
+                             [this](const std::string& kind) { return !cutAfter_.contains(kind); });
         return left;
     }
     int cuts() const { return cuts_; }
@@ -222,7 +216,6 @@ private:
     sandbox::User* bot_ = nullptr;
     long long gold_ = 0;
     std::set<std::string, std::less<>> lost_;
-    std::set<std::string> spared_;
     std::set<std::string> seen_;
     std::set<std::string> pending_; // new kinds since the last cut
     std::set<std::string> cutAfter_;

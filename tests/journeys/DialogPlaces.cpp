@@ -311,6 +311,19 @@ void DialogPlaces::addTo(std::vector<Place>& places)
                       .scene = SceneId::Lobby,
                       .opens = [](HostileJourney& journey) { journey.sandbox.inviteFromLobby(Journey::kPlayer); },
                       .dialog = DialogTag::Invitation});
+    // A bot asks the player to be friends, in the lobby and at a table, and the question waits for the answer.
+    const auto askedToBeFriends = [](HostileJourney& journey) { journey.sandbox.askFriendFromBot(Journey::kPlayer); };
+    places.push_back({.name = "LobbyFriendRequest",
+                      .scene = SceneId::Lobby,
+                      .opens = askedToBeFriends,
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::FriendRequest});
+    places.push_back({.name = "TableFriendRequest",
+                      .scene = SceneId::XiTo,
+                      .game = GameId::XiTo,
+                      .opens = askedToBeFriends,
+                      .dialog = DialogTag::MessageBox,
+                      .question = Question::FriendRequest});
 
     // A table's menu and settings, and its seats: a free one invites, a bot's shows the profile that the game
     // server gives, from which a transfer and a message go to that player.

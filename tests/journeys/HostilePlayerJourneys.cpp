@@ -300,6 +300,7 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
         {SceneId::Lobby, RoomSettings},
         {SceneId::Lobby, ZoneUsers},
         {SceneId::Lobby, Invitation},
+        asked(SceneId::Lobby, Question::FriendRequest),
         {.scene = SceneId::Lobby, .dialog = 0, .panel = &typeid(ListChat)},
         asked(SceneId::Lobby, Question::CallSupport),
         {SceneId::TLMN, TopUp},
@@ -313,6 +314,7 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
         {SceneId::MauBinh, RoomSettings},
         {SceneId::MauBinh, BinhHandlerDialog::kTag},
         {SceneId::XiTo, PlayerProfile},
+        asked(SceneId::XiTo, Question::FriendRequest),
         {SceneId::SamLoc, CardTableStyles::kSamBoxTag},
         {.scene = SceneId::SamLoc, .dialog = 0, .panel = &typeid(ListEmotion)},
         {SceneId::Poker, SendMessage},
@@ -353,9 +355,10 @@ TEST_F(Journey, TheHostilePlayerSetsOutFromEveryScreenAndEveryDialog)
             << place.name;
 }
 
-/// The hall's menu, the lobby's and a table's, its top bar and its seats, entry by entry as their taps call them: each
-/// dialog, question or panel that one of them leaves open has a place that sets out from it. A new entry of one of
-/// these menus cannot open something that the hostile player never meets.
+/// The hall's menu, the lobby's and a table's, its top bar and its seats, entry by entry as their taps call them, and
+/// what a bot of the lobby or the table asks of the player: each dialog, question or panel that one of them leaves open
+/// has a place that sets out from it. A new entry of one of these menus cannot open something that the hostile player
+/// never meets.
 class WhatTheMenusOpen : public TableFrameJourney {
 protected:
     struct Open {
@@ -423,6 +426,8 @@ TEST_F(WhatTheMenusOpen, EachHasAPlaceOfTheHostilePlayer)
     for (int item = 0; item < kMenuEntries; ++item)
         record(fmt::format("lobby item {}", item), [&lobby, item] { lobby.onItemClicked(item); });
     record("the lobby's chat", [&lobby] { lobby.onItemClick(TopLobbyPanel::kChatButton); });
+    record("a bot's invitation", [this] { sandbox.inviteFromLobby(kPlayer); });
+    record("a bot's friend request", [this] { sandbox.askFriendFromBot(kPlayer); });
 
     sandbox.setBotPace(std::chrono::hours(1));
     joinMatch({.bots = 2, .turnSeconds = 600});
@@ -434,6 +439,7 @@ TEST_F(WhatTheMenusOpen, EachHasAPlaceOfTheHostilePlayer)
     tapWhenReady("avatarToggle");
     for (Z708Player* seat : std::as_const(table).seats())
         record(fmt::format("seat {}", seat->seatIndex), [&table, seat] { table.onPlayerClicked(seat); });
+    record("a bot's friend request", [this] { sandbox.askFriendFromBot(kPlayer); });
     ASSERT_EQ(sceneId(), SceneId::TLMN);
 
     const std::vector<Place> places = everyScreen();

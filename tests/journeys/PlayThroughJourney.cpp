@@ -103,7 +103,7 @@ void PlayThroughJourney::loseConnection()
 PlayThroughJourney::Tally PlayThroughJourney::playThrough(int matches, unsigned seed)
 {
     std::mt19937 random(seed);
-    CutAtEachEvent atEachEvent(sandbox, *served, kindsLost(), kindsNotCut());
+    CutAtEachEvent atEachEvent(sandbox, *served, kindsLost());
     Agreement agreement(
         *this, atEachEvent, [this] { return fmt::format("In match {}", served->matchesDealt()); },
         [this] { return screenNow(); }, [this] { return truthNow(); });

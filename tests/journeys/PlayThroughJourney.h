@@ -33,9 +33,6 @@ protected:
     /// How long the table may take to show an event, and the first of a match.
     virtual float eventSeconds() const;
     virtual float dealSeconds() const;
-    /// The kinds of event after which the line is not cut on purpose, each with its reason; by default none. Every
-    /// other kind that the server sends is cut after at least once.
-    virtual std::vector<std::string> kindsNotCut() const { return {}; }
     /// Kinds that are lost on the line the first time that they come, on top of the questions; by default none.
     virtual std::vector<std::string> kindsLost() const { return {}; }
     /// A moment of the screen at which the line is cut, the first time that it comes, before the player answers it,

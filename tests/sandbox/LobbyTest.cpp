@@ -1,5 +1,7 @@
 #include "SandboxFixture.h"
 
+#include <set>
+
 namespace sandbox {
 namespace {
 
@@ -169,6 +171,28 @@ TEST_F(Lobbies, BotsAcceptInvitationsComeToANewTableAndGoWhenItsPersonDoes)
     an.request(System::JoinLobby, {{"gr", "B1"}});
     EXPECT_EQ(an.await("sys44")["r"].asInt(), id);
     EXPECT_LT(sandbox->account("an").gold, AccountCalls::kStartingGold) << "leaving does not dodge the loss";
+}
+
+/// In the lobby a bot who is a friend already would ask nothing, so each request comes from a stranger; at a table,
+/// from a bot of that table.
+TEST_F(Lobbies, ABotAsksAPersonToBeFriendsOnTheGameServer)
+{
+    Person& an = player("an");
+    std::set<int> askers;
+    for (int request = 0; request < 2; ++request) {
+        sandbox->askFriendFromBot("an");
+        const JsonDocument asked = an.await("af");
+        EXPECT_EQ(asked["rec"].asInt(), an.id);
+        askers.insert(asked["uid"].asInt());
+        an.send("caf", {{"rec", asked["uid"].asInt()}, {"agr", "1"}});
+    }
+    EXPECT_EQ(askers.size(), 2U);
+
+    const Table& table = sandbox->addTable({.bots = 1});
+    an.join(table);
+    sandbox->askFriendFromBot("an");
+    const User* bot = *std::ranges::find_if(table.members(), &User::isBot);
+    EXPECT_EQ(an.await("af")["uid"].asInt(), bot->id());
 }
 
 TEST_F(Lobbies, AFixedDealWaitsForATableWithAPersonAtIt)
