@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <unistd.h>
 
 using namespace Z708::Core;
@@ -25,7 +26,7 @@ GameServer::GameServer() : listener(socket(AF_INET, SOCK_STREAM, 0))
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    require(bind(listener, generic, size) == 0 && listen(listener, 1) == 0, "the server listens");
+    require(bind(listener, generic, size) == 0 && listen(listener, 8) == 0, "the server listens");
     getsockname(listener, generic, &size);
     port = ntohs(address.sin_port);
 
@@ -38,6 +39,11 @@ GameServer::GameServer() : listener(socket(AF_INET, SOCK_STREAM, 0))
 
 Socket GameServer::connectClient() const
 {
+    // A connection that the client opened again in an earlier input, as it reconnects, is let go: the next one taken
+    // is this input's.
+    pollfd waiting{.fd = listener, .events = POLLIN};
+    while (poll(&waiting, 1, 0) > 0)
+        close(accept(listener, nullptr, nullptr));
     Z708ConnectionManager& connection = *Z708ConnectionManager::getInstance();
     connection.connectToServer("127.0.0.1", port);
     Socket peer(accept(listener, nullptr, nullptr));
