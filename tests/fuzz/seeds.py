@@ -82,28 +82,70 @@ def matches():
 
 # Over the whole table, in the points of the design (1136 wide, 639 high at 16:9).
 TAPS = [(x, y) for y in (40, 160, 320, 480, 600) for x in (60, 250, 450, 568, 700, 900, 1080)]
+# The player's touches between the steps of a visit, and how many steps apart: taps over the whole table in two
+# orders, presses of its widgets from the front-most and from the back-most (a table's own buttons come last), and a
+# drag after every step, between the things on the screen, near neighbours and farther ones, as cards are swapped or
+# swept across while a hand is open.
+TOUCHES = (([f"tap [{x},{y}]" for x, y in TAPS], 4), ([f"tap [{x},{y}]" for x, y in TAPS[::-1]], 4),
+           ([f"press {number}" for number in range(60)], 4), ([f"press {number}" for number in range(59, -1, -1)], 4),
+           ([f"drag {number} {number + 1 + number % 5}" for number in range(60)], 1))
 
 
 # An offer of Phom's melds to lay down, of one meld, and its last card.
 OFFER = re.compile(r'(pm \{"cmd":55,"pn":\d+,"lc":\[\[[\d,]*?)(\d+)\]\]')
+# Phom's deal, with the player's number among the seats, and the discard of another that the next may eat.
+PHOM_DEAL = re.compile(r'pm \{"cmd":0,.*"lc":\[([\d,]*)\]')
+PHOM_DISCARD = re.compile(r'pm \{"cmd":2,"pn":(\d+),"c":(\d+),"np":(\d+),"na":90')
+
+
+def swappable_eat(script):
+    """Phom's visit up to the first discard that the player may eat, made one that he eats, into a set of which a card
+    stays in his hand, so that the button to swap the meld's cards shows: then the touches that open the chooser, after
+    the front-most box has been closed, and pick its cards, the meld's first. None if the visit has no such deal."""
+    lines = script.splitlines(keepends=True)
+    own = re.search(r'^1 \{"id":(\d+)', script, re.M)
+    deal = next((number for number, line in enumerate(lines) if PHOM_DEAL.match(line)), None)
+    if not own or deal is None:
+        return []
+    seat = re.search(rf'"pn":(\d+),"pos":\d+,"uid":{own[1]}\b', lines[deal])
+    hand = [int(card) for card in PHOM_DEAL.match(lines[deal])[1].split(",") if card]
+    ranks = [[card for card in hand if card // 4 == rank] for rank in range(13)]
+    kept = next((cards for cards in ranks if len(cards) == 3), None)
+    if not seat or not kept:
+        return []
+    eaten = next(card for card in range(kept[0] // 4 * 4, kept[0] // 4 * 4 + 4) if card not in kept)
+    for number in range(deal + 1, len(lines)):
+        discard = PHOM_DISCARD.match(lines[number])
+        if lines[number].startswith(f'pm {{"cmd":2,"pn":{seat[1]},') and int(re.search(r'"c":(\d+)', lines[number])[1]) in kept:
+            return []  # he lets a card of the set go first
+        if discard and discard[1] != seat[1] and discard[3] == seat[1]:
+            break
+    else:
+        return []
+    offered = lines[number].replace(f'"c":{discard[2]},', f'"c":{eaten},', 1)
+    eat = (f'pm {{"cmd":3,"pn":{seat[1]},"ph":{{"id":9,"eac":{eaten},"pn":{discard[1]},"il":false,'
+           f'"lc":[{kept[0]},{kept[1]}]}},"np":{seat[1]},"na":2,"psk":1,"sta":1,"ich":false}}\n')
+    visit = "".join(lines[:number]) + offered + eat + "wait 2\n"
+    picks = "".join(f"drag {thing}\n" for thing in range(11, 0, -1)) + "press 0\npress 1\npress 2\n"
+    return [f"{visit}press 0\npress {button}\n{picks}{''.join(lines[number + 1:number + 7])}" for button in range(8)]
 
 
 def tables():
-    """Those of events, each game's visit with the player's touches in between, one every few steps: taps over the
-    whole table in two orders, and presses of its widgets, the front-most first; and Phom's visit with offers of two
-    melds that share a card, between which the player must choose."""
+    """Those of events, each game's visit with the player's touches in between, and Phom's visit with offers of two
+    melds that share a card, between which the player must choose, and with a meld he eats whose cards he may swap."""
     yield from events()
     for script in matches():
         if OFFER.search(script):
             yield OFFER.sub(lambda offer: f"{offer[1]}{offer[2]}],[{offer[2]},{int(offer[2]) + 13}]]", script)
+        if script.count("table Phom\n"):
+            yield from swappable_eat(script)
         lines = script.splitlines(keepends=True)
         opening = next(number for number, line in enumerate(lines) if line.startswith("table "))
-        for touches in ([f"tap [{x},{y}]" for x, y in TAPS], [f"tap [{x},{y}]" for x, y in TAPS[::-1]],
-                        [f"press {number}" for number in range(60)]):
+        for touches, apart in TOUCHES:
             taps = (f"{touch}\n" for touch in touches)
             touched = "".join(lines[:opening + 1])
             for number, line in enumerate(lines[opening + 1:]):
-                step = line + (next(taps, "") if number % 4 == 3 else "")
+                step = line + (next(taps, "") if number % apart == apart - 1 else "")
                 if len((touched + step).encode()) > MAX_LENGTH:
                     break
                 touched += step

@@ -22,6 +22,10 @@ public:
     /// The player's finger on a widget that a touch would reach: "3" is the fourth, the front-most first, counting
     /// round.
     void press(std::string_view which);
+    /// The player's finger drawn from one thing on the screen to another: "3 7" goes down on the fourth of the
+    /// pictures and widgets that are shown, the front-most first, counting round, moves to the eighth in a few steps,
+    /// a frame apart, and is lifted there. "3 3" touches the fourth, which may be a card that is no widget.
+    void drag(std::string_view between);
 
 private:
     int nodesBefore_;

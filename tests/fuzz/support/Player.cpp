@@ -156,7 +156,8 @@ MessagePtr Player::follow(const Step& step)
         listener_->sitAt(step.body);
         return nullptr;
     }
-    if (step.head == "wait" || step.head == "tap") // the models keep no time and have no screen
+    // The models keep no time and have no screen.
+    if (step.head == "wait" || step.head == "tap" || step.head == "press" || step.head == "drag")
         return nullptr;
     return messageOf(step);
 }

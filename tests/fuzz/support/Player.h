@@ -16,8 +16,8 @@ public:
     Player();
     ~Player();
 
-    /// "table Phom" sits down at that game and gives nothing, and so do the steps of the live tables, "wait 4.5" and
-    /// "tap [568,320]". Any other step gives its `messageOf`.
+    /// "table Phom" sits down at that game and gives nothing, and so do the steps of the live tables, "wait 4.5",
+    /// "tap [568,320]", "press 3" and "drag 3 7". Any other step gives its `messageOf`.
     Z708::Core::MessagePtr follow(const Step& step);
 
 private:

@@ -3,49 +3,14 @@
 
 #include "core/net/Z708ConnectionManager.h"
 #include "core/util/CoreUtils.h"
+#include "fuzz/support/GameServer.h"
 #include "fuzz/support/Player.h"
 
-#include <arpa/inet.h>
-#include <netinet/tcp.h>
-#include <unistd.h>
+#include <sys/socket.h>
 
 using namespace Z708::Core;
 
 namespace {
-
-class Socket {
-public:
-    explicit Socket(int descriptor) : descriptor_(descriptor) { require(descriptor >= 0, "a socket opens"); }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() { close(descriptor_); }
-
-    operator int() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
-struct Server {
-    Server()
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        require(bind(listener, generic, size) == 0 && listen(listener, 1) == 0, "the server listens");
-        getsockname(listener, generic, &size);
-        port = ntohs(address.sin_port);
-
-        // Connections inherit both: nothing is held back, and a closed one does not keep its port for a minute.
-        const int on = 1;
-        const linger reset{.l_onoff = 1, .l_linger = 0};
-        setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        setsockopt(listener, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-    }
-
-    Socket listener{socket(AF_INET, SOCK_STREAM, 0)};
-    int port = 0;
-};
 
 std::string bytesOf(const Step& step, Player& player)
 {
@@ -63,13 +28,10 @@ std::string bytesOf(const Step& step, Player& player)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Server server;
+    static const GameServer server;
     Player player;
+    const Socket peer = server.connectClient();
     Z708ConnectionManager& connection = *Z708ConnectionManager::getInstance();
-    connection.connectToServer("127.0.0.1", server.port);
-    const Socket peer(accept(server.listener, nullptr, nullptr));
-    while (!connection.isConnect())
-        connection.update();
 
     for (const Step& step : readScript(data, size)) {
         const std::string bytes = bytesOf(step, player);
